@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace win {
+
+// The result code of the last platform call of this thread that failed. Our platform layers
+// record it where they fail, so an error report can name the real failure instead of
+// whatever an unrelated call left behind. 0 means no failure was recorded.
+uint32_t lastError();
+void setLastError(uint32_t code);
+
+}  // namespace win

@@ -1,0 +1,221 @@
+#include "archive/JoinFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Builds archive bytes by hand, so that the tests can also write what a correct writer never would.
+struct RawArchive {
+    std::vector<uint8_t> bytes;
+
+    RawArchive& raw(const std::string& text)
+    {
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        return *this;
+    }
+    RawArchive& i32(int32_t value)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> shift));
+        return *this;
+    }
+    RawArchive& entry(const std::string& name, int32_t offset, int32_t size)
+    {
+        std::string field = name;
+        field.resize(16, '\0');
+        return raw(field).i32(offset).i32(size);
+    }
+};
+
+class JoinFileTest : public ::testing::Test {
+protected:
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("joinfile-" + std::to_string(::getpid()) + ".jx")).string();
+
+    void TearDown() override { std::filesystem::remove(path); }
+
+    void write(const RawArchive& archive) const
+    {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(archive.bytes.data()),
+                   static_cast<std::streamsize>(archive.bytes.size()));
+    }
+
+    // Header "ANI", then entries pointing into a data block laid right after the directory.
+    static RawArchive withEntries(const std::vector<std::pair<std::string, std::string>>& entries)
+    {
+        RawArchive a;
+        a.raw(std::string("ANI\0", 4)).i32(static_cast<int32_t>(entries.size()));
+        int32_t offset = 8 + 24 * static_cast<int32_t>(entries.size());
+        for (const auto& [name, data] : entries) {
+            a.entry(name, offset, static_cast<int32_t>(data.size()));
+            offset += static_cast<int32_t>(data.size());
+        }
+        for (const auto& entry : entries)
+            a.raw(entry.second);
+        return a;
+    }
+
+    std::string readText(TJoinFile& reader, const std::string& name, bool* ok = nullptr) const
+    {
+        std::unique_ptr<uint8_t[]> data;
+        int32_t size = -1;
+        const bool result = reader.Read(name, data, size);
+        if (ok)
+            *ok = result;
+        return result ? std::string(reinterpret_cast<const char*>(data.get()), static_cast<size_t>(size)) : "";
+    }
+};
+
+TEST_F(JoinFileTest, MagicComparesThreeCaseSensitiveCharacters)
+{
+    struct Case {
+        std::string fileMagic;
+        const char* expected;
+        bool opens;
+    };
+    const Case cases[] = {
+        {std::string("ANI\0", 4), "ANI", true},
+        {"ANIx", "ANI", true},              // the fourth byte is never looked at
+        {"anix", "ANI", false},             // case-sensitive
+        {"ANXx", "ANI", false},
+        {"ANIx", "ANIMATION", true},        // a longer magic argument is cut to three
+        {std::string("AN\0\0", 4), "AN", true},
+        {std::string("AN\0\0", 4), "ANI", false},
+    };
+    for (const Case& c : cases) {
+        RawArchive a;
+        a.raw(c.fileMagic).i32(0);
+        write(a);
+        TJoinFile reader(c.expected);
+        EXPECT_EQ(reader.Open(path), c.opens) << c.fileMagic << " against " << c.expected;
+    }
+}
+
+TEST_F(JoinFileTest, MalformedHeadersFailWithoutAllocating)
+{
+    const std::vector<std::pair<const char*, RawArchive>> cases = {
+        {"empty file", RawArchive {}},
+        {"truncated header", RawArchive {}.raw("ANI")},
+        {"no count", RawArchive {}.raw(std::string("ANI\0", 4))},
+        {"negative count", RawArchive {}.raw(std::string("ANI\0", 4)).i32(-1)},
+        {"absurd count", RawArchive {}.raw(std::string("ANI\0", 4)).i32(0x7FFFFFFF)},
+        {"directory shorter than count", RawArchive {}.raw(std::string("ANI\0", 4)).i32(2).entry("01B", 56, 0)},
+    };
+    for (const auto& [what, archive] : cases) {
+        write(archive);
+        TJoinFile reader("ANI");
+        EXPECT_FALSE(reader.Open(path)) << what;
+        EXPECT_EQ(reader.EntryCount(), 0) << what;
+    }
+}
+
+TEST_F(JoinFileTest, EmptyArchiveOpensAndFindsNothing)
+{
+    write(withEntries({}));
+    TJoinFile reader("ANI");
+    ASSERT_TRUE(reader.Open(path));
+    bool ok = true;
+    readText(reader, "01B", &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(JoinFileTest, LookupFoldsCaseAndTakesTheFirstMatch)
+{
+    write(withEntries({{"01b", "lower"}, {"02B", "upper"}, {"02b", "shadowed"}, {"03C", ""}}));
+    TJoinFile reader("ANI");
+    ASSERT_TRUE(reader.Open(path));
+    EXPECT_EQ(reader.EntryCount(), 4);
+
+    EXPECT_EQ(readText(reader, "01B"), "lower");
+    EXPECT_EQ(readText(reader, "01b"), "lower");
+    EXPECT_EQ(readText(reader, "02b"), "upper");
+    EXPECT_EQ(readText(reader, "02B"), "upper");
+
+    std::unique_ptr<uint8_t[]> data;
+    int32_t size = -1;
+    EXPECT_TRUE(reader.Read("03c", data, size));
+    EXPECT_EQ(size, 0);
+    EXPECT_NE(data, nullptr);  // a size of 0 still yields a block
+
+    bool ok = true;
+    readText(reader, "04A", &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(JoinFileTest, NonAsciiNamesFollowTheFoldingRules)
+{
+    // Stored lower-case accented names are found by an upper-case key; stored upper-case
+    // accented names are never found, because stored names are lowered on A-Z only.
+    write(withEntries({{"źb", "lower accent"}, {"ŻB", "upper accent"}}));
+    TJoinFile reader("ANI");
+    ASSERT_TRUE(reader.Open(path));
+    EXPECT_EQ(readText(reader, "ŹB"), "lower accent");
+    bool ok = true;
+    readText(reader, "żb", &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(JoinFileTest, BadEntriesReadAsFalse)
+{
+    RawArchive a;
+    a.raw(std::string("ANI\0", 4)).i32(5);
+    const int32_t data = 8 + 24 * 5;
+    a.entry("NEG", -1, 4);
+    a.entry("PAST", data, 8);             // 4 bytes exist, 8 claimed
+    a.entry("HUGE", data, 0x7FFFFFF0);    // more than the whole file
+    a.entry("NEGSIZE", data, -5);
+    a.raw(std::string(16, 'N')).i32(data).i32(4);  // a name field without a NUL
+    a.raw("data");
+    write(a);
+
+    TJoinFile reader("ANI");
+    ASSERT_TRUE(reader.Open(path));
+    for (const char* name : {"NEG", "HUGE", "NEGSIZE", "NNNNNNNNNNNNNNNN", "NNNNNNNNNNNNNNN"}) {
+        std::unique_ptr<uint8_t[]> buffer;
+        int32_t size = 0;
+        EXPECT_FALSE(reader.Read(name, buffer, size)) << name;
+        EXPECT_EQ(buffer, nullptr) << name;
+    }
+
+    // Data past the end: the size is reported and the buffer handed over, but the read fails.
+    std::unique_ptr<uint8_t[]> buffer;
+    int32_t size = 0;
+    EXPECT_FALSE(reader.Read("PAST", buffer, size));
+    EXPECT_EQ(size, 8);
+    EXPECT_NE(buffer, nullptr);
+}
+
+TEST_F(JoinFileTest, MissingFileKeepsTheLoadedDirectory)
+{
+    write(withEntries({{"01B", "walk"}}));
+    TJoinFile reader("ANI");
+    ASSERT_TRUE(reader.Open(path));
+    EXPECT_FALSE(reader.Open(path + ".missing"));
+    EXPECT_EQ(reader.EntryCount(), 1);
+    // Reads now go to the last name given, which is gone.
+    bool ok = true;
+    readText(reader, "01B", &ok);
+    EXPECT_FALSE(ok);
+
+    ASSERT_TRUE(reader.Open(path));
+    EXPECT_EQ(readText(reader, "01B"), "walk");
+    reader.Close();
+    EXPECT_EQ(reader.EntryCount(), 0);
+    readText(reader, "01B", &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(JoinFileTest, DirectoryIsNotAnArchive)
+{
+    TJoinFile reader("ANI");
+    EXPECT_FALSE(reader.Open(std::filesystem::temp_directory_path().string()));
+}
+
+}  // namespace
