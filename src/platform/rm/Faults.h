@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/rm/Result.h"
+
+#include <string_view>
+
+namespace rm {
+
+// Lets tests make one named operation of the layer fail, to reach failure paths a working
+// machine never shows ("CreateFrame", "CreateDevice", "SetPosition", ...). Every operation that
+// can fail asks here first; nothing is armed outside tests.
+namespace faults {
+
+// The `occurrence`-th call (1 = the next one) of `operation` from now on returns `code`.
+void arm(std::string_view operation, Result code, int occurrence = 1);
+void clear();
+// The armed code for this call of `operation`, or ok.
+Result check(std::string_view operation);
+
+}  // namespace faults
+}  // namespace rm

@@ -1,0 +1,150 @@
+#include "Frame.h"
+
+#include "platform/rm/Faults.h"
+
+#include <algorithm>
+
+namespace rm {
+namespace {
+
+template <class T>
+Result removeFrom(std::vector<Ref<T>>& list, T* item)
+{
+    const auto it = std::find_if(list.begin(), list.end(), [item](const Ref<T>& r) { return r.get() == item; });
+    if (it == list.end())
+        return errNotFound;
+    list.erase(it);
+    return ok;
+}
+
+}  // namespace
+
+Frame::Frame(Frame* parent)
+{
+    if (parent)
+        parent->addChild(this);
+}
+
+Frame::~Frame()
+{
+    // Children that someone else still holds outlive us as roots of their own.
+    for (Ref<Frame>& child : children_)
+        child->parent_ = nullptr;
+}
+
+Frame* Frame::scene()
+{
+    Frame* f = this;
+    while (f->parent_)
+        f = f->parent_;
+    return f;
+}
+
+Result Frame::addChild(Frame* child)
+{
+    if (!child || child == this)
+        return errBadObject;
+    for (Frame* f = parent_; f; f = f->parent_) {
+        if (f == child)
+            return errBadValue;  // would make a cycle
+    }
+    if (const Result r = faults::check("AddChild"))
+        return r;
+    Ref<Frame> keep = Ref<Frame>::share(child);
+    if (child->parent_)
+        removeFrom(child->parent_->children_, child);
+    child->parent_ = this;
+    children_.push_back(std::move(keep));
+    return ok;
+}
+
+Result Frame::deleteChild(Frame* child)
+{
+    if (!child || child->parent_ != this)
+        return errNotFound;
+    Ref<Frame> keep = Ref<Frame>::share(child);
+    child->parent_ = nullptr;
+    return removeFrom(children_, child);
+}
+
+Result Frame::addVisual(Visual* visual)
+{
+    if (!visual)
+        return errBadObject;
+    if (const Result r = faults::check("AddVisual"))
+        return r;
+    visuals_.push_back(Ref<Visual>::share(visual));
+    return ok;
+}
+
+Result Frame::deleteVisual(Visual* visual)
+{
+    return removeFrom(visuals_, visual);
+}
+
+Result Frame::addLight(Light* light)
+{
+    if (!light)
+        return errBadObject;
+    if (const Result r = faults::check("AddLight"))
+        return r;
+    lights_.push_back(Ref<Light>::share(light));
+    return ok;
+}
+
+Matrix Frame::parentWorld() const
+{
+    return parent_ ? parent_->worldTransform() : Matrix {};
+}
+
+Matrix Frame::referenceWorld(Frame* reference) const
+{
+    return reference ? reference->worldTransform() : parentWorld();
+}
+
+Matrix Frame::worldTransform() const
+{
+    Matrix world = transform_;
+    for (const Frame* f = parent_; f; f = f->parent_)
+        world = world * f->transform_;
+    return world;
+}
+
+Result Frame::setPosition(Frame* reference, Vector position)
+{
+    if (const Result r = faults::check("SetPosition"))
+        return r;
+    const Vector world = transformPoint(position, referenceWorld(reference));
+    transform_.setOrigin(transformPoint(world, inverse(parentWorld())));
+    return ok;
+}
+
+Result Frame::setOrientation(Frame* reference, Vector direction, Vector up)
+{
+    if (const Result r = faults::check("SetOrientation"))
+        return r;
+    Matrix rotation = Matrix::orientation(direction, up) * referenceWorld(reference);
+    rotation.setOrigin({});
+    Matrix toParent = inverse(parentWorld());
+    toParent.setOrigin({});
+    const Vector origin = transform_.origin();
+    transform_ = rotation * toParent;
+    transform_.setOrigin(origin);
+    return ok;
+}
+
+Vector Frame::position(Frame* reference) const
+{
+    const Vector world = worldTransform().origin();
+    return transformPoint(world, inverse(referenceWorld(reference)));
+}
+
+Result Frame::setSceneBackground(Color color)
+{
+    if (const Result r = faults::check("SetSceneBackground"))
+        return r;
+    background_ = color;
+    return ok;
+}
+
+}  // namespace rm

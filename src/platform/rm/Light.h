@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/rm/Math.h"
+#include "platform/rm/Object.h"
+#include "platform/rm/Result.h"
+
+namespace rm {
+
+// A light shines from the frame it hangs on: directional and spot lights along the frame's
+// z axis, point and spot lights from its origin; ambient light from everywhere.
+class Light final : public Object {
+public:
+    Light(LightType type, Color color) : type_(type), color_(color) {}
+
+    LightType type() const { return type_; }
+    Color color() const { return color_; }
+    Result setColor(Color color)
+    {
+        color_ = color;
+        return ok;
+    }
+
+    static constexpr float umbra = 0.4f;     // spot cone of full light, radians
+    static constexpr float penumbra = 0.5f;  // spot cone where the light fades out
+
+private:
+    LightType type_;
+    Color color_;
+};
+
+}  // namespace rm

@@ -1,0 +1,76 @@
+#include "MeshBuilder.h"
+
+#include "platform/rm/Faults.h"
+#include "platform/rm/GpuResources.h"
+#include "platform/rm/XFile.h"
+
+namespace rm {
+namespace {
+
+Matrix normalMatrix(const Matrix& m)
+{
+    // Normals follow the inverse transpose, so scaled frames keep them perpendicular.
+    const Matrix inv = inverse(m);
+    Matrix n;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            n.at(r, c) = inv.at(c, r);
+    }
+    return n;
+}
+
+}  // namespace
+
+MeshBuilder::MeshBuilder() : id_(newResourceId()) {}
+
+MeshBuilder::~MeshBuilder()
+{
+    retireResourceId(id_);
+}
+
+Result MeshBuilder::setPerspective(bool on)
+{
+    perspective_ = on;
+    return ok;
+}
+
+Result MeshBuilder::setQuality(uint32_t quality)
+{
+    quality_ = quality;
+    return ok;
+}
+
+void MeshBuilder::setGroups(std::vector<MeshGroup> groups)
+{
+    groups_ = std::move(groups);
+    retireResourceId(id_);  // the card's copy of the old meshes is stale
+    id_ = newResourceId();
+}
+
+Result MeshBuilder::load(const LoadSource& source, uint32_t position, uint32_t flags, TextureCallback callback,
+                         void* argument)
+{
+    Result error = ok;
+    const std::unique_ptr<XFile> file = XFile::read(source, flags, &error);
+    if (!file)
+        return error;
+    const auto meshes = file->meshesInOrder();
+    const size_t wanted = (flags & loadByPosition) != 0 ? position : 0;
+    if (wanted >= meshes.size())
+        return errNotFound;  // no object left at that position: the caller's loop ends here
+
+    const auto& [mesh, placement] = meshes[wanted];
+    std::vector<MeshGroup> groups = withTextures(*mesh, callback, argument);
+    const Matrix normals = normalMatrix(placement);
+    for (MeshGroup& group : groups) {
+        for (MeshVertex& v : group.vertices) {
+            v.position = transformPoint(v.position, placement);
+            v.normal = normalized(transformDirection(v.normal, normals));
+            v.faceNormal = normalized(transformDirection(v.faceNormal, normals));
+        }
+    }
+    setGroups(std::move(groups));
+    return ok;
+}
+
+}  // namespace rm

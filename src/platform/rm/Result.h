@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+
+namespace rm {
+
+// Every operation answers with a result code; 0 is success, failures are the retained-mode
+// codes the error texts know (so a recorded failure reads well in an error box).
+using Result = int32_t;
+
+constexpr Result ok = 0;
+constexpr Result errBadObject = static_cast<Result>(0x8876030D);
+constexpr Result errBadType = static_cast<Result>(0x8876030E);
+constexpr Result errBadAlloc = static_cast<Result>(0x8876030F);
+constexpr Result errNotFound = static_cast<Result>(0x88760311);
+constexpr Result errFileNotFound = static_cast<Result>(0x88760313);
+constexpr Result errBadFile = static_cast<Result>(0x88760314);
+constexpr Result errBadDevice = static_cast<Result>(0x88760315);
+constexpr Result errBadValue = static_cast<Result>(0x88760316);
+
+// Render quality: shade mode + light mode + fill mode.
+enum Quality : uint32_t {
+    shadeFlat = 0,
+    shadeGouraud = 1,
+    shadePhong = 2,
+    shadeMask = 7,
+    lightOff = 0,
+    lightOn = 8,
+    lightMask = 0x18,
+    fillPoints = 0,
+    fillWireframe = 64,
+    fillSolid = 128,
+    fillMask = 0x1C0,
+    qualityFlat = shadeFlat | lightOn | fillSolid,  // 136
+};
+
+enum TextureQuality : uint8_t {
+    textureNearest = 0,
+    textureLinear = 1,
+};
+
+enum LightType : int {
+    lightAmbient = 0,
+    lightPoint = 1,
+    lightSpot = 2,
+    lightDirectional = 3,
+    lightParallelPoint = 4,
+};
+
+enum LoadFlags : uint32_t {
+    loadFromFile = 0,
+    loadFromMemory = 2,
+    loadByPosition = 0x20,
+};
+
+enum ClearFlags : uint32_t {
+    clearTarget = 1,
+    clearDepth = 2,
+    clearDirty = 4,
+    clearAll = 7,
+};
+
+enum FogMode : int {
+    fogLinear = 0,
+    fogExponential = 1,
+    fogExponentialSquared = 2,
+};
+
+constexpr bool failed(Result r)
+{
+    return r != ok;
+}
+
+}  // namespace rm

@@ -1,0 +1,89 @@
+#include "System.h"
+
+#include "platform/rm/Faults.h"
+#include "platform/win/LastError.h"
+
+namespace rm {
+namespace {
+
+template <class T>
+Result made(T* object, T** out)
+{
+    *out = object;
+    return ok;
+}
+
+Result refused(Result code)
+{
+    win::setLastError(static_cast<uint32_t>(code));
+    return code;
+}
+
+}  // namespace
+
+Result System::create(System** out)
+{
+    *out = nullptr;
+    if (const Result r = faults::check("CreateSystem"))
+        return r;
+    return made(new System, out);
+}
+
+Result System::createFrame(Frame* parent, Frame** out)
+{
+    *out = nullptr;
+    if (const Result r = faults::check("CreateFrame"))
+        return r;
+    return made(new Frame(parent), out);
+}
+
+Result System::createLight(LightType type, Color color, Light** out)
+{
+    *out = nullptr;
+    if (type < lightAmbient || type > lightParallelPoint)
+        return refused(errBadValue);
+    if (const Result r = faults::check("CreateLight"))
+        return r;
+    return made(new Light(type, color), out);
+}
+
+Result System::createMeshBuilder(MeshBuilder** out)
+{
+    *out = nullptr;
+    if (const Result r = faults::check("CreateMeshBuilder"))
+        return r;
+    return made(new MeshBuilder, out);
+}
+
+Result System::createAnimationSet(AnimationSet** out)
+{
+    *out = nullptr;
+    if (const Result r = faults::check("CreateAnimationSet"))
+        return r;
+    return made(new AnimationSet, out);
+}
+
+Result System::loadTexture(const std::string& fileName, Texture** out)
+{
+    return Texture::load(fileName, out);
+}
+
+Result System::createDevice(QWindow* window, int width, int height, bool software, Device** out)
+{
+    return Device::create(window, width, height, software, out);
+}
+
+Result System::createViewport(Device* device, Frame* camera, int x, int y, int width, int height,
+                              Viewport** out)
+{
+    *out = nullptr;
+    if (!device || !camera)
+        return refused(errBadObject);
+    if (width <= 0 || height <= 0)
+        return refused(errBadValue);
+    if (const Result r = faults::check("CreateViewport"))
+        return r;
+    return made(new Viewport(device, camera, {x, y, width, height, device->height()}), out);
+}
+
+}  // namespace rm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/rm/AnimationSet.h"
+#include "platform/rm/Device.h"
+#include "platform/rm/Frame.h"
+#include "platform/rm/Light.h"
+#include "platform/rm/MeshBuilder.h"
+#include "platform/rm/Object.h"
+#include "platform/rm/Texture.h"
+#include "platform/rm/Viewport.h"
+
+#include <string>
+
+class QWindow;
+
+namespace rm {
+
+// Makes every object of the retained-mode layer. Each create hands the new object out with
+// one reference, which the caller owns.
+class System final : public Object {
+public:
+    static Result create(System** out);
+
+    Result createFrame(Frame* parent, Frame** out);
+    Result createLight(LightType type, Color color, Light** out);
+    Result createMeshBuilder(MeshBuilder** out);
+    Result createAnimationSet(AnimationSet** out);
+    Result loadTexture(const std::string& fileName, Texture** out);
+    Result createDevice(QWindow* window, int width, int height, bool software, Device** out);
+    Result createViewport(Device* device, Frame* camera, int x, int y, int width, int height, Viewport** out);
+
+private:
+    System() = default;
+};
+
+}  // namespace rm

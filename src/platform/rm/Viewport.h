@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/rm/Device.h"
+#include "platform/rm/Frame.h"
+#include "platform/rm/Object.h"
+#include "platform/rm/Renderer.h"
+
+namespace rm {
+
+// A rectangle of a device that shows the scene as its camera frame sees it: looking along the
+// camera's z axis, with its y axis up, between the front and back planes.
+class Viewport final : public Object {
+public:
+    Viewport(Device* device, Frame* camera, ViewRect rect);
+
+    // At distance 1 from the camera the view reaches `field` from its centre to its wider edge.
+    static constexpr float defaultField = 0.5f;
+
+    Result setFront(float distance);
+    Result setBack(float distance);
+    Result setField(float field);
+    float front() const { return front_; }
+    float back() const { return back_; }
+    float field() const { return field_; }
+    Frame* camera() const { return camera_.get(); }
+    int width() const { return rect_.width; }
+    int height() const { return rect_.height; }
+
+    // Clears to the background of the camera's scene.
+    Result clear(uint32_t flags);
+    Result render(Frame* scene);
+
+private:
+    Ref<Device> device_;
+    Ref<Frame> camera_;
+    ViewRect rect_;
+    float front_ = 1, back_ = 100, field_ = defaultField;
+};
+
+}  // namespace rm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/rm/LoadSource.h"
+#include "platform/rm/Math.h"
+#include "platform/rm/MeshBuilder.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rm {
+
+template <class T>
+struct Key {
+    float time;
+    T value;
+};
+
+// The animation of one named frame.
+struct Track {
+    std::string frameName;
+    std::vector<Key<Vector>> positions;
+    std::vector<Key<Quaternion>> rotations;
+    std::vector<Key<Vector>> scales;
+};
+
+// A ".x" file read into our terms: the left-handed world of the file, its clockwise front
+// faces and its texture coordinates with v growing down, as the file wrote them.
+class XFile {
+public:
+    struct Mesh {
+        std::vector<MeshGroup> groups;        // textures not yet loaded
+        std::vector<std::string> textureNames;  // one per group, empty for none
+    };
+    struct Node {
+        std::string name;
+        Matrix transform;
+        std::vector<Mesh> meshes;
+        std::vector<Node> children;
+    };
+
+    // Null, with the reason in *error, when the source cannot be read or is no well-formed ".x" file.
+    static std::unique_ptr<XFile> read(const LoadSource& source, uint32_t flags, Result* error);
+
+    Node root;
+    std::vector<Track> animation;  // of the first animation set; empty when there is none
+    bool hasAnimation = false;
+
+    // The meshes depth first, with the placement of each relative to the root.
+    std::vector<std::pair<const Mesh*, Matrix>> meshesInOrder() const;
+};
+
+// Loads the textures a mesh names through the callback; groups whose texture cannot be had are
+// drawn in their material colour.
+std::vector<MeshGroup> withTextures(const XFile::Mesh& mesh, TextureCallback callback, void* argument);
+
+}  // namespace rm

@@ -1,0 +1,184 @@
+// Draws small scenes into a real window and checks the pixels that come out.
+#include "TestFiles.h"
+
+#include "platform/rm/RenderWindow.h"
+#include "platform/rm/System.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rm;
+
+constexpr int kWidth = 200, kHeight = 150;
+
+// Adopts the reference a create call left in *slot; reads the slot only after the call.
+template <class T>
+Ref<T> adopt(Result r, T** slot)
+{
+    EXPECT_EQ(r, ok);
+    return Ref<T>(*slot);
+}
+
+Result checkerTexture(const char* name, void*, Texture** out)
+{
+    // Left pixel the transparent mid grey, right pixel blue.
+    if (std::string(name) != "half.bmp")
+        return errBadFile;
+    Image image;
+    image.width = 2;
+    image.height = 1;
+    image.bytesPerLine = 2;
+    image.paletted = true;
+    image.palette = {{127, 127, 127}, {0, 0, 255}};
+    image.palette.resize(256);
+    image.pixels = {0, 1};
+    auto* texture = new Texture(std::move(image));
+    texture->setDecalTransparency(true);
+    texture->setDecalTransparentColor(0xFF7F7F7F);
+    *out = texture;
+    return ok;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(kWidth, kHeight);
+        window.show();
+        QElapsedTimer timer;
+        timer.start();
+        while (!window.isExposed() && timer.elapsed() < 5000)
+            QGuiApplication::processEvents();
+        ASSERT_TRUE(window.isExposed());
+
+        System* s = nullptr;
+        system = adopt(System::create(&s), &s);
+        Device* d = nullptr;
+        device = adopt(system->createDevice(&window, kWidth, kHeight, false, &d), &d);
+        ASSERT_TRUE(device);
+        device->setQuality(qualityFlat);
+        device->setKeepFrames(true);
+
+        Frame* f = nullptr;
+        root = adopt(system->createFrame(nullptr, &f), &f);
+        root->setSceneBackground({1, 1, 1});
+        camera = adopt(system->createFrame(root.get(), &f), &f);
+        camera->setPosition(root.get(), {0, 0, -10});
+        camera->setOrientation(root.get(), {0, 0, 1}, {0, 1, 0});
+        Light* l = nullptr;
+        ambient = adopt(system->createLight(lightAmbient, {1, 1, 1}, &l), &l);
+        root->addLight(ambient.get());
+
+        Viewport* v = nullptr;
+        viewport = adopt(system->createViewport(device.get(), camera.get(), 0, 0, kWidth, kHeight, &v), &v);
+        viewport->setBack(1000);
+        viewport->setFront(1);
+    }
+
+    void addMeshes(const std::string& text)
+    {
+        Frame* f = nullptr;
+        Ref<Frame> frame = adopt(system->createFrame(root.get(), &f), &f);
+        LoadSource source;
+        source.data = text.data();
+        source.size = text.size();
+        for (uint32_t position = 0;; ++position) {
+            MeshBuilder* m = nullptr;
+            Ref<MeshBuilder> builder = adopt(system->createMeshBuilder(&m), &m);
+            if (builder->load(source, position, loadFromMemory | loadByPosition, checkerTexture, nullptr) != ok)
+                break;
+            builder->setQuality(qualityFlat);
+            frame->addVisual(builder.get());
+        }
+    }
+
+    QImage draw()
+    {
+        EXPECT_EQ(viewport->clear(clearAll), ok);
+        EXPECT_EQ(viewport->render(root.get()), ok);
+        EXPECT_EQ(device->update(), ok);
+        return device->lastFrame();
+    }
+
+    RenderWindow window;
+    Ref<System> system;
+    Ref<Device> device;
+    Ref<Frame> root, camera;
+    Ref<Light> ambient;
+    Ref<Viewport> viewport;
+};
+
+// Where a world point in the plane z = 0 lands, seen from 10 units away with field 0.5.
+QPoint screenOf(float x, float y)
+{
+    const float halfWidth = 0.5f * 10, halfHeight = halfWidth * kHeight / kWidth;
+    return {static_cast<int>(kWidth / 2.0f * (1 + x / halfWidth)),
+            static_cast<int>(kHeight / 2.0f * (1 - y / halfHeight))};
+}
+
+TEST_F(RenderTest, SceneIsDrawnUnmirroredOnItsBackground)
+{
+    addMeshes(rmtest::kHeader + rmtest::square("Right", 3, 0, 0, 2, "1.0;0.0;0.0") +
+              rmtest::square("Left", -3, 0, 0, 2, "0.0;1.0;0.0") + rmtest::square("Up", 0, 2, 0, 1, "0.0;0.0;1.0"));
+    const QImage frame = draw();
+    ASSERT_EQ(frame.size(), QSize(kWidth, kHeight));
+    EXPECT_EQ(frame.pixel(screenOf(3, 0)), qRgb(255, 0, 0));
+    EXPECT_EQ(frame.pixel(screenOf(-3, 0)), qRgb(0, 255, 0));
+    EXPECT_EQ(frame.pixel(screenOf(0, 2)), qRgb(0, 0, 255));
+    EXPECT_EQ(frame.pixel(2, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(frame.pixel(screenOf(0, 0)), qRgb(255, 255, 255));
+}
+
+TEST_F(RenderTest, BackFacesAreNotDrawn)
+{
+    // The same square seen from behind.
+    camera->setPosition(root.get(), {0, 0, 10});
+    camera->setOrientation(root.get(), {0, 0, -1}, {0, 1, 0});
+    addMeshes(rmtest::kHeader + rmtest::square("Front", 0, 0, 0, 4, "1.0;0.0;0.0"));
+    EXPECT_EQ(draw().pixel(kWidth / 2, kHeight / 2), qRgb(255, 255, 255));
+}
+
+TEST_F(RenderTest, PaletteTextureWithTransparentGrey)
+{
+    addMeshes(rmtest::kHeader + rmtest::square("Half", 0, 0, 0, 4, "1.0;1.0;1.0", "half.bmp"));
+    const QImage frame = draw();
+    EXPECT_EQ(frame.pixel(screenOf(-1, 0)), qRgb(255, 255, 255)) << "transparent half shows the background";
+    EXPECT_EQ(frame.pixel(screenOf(1, 0)), qRgb(0, 0, 255));
+}
+
+TEST_F(RenderTest, LightsShadeFacesByTheirDirection)
+{
+    root->deleteChild(camera.get());
+    ambient->setColor({0.2f, 0.2f, 0.2f});
+    Frame* f = nullptr;
+    Ref<Frame> lightFrame = adopt(system->createFrame(root.get(), &f), &f);
+    lightFrame->setOrientation(root.get(), {0, 0, 1}, {0, 1, 0});  // shining away from the camera
+    Light* l = nullptr;
+    Ref<Light> sun = adopt(system->createLight(lightDirectional, {0.5f, 0.5f, 0.5f}, &l), &l);
+    lightFrame->addLight(sun.get());
+    root->addChild(camera.get());
+    addMeshes(rmtest::kHeader + rmtest::square("Lit", 0, 0, 0, 4, "1.0;1.0;1.0"));
+    const QRgb lit = draw().pixel(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(qRed(lit), 0.7 * 255, 2);
+
+    // Lights off in the render quality: full colour whatever the lights.
+    device->setQuality(shadeFlat | lightOff | fillSolid);
+    EXPECT_EQ(draw().pixel(kWidth / 2, kHeight / 2), qRgb(255, 255, 255));
+    // Wireframe leaves the middle of the square empty.
+    device->setQuality(shadeFlat | lightOff | fillWireframe);
+    root->setSceneBackground({0, 0, 0});
+    EXPECT_EQ(draw().pixel(kWidth / 2 + 3, kHeight / 2 + 7), qRgb(0, 0, 0));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
