@@ -1,13 +1,78 @@
 #pragma once
 
+#include "platform/rm/Frame.h"
+#include "platform/rm/LoadSource.h"
+#include "platform/rm/Texture.h"
 #include "platform/win/SystemProbe.h"
 #include "scene3d/Errors.h"
 
 #include <cstdint>
+#include <memory>
 
-// The core of the 3D component set.
+class QWidget;
+class TDirectX3DRM;
+class TDXScene;
+class TDXViewport;
+
+namespace rm {
+class RenderWindow;
+}
+
+// Turns a placeholder on a form into a live 3D view: makes the render window over it, the
+// device and viewport, the scene; pumps the window messages and renders frames. Its texture
+// and mesh loading operations live in DXTextures.cpp, the version check in DXVersion.cpp.
 class TDXCore {
 public:
+    explicit TDXCore(QWidget* owner);
+    ~TDXCore();
+    TDXCore(const TDXCore&) = delete;
+    TDXCore& operator=(const TDXCore&) = delete;
+
+    TDXViewport* DXViewport = nullptr;
+    TDXScene* DXScene = nullptr;
+    float Front = 0;
+    float Back = 0;
+    bool Hardware = true;
+    bool Running = false;
+    int32_t FrameRate = 0;  // ten times the frames per second of the last Step10
+
+    bool Create(void* instance, const char* textureArchive);
+    void Destroy();
+    bool IsCreated() const { return Created; }
+
+    void Run();
+    void Step10();
+    int Step();
+    void RunWindow();
+
+    bool RenderScene();
+    bool SceneRender();
+    bool SceneUpdate();
+    bool DummyRenderScene();
+
+    void InitForm();
+    void ShowForm(bool show);
+    bool ActivateWindow(int active);
+    void PaintWindow();
+    void ResizeViewport(int width, int height);
+
+    void SetQuality(unsigned long quality, bool rebuild);
+    void SetColorModel(unsigned long model, bool rebuild);
+    void SetHardware(bool hardware);
+    void SetDither(bool dither);
+    void SetRenderMode(unsigned long mode, bool rebuild);
+    bool SetTextureQuality(uint8_t quality, bool rebuild);
+    bool IsHardwareDevice() const;
+    TDirectX3DRM* GetD3DRM() const { return DirectX3DRM.get(); }
+    QWidget* RenderForm() const { return FRenderForm; }
+
+    // Textures and meshes.
+    static void LoadTextureHeader(const char* archiveName);
+    static void SetTexturePath(const char* path);
+    static rm::Texture* GetTexture();
+    rm::Frame* AddMeshFromFile(const char* fileName, float x, float y, float z);
+    rm::Frame* AddMeshFromMem(const void* data, int size, float x, float y, float z);
+
     // Reports a component failure in a stop box captioned with the value; the text names the
     // last failure our platform layer recorded.
     static void ComponentError(Errors value);
@@ -17,4 +82,14 @@ public:
                              win::SystemProbe& probe = win::SystemProbe::native());
     // True when the 3D version is at least 5.
     static bool CheckDXVersion(win::SystemProbe& probe = win::SystemProbe::native());
+
+private:
+    bool Render(bool clearAndDraw, bool present);
+    rm::Frame* AddMesh(const rm::LoadSource& source, uint32_t loadFrom, float x, float y, float z);
+
+    QWidget* FOwner;
+    bool Created = false;
+    rm::RenderWindow* FRenderWindow = nullptr;  // owned by FRenderForm
+    QWidget* FRenderForm = nullptr;
+    std::unique_ptr<TDirectX3DRM> DirectX3DRM;
 };

@@ -1,0 +1,30 @@
+#include "DXCamera.h"
+
+#include "platform/win/FloatingPoint.h"
+#include "scene3d/DXErrorText.h"
+#include "scene3d/DirectX3DRM.h"
+#include "scene3d/Errors.h"
+#include "scene3d/VectorMath.h"
+
+TDXCamera::TDXCamera()
+{
+    win::maskFloatingPointExceptions();
+}
+
+void TDXCamera::Create(TDirectX3DRM* rm, rm::Frame* scene)
+{
+    rm::Frame* frame = nullptr;
+    const rm::Result made = rm->D3DRM3->createFrame(scene, &frame);
+    FFrame = rm::Ref<rm::Frame>(frame);
+    if (CheckDXResult(static_cast<unsigned>(made)) != 0)
+        throw erCreateFrame;
+    if (CheckDXResult(static_cast<unsigned>(FFrame->setPosition(scene, {PosX, PosY, PosZ}))) != 0)
+        throw erFramePosition;
+    NormalizeVector(ViewX, ViewY, ViewZ);
+    FFrame->setOrientation(scene, {ViewX, ViewY, ViewZ}, {0, 1, 0});
+}
+
+void TDXCamera::Destroy()
+{
+    FFrame.reset();
+}

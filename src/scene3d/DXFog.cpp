@@ -1,0 +1,8 @@
+#include "DXFog.h"
+
+#include "platform/win/FloatingPoint.h"
+
+TDXFog::TDXFog()
+{
+    win::maskFloatingPointExceptions();
+}

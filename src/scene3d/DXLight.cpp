@@ -1,0 +1,8 @@
+#include "DXLight.h"
+
+#include "platform/win/FloatingPoint.h"
+
+TDXLight::TDXLight()
+{
+    win::maskFloatingPointExceptions();
+}

@@ -1,0 +1,174 @@
+// Where textures come from: the texture archive, or files by path and name.
+#include "scene3d/DirectX3DRM.h"
+#include "scene3d/TextureStore.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 256 x 256 BMP with 8-bit palette indices, every pixel `index`, palette entry `index` = rgb.
+std::vector<uint8_t> bmpBlock(uint8_t index, QRgb rgb)
+{
+    QImage image(256, 256, QImage::Format_Indexed8);
+    QVector<QRgb> palette(256, qRgb(0, 0, 0));
+    palette[index] = rgb;
+    image.setColorTable(palette);
+    image.fill(index);
+    const auto path = fs::temp_directory_path() / ("block-" + std::to_string(::getpid()) + ".bmp");
+    image.save(QString::fromStdString(path.string()), "BMP");
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    fs::remove(path);
+    bytes.resize(TTextureStore::TextureImageSize, 0);
+    return bytes;
+}
+
+void put32(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int s = 0; s < 32; s += 8)
+        out.push_back(static_cast<uint8_t>(v >> s));
+}
+
+class TextureStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Temporary files land in a folder of our own, so we can see that none is left behind.
+        dir = fs::temp_directory_path() / ("textures-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "tmp");
+        setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+        store.CurrentD3DRM = &holder;
+    }
+    void TearDown() override
+    {
+        store.Release();
+        store.CurrentD3DRM = nullptr;
+        store.LastTexture = nullptr;
+        unsetenv("TMPDIR");
+        fs::remove_all(dir);
+    }
+
+    // Writes an archive of the named blocks in the given order (the directory must be sorted).
+    std::string archive(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& entries)
+    {
+        std::vector<uint8_t> out;
+        put32(out, static_cast<uint32_t>(entries.size()));
+        uint32_t offset = static_cast<uint32_t>(4 + 20 * entries.size());
+        for (const auto& [name, block] : entries) {
+            std::string field = name;
+            field.resize(16, '\0');
+            out.insert(out.end(), field.begin(), field.end());
+            put32(out, offset);
+            offset += static_cast<uint32_t>(block.size());
+        }
+        for (const auto& entry : entries)
+            out.insert(out.end(), entry.second.begin(), entry.second.end());
+        const auto path = dir / "bmp.mte";
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()),
+                                                    static_cast<std::streamsize>(out.size()));
+        return path.string();
+    }
+
+    rm::Result load(const char* name, QRgb* colour = nullptr)
+    {
+        rm::Texture* texture = nullptr;
+        const rm::Result r = LoadTextureCallback(name, nullptr, &texture);
+        EXPECT_EQ(store.LastTexture, texture);
+        if (texture) {
+            const rm::Image& image = texture->image();
+            EXPECT_TRUE(image.paletted);
+            if (colour) {
+                const rm::PaletteEntry& e = image.palette[image.pixels[0]];
+                *colour = qRgb(e.red, e.green, e.blue);
+            }
+            EXPECT_TRUE(texture->decalTransparency());
+            EXPECT_EQ(texture->transparentColor(), 0x7F7F7Fu);
+            texture->release();
+        }
+        return r;
+    }
+
+    bool temporaryFilesLeft() const { return !fs::is_empty(dir / "tmp"); }
+
+    fs::path dir;
+    TDirectX3DRM holder {nullptr, nullptr};
+    TTextureStore& store = TTextureStore::Instance();
+};
+
+TEST_F(TextureStoreTest, ArchiveEntriesAreFoundByLowerCaseName)
+{
+    const std::string path = archive({{"a.bmp", bmpBlock(3, qRgb(255, 0, 0))},
+                                      {"floor.bmp", bmpBlock(7, qRgb(0, 255, 0))},
+                                      {"turtle.bmp", bmpBlock(200, qRgb(0, 0, 255))}});
+    // A loose file of the same name must not be taken while an archive is open.
+    QImage(1, 1, QImage::Format_RGB32).save(QString::fromStdString((dir / "zebra.bmp").string()));
+    store.LoadTextureHeader(path.c_str());
+    ASSERT_TRUE(store.HasArchive());
+
+    QRgb colour = 0;
+    EXPECT_EQ(load("FLOOR.BMP", &colour), rm::ok);
+    EXPECT_EQ(colour, qRgb(0, 255, 0));
+    EXPECT_EQ(load("turtle.bmp", &colour), rm::ok);
+    EXPECT_EQ(colour, qRgb(0, 0, 255));
+    EXPECT_EQ(load("a.bmp", &colour), rm::ok);
+    EXPECT_EQ(colour, qRgb(255, 0, 0));
+    EXPECT_EQ(load((dir / "zebra.bmp").c_str()), rm::errBadFile);
+    EXPECT_EQ(load("missing.bmp"), rm::errBadFile);
+    EXPECT_EQ(store.LastTexture, nullptr) << "a failed load still replaces the last texture";
+    EXPECT_FALSE(temporaryFilesLeft());
+
+    store.LoadTextureHeader(nullptr);
+    EXPECT_FALSE(store.HasArchive());
+}
+
+TEST_F(TextureStoreTest, EmptyOrBrokenArchivesLoadNothing)
+{
+    store.LoadTextureHeader(archive({}).c_str());
+    EXPECT_TRUE(store.HasArchive());
+    EXPECT_EQ(load("floor.bmp"), rm::errBadFile);
+
+    // A count larger than the file can hold, and a block cut short.
+    std::ofstream(dir / "absurd.mte", std::ios::binary).write("\xff\xff\xff\x7f", 4);
+    store.LoadTextureHeader((dir / "absurd.mte").c_str());
+    EXPECT_FALSE(store.HasArchive());
+
+    std::string path = archive({{"floor.bmp", bmpBlock(7, qRgb(0, 255, 0))}});
+    fs::resize_file(path, 4 + 20 + 1000);
+    store.LoadTextureHeader(path.c_str());
+    ASSERT_TRUE(store.HasArchive());
+    EXPECT_EQ(load("floor.bmp"), rm::errBadFile);
+    EXPECT_FALSE(temporaryFilesLeft());
+}
+
+TEST_F(TextureStoreTest, WithoutArchiveThePathIsTriedBeforeThePlainName)
+{
+    fs::create_directories(dir / "textures");
+    QImage image(4, 4, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(10, 20, 30)});
+    image.fill(0);
+    image.save(QString::fromStdString((dir / "textures" / "wall.bmp").string()));
+    const std::string plain = (dir / "plain.bmp").string();
+    image.save(QString::fromStdString(plain));
+
+    store.LoadTextureHeader(nullptr);
+    EXPECT_EQ(load("wall.bmp"), rm::errFileNotFound);
+    EXPECT_EQ(load(plain.c_str()), rm::ok);
+
+    store.SetTexturePath(((dir / "textures").string() + "/").c_str());
+    QRgb colour = 0;
+    EXPECT_EQ(load("wall.bmp", &colour), rm::ok);
+    EXPECT_EQ(colour, qRgb(10, 20, 30));
+    EXPECT_EQ(load(plain.c_str()), rm::ok) << "the plain name after the path";
+}
+
+}  // namespace
