@@ -34,16 +34,19 @@ void clear()
 
 Result check(std::string_view operation)
 {
+    // Every armed entry of the operation counts this call; the first one due fires.
     auto& list = armed();
+    auto due = list.end();
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->operation == operation && --it->remaining == 0) {
-            const Result code = it->code;
-            list.erase(it);
-            win::setLastError(static_cast<uint32_t>(code));
-            return code;
-        }
+        if (it->operation == operation && --it->remaining == 0 && due == list.end())
+            due = it;
     }
-    return ok;
+    if (due == list.end())
+        return ok;
+    const Result code = due->code;
+    list.erase(due);
+    win::setLastError(static_cast<uint32_t>(code));
+    return code;
 }
 
 }  // namespace rm::faults

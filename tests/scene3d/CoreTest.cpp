@@ -1,0 +1,187 @@
+// The core on a real form: its render window, device and frame loop.
+#include "../platform/rm/TestFiles.h"
+
+#include "platform/rm/Faults.h"
+#include "platform/rm/RenderWindow.h"
+#include "platform/win/Clock.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/QuitRequest.h"
+#include "scene3d/DXCamera.h"
+#include "scene3d/DXCore.h"
+#include "scene3d/DXLight.h"
+#include "scene3d/DXScene.h"
+#include "scene3d/DXViewport.h"
+#include "scene3d/DirectX3DRM.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+// A form laid out like the workspace: a 400 x 300 placeholder at (220, 48).
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        win::setMessageBoxResponder([this](const win::MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return win::idOk;
+        });
+        form.resize(640, 480);
+        viewport = new TDXViewport(&form);
+        viewport->setGeometry(220, 48, 400, 300);
+        light.Color = clWhite;
+        light.CFactor = 100;
+        light.Mode = lmAmbient;
+        camera.PosZ = -10;
+        camera.ViewZ = 1;
+        scene.BGColor = 0x00FF0000;  // blue
+        scene.Light1 = &light;
+        scene.Camera = &camera;
+        scene.LightDirZ = 1;
+        scene.LightUpY = 1;
+        core.DXViewport = viewport;
+        core.DXScene = &scene;
+        core.Front = 1;
+        core.Back = 8000;
+        form.show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        rm::faults::clear();
+        core.Destroy();
+        win::setMessageBoxResponder({});
+        win::setClock({});
+    }
+
+    QRgb centrePixel()
+    {
+        rm::Device* device = core.GetD3DRM()->Device.get();
+        device->setKeepFrames(true);
+        EXPECT_TRUE(core.RenderScene());
+        return device->lastFrame().pixel(200, 150);
+    }
+
+    QWidget form;
+    TDXViewport* viewport = nullptr;
+    TDXLight light;
+    TDXCamera camera;
+    TDXScene scene;
+    TDXCore core {&form};
+    std::vector<win::MessageBoxRequest> boxes;
+};
+
+TEST_F(CoreTest, RenderingBeforeCreateAndAfterDestroyDoesNothing)
+{
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(core.RenderScene());
+        EXPECT_TRUE(core.SceneRender());
+        EXPECT_TRUE(core.SceneUpdate());
+        EXPECT_TRUE(core.DummyRenderScene());
+        EXPECT_FALSE(core.IsHardwareDevice());
+        EXPECT_FALSE(core.ActivateWindow(1));
+        EXPECT_EQ(core.RenderForm(), nullptr);
+        ASSERT_TRUE(core.Create(nullptr, nullptr));
+        core.Destroy();
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(CoreTest, CreateCoversThePlaceholderAndDraws)
+{
+    ASSERT_TRUE(core.Create(nullptr, nullptr));
+    ASSERT_NE(core.RenderForm(), nullptr);
+    EXPECT_EQ(core.RenderForm()->geometry(), QRect(220, 48, 400, 300));
+    EXPECT_EQ(core.RenderForm()->cursor().shape(), Qt::BlankCursor);
+    EXPECT_EQ(core.GetD3DRM()->Device->width(), 400);
+    EXPECT_EQ(core.GetD3DRM()->Viewport->back(), 8000.0f);
+    EXPECT_EQ(centrePixel(), qRgb(0, 0, 255));
+
+    const std::string square = rmtest::kHeader + rmtest::square("S", 0, 0, 0, 4, "1.0;1.0;0.0");
+    rm::Frame* frame = core.AddMeshFromMem(square.data(), static_cast<int>(square.size()), 0, 0, 0);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(centrePixel(), qRgb(255, 255, 0));
+
+    // A second Create starts from nothing.
+    const QWidget* first = core.RenderForm();
+    ASSERT_TRUE(core.Create(nullptr, nullptr));
+    EXPECT_NE(core.RenderForm(), first);
+    EXPECT_EQ(centrePixel(), qRgb(0, 0, 255));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(CoreTest, DeviceFallsBackToSoftwareThenFails)
+{
+    rm::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
+    ASSERT_TRUE(core.Create(nullptr, nullptr));
+    EXPECT_FALSE(core.IsHardwareDevice());
+    EXPECT_TRUE(core.GetD3DRM()->Device->isSoftware());
+
+    rm::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
+    rm::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
+    EXPECT_FALSE(core.Create(nullptr, nullptr));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "DirectX Component Error 102");
+    EXPECT_EQ(boxes[0].text, "D3DRMERR_BADDEVICE");
+    EXPECT_FALSE(core.IsCreated());
+    EXPECT_TRUE(core.RenderScene());
+}
+
+TEST_F(CoreTest, FailedRebuildLeavesNoDeviceBehind)
+{
+    ASSERT_TRUE(core.Create(nullptr, nullptr));
+    EXPECT_FALSE(core.SetTextureQuality(0, true)) << "already in force";
+    EXPECT_TRUE(core.SetTextureQuality(1, true));
+    EXPECT_EQ(core.GetD3DRM()->Device->textureQuality(), 1);
+
+    core.SetHardware(false);  // only for the next device
+    EXPECT_TRUE(core.IsHardwareDevice());
+
+    rm::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
+    rm::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315), 2);
+    EXPECT_THROW(core.SetDither(true), Errors);
+    EXPECT_EQ(core.GetD3DRM()->Device.get(), nullptr);
+    EXPECT_FALSE(core.RenderScene());
+    EXPECT_FALSE(core.SceneUpdate());
+    EXPECT_THROW(core.SetQuality(rm::shadeGouraud | rm::lightOn | rm::fillSolid, true), Errors);
+    core.Destroy();
+    EXPECT_TRUE(core.RenderScene());
+}
+
+TEST_F(CoreTest, PumpStopsTheLoopOnQuitAndMeasuresFrames)
+{
+    ASSERT_TRUE(core.Create(nullptr, nullptr));
+    uint32_t now = 1000;
+    win::setClock([&now] { return now; });
+    core.Step10();  // ten frames in no time at all
+    EXPECT_EQ(core.FrameRate, std::numeric_limits<int32_t>::max());
+
+    core.Running = true;
+    win::postQuit(3);
+    EXPECT_GE(core.Step(), 0);
+    EXPECT_FALSE(core.Running);
+    int code = 0;
+    EXPECT_TRUE(win::takeQuit(&code)) << "the quit stays pending for the application";
+    EXPECT_EQ(code, 3);
+
+    // Run returns once a handler clears Running.
+    QTimer::singleShot(0, [this] { core.Running = false; });
+    core.Run();
+    EXPECT_FALSE(core.Running);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
