@@ -1,0 +1,174 @@
+// The shipped data files in the 3D view: the floor shows the sheet unmirrored where the world
+// coordinates say, and every character stands on it.
+#include "archive/JoinFile.h"
+#include "platform/win/MessageBox.h"
+#include "scene3d/DXAnimation.h"
+#include "scene3d/DXCamera.h"
+#include "scene3d/DXCore.h"
+#include "scene3d/DXLight.h"
+#include "scene3d/DXScene.h"
+#include "scene3d/DXViewport.h"
+#include "scene3d/DirectX3DRM.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The workspace's 3D settings, so that the pictures here are the ones a child sees.
+class DataSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        win::setMessageBoxResponder([](const win::MessageBoxRequest& r) {
+            ADD_FAILURE() << r.caption << ": " << r.text;
+            return win::idOk;
+        });
+        form.resize(640, 400);
+        viewport = new TDXViewport(&form);
+        viewport->setGeometry(220, 48, 400, 300);
+        sun.Color = clWhite;
+        sun.CFactor = 60;
+        sun.Mode = lmDirectional;
+        ambient.Color = clWhite;
+        ambient.CFactor = 70;
+        ambient.Mode = lmAmbient;
+        camera.PosY = 3000;
+        camera.PosZ = -2000;
+        camera.ViewY = -3;
+        camera.ViewZ = 2;
+        scene.BGColor = clWhite;
+        scene.Light1 = &sun;
+        scene.Light2 = &ambient;
+        scene.LightPosX = 200;
+        scene.LightPosY = 200;
+        scene.LightPosZ = -100;
+        scene.LightDirX = -1;
+        scene.LightDirY = -1;
+        scene.LightDirZ = 1;
+        scene.LightUpY = 1;
+        scene.Camera = &camera;
+        core.DXViewport = viewport;
+        core.DXScene = &scene;
+        core.Front = 1;
+        core.Back = 8000;
+        form.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(core.Create(nullptr, PROGRAM_DIR "/bmp.mte"));
+        ASSERT_TRUE(QDir::setCurrent(DATA_DIR));
+        ASSERT_NE(core.AddMeshFromFile("00.x", 0, 0, 0), nullptr);
+        floor = TDXCore::GetTexture();
+        ASSERT_NE(floor, nullptr);
+        core.GetD3DRM()->Device->setKeepFrames(true);
+    }
+    void TearDown() override
+    {
+        character.Destroy();
+        core.Destroy();
+        win::setMessageBoxResponder({});
+    }
+
+    QImage draw(const char* name)
+    {
+        EXPECT_TRUE(core.RenderScene());
+        const QImage frame = core.GetD3DRM()->Device->lastFrame();
+        frame.save(QString("%1/%2.png").arg(QDir::tempPath(), name));
+        return frame;
+    }
+
+    // Where a world point lands in the 400 x 300 view, by the camera's own placement.
+    QPoint project(float x, float y, float z) const
+    {
+        const rm::Matrix camera = scene.Camera->Frame()->worldTransform();
+        const rm::Vector d = rm::Vector {x, y, z} - camera.origin();
+        const float cx = rm::dot(d, camera.axis(0)), cy = rm::dot(d, camera.axis(1)), cz = rm::dot(d, camera.axis(2));
+        const float field = 0.5f;
+        return {static_cast<int>(std::lround(200 + 200 * cx / (cz * field))),
+                static_cast<int>(std::lround(150 - 200 * cy / (cz * field)))};
+    }
+
+    void loadCharacter(const char* entry)
+    {
+        TJoinFile archive("ANI");
+        ASSERT_TRUE(archive.Open("AniMesh.jx"));
+        std::unique_ptr<uint8_t[]> data;
+        int32_t size = 0;
+        ASSERT_TRUE(archive.Read(entry, data, size));
+        character.Destroy();
+        character.DXCore = &core;
+        character.DXScene = &scene;
+        character.ViewY = 1;
+        character.SpeedFactor = 0.05;
+        character.EndTime = 12000;
+        ASSERT_TRUE(character.Create(data.get(), size));
+    }
+
+    QWidget form;
+    TDXViewport* viewport = nullptr;
+    TDXLight sun, ambient;
+    TDXCamera camera;
+    TDXScene scene;
+    TDXCore core {&form};
+    TDXAnimation character;
+    rm::Texture* floor = nullptr;
+};
+
+TEST_F(DataSceneTest, SheetPixelsShowWhereTheWorldSays)
+{
+    rm::Image& image = floor->image();
+    ASSERT_EQ(image.width, 256);
+    ASSERT_EQ(image.height, 256);
+    ASSERT_TRUE(image.paletted);
+    // Bright red (sheet palette entry 9) in a block around column 177, row 77: that is
+    // world x = 500, z = 500, ahead and to the right of the camera.
+    const uint8_t red = 9;
+    ASSERT_EQ(image.palette[red].red, 255);
+    ASSERT_EQ(image.palette[red].green, 0);
+    for (int row = 72; row <= 82; ++row) {
+        for (int col = 172; col <= 182; ++col)
+            image.row(row)[col] = red;
+    }
+    floor->changed(true, false);
+    const QImage frame = draw("floor");
+    const QRgb seen = frame.pixel(project(500, 0, 500));
+    EXPECT_GT(qRed(seen), 200);
+    EXPECT_LT(qGreen(seen), 60);
+    // Its mirror image across the middle stays clear.
+    EXPECT_GT(qGreen(frame.pixel(project(-500, 0, 500))), 200);
+}
+
+TEST_F(DataSceneTest, EveryCharacterStandsAtItsPlace)
+{
+    // Close up, three-quarters from the front.
+    scene.SetCamPosition(260, 230, 330);
+    scene.SetCamOrientation(-260, -150, -330);
+    for (const char* entry : {"01B", "02B", "03B"}) {
+        loadCharacter(entry);
+        character.SetPosition(0, 0, 0);
+        character.SetOrientation(0.6, 0);
+        character.Play = true;
+        character.Animate(800);
+        const QImage frame = draw(entry);
+        const QRgb atFeet = frame.pixel(project(0, 40, 0));
+        EXPECT_FALSE(qRed(atFeet) > 240 && qGreen(atFeet) > 240 && qBlue(atFeet) > 240) << entry << " not drawn";
+    }
+    // Hidden high above the floor, the character leaves the view.
+    character.SetPosition(0, 10000, 0);
+    const QImage empty = draw("hidden");
+    const QRgb atFeet = empty.pixel(project(0, 40, 0));
+    EXPECT_TRUE(qRed(atFeet) > 240 && qGreen(atFeet) > 240 && qBlue(atFeet) > 240);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
