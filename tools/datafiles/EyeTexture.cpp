@@ -15,11 +15,11 @@ Texture EyeTexture::make()
 
     auto paint = [&](float u, float v) {
         const Vec3 d = SphericalMapping::direction(u, v);
-        const float fromPole = Pattern::angle(d, pole);
+        const float fromPole = Pattern::separation(d, pole);
         Color c = mix(white, shade, v);
         c = mix(c, iris, Pattern::inside(fromPole - 0.95f, 0.04f));
         c = mix(c, pupil, Pattern::inside(fromPole - 0.78f, 0.04f));
-        return mix(c, white, Pattern::inside(Pattern::angle(d, glint) - 0.2f, 0.04f));
+        return mix(c, white, Pattern::inside(Pattern::separation(d, glint) - 0.2f, 0.04f));
     };
     return {kName, ProceduralTexture::render(paint)};
 }

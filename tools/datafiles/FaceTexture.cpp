@@ -33,18 +33,18 @@ Texture FaceTexture::make(std::string name, const Style& style)
 
     auto paint = [&](float u, float v) {
         const Vec3 d = SphericalMapping::direction(u, v);
-        const float fromNose = Pattern::angle(d, {0.0f, 0.0f, 1.0f});
+        const float fromNose = Pattern::separation(d, {0.0f, 0.0f, 1.0f});
         Color c = style.skin;
-        const float freckle = Pattern::inside(Pattern::scatterDistance(u, v, style.freckleCount, 7) - 0.02f, 0.01f);
+        const float freckle = Pattern::inside(Pattern::scatterDistance(u, v, style.freckleCells, 7) - 0.02f, 0.01f);
         c = mix(c, style.freckles, freckle * std::clamp((fromNose - 1.2f) / 0.4f, 0.0f, 1.0f));
         for (const Vec3& cheek : cheeks)
-            c = mix(c, style.cheeks, 0.7f * Pattern::inside(Pattern::angle(d, cheek) - 0.2f, 0.12f));
+            c = mix(c, style.cheeks, 0.7f * Pattern::inside(Pattern::separation(d, cheek) - 0.2f, 0.12f));
         float toSmile = kPi;
         for (const Vec3& point : smile)
-            toSmile = std::min(toSmile, Pattern::angle(d, point));
+            toSmile = std::min(toSmile, Pattern::separation(d, point));
         c = mix(c, style.mouth, Pattern::inside(toSmile - 0.045f, 0.02f));
         for (const Vec3& nostril : nostrils)
-            c = mix(c, style.mouth, 0.8f * Pattern::inside(Pattern::angle(d, nostril) - 0.035f, 0.02f));
+            c = mix(c, style.mouth, 0.8f * Pattern::inside(Pattern::separation(d, nostril) - 0.035f, 0.02f));
         return c;
     };
     return {std::move(name), ProceduralTexture::render(paint)};

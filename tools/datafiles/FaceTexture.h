@@ -14,7 +14,7 @@ public:
     struct Style {
         Color skin;
         Color freckles;
-        int freckleCount = 0;
+        int freckleCells = 0;  // freckles a row and a column: see Pattern::scatterDistance
         Color mouth;
         Color cheeks;
         float mouthPolar = 0.8f;  // radians from the nose down to the smile

@@ -16,7 +16,8 @@ namespace datafiles {
 namespace {
 
 constexpr int kSteps = 4;
-constexpr float kLegLength = 55.0f;  // hip to sole
+constexpr float kAnkle = 49.0f;  // below the hip
+constexpr float kSole = 6.0f;    // below the ankle
 
 const char* const kSkin = "lizskin.bmp";
 const char* const kFace = "lizface.bmp";
@@ -27,14 +28,14 @@ const Color kSkinColor = Color::bytes(70, 185, 135);
 const Color kScaleRim = Color::bytes(45, 140, 100);
 
 // Pivots, relative to the parent frame.
-const Vec3 kHips{0.0f, kLegLength, -4.0f};
+const Vec3 kHips{0.0f, kAnkle + kSole, -4.0f};
 const Vec3 kNeck{0.0f, 70.0f, 6.0f};
 const Vec3 kTailBase{0.0f, 7.0f, -18.0f};
 
 // Round scales in staggered rows, each a slightly different shade with a darker rim.
 Color skinColor(float u, float v)
 {
-    constexpr int rows = 16;
+    constexpr int rows = 10;
     const float row = v * rows;
     const int r = static_cast<int>(row);
     const float shift = (r % 2) * 0.5f;
@@ -63,15 +64,22 @@ Mesh spikes(const std::string& name, const std::vector<Vec3>& feet, const std::v
     return builder.build();
 }
 
-Frame leg(const char* name, float side)
+// A leg hangs from the hip to the ankle straight below it; the foot turns back at the ankle
+// as the leg swings, so it stays flat on the ground.
+Frame leg(const char* name, const char* footName, float side)
 {
     Frame frame{name, Matrix4::translation({18.0f * side, kHips.y, kHips.z}), {}, {}};
     frame.meshes.push_back(MeshBuilder(std::string(name) + "Mesh", Material::textured(kSkin))
-                               .tube(Matrix4(), {{0.0f, 0.0f, 0.0f}, {0.0f, -25.0f, 3.0f}, {0.0f, -45.0f, 4.0f}},
-                                     {15.0f, 12.0f, 10.0f}, 12)
-                               .ellipsoid(Matrix4::translation({0.0f, -49.0f, 12.0f}), {12.0f, 6.0f, 19.0f}, 12, 6, kPi,
-                                          MeshBuilder::Mapping::Spherical)
+                               .ellipsoid(Matrix4::rotationX(kPi / 2.0f) * Matrix4::translation({0.0f, -12.0f, 0.0f}),
+                                          {17.0f, 19.0f, 21.0f}, 14, 8, kPi, MeshBuilder::Mapping::Spherical)
+                               .tube(Matrix4(), {{0.0f, -20.0f, 0.0f}, {0.0f, -kAnkle, 0.0f}}, {13.0f, 10.0f}, 12)
                                .build());
+    Frame foot{footName, Matrix4::translation({0.0f, -kAnkle, 0.0f}), {}, {}};
+    foot.meshes.push_back(MeshBuilder(std::string(footName) + "Mesh", Material::textured(kSkin))
+                              .ellipsoid(Matrix4::translation({0.0f, 0.0f, 10.0f}), {12.0f, kSole, 19.0f}, 12, 6,
+                                         kPi, MeshBuilder::Mapping::Spherical)
+                              .build());
+    frame.children.push_back(std::move(foot));
     return frame;
 }
 
@@ -97,7 +105,7 @@ Model LizardMaker::model()
                                          kPi, MeshBuilder::Mapping::Spherical)
                               .build());
     body.meshes.push_back(MeshBuilder("BellyMesh", Material::textured(kBelly))
-                              .ellipsoid(poleUp * Matrix4::translation({0.0f, 25.0f, 18.0f}), {24.0f, 16.0f, 38.0f}, 16, 10,
+                              .ellipsoid(poleUp * Matrix4::translation({0.0f, 32.0f, 17.0f}), {26.0f, 22.0f, 42.0f}, 16, 10,
                                          kPi, MeshBuilder::Mapping::Spherical)
                               .build());
     std::vector<Vec3> backFeet;
@@ -107,13 +115,14 @@ Model LizardMaker::model()
     }
     body.meshes.push_back(spikes("BackSpikes", backFeet, {8.0f, 9.0f, 9.0f, 8.0f}, {0.0f, 0.5f, -1.0f}));
 
-    const Vec3 headCentre{0.0f, 24.0f, 12.0f}, headRadii{34.0f, 29.0f, 38.0f};
+    // Long in front: a snout, with the eyes well back on top.
+    const Vec3 headCentre{0.0f, 22.0f, 16.0f}, headRadii{30.0f, 27.0f, 44.0f};
     Frame head{"Head", {}, {}, {}};
     head.meshes.push_back(MeshBuilder("HeadMesh", Material::textured(kFace))
                               .ellipsoid(Matrix4::translation(headCentre), headRadii, 20, 12, kPi,
                                          MeshBuilder::Mapping::Spherical)
                               .build());
-    head.meshes.push_back(Eyes::onHead(headCentre, headRadii, {0.45f, 0.62f, 0.62f}, 13.0f));
+    head.meshes.push_back(Eyes::onHead(headCentre, headRadii, {0.5f, 0.72f, 0.48f}, 13.0f));
 
     const std::vector<Vec3> tailPath{{0.0f, 0.0f, 0.0f},     {0.0f, -12.0f, -20.0f},  {0.0f, -27.0f, -45.0f},
                                      {0.0f, -38.0f, -72.0f}, {0.0f, -44.0f, -100.0f}, {0.0f, -46.0f, -118.0f}};
@@ -130,14 +139,14 @@ Model LizardMaker::model()
     body.children.push_back(std::move(tail));
     Model model{{"Lizard", {}, {}, {}}, "Walk", {}};
     model.root.children.push_back(std::move(body));
-    model.root.children.push_back(leg("LegLeft", -1.0f));
-    model.root.children.push_back(leg("LegRight", 1.0f));
+    model.root.children.push_back(leg("LegLeft", "FootLeft", -1.0f));
+    model.root.children.push_back(leg("LegRight", "FootRight", 1.0f));
 
     const WalkCycle cycle(kSteps);
     auto wave = [](float phase) { return std::sin(2.0f * kPi * phase); };
     auto swing = [&](float phase) { return radians(22.0f) * wave(phase); };
     // The hips sink as far as the swinging legs would lift their feet off the ground.
-    auto sink = [&](float phase) { return Vec3{0.0f, -WalkCycle::footRise(kLegLength, swing(phase)), 0.0f}; };
+    auto sink = [&](float phase) { return Vec3{0.0f, -WalkCycle::footRise(kAnkle, swing(phase)), 0.0f}; };
 
     Frame& bodyFrame = model.root.children[0];
     model.tracks.push_back(cycle.track(bodyFrame, [&](float p) {
@@ -161,8 +170,13 @@ Model LizardMaker::model()
     for (size_t i = 1; i <= 2; ++i) {
         const Matrix4 hip = model.root.children[i].transform;
         const float side = i == 1 ? -1.0f : 1.0f;
-        model.tracks.push_back(cycle.track(model.root.children[i], [&, hip, side](float p) {
+        Frame& legFrame = model.root.children[i];
+        model.tracks.push_back(cycle.track(legFrame, [&, hip, side](float p) {
             return Matrix4::rotationX(-side * swing(p)) * hip * Matrix4::translation(sink(p));
+        }));
+        const Matrix4 ankle = legFrame.children[0].transform;
+        model.tracks.push_back(cycle.track(legFrame.children[0], [&, ankle, side](float p) {
+            return Matrix4::rotationX(side * swing(p)) * ankle;
         }));
     }
     return model;
@@ -173,7 +187,7 @@ std::vector<Texture> LizardMaker::textures()
     FaceTexture::Style face;
     face.skin = kSkinColor;
     face.freckles = Color::bytes(95, 200, 150);
-    face.freckleCount = 30;
+    face.freckleCells = 5;
     face.mouth = Color::bytes(60, 35, 40);
     face.cheeks = Color::bytes(250, 140, 150);
     face.mouthPolar = 0.75f;

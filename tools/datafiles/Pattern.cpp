@@ -22,18 +22,22 @@ float Pattern::inside(float signedDistance, float softness)
     return std::clamp(0.5f - signedDistance / softness, 0.0f, 1.0f);
 }
 
-float Pattern::scatterDistance(float u, float v, int count, int salt)
+float Pattern::scatterDistance(float u, float v, int cells, int salt)
 {
+    const float size = 1.0f / static_cast<float>(cells);
+    const int column = static_cast<int>(u * static_cast<float>(cells)), row = static_cast<int>(v * static_cast<float>(cells));
     float nearest = 2.0f;
-    for (int i = 0; i < count; ++i) {
-        float du = std::abs(u - random(2 * i, salt)), dv = std::abs(v - random(2 * i + 1, salt));
-        du = std::min(du, 1.0f - du);
-        dv = std::min(dv, 1.0f - dv);
-        nearest = std::min(nearest, std::sqrt(du * du + dv * dv));
-    }
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int c = column + dx, r = row + dy;
+            const int cell = ((r + cells) % cells) * cells + (c + cells) % cells;
+            const float px = (static_cast<float>(c) + 0.15f + 0.7f * random(2 * cell, salt)) * size;
+            const float py = (static_cast<float>(r) + 0.15f + 0.7f * random(2 * cell + 1, salt)) * size;
+            nearest = std::min(nearest, std::sqrt((u - px) * (u - px) + (v - py) * (v - py)));
+        }
     return nearest;
 }
 
-float Pattern::angle(Vec3 a, Vec3 b) { return std::acos(std::clamp(dot(a, b), -1.0f, 1.0f)); }
+float Pattern::separation(Vec3 a, Vec3 b) { return length(a - b); }
 
 }  // namespace datafiles

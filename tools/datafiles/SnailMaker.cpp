@@ -29,8 +29,8 @@ const Vec3 kPivot{0.0f, 0.0f, -20.0f};
 // Where the neck ends and the head begins, in the body's rest pose.
 const Vec3 kNeck{0.0f, 58.0f, 84.0f};
 // The middle of the shell's spiral, and the top of the body's back below it.
-const Vec3 kShellCentre{0.0f, 104.0f, -25.0f};
-constexpr float kBack = 42.0f;
+const Vec3 kShellCentre{0.0f, 100.0f, -25.0f};
+constexpr float kBack = 50.0f;
 
 // The shell's tube, seen from the side: u runs around the tube starting on its outer ridge,
 // v from the opening to the tip of the spiral. Growth lines cross it, a cream band follows
@@ -48,7 +48,7 @@ Color shellColor(float u, float v)
 
 Color skinColor(float u, float v)
 {
-    return mix(kSkinColor, kSkinSpots, Pattern::inside(Pattern::scatterDistance(u, v, 60, 5) - 0.02f, 0.012f));
+    return mix(kSkinColor, kSkinSpots, Pattern::inside(Pattern::scatterDistance(u, v, 8, 5) - 0.02f, 0.012f));
 }
 
 // A flat spiral in the y-z plane around `centre` (x = 0), starting below it and winding backwards,
@@ -62,13 +62,13 @@ Mesh shell(Vec3 centre, float outerRadius, float shrink, float turns)
     std::vector<float> radii;
     const int points = static_cast<int>(turns * 36.0f);
     for (int i = 0; i <= points; ++i) {
-        const float angle = 2.0f * kPi * turns * static_cast<float>(i) / static_cast<float>(points) - 0.4f;
+        const float angle = 2.0f * kPi * turns * static_cast<float>(i) / static_cast<float>(points) - 0.2f;
         const float r = outerRadius * std::exp(perRadian * angle);
         path.push_back(centre + Vec3{0.0f, -std::cos(angle), -std::sin(angle)} * r);
         radii.push_back(r * thickness);
     }
     // Wider than deep, like a snail's shell, rather than a thin coil of rope.
-    return MeshBuilder("ShellMesh", Material::textured(kShell)).tube(Matrix4::scaling({1.7f, 1.0f, 1.0f}), path, radii, 14).build();
+    return MeshBuilder("ShellMesh", Material::textured(kShell)).tube(Matrix4::scaling({2.0f, 1.0f, 1.0f}), path, radii, 14).build();
 }
 
 Frame stalk(const char* name, float side)
@@ -88,11 +88,11 @@ Frame stalk(const char* name, float side)
 
 Model SnailMaker::model()
 {
-    // The sole runs along the ground; the neck rises at the front.
-    const std::vector<Vec3> spine{{0.0f, 3.0f, -108.0f}, {0.0f, 10.0f, -88.0f}, {0.0f, 17.0f, -58.0f},
-                                  {0.0f, 21.0f, -20.0f}, {0.0f, 21.0f, 15.0f},  {0.0f, 20.0f, 45.0f},
+    // The sole runs along the ground, the back humps under the shell, the neck rises at the front.
+    const std::vector<Vec3> spine{{0.0f, 3.0f, -108.0f}, {0.0f, 10.0f, -88.0f}, {0.0f, 18.0f, -58.0f},
+                                  {0.0f, 25.0f, -20.0f}, {0.0f, 24.0f, 10.0f},  {0.0f, 20.0f, 45.0f},
                                   {0.0f, 28.0f, 68.0f},  {0.0f, 44.0f, 80.0f},  kNeck};
-    const std::vector<float> girth{2.0f, 10.0f, 17.0f, 21.0f, 21.0f, 19.0f, 17.0f, 16.0f, 15.0f};
+    const std::vector<float> girth{2.0f, 10.0f, 18.0f, 25.0f, 24.0f, 19.0f, 17.0f, 16.0f, 15.0f};
     std::vector<Vec3> fromPivot;
     for (Vec3 p : spine)
         fromPivot.push_back(p - kPivot);
@@ -150,7 +150,7 @@ std::vector<Texture> SnailMaker::textures()
     FaceTexture::Style face;
     face.skin = kSkinColor;
     face.freckles = kSkinSpots;
-    face.freckleCount = 40;
+    face.freckleCells = 6;
     face.mouth = Color::bytes(90, 45, 40);
     face.cheeks = Color::bytes(250, 150, 140);
     face.mouthPolar = 0.7f;

@@ -40,16 +40,19 @@ Color shellColor(float u, float v)
         float x, y;
         bool rim;
     };
-    std::vector<Seed> seeds{{0.0f, 0.0f, false}};
-    for (int i = 0; i < 6; ++i)
-        seeds.push_back({0.46f * std::sin(kPi / 3.0f * i), 0.46f * std::cos(kPi / 3.0f * i), false});
-    for (int i = 0; i < 16; ++i)
-        seeds.push_back({0.9f * std::sin(kPi / 8.0f * (i + 0.5f)), 0.9f * std::cos(kPi / 8.0f * (i + 0.5f)), true});
+    static const std::vector<Seed> seeds = [] {
+        std::vector<Seed> s{{0.0f, 0.0f, false}};
+        for (int i = 0; i < 6; ++i)
+            s.push_back({0.46f * std::sin(kPi / 3.0f * i), 0.46f * std::cos(kPi / 3.0f * i), false});
+        for (int i = 0; i < 16; ++i)
+            s.push_back({0.9f * std::sin(kPi / 8.0f * (i + 0.5f)), 0.9f * std::cos(kPi / 8.0f * (i + 0.5f)), true});
+        return s;
+    }();
 
     float first = 10.0f, second = 10.0f;
     const Seed* nearest = nullptr;
     for (const Seed& s : seeds) {
-        const float d = std::hypot(qx - s.x, qy - s.y);
+        const float d = std::sqrt((qx - s.x) * (qx - s.x) + (qy - s.y) * (qy - s.y));
         if (d < first) {
             second = first;
             first = d;
@@ -69,7 +72,7 @@ Color shellColor(float u, float v)
 
 Color skinColor(float u, float v)
 {
-    return mix(kSkinColor, kSkinSpots, Pattern::inside(Pattern::scatterDistance(u, v, 36, 3) - 0.035f, 0.015f));
+    return mix(kSkinColor, kSkinSpots, Pattern::inside(Pattern::scatterDistance(u, v, 6, 3) - 0.035f, 0.015f));
 }
 
 Color bellyColor(float, float v)
@@ -168,7 +171,7 @@ std::vector<Texture> TurtleMaker::textures()
     FaceTexture::Style face;
     face.skin = kSkinColor;
     face.freckles = kSkinSpots;
-    face.freckleCount = 30;
+    face.freckleCells = 6;
     face.mouth = Color::bytes(70, 40, 35);
     face.cheeks = Color::bytes(245, 140, 140);
     face.mouthPolar = 0.75f;
