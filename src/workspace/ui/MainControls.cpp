@@ -1,0 +1,143 @@
+#include "MainControls.h"
+
+#include "scene3d/DXViewport.h"
+#include "workspace/ui/Glyphs.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QSlider>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kButton = 25;
+constexpr int kGlyph = 21;
+
+QToolButton* speedButton(QWidget* parent, int left, int top, const char* hint, const QIcon& icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setGeometry(left, top, kButton, kButton);
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setIcon(icon);
+    button->setIconSize(QSize(kGlyph, kGlyph));
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QSlider* trackBar(QWidget* parent, int left, int top, int maximum, int position, int tick)
+{
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setGeometry(left, top, 157, 41);
+    slider->setRange(0, maximum);
+    slider->setValue(position);
+    slider->setTickInterval(tick);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setPageStep(tick);
+    return slider;
+}
+
+QLabel* label(QWidget* parent, const QRect& geometry, const char* text, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setGeometry(geometry);
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* picture(QWidget* parent, const QRect& geometry)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+}  // namespace
+
+void TMainControls::Build(QWidget* client, QMenuBar* menu)
+{
+    MainToolBar = new QToolBar(client);
+    MainToolBar->setGeometry(0, 0, 625, 40);
+    MainToolBar->setIconSize(QSize(24, 24));
+    MainToolBar->setMovable(false);
+    MainToolBar->setContentsMargins(4, 1, 4, 1);
+    HelpBtn = MainToolBar->addAction(TGlyphs::Icon(Glyph::Help, 24), QString());
+    HelpBtn->setToolTip("Co to jest?");
+    TutorBtn = MainToolBar->addAction(TGlyphs::Icon(Glyph::Teacher, 24), QString());
+    TutorBtn->setToolTip("Nauczyciel");
+    MainToolBar->addSeparator();
+    ToolButton7 = MainToolBar->addAction(TGlyphs::Icon(Glyph::Exit, 24), QString());
+    ToolButton7->setToolTip("Koniec");
+
+    DXViewport = new TDXViewport(client);
+    DXViewport->setGeometry(220, 48, 400, 300);
+
+    ForwardBtn = speedButton(client, 8, 48, "Naprzód", TGlyphs::Icon(Glyph::Forward, kGlyph));
+    ForwardTrack = trackBar(client, 36, 48, 100, 100, 10);
+    ForwardLabel = label(client, QRect(184, 56, 25, 13), "100", Qt::AlignRight);
+    BackwardBtn = speedButton(client, 8, 84, "Do tyłu", TGlyphs::Icon(Glyph::Backward, kGlyph));
+    BackwardTrack = trackBar(client, 36, 84, 100, 100, 10);
+    BackwardLabel = label(client, QRect(184, 92, 25, 13), "100", Qt::AlignRight);
+    RightBtn = speedButton(client, 8, 120, "W prawo", TGlyphs::Icon(Glyph::Right, kGlyph));
+    RightTrack = trackBar(client, 36, 120, 90, 90, 15);
+    RightLabel = label(client, QRect(184, 128, 25, 13), "90", Qt::AlignRight);
+    LeftBtn = speedButton(client, 8, 156, "W lewo", TGlyphs::Icon(Glyph::Left, kGlyph));
+    LeftTrack = trackBar(client, 36, 156, 90, 90, 15);
+    LeftLabel = label(client, QRect(184, 164, 25, 13), "90", Qt::AlignRight);
+    CircleBtn = speedButton(client, 8, 192, "Okrąg", TGlyphs::Icon(Glyph::Circle, kGlyph));
+    CircleTrack = trackBar(client, 36, 192, 100, 50, 10);
+    CircleLabel = label(client, QRect(184, 200, 25, 13), "50", Qt::AlignRight);
+    SquareBtn = speedButton(client, 8, 228, "Kwadrat", TGlyphs::Icon(Glyph::Square, kGlyph));
+    SquareTrack = trackBar(client, 36, 228, 100, 50, 10);
+    SquareLabel = label(client, QRect(184, 236, 25, 13), "50", Qt::AlignRight);
+
+    ColorImage = picture(client, QRect(16, 272, 130, 26));
+    SelColorImage = picture(client, QRect(160, 272, 18, 14));
+    SelColorLabel = label(client, QRect(184, 272, 25, 13), "?");
+    SelBGColorImage = picture(client, QRect(160, 286, 18, 14));
+    SelBGColorLabel = label(client, QRect(184, 286, 25, 13), "?");
+    WidthImage = picture(client, QRect(16, 304, 130, 26));
+    SelWidthImage = picture(client, QRect(160, 304, 18, 26));
+    SelWidthLabel = label(client, QRect(184, 312, 25, 13), "?");
+    for (QLabel* strip : {ColorImage, WidthImage})
+        strip->setCursor(Qt::PointingHandCursor);
+
+    PenBtn = speedButton(client, 8, 344, "Podnies/Opuśc", TGlyphs::Toggle(Glyph::PenUp, Glyph::PenDown, kGlyph));
+    PenBtn->setCheckable(true);
+    PenBtn->setChecked(true);
+    FillBtn = speedButton(client, 48, 344, "Wypełnij", TGlyphs::Icon(Glyph::Fill, kGlyph));
+    ShowBtn = speedButton(client, 80, 344, "Postać", TGlyphs::Toggle(Glyph::Hidden, Glyph::Shown, kGlyph));
+    ShowBtn->setCheckable(true);
+    ShowBtn->setChecked(true);
+    ClearBtn = speedButton(client, 112, 344, "Wyczyść", TGlyphs::Icon(Glyph::Clear, kGlyph));
+    HomeBtn = speedButton(client, 144, 344, "Wróć", TGlyphs::Icon(Glyph::Home, kGlyph));
+    ShapeBtn = speedButton(client, 8, 376, "Postać", TGlyphs::Icon(Glyph::Shape, kGlyph));
+    NewPageBtn = speedButton(client, 48, 376, "Dodaj stronę", TGlyphs::Icon(Glyph::NewPage, kGlyph));
+    DelPageBtn = speedButton(client, 80, 376, "Usuń stronę", TGlyphs::Icon(Glyph::DeletePage, kGlyph));
+    PrevPageBtn = speedButton(client, 112, 376, "Poprzednia strona", TGlyphs::Icon(Glyph::PreviousPage, kGlyph));
+    NextPageBtn = speedButton(client, 144, 376, "Następna strona", TGlyphs::Icon(Glyph::NextPage, kGlyph));
+
+    Label1 = label(client, QRect(224, 354, 400, 16), "Lewy przycisk myszy w polu żółwia obraca kamerę.");
+    Label2 = label(client, QRect(224, 370, 400, 16), "Prawy przycisk myszy w polu żółwia odsuwa kamerę.");
+
+    MainStatusBar = new QStatusBar(client);
+    MainStatusBar->setGeometry(0, 407, 625, 19);
+    MainStatusBar->setSizeGripEnabled(false);
+    const int widths[5] = {320, 50, 70, 70, 60};
+    const char* texts[5] = {"", "? / ?", "X = ??", "Y = ??", "K = ??"};
+    for (int i = 0; i < 5; ++i) {
+        StatusPanels[i] = new QLabel(QString::fromUtf8(texts[i]));
+        StatusPanels[i]->setFixedWidth(widths[i]);
+        StatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        MainStatusBar->addWidget(StatusPanels[i]);
+    }
+
+    QMenu* notebook = menu->addMenu("&Zeszyt");
+    notebook->setToolTipsVisible(true);
+    notebook->menuAction()->setToolTip("Tworzenie, otweiranie, zahpisywanie, drukowanie zeszytu");
+    ExitMenu = notebook->addAction(TGlyphs::Icon(Glyph::Exit, 16), "&Koniec");
+    ExitMenu->setToolTip("Zakończ działanie programu");
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+class QLabel;
+class QMenuBar;
+class QSlider;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class QAction;
+class TDXViewport;
+
+// The controls of the workspace window, placed where a child's workbook pictures show them.
+// Built once on the window's client area; the window connects their signals.
+struct TMainControls {
+    QToolBar* MainToolBar = nullptr;
+    QAction* HelpBtn = nullptr;
+    QAction* TutorBtn = nullptr;
+    QAction* ToolButton7 = nullptr;  // exit
+    TDXViewport* DXViewport = nullptr;
+
+    QToolButton* ForwardBtn = nullptr;
+    QSlider* ForwardTrack = nullptr;
+    QLabel* ForwardLabel = nullptr;
+    QToolButton* BackwardBtn = nullptr;
+    QSlider* BackwardTrack = nullptr;
+    QLabel* BackwardLabel = nullptr;
+    QToolButton* RightBtn = nullptr;
+    QSlider* RightTrack = nullptr;
+    QLabel* RightLabel = nullptr;
+    QToolButton* LeftBtn = nullptr;
+    QSlider* LeftTrack = nullptr;
+    QLabel* LeftLabel = nullptr;
+    QToolButton* CircleBtn = nullptr;
+    QSlider* CircleTrack = nullptr;
+    QLabel* CircleLabel = nullptr;
+    QToolButton* SquareBtn = nullptr;
+    QSlider* SquareTrack = nullptr;
+    QLabel* SquareLabel = nullptr;
+
+    QLabel* ColorImage = nullptr;
+    QLabel* SelColorImage = nullptr;
+    QLabel* SelColorLabel = nullptr;
+    QLabel* SelBGColorImage = nullptr;
+    QLabel* SelBGColorLabel = nullptr;
+    QLabel* WidthImage = nullptr;
+    QLabel* SelWidthImage = nullptr;
+    QLabel* SelWidthLabel = nullptr;
+
+    QToolButton* PenBtn = nullptr;
+    QToolButton* FillBtn = nullptr;
+    QToolButton* ShowBtn = nullptr;
+    QToolButton* ClearBtn = nullptr;
+    QToolButton* HomeBtn = nullptr;
+    QToolButton* ShapeBtn = nullptr;
+    QToolButton* NewPageBtn = nullptr;
+    QToolButton* DelPageBtn = nullptr;
+    QToolButton* PrevPageBtn = nullptr;
+    QToolButton* NextPageBtn = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+
+    QStatusBar* MainStatusBar = nullptr;
+    QLabel* StatusPanels[5] = {};
+
+    QAction* ExitMenu = nullptr;
+
+    void Build(QWidget* client, QMenuBar* menu);
+};
