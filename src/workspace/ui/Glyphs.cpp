@@ -46,8 +46,8 @@ void turnArrow(QPainter& p, bool clockwise)
     p.setPen(QPen(kBlue, 3.2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     const QRectF arc(4, 5, 16, 16);
-    // A three-quarter turn ending in an arrow head at the top.
-    p.drawArc(arc, clockwise ? 90 * 16 : 90 * 16, clockwise ? -270 * 16 : 270 * 16);
+    // A three-quarter turn that ends at the top in an arrow head pointing the way it turns.
+    p.drawArc(arc, clockwise ? 0 : 180 * 16, clockwise ? -270 * 16 : 270 * 16);
     QPainterPath head;
     const double x = 12, y = 5;
     const double dir = clockwise ? 1 : -1;
