@@ -8,4 +8,4 @@ inline constexpr float kPi = std::numbers::pi_v<float>;
 
 inline constexpr float radians(float degrees) { return degrees * kPi / 180.0f; }
 
-}  // namespace datafiles
+} // namespace datafiles

@@ -23,9 +23,9 @@ struct Character {
 };
 
 const Character kCharacters[] = {
-    {"01B", LizardMaker::model, LizardMaker::textures},
-    {"02B", SnailMaker::model, SnailMaker::textures},
-    {"03B", TurtleMaker::model, TurtleMaker::textures},
+    { "01B", LizardMaker::model, LizardMaker::textures },
+    { "02B", SnailMaker::model, SnailMaker::textures },
+    { "03B", TurtleMaker::model, TurtleMaker::textures },
 };
 
 void writeFile(const std::string& path, const void* data, size_t size)
@@ -36,7 +36,7 @@ void writeFile(const std::string& path, const void* data, size_t size)
         throw std::runtime_error("cannot write " + path);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<uint8_t> DataFiles::textureArchive()
 {
@@ -56,13 +56,13 @@ std::vector<uint8_t> DataFiles::characterArchive()
     ArchiveWriter archive("ANI");
     for (const Character& character : kCharacters) {
         const std::string text = XFileWriter::write(character.model());
-        archive.add(character.entry, {text.begin(), text.end()});
+        archive.add(character.entry, { text.begin(), text.end() });
     }
     return archive.bytes();
 }
 
 void DataFiles::write(const std::string& textureArchivePath, const std::string& floorMeshPath,
-                      const std::string& characterArchivePath)
+    const std::string& characterArchivePath)
 {
     const std::vector<uint8_t> textures = textureArchive();
     writeFile(textureArchivePath, textures.data(), textures.size());
@@ -72,4 +72,4 @@ void DataFiles::write(const std::string& textureArchivePath, const std::string& 
     writeFile(characterArchivePath, characters.data(), characters.size());
 }
 
-}  // namespace datafiles
+} // namespace datafiles

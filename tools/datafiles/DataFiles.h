@@ -17,7 +17,7 @@ public:
 
     // Throws std::runtime_error when a file cannot be written.
     static void write(const std::string& textureArchivePath, const std::string& floorMeshPath,
-                      const std::string& characterArchivePath);
+        const std::string& characterArchivePath);
 };
 
-}  // namespace datafiles
+} // namespace datafiles

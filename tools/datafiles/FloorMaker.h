@@ -17,4 +17,4 @@ public:
     static Texture texture();
 };
 
-}  // namespace datafiles
+} // namespace datafiles

@@ -14,10 +14,8 @@ namespace datafiles {
 struct IndexedImage {
     static constexpr int kSize = 256;
 
-    std::array<Rgb, 256> palette{};
+    std::array<Rgb, 256> palette {};
     std::vector<uint8_t> pixels = std::vector<uint8_t>(kSize * kSize, 0);
-
-    uint8_t& at(int column, int row) { return pixels[static_cast<size_t>(row * kSize + column)]; }
 };
 
-}  // namespace datafiles
+} // namespace datafiles

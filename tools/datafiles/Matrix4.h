@@ -11,7 +11,7 @@ namespace datafiles {
 // are kept in the order a FrameTransformMatrix lists them.
 class Matrix4 {
 public:
-    Matrix4();  // identity
+    Matrix4(); // identity
 
     static Matrix4 translation(Vec3 offset);
     static Matrix4 scaling(Vec3 factors);
@@ -30,10 +30,11 @@ public:
     // Maps a surface normal: multiplies by the inverse transpose of the 3x3 part, then
     // normalises, so that non-uniform scaling keeps normals perpendicular to the surface.
     Vec3 transformNormal(Vec3 n) const;
-    float determinant3() const;
 
 private:
+    float determinant3() const;
+
     std::array<float, 16> m_;
 };
 
-}  // namespace datafiles
+} // namespace datafiles

@@ -25,7 +25,8 @@ float Pattern::inside(float signedDistance, float softness)
 float Pattern::scatterDistance(float u, float v, int cells, int salt)
 {
     const float size = 1.0f / static_cast<float>(cells);
-    const int column = static_cast<int>(u * static_cast<float>(cells)), row = static_cast<int>(v * static_cast<float>(cells));
+    const int column = static_cast<int>(u * static_cast<float>(cells)),
+              row = static_cast<int>(v * static_cast<float>(cells));
     float nearest = 2.0f;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
@@ -40,4 +41,4 @@ float Pattern::scatterDistance(float u, float v, int cells, int salt)
 
 float Pattern::separation(Vec3 a, Vec3 b) { return length(a - b); }
 
-}  // namespace datafiles
+} // namespace datafiles

@@ -25,11 +25,11 @@ const Color kSkinColor = Color::bytes(205, 215, 110);
 const Color kSkinSpots = Color::bytes(175, 190, 85);
 
 // The body stretches about this point on the ground under the shell, so its sole stays down.
-const Vec3 kPivot{0.0f, 0.0f, -20.0f};
+const Vec3 kPivot { 0.0f, 0.0f, -20.0f };
 // Where the neck ends and the head begins, in the body's rest pose.
-const Vec3 kNeck{0.0f, 58.0f, 84.0f};
+const Vec3 kNeck { 0.0f, 58.0f, 84.0f };
 // The middle of the shell's spiral, and the top of the body's back below it.
-const Vec3 kShellCentre{0.0f, 100.0f, -25.0f};
+const Vec3 kShellCentre { 0.0f, 100.0f, -25.0f };
 constexpr float kBack = 50.0f;
 
 // The shell's tube, seen from the side: u runs around the tube starting on its outer ridge,
@@ -39,7 +39,7 @@ Color shellColor(float u, float v)
 {
     const Color caramel = Color::bytes(225, 130, 55), cream = Color::bytes(250, 215, 150);
     const Color seam = Color::bytes(120, 60, 30);
-    const float aroundRidge = std::min(u, 1.0f - u);  // 0 on the ridge, 0.5 at the seam
+    const float aroundRidge = std::min(u, 1.0f - u); // 0 on the ridge, 0.5 at the seam
     Color c = mix(cream, caramel, std::clamp((aroundRidge - 0.1f) / 0.12f, 0.0f, 1.0f));
     const float line = std::abs(std::fmod(v * 40.0f, 1.0f) - 0.5f);
     c = mix(c, c * 0.85f, Pattern::inside(0.5f - line - 0.42f, 0.05f));
@@ -64,55 +64,59 @@ Mesh shell(Vec3 centre, float outerRadius, float shrink, float turns)
     for (int i = 0; i <= points; ++i) {
         const float angle = 2.0f * kPi * turns * static_cast<float>(i) / static_cast<float>(points) - 0.2f;
         const float r = outerRadius * std::exp(perRadian * angle);
-        path.push_back(centre + Vec3{0.0f, -std::cos(angle), -std::sin(angle)} * r);
+        path.push_back(centre + Vec3 { 0.0f, -std::cos(angle), -std::sin(angle) } * r);
         radii.push_back(r * thickness);
     }
     // Wider than deep, like a snail's shell, rather than a thin coil of rope.
-    return MeshBuilder("ShellMesh", Material::textured(kShell)).tube(Matrix4::scaling({2.0f, 1.0f, 1.0f}), path, radii, 14).build();
+    return MeshBuilder("ShellMesh", Material::textured(kShell))
+        .tube(Matrix4::scaling({ 2.0f, 1.0f, 1.0f }), path, radii, 14)
+        .build();
 }
 
 Frame stalk(const char* name, float side)
 {
-    const Vec3 tip{7.0f * side, 30.0f, 6.0f};
-    Frame frame{name, Matrix4::translation({9.0f * side, 16.0f, 2.0f}), {}, {}};
-    frame.meshes.push_back(MeshBuilder(std::string(name) + "Mesh", Material::textured(kSkin))
-                               .tube(Matrix4(), {{0.0f, -4.0f, 0.0f}, tip * 0.5f, tip}, {4.5f, 3.5f, 3.0f}, 8)
-                               .build());
+    const Vec3 tip { 7.0f * side, 30.0f, 6.0f };
+    Frame frame { name, Matrix4::translation({ 9.0f * side, 16.0f, 2.0f }), {}, {} };
+    frame.meshes.push_back(
+        MeshBuilder(std::string(name) + "Mesh", Material::textured(kSkin))
+            .tube(Matrix4(), { { 0.0f, -4.0f, 0.0f }, tip * 0.5f, tip }, { 4.5f, 3.5f, 3.0f }, 8)
+            .build());
     MeshBuilder eye = Eyes::builder(std::string(name) + "Eye");
-    Eyes::ball(eye, tip + Vec3{0.0f, 5.0f, 0.0f}, {0.25f * side, 0.1f, 1.0f}, 9.0f);
+    Eyes::ball(eye, tip + Vec3 { 0.0f, 5.0f, 0.0f }, { 0.25f * side, 0.1f, 1.0f }, 9.0f);
     frame.meshes.push_back(eye.build());
     return frame;
 }
 
-}  // namespace
+} // namespace
 
 Model SnailMaker::model()
 {
     // The sole runs along the ground, the back humps under the shell, the neck rises at the front.
-    const std::vector<Vec3> spine{{0.0f, 3.0f, -108.0f}, {0.0f, 10.0f, -88.0f}, {0.0f, 18.0f, -58.0f},
-                                  {0.0f, 25.0f, -20.0f}, {0.0f, 24.0f, 10.0f},  {0.0f, 20.0f, 45.0f},
-                                  {0.0f, 28.0f, 68.0f},  {0.0f, 44.0f, 80.0f},  kNeck};
-    const std::vector<float> girth{2.0f, 10.0f, 18.0f, 25.0f, 24.0f, 19.0f, 17.0f, 16.0f, 15.0f};
+    const std::vector<Vec3> spine { { 0.0f, 3.0f, -108.0f }, { 0.0f, 10.0f, -88.0f }, { 0.0f, 18.0f, -58.0f },
+        { 0.0f, 25.0f, -20.0f }, { 0.0f, 24.0f, 10.0f }, { 0.0f, 20.0f, 45.0f }, { 0.0f, 28.0f, 68.0f },
+        { 0.0f, 44.0f, 80.0f }, kNeck };
+    const std::vector<float> girth { 2.0f, 10.0f, 18.0f, 25.0f, 24.0f, 19.0f, 17.0f, 16.0f, 15.0f };
     std::vector<Vec3> fromPivot;
     for (Vec3 p : spine)
         fromPivot.push_back(p - kPivot);
-    Frame body{"Body", {}, {}, {}};
-    body.meshes.push_back(MeshBuilder("BodyMesh", Material::textured(kSkin)).tube(Matrix4(), fromPivot, girth, 14).build());
+    Frame body { "Body", {}, {}, {} };
+    body.meshes.push_back(
+        MeshBuilder("BodyMesh", Material::textured(kSkin)).tube(Matrix4(), fromPivot, girth, 14).build());
 
-    Frame shellFrame{"Shell", {}, {}, {}};
+    Frame shellFrame { "Shell", {}, {}, {} };
     shellFrame.meshes.push_back(shell(kShellCentre, 48.0f, 0.45f, 2.6f));
 
-    const Vec3 headCentre{0.0f, 8.0f, 5.0f}, headRadii{22.0f, 21.0f, 23.0f};
-    Frame head{"Head", {}, {}, {}};
+    const Vec3 headCentre { 0.0f, 8.0f, 5.0f }, headRadii { 22.0f, 21.0f, 23.0f };
+    Frame head { "Head", {}, {}, {} };
     head.meshes.push_back(MeshBuilder("HeadMesh", Material::textured(kFace))
                               .ellipsoid(Matrix4::translation(headCentre), headRadii, 18, 10, kPi,
-                                         MeshBuilder::Mapping::Spherical)
+                                  MeshBuilder::Mapping::Spherical)
                               .build());
     head.children.push_back(stalk("StalkLeft", -1.0f));
     head.children.push_back(stalk("StalkRight", 1.0f));
 
-    Model model{{"Snail", {}, {}, {}}, "Walk", {}};
-    model.root.children = {std::move(body), std::move(shellFrame), std::move(head)};
+    Model model { { "Snail", {}, {}, {} }, "Walk", {} };
+    model.root.children = { std::move(body), std::move(shellFrame), std::move(head) };
 
     const WalkCycle cycle(kSteps);
     // 0 when drawn together, 1 when stretched out; the body is 12 % longer then, and lower.
@@ -121,25 +125,26 @@ Model SnailMaker::model()
     auto height = [&](float phase) { return 1.0f - 0.06f * stretch(phase); };
 
     model.tracks.push_back(cycle.track(model.root.children[0], [&](float p) {
-        return Matrix4::scaling({1.0f, height(p), length(p)}) * Matrix4::translation(kPivot);
+        return Matrix4::scaling({ 1.0f, height(p), length(p) }) * Matrix4::translation(kPivot);
     }));
     model.tracks.push_back(cycle.track(model.root.children[1], [&](float p) {
         // The shell rides on the body's back, rocking a little about its middle as it creeps.
-        return Matrix4::translation(kShellCentre * -1.0f) * Matrix4::rotationX(radians(3.0f) * std::sin(2.0f * kPi * p)) *
-               Matrix4::translation(kShellCentre + Vec3{0.0f, kBack * (height(p) - 1.0f), 0.0f});
+        return Matrix4::translation(kShellCentre * -1.0f)
+            * Matrix4::rotationX(radians(3.0f) * std::sin(2.0f * kPi * p))
+            * Matrix4::translation(kShellCentre + Vec3 { 0.0f, kBack * (height(p) - 1.0f), 0.0f });
     }));
     Frame& headFrame = model.root.children[2];
     model.tracks.push_back(cycle.track(headFrame, [&](float p) {
         const Vec3 neck = kNeck - kPivot;
-        return Matrix4::rotationX(radians(-6.0f) * stretch(p)) *
-               Matrix4::translation(kPivot + Vec3{neck.x, neck.y * height(p), neck.z * length(p)});
+        return Matrix4::rotationX(radians(-6.0f) * stretch(p))
+            * Matrix4::translation(kPivot + Vec3 { neck.x, neck.y * height(p), neck.z * length(p) });
     }));
     for (size_t i = 0; i < 2; ++i) {
         const Matrix4 base = headFrame.children[i].transform;
         const float side = i == 0 ? -1.0f : 1.0f;
         model.tracks.push_back(cycle.track(headFrame.children[i], [&, base, side](float p) {
-            return Matrix4::rotationZ(radians(10.0f) * side * std::sin(2.0f * kPi * p)) *
-                   Matrix4::rotationX(radians(8.0f) * std::cos(2.0f * kPi * p + side)) * base;
+            return Matrix4::rotationZ(radians(10.0f) * side * std::sin(2.0f * kPi * p))
+                * Matrix4::rotationX(radians(8.0f) * std::cos(2.0f * kPi * p + side)) * base;
         }));
     }
     return model;
@@ -155,9 +160,8 @@ std::vector<Texture> SnailMaker::textures()
     face.cheeks = Color::bytes(250, 150, 140);
     face.mouthPolar = 0.7f;
     face.mouthSpan = 0.7f;
-    return {{kShell, ProceduralTexture::render(shellColor)},
-            {kSkin, ProceduralTexture::render(skinColor)},
-            FaceTexture::make(kFace, face)};
+    return { { kShell, ProceduralTexture::render(shellColor) },
+        { kSkin, ProceduralTexture::render(skinColor) }, FaceTexture::make(kFace, face) };
 }
 
-}  // namespace datafiles
+} // namespace datafiles

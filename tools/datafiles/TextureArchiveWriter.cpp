@@ -20,12 +20,11 @@ void put32(std::vector<uint8_t>& out, uint32_t value)
 
 bool byteLess(const std::string& a, const std::string& b)
 {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+        [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
 }
 
-}  // namespace
+} // namespace
 
 void TextureArchiveWriter::add(const Texture& texture)
 {
@@ -36,7 +35,7 @@ void TextureArchiveWriter::add(const Texture& texture)
         throw std::invalid_argument("texture name must be lower case: " + name);
     if (std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; }))
         throw std::invalid_argument("texture added twice: " + name);
-    entries_.push_back({name, BmpWriter::encode(texture.image)});
+    entries_.push_back({ name, BmpWriter::encode(texture.image) });
 }
 
 std::vector<uint8_t> TextureArchiveWriter::bytes() const
@@ -44,7 +43,8 @@ std::vector<uint8_t> TextureArchiveWriter::bytes() const
     std::vector<const Entry*> sorted;
     for (const Entry& e : entries_)
         sorted.push_back(&e);
-    std::sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) { return byteLess(a->name, b->name); });
+    std::sort(sorted.begin(), sorted.end(),
+        [](const Entry* a, const Entry* b) { return byteLess(a->name, b->name); });
 
     std::vector<uint8_t> out;
     put32(out, static_cast<uint32_t>(sorted.size()));
@@ -63,4 +63,4 @@ std::vector<uint8_t> TextureArchiveWriter::bytes() const
     return out;
 }
 
-}  // namespace datafiles
+} // namespace datafiles

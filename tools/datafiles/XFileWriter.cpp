@@ -32,7 +32,10 @@ std::string matrixNumbers(const Matrix4& m)
     return s;
 }
 
-std::string color(const Material::Color& c) { return number(c.r) + ';' + number(c.g) + ';' + number(c.b) + ';'; }
+std::string color(const Material::Color& c)
+{
+    return number(c.r) + ';' + number(c.g) + ';' + number(c.b) + ';';
+}
 
 class Writer {
 public:
@@ -95,16 +98,19 @@ private:
         const std::string inner = indent + "  ";
         const std::string body = inner + "  ";
         out_ << indent << "Mesh " << mesh.name << " {\n";
-        list(mesh.positions, inner, [this](Vec3 p) { out_ << number(p.x) << ';' << number(p.y) << ';' << number(p.z) << ';'; });
+        list(mesh.positions, inner,
+            [this](Vec3 p) { out_ << number(p.x) << ';' << number(p.y) << ';' << number(p.z) << ';'; });
         triangles(mesh, inner);
 
         out_ << inner << "MeshNormals {\n";
-        list(mesh.normals, body, [this](Vec3 n) { out_ << number(n.x) << ';' << number(n.y) << ';' << number(n.z) << ';'; });
+        list(mesh.normals, body,
+            [this](Vec3 n) { out_ << number(n.x) << ';' << number(n.y) << ';' << number(n.z) << ';'; });
         triangles(mesh, body);
         out_ << inner << "}\n";
 
         out_ << inner << "MeshTextureCoords {\n";
-        list(mesh.texCoords, body, [this](Mesh::TexCoord t) { out_ << number(t.u) << ';' << number(t.v) << ';'; });
+        list(mesh.texCoords, body,
+            [this](Mesh::TexCoord t) { out_ << number(t.u) << ';' << number(t.v) << ';'; });
         out_ << inner << "}\n";
 
         // One material for the whole mesh: every face uses index 0.
@@ -115,7 +121,8 @@ private:
             out_ << (i == 0 ? body : std::string()) << '0' << (i + 1 < mesh.triangles.size() ? "," : ";;\n");
         const Material& m = mesh.material;
         out_ << body << "Material {\n";
-        out_ << body << "  " << number(m.diffuse.r) << ';' << number(m.diffuse.g) << ';' << number(m.diffuse.b) << ";1.0;;\n";
+        out_ << body << "  " << number(m.diffuse.r) << ';' << number(m.diffuse.g) << ';'
+             << number(m.diffuse.b) << ";1.0;;\n";
         out_ << body << "  " << number(m.power) << ";\n";
         out_ << body << "  " << color(m.specular) << ";\n";
         out_ << body << "  " << color(m.emissive) << ";\n";
@@ -130,7 +137,7 @@ private:
     std::ostringstream out_;
 };
 
-}  // namespace
+} // namespace
 
 std::string XFileWriter::write(const Model& model)
 {
@@ -141,4 +148,4 @@ std::string XFileWriter::write(const Model& model)
     return "xof 0302txt 0032\n" + writer.text();
 }
 
-}  // namespace datafiles
+} // namespace datafiles

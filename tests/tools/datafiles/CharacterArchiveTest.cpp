@@ -14,15 +14,17 @@ namespace {
 constexpr int kLastKeyTime = 1200;
 
 struct Bounds {
-    aiVector3D low{FLT_MAX, FLT_MAX, FLT_MAX};
-    aiVector3D high{-FLT_MAX, -FLT_MAX, -FLT_MAX};
+    aiVector3D low { FLT_MAX, FLT_MAX, FLT_MAX };
+    aiVector3D high { -FLT_MAX, -FLT_MAX, -FLT_MAX };
 
     explicit Bounds(const std::vector<LoadedModel::Triangle>& triangles)
     {
         for (const LoadedModel::Triangle& t : triangles)
             for (const LoadedModel::Corner& c : t.corners) {
-                low = {std::min(low.x, c.position.x), std::min(low.y, c.position.y), std::min(low.z, c.position.z)};
-                high = {std::max(high.x, c.position.x), std::max(high.y, c.position.y), std::max(high.z, c.position.z)};
+                low = { std::min(low.x, c.position.x), std::min(low.y, c.position.y),
+                    std::min(low.z, c.position.z) };
+                high = { std::max(high.x, c.position.x), std::max(high.y, c.position.y),
+                    std::max(high.z, c.position.z) };
             }
     }
 };
@@ -37,7 +39,7 @@ std::string entryText(const std::string& name)
     int32_t size = 0;
     if (!archive.Read(name, data, size))
         return {};
-    return {reinterpret_cast<const char*>(data.get()), static_cast<size_t>(size)};
+    return { reinterpret_cast<const char*>(data.get()), static_cast<size_t>(size) };
 }
 
 bool sameTransform(const aiMatrix4x4& a, const aiMatrix4x4& b) { return a.Equal(b, 1e-4f); }
@@ -51,7 +53,7 @@ int cycleLength(const LoadedModel& model)
         for (unsigned c = 0; c < animation->mNumChannels && repeats; ++c)
             for (int t = 0; t + steps <= kLastKeyTime && repeats; ++t)
                 repeats = sameTransform(model.trackTransform(*animation->mChannels[c], t),
-                                        model.trackTransform(*animation->mChannels[c], t + steps));
+                    model.trackTransform(*animation->mChannels[c], t + steps));
         if (repeats)
             return steps;
     }
@@ -70,7 +72,7 @@ protected:
     std::unique_ptr<LoadedModel> model_;
 };
 
-}  // namespace
+} // namespace
 
 TEST_P(Character, StandsOnTheFloorFacingNorthAboutTwoHundredLong)
 {
@@ -92,7 +94,8 @@ TEST_P(Character, FacesPointTheWayTheirNormalsSayAndWearArchivedTextures)
     const TextureDirectory textures(GeneratedFiles::textureArchive());
     for (const LoadedModel::Triangle& t : model_->triangles()) {
         ASSERT_TRUE(textures.contains(t.texture)) << t.texture;
-        const aiVector3D front = (t.corners[1].position - t.corners[0].position) ^ (t.corners[2].position - t.corners[0].position);
+        const aiVector3D front = (t.corners[1].position - t.corners[0].position)
+            ^ (t.corners[2].position - t.corners[0].position);
         if (front.Length() < 1e-3f)
             continue;
         // Clockwise seen from the front: the side a renderer that culls back faces shows.

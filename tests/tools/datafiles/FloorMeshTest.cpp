@@ -14,7 +14,8 @@ struct SheetPixel {
 };
 
 // The texture point at world (x, 0, z), or nothing when no triangle lies there.
-std::optional<std::pair<float, float>> texturePointAt(const std::vector<LoadedModel::Triangle>& triangles, float x, float z)
+std::optional<std::pair<float, float>> texturePointAt(
+    const std::vector<LoadedModel::Triangle>& triangles, float x, float z)
 {
     for (const LoadedModel::Triangle& t : triangles) {
         const aiVector3D& a = t.corners[0].position;
@@ -26,13 +27,13 @@ std::optional<std::pair<float, float>> texturePointAt(const std::vector<LoadedMo
         const float wa = 1.0f - wb - wc;
         if (wa < -1e-5f || wb < -1e-5f || wc < -1e-5f)
             continue;
-        return std::pair{wa * t.corners[0].u + wb * t.corners[1].u + wc * t.corners[2].u,
-                         wa * t.corners[0].v + wb * t.corners[1].v + wc * t.corners[2].v};
+        return std::pair { wa * t.corners[0].u + wb * t.corners[1].u + wc * t.corners[2].u,
+            wa * t.corners[0].v + wb * t.corners[1].v + wc * t.corners[2].v };
     }
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FloorMesh, SheetPixelsLieUnmirroredWhereTheTurtleDrawsThem)
 {
@@ -40,12 +41,16 @@ TEST(FloorMesh, SheetPixelsLieUnmirroredWhereTheTurtleDrawsThem)
     ASSERT_TRUE(floor.loaded()) << floor.error();
     const auto triangles = floor.triangles();
     // Corners, the centre, and points that tell east from west and north from south.
-    for (SheetPixel p : {SheetPixel{0, 0}, {255, 0}, {0, 255}, {255, 255}, {127, 127}, {254, 0}, {200, 30}, {31, 190}}) {
-        const float x = 10.0f * static_cast<float>(p.column - 127), z = 10.0f * static_cast<float>(127 - p.row);
+    for (SheetPixel p : { SheetPixel { 0, 0 }, { 255, 0 }, { 0, 255 }, { 255, 255 }, { 127, 127 }, { 254, 0 },
+             { 200, 30 }, { 31, 190 } }) {
+        const float x = 10.0f * static_cast<float>(p.column - 127),
+                    z = 10.0f * static_cast<float>(127 - p.row);
         const auto uv = texturePointAt(triangles, x, z);
         ASSERT_TRUE(uv) << "no floor under pixel " << p.column << ", " << p.row;
-        EXPECT_EQ(p.column, static_cast<int>(std::floor(uv->first * 256.0f))) << "pixel " << p.column << ", " << p.row;
-        EXPECT_EQ(p.row, static_cast<int>(std::floor(uv->second * 256.0f))) << "pixel " << p.column << ", " << p.row;
+        EXPECT_EQ(p.column, static_cast<int>(std::floor(uv->first * 256.0f)))
+            << "pixel " << p.column << ", " << p.row;
+        EXPECT_EQ(p.row, static_cast<int>(std::floor(uv->second * 256.0f)))
+            << "pixel " << p.column << ", " << p.row;
     }
 }
 
@@ -63,7 +68,8 @@ TEST(FloorMesh, IsFlatOnTheGroundFacingUpAndWearsTheFloorTexture)
             EXPECT_NEAR(1.0f, c.normal.y, 1e-5f);
         }
         // Direct3D draws a face whose corners run clockwise seen from the viewer.
-        const aiVector3D front = (t.corners[1].position - t.corners[0].position) ^ (t.corners[2].position - t.corners[0].position);
+        const aiVector3D front = (t.corners[1].position - t.corners[0].position)
+            ^ (t.corners[2].position - t.corners[0].position);
         EXPECT_GT(front.y, 0.0f);
     }
     EXPECT_TRUE(textures.contains("floor.bmp"));

@@ -6,10 +6,9 @@
 
 namespace {
 
-aiVector3D toFileSpace(const aiVector3D& v) { return {v.x, v.y, -v.z}; }
+aiVector3D toFileSpace(const aiVector3D& v) { return { v.x, v.y, -v.z }; }
 
-template <typename Key>
-const Key& keyAt(const Key* keys, unsigned count, int time)
+template <typename Key> const Key& keyAt(const Key* keys, unsigned count, int time)
 {
     for (unsigned i = 0; i < count; ++i)
         if (keys[i].mTime == time)
@@ -17,7 +16,7 @@ const Key& keyAt(const Key* keys, unsigned count, int time)
     throw std::out_of_range("no key at time " + std::to_string(time));
 }
 
-}  // namespace
+} // namespace
 
 LoadedModel::LoadedModel(const std::string& text)
 {
@@ -32,8 +31,8 @@ const aiAnimation* LoadedModel::animation() const
 aiMatrix4x4 LoadedModel::trackTransform(const aiNodeAnim& track, int keyTime) const
 {
     return aiMatrix4x4(keyAt(track.mScalingKeys, track.mNumScalingKeys, keyTime).mValue,
-                       keyAt(track.mRotationKeys, track.mNumRotationKeys, keyTime).mValue,
-                       keyAt(track.mPositionKeys, track.mNumPositionKeys, keyTime).mValue);
+        keyAt(track.mRotationKeys, track.mNumRotationKeys, keyTime).mValue,
+        keyAt(track.mPositionKeys, track.mNumPositionKeys, keyTime).mValue);
 }
 
 aiMatrix4x4 LoadedModel::globalTransform(const aiNode* node, std::optional<int> keyTime) const
@@ -66,7 +65,8 @@ void LoadedModel::collect(const aiNode* node, std::optional<int> keyTime, std::v
                 const unsigned index = face.mIndices[2 - k];
                 Corner& c = t.corners[k];
                 c.position = toFileSpace(placement * mesh->mVertices[index]);
-                c.normal = mesh->HasNormals() ? toFileSpace((turn * mesh->mNormals[index]).Normalize()) : aiVector3D();
+                c.normal = mesh->HasNormals() ? toFileSpace((turn * mesh->mNormals[index]).Normalize())
+                                              : aiVector3D();
                 if (mesh->HasTextureCoords(0)) {
                     c.u = mesh->mTextureCoords[0][index].x;
                     c.v = 1.0f - mesh->mTextureCoords[0][index].y;
