@@ -1,0 +1,193 @@
+#include "workspace/turtle/TurtleMotion.h"
+
+#include "workspace/turtle/MotionHost.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Speeds per millisecond of the previous frame, so that a command takes as long at any frame rate.
+constexpr double MoveSpeed = 0.03;   // sheet units
+constexpr double TurnSpeed = 0.001;  // radians, for turns and for the angle a circle sweeps
+// A move steps only once it has gathered a whole unit: fast frames then draw nothing at all
+// instead of many dots-long lines.
+constexpr double MinStep = 1.0;
+constexpr double Border = 127.0;
+constexpr double FullCircle = 2.0 * std::numbers::pi;
+constexpr double SquareCorner = std::numbers::pi / 2.0;  // a right turn
+constexpr int32_t SquareSidesAfterFirst = 3;
+
+double DegreesToRadians(int32_t degrees) { return static_cast<double>(degrees) * std::numbers::pi / 180.0; }
+
+// Brings a coordinate that has left the sheet back onto its border; true when it had to.
+bool KeepOnSheet(double& coordinate)
+{
+    if (coordinate > Border) {
+        coordinate = Border;
+        return true;
+    }
+    if (coordinate < -Border) {
+        coordinate = -Border;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TTurtleMotion::TTurtleMotion(TurtleState& turtle, MotionHost& host)
+    : FTurtle(turtle)
+    , FHost(host)
+{
+}
+
+void TTurtleMotion::ResetTurtle() { FTurtle = TurtleState {}; }
+
+void TTurtleMotion::GoHome()
+{
+    FTurtle.X = 0.0;
+    FTurtle.Y = 0.0;
+    FTurtle.Heading = 0.0;
+}
+
+void TTurtleMotion::StartForward(int32_t position) { Start(msMove, position, -1); }
+
+void TTurtleMotion::StartBackward(int32_t position) { Start(msMove, -static_cast<double>(position), -1); }
+
+void TTurtleMotion::StartRight(int32_t position) { Start(msTurn, DegreesToRadians(position), -1); }
+
+void TTurtleMotion::StartLeft(int32_t position) { Start(msTurn, -DegreesToRadians(position), -1); }
+
+// The repeat count is left as it is: a circle never reads it.
+void TTurtleMotion::StartCircle(int32_t position)
+{
+    FRemaining = 0.0;
+    FStep = position;
+    FMotion = msCircle;
+}
+
+void TTurtleMotion::StartSquare(int32_t position)
+{
+    FSide = position;
+    Start(msMove, position, SquareSidesAfterFirst);
+}
+
+void TTurtleMotion::Start(MotionState motion, double remaining, int32_t repeatCount)
+{
+    FRemaining = remaining;
+    FStep = 0.0;
+    FRepeatCount = repeatCount;
+    FMotion = motion;
+}
+
+void TTurtleMotion::StepMotion(double t)
+{
+    bool changed = false;
+    switch (FMotion) {
+    case msIdle:
+        return;
+    case msMove:
+        changed = StepMove(t);
+        break;
+    case msCircle:
+        changed = StepCircle(t);
+        break;
+    case msTurn:
+        StepTurn(t);
+        break;
+    }
+    if (changed)
+        FHost.UploadSheet();
+}
+
+bool TTurtleMotion::StepMove(double t)
+{
+    FStep += t * MoveSpeed;
+    if (FStep < MinStep)
+        return false;
+
+    FHost.MoveTo(FTurtle.X, FTurtle.Y);
+    if (FRemaining < 0.0)
+        FStep = -FStep;
+    if (std::fabs(FRemaining) < std::fabs(FStep))
+        FStep = FRemaining;
+    FRemaining -= FStep;
+    FTurtle.X += std::sin(FTurtle.Heading) * FStep;
+    FTurtle.Y += std::cos(FTurtle.Heading) * FStep;
+
+    // A move that meets the border ends there; a square goes on with its corner from that place.
+    const bool outX = KeepOnSheet(FTurtle.X);
+    const bool outY = KeepOnSheet(FTurtle.Y);
+    if (outX || outY)
+        FRemaining = 0.0;
+    FStep = 0.0;
+
+    bool changed = false;
+    if (FTurtle.PenDown) {
+        FHost.LineTo(FTurtle.X, FTurtle.Y);
+        FHost.MarkPageModified();
+        changed = true;
+    }
+    if (std::fabs(FRemaining) > MinStep)
+        return changed;
+
+    // The rest, at most one unit, is walked without a trace and without the border, so the
+    // turtle lands exactly where the command said even when the trace stops short of it.
+    FTurtle.X += std::sin(FTurtle.Heading) * FRemaining;
+    FTurtle.Y += std::cos(FTurtle.Heading) * FRemaining;
+    if (FRepeatCount < 0) {
+        Finish();
+    } else {
+        FRemaining = SquareCorner;
+        FMotion = msTurn;
+    }
+    return changed;
+}
+
+// One chord per frame of a circle of radius FStep around the turtle, starting due north of it
+// whatever its heading and running clockwise. A circle is drawn whether or not the pen is down,
+// and it does not count as a change of the page.
+bool TTurtleMotion::StepCircle(double t)
+{
+    const double radius = FStep;
+    FHost.MoveTo(FTurtle.X + radius * std::sin(FRemaining), FTurtle.Y + radius * std::cos(FRemaining));
+    FRemaining += t * TurnSpeed;
+    FHost.LineTo(FTurtle.X + radius * std::sin(FRemaining), FTurtle.Y + radius * std::cos(FRemaining));
+    if (FRemaining > FullCircle)
+        Finish();
+    return true;
+}
+
+void TTurtleMotion::StepTurn(double t)
+{
+    FStep = t * TurnSpeed;
+    if (FRemaining < 0.0)
+        FStep = -FStep;
+    FTurtle.Heading += FStep;
+    FRemaining -= FStep;
+    if (std::fabs(FRemaining) > std::fabs(FStep))
+        return;
+
+    // Take back the overshoot of the last step, so the heading changes by exactly the angle asked.
+    FTurtle.Heading += FRemaining;
+    if (FRepeatCount < 0) {
+        Finish();
+        return;
+    }
+    --FRepeatCount;
+    if (FRepeatCount >= 0) {
+        FRemaining = FSide;
+        FMotion = msMove;
+    } else {
+        Finish();
+    }
+}
+
+// Idle first: the host's EndMotion lets waiting input through, and a command clicked there must
+// not be wiped out by this one's ending.
+void TTurtleMotion::Finish()
+{
+    FMotion = msIdle;
+    FHost.EndMotion();
+}
