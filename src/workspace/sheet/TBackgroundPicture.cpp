@@ -1,0 +1,82 @@
+#include "workspace/sheet/TBackgroundPicture.h"
+
+#include "workspace/sheet/TSheetPalette.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+
+#include <algorithm>
+
+namespace {
+
+struct TPlacement {
+    int source;  // first column (row) of the picture used
+    int target;  // first column (row) of the sheet written
+    int length;
+};
+
+TPlacement Place(int length)
+{
+    if (length > TSheet::Size)
+        return {(length - TSheet::Size) / 2, 0, TSheet::Size};
+    return {0, (TSheet::Size - length) / 2, length};
+}
+
+int Distance(QRgb a, QRgb b)
+{
+    const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+    return r * r + g * g + bl * bl;
+}
+
+class TNearestEntry {
+public:
+    explicit TNearestEntry(std::span<const QRgb> palette) : FPalette(palette.first(std::min<size_t>(palette.size(), 256))) {}
+
+    uint8_t operator()(QRgb color)
+    {
+        color |= 0xFF000000;
+        if (const auto known = FKnown.constFind(color); known != FKnown.cend())
+            return *known;
+        size_t best = 0;
+        for (size_t entry = 1; entry < FPalette.size(); ++entry)
+            if (Distance(color, FPalette[entry]) < Distance(color, FPalette[best]))
+                best = entry;
+        FKnown.insert(color, static_cast<uint8_t>(best));
+        return static_cast<uint8_t>(best);
+    }
+
+private:
+    std::span<const QRgb> FPalette;
+    QHash<QRgb, uint8_t> FKnown;  // photographs repeat their colours
+};
+
+}  // namespace
+
+std::optional<QString> TBackgroundPicture::LoadBackgroundPicture(const QString& fileName,
+                                                                 std::span<const QRgb> palette, TSheet& sheet)
+{
+    // The reader refuses pictures beyond its allocation limit, so a huge or lying file fails
+    // here instead of exhausting memory.
+    QImageReader reader(fileName);
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull())
+        return QString::fromUtf8("Nie można odczytać obrazka z pliku „%1”. Wybierz inny plik z obrazkiem.")
+            .arg(QFileInfo(fileName).fileName());
+
+    if (palette.size() < TSheetPalette::ColorCount)
+        palette = TSheetPalette::Colors;
+    TNearestEntry nearest(palette);
+    const TPlacement across = Place(picture.width());
+    const TPlacement down = Place(picture.height());
+    const TSheet::Pixels pixels = sheet.AllPixels();
+    for (int y = 0; y < down.length; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(down.source + y));
+        uint8_t* row = &pixels[static_cast<size_t>(down.target + y) * TSheet::Size];
+        for (int x = 0; x < across.length; ++x)
+            row[across.target + x] = nearest(line[across.source + x]);
+    }
+    return std::nullopt;
+}

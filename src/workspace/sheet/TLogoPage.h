@@ -1,0 +1,27 @@
+#pragma once
+
+#include "workspace/sheet/TSheet.h"
+#include "workspace/turtle/TurtleState.h"
+
+#include <cstdint>
+#include <vector>
+
+// One notebook page kept aside: its turtle as it was when the page was left, and its picture.
+class TLogoPage {
+public:
+    TLogoPage() : FPixels(TSheet::PixelCount) {}
+
+    void Store(const TurtleState& state, TSheet::ConstPixels pixels);
+    void Restore(TurtleState& state, TSheet::Pixels pixels) const;
+
+    const TurtleState& State() const { return FState; }
+    // Set when the page moved to another place in the notebook or was drawn on while shown.
+    // Kept for the record; nothing decides on it.
+    bool Modified() const { return FModified; }
+    void SetModified() { FModified = true; }
+
+private:
+    TurtleState FState;
+    bool FModified = false;
+    std::vector<uint8_t> FPixels;
+};

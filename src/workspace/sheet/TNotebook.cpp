@@ -1,0 +1,95 @@
+#include "workspace/sheet/TNotebook.h"
+
+#include "workspace/sheet/TSheetPalette.h"
+
+void TNotebook::StartNotebook()
+{
+    for (auto& page : FPages)
+        page.reset();
+    FPageCount = 1;
+    FCurrentPage = 0;
+    Slot(0) = std::make_unique<TLogoPage>();
+    Slot(0)->Store(FTurtle, FSheet.AllPixels());
+}
+
+void TNotebook::ClearNotebook()
+{
+    for (auto& page : FPages)
+        page.reset();
+    FPageCount = 0;
+    FCurrentPage = 0;
+    FSheet.Clear();
+}
+
+TPageAction TNotebook::NewPageBtnClick(bool shift, const std::function<void(TurtleState&)>& resetTurtle)
+{
+    if (FPageCount == 0)
+        return {};
+    if (FPageCount >= MaxPages)
+        return Refused(TooManyPagesText);
+    Slot(FCurrentPage)->Store(FTurtle, FSheet.AllPixels());
+
+    const int insertion = shift ? FCurrentPage : FCurrentPage + 1;
+    for (int j = FPageCount; j > insertion; --j) {
+        Slot(j) = std::move(Slot(j - 1));
+        Slot(j)->SetModified();
+    }
+    ++FPageCount;
+    FCurrentPage = insertion;
+    Slot(FCurrentPage) = std::make_unique<TLogoPage>();
+
+    resetTurtle(FTurtle);
+    FSheet.Fill(TSheetPalette::EntryOfIndex(FTurtle.BackgroundIndex));
+    Slot(FCurrentPage)->Store(FTurtle, FSheet.AllPixels());
+    return {{}, true, true};
+}
+
+TPageAction TNotebook::DelPageBtnClick()
+{
+    if (FPageCount == 0)
+        return {};
+    if (FPageCount <= 1)
+        return Refused(LastPageDeleteText);
+    Slot(FCurrentPage).reset();
+    --FPageCount;
+    for (int j = FCurrentPage + 1; j <= FPageCount; ++j) {
+        Slot(j - 1) = std::move(Slot(j));
+        Slot(j - 1)->SetModified();
+    }
+    if (FCurrentPage >= FPageCount)
+        --FCurrentPage;
+    Slot(FCurrentPage)->Restore(FTurtle, FSheet.AllPixels());
+    return {{}, true, false};
+}
+
+TPageAction TNotebook::PrevPageBtnClick()
+{
+    if (FPageCount == 0)
+        return {};
+    if (FCurrentPage < 1)
+        return Refused(FirstPageText);
+    return ShowPage(FCurrentPage - 1);
+}
+
+TPageAction TNotebook::NextPageBtnClick()
+{
+    if (FPageCount == 0)
+        return {};
+    if (FCurrentPage >= FPageCount - 1)
+        return Refused(LastPageText);
+    return ShowPage(FCurrentPage + 1);
+}
+
+TPageAction TNotebook::ShowPage(int index)
+{
+    Slot(FCurrentPage)->Store(FTurtle, FSheet.AllPixels());
+    FCurrentPage = index;
+    Slot(FCurrentPage)->Restore(FTurtle, FSheet.AllPixels());
+    return {{}, true, false};
+}
+
+void TNotebook::MarkCurrentPageModified()
+{
+    if (FPageCount > 0)
+        Slot(FCurrentPage)->SetModified();
+}

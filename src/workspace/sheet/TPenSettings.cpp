@@ -1,0 +1,58 @@
+#include "workspace/sheet/TPenSettings.h"
+
+#include "workspace/sheet/TSheetPalette.h"
+#include "workspace/sheet/TStripLayout.h"
+#include "workspace/sheet/TStripPictures.h"
+
+using TIndicator = TIndicatorUpdate::TIndicator;
+
+std::optional<TIndicatorUpdate> TPenSettings::SetPenColor(int index)
+{
+    if (!TSheetPalette::ValidColor(index))
+        return std::nullopt;
+    FTurtle.ColorIndex = index;
+    const int number = TSheetPalette::ColorIndexToNumber(index);
+    FSheet.SetPenColor(TSheetPalette::EntryOfNumber(number));
+    return TIndicatorUpdate {TIndicator::PenColor, QString::number(number), TStripPictures::ColorIndicator(number)};
+}
+
+std::optional<TIndicatorUpdate> TPenSettings::SetPenWidth(int width)
+{
+    if (width < 1 || width > TSheet::MaxPenWidth)
+        return std::nullopt;
+    FTurtle.PenWidth = width;
+    FSheet.SetPenWidth(width);
+    return TIndicatorUpdate {TIndicator::PenWidth, QString::number(width), TStripPictures::WidthIndicator(width)};
+}
+
+std::optional<TIndicatorUpdate> TPenSettings::SetBackgroundColor(int index)
+{
+    if (!TSheetPalette::ValidColor(index))
+        return std::nullopt;
+    FTurtle.BackgroundIndex = index;
+    const int number = TSheetPalette::ColorIndexToNumber(index);
+    FSheet.SetBackground(TSheetPalette::EntryOfNumber(number));
+    return TIndicatorUpdate {TIndicator::Background, QString::number(number), TStripPictures::ColorIndicator(number)};
+}
+
+std::optional<TIndicatorUpdate> TPenSettings::ColorStripClick(QPoint p, bool shift)
+{
+    const auto number = TStripLayout::ColorNumberAt(p);
+    if (!number)
+        return std::nullopt;
+    const int index = TSheetPalette::ColorNumberToIndex(*number);
+    if (!shift)
+        return SetPenColor(index);
+    auto update = SetBackgroundColor(index);
+    if (update) {
+        FSheet.Clear();
+        update->SheetRepainted = true;
+    }
+    return update;
+}
+
+std::optional<TIndicatorUpdate> TPenSettings::WidthStripClick(QPoint p)
+{
+    const auto width = TStripLayout::WidthAt(p);
+    return width ? SetPenWidth(*width) : std::nullopt;
+}

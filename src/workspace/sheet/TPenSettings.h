@@ -1,0 +1,34 @@
+#pragma once
+
+#include "workspace/sheet/TIndicatorUpdate.h"
+#include "workspace/sheet/TSheet.h"
+#include "workspace/turtle/TurtleState.h"
+
+#include <QPoint>
+
+#include <optional>
+
+// Pen colour, pen width and background colour: each setter writes the turtle record and the
+// sheet's pen or background, and answers what the indicator is to show, or nothing when the
+// value is out of range and was ignored. The sheet draws with what was set here last; a page
+// change swaps the turtle record but leaves these settings alone.
+class TPenSettings {
+public:
+    TPenSettings(TurtleState& turtle, TSheet& sheet) : FTurtle(turtle), FSheet(sheet) {}
+
+    // Colour indices 0-15, widths 1-8.
+    std::optional<TIndicatorUpdate> SetPenColor(int index);
+    std::optional<TIndicatorUpdate> SetPenWidth(int width);
+    // The sheet is not repainted; callers that want it clear it.
+    std::optional<TIndicatorUpdate> SetBackgroundColor(int index);
+
+    // A mouse release at p in the palette strip's coordinates, any button: the pen colour, or
+    // with shift the background colour, and then the whole sheet painted in it.
+    std::optional<TIndicatorUpdate> ColorStripClick(QPoint p, bool shift);
+    // A click at p in the width strip's coordinates.
+    std::optional<TIndicatorUpdate> WidthStripClick(QPoint p);
+
+private:
+    TurtleState& FTurtle;
+    TSheet& FSheet;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPoint>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The picture the turtle draws on: 256 x 256 palette entries, row 0 the north edge, column 0
+// the west edge. It keeps a solid pen (one palette entry, a width in pixels, a drawing point)
+// and the background entry that clearing paints. The floor texture shows a copy of it.
+class TSheet {
+public:
+    static constexpr int Size = 256;
+    static constexpr int PixelCount = Size * Size;
+    static constexpr uint8_t InitialEntry = 15;  // white
+    static constexpr int MaxPenWidth = 8;
+    using Pixels = std::span<uint8_t, PixelCount>;
+    using ConstPixels = std::span<const uint8_t, PixelCount>;
+
+    TSheet();
+
+    // The pixel a turtle position falls on: column trunc(127 + x), row trunc(127 - y), cut
+    // toward zero. Far-off positions are pulled in to a distance that keeps line arithmetic
+    // exact; they stay off the sheet.
+    static QPoint SheetPoint(double x, double y);
+    static bool OnSheet(QPoint p) { return p.x() >= 0 && p.x() < Size && p.y() >= 0 && p.y() < Size; }
+
+    uint8_t Pixel(int x, int y) const { return FPixels[Offset(x, y)]; }
+    Pixels AllPixels() { return Pixels(FPixels.data(), PixelCount); }
+    ConstPixels AllPixels() const { return ConstPixels(FPixels.data(), PixelCount); }
+
+    void SetPenColor(uint8_t entry) { FPenColor = entry; }
+    uint8_t PenColor() const { return FPenColor; }
+    // Widths outside 1 to MaxPenWidth are ignored.
+    void SetPenWidth(int width);
+    int PenWidth() const { return FPenWidth; }
+    void SetBackground(uint8_t entry) { FBackground = entry; }
+    uint8_t Background() const { return FBackground; }
+
+    // The solid pen's line: from the drawing point to p, which becomes the drawing point.
+    void MoveTo(QPoint p) { FDrawingPoint = p; }
+    void LineTo(QPoint p);
+    QPoint DrawingPoint() const { return FDrawingPoint; }
+
+    // Paints every pixel in the background entry.
+    void Clear() { Fill(FBackground); }
+    void Fill(uint8_t entry);
+    // Paints the 4-connected area of p's colour in the pen colour; nothing when p is off the sheet.
+    void FloodFill(QPoint p);
+
+    // Copies between the sheet and a 256-row buffer of at least 256 bytes a row, rows
+    // bytesPerLine apart (the floor texture's pixels). A buffer that cannot hold the sheet is
+    // left alone and false returned.
+    bool UploadSheet(uint8_t* rows, int bytesPerLine) const;
+    bool DownloadSheet(const uint8_t* rows, int bytesPerLine);
+    // Sets such a buffer to the entry of colour index 0-15; other indices change nothing.
+    static bool FillSheet(uint8_t* rows, int bytesPerLine, int colorIndex);
+
+private:
+    static size_t Offset(int x, int y) { return static_cast<size_t>(y) * Size + static_cast<size_t>(x); }
+    static bool Holds(const uint8_t* rows, int bytesPerLine) { return rows && bytesPerLine >= Size; }
+
+    std::vector<uint8_t> FPixels;
+    uint8_t FPenColor = 0;
+    int FPenWidth = 1;
+    uint8_t FBackground = InitialEntry;
+    QPoint FDrawingPoint;
+};

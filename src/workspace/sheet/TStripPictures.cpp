@@ -1,0 +1,89 @@
+#include "workspace/sheet/TStripPictures.h"
+
+#include "workspace/sheet/TSheet.h"
+#include "workspace/sheet/TSheetPalette.h"
+#include "workspace/sheet/TStripLayout.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr QRgb FrameColor = 0xFF000000;
+constexpr QRgb GridColor = 0xFF606060;
+constexpr QRgb PaperColor = 0xFFFFF8DC;  // a warm light cream behind the width bars
+constexpr QRgb BarColor = 0xFF000000;
+constexpr int BarTop = 3;                // first and last row of every bar in its cell
+constexpr int BarBottom = 20;
+
+// The grid line sits on each cell's last column and row, so every cell (and every indicator
+// copied from one) looks the same.
+void DrawGrid(QPainter& painter, QRect cell, bool bottomLine)
+{
+    painter.setPen(QColor::fromRgb(GridColor));
+    painter.drawLine(cell.topRight(), cell.bottomRight());
+    if (bottomLine)
+        painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+}
+
+}  // namespace
+
+QImage TStripPictures::Framed(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(FrameColor);
+    return image;
+}
+
+QImage TStripPictures::ColorStrip()
+{
+    QImage image = Framed(TStripLayout::StripSize);
+    QPainter painter(&image);
+    for (int number = 0; number < TSheetPalette::ColorCount; ++number) {
+        const QRect cell = TStripLayout::ColorCell(number);
+        painter.fillRect(cell, QColor::fromRgb(TSheetPalette::ColorOfNumber(number)));
+        DrawGrid(painter, cell, true);
+    }
+    return image;
+}
+
+// Each bar is the pen's own stroke of that width, drawn by the sheet, so the strip shows
+// exactly the line the child will get. The stroke's axis is shortened by its round ends.
+QImage TStripPictures::WidthStrip()
+{
+    QImage image = Framed(TStripLayout::StripSize);
+    TSheet stroke;
+    stroke.SetPenColor(0);
+    for (int width = 1; width <= TSheet::MaxPenWidth; ++width) {
+        const QRect cell = TStripLayout::WidthCell(width);
+        stroke.Fill(TSheet::InitialEntry);
+        stroke.SetPenWidth(width);
+        const int middle = (cell.width() - 1) / 2;  // the grid column is not part of the paper
+        stroke.MoveTo({middle, BarTop + width / 2});
+        stroke.LineTo({middle, BarBottom - (width - 1) / 2});
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x)
+                image.setPixel(cell.left() + x, cell.top() + y, stroke.Pixel(x, y) == 0 ? BarColor : PaperColor);
+    }
+    QPainter painter(&image);
+    for (int width = 1; width <= TSheet::MaxPenWidth; ++width)
+        DrawGrid(painter, TStripLayout::WidthCell(width), false);
+    return image;
+}
+
+QImage TStripPictures::Indicator(const QImage& strip, QRect cell, QSize size)
+{
+    QImage image = Framed(size);
+    QPainter painter(&image);
+    painter.drawImage(TStripLayout::IndicatorCellOrigin, strip, cell);
+    return image;
+}
+
+QImage TStripPictures::ColorIndicator(int number)
+{
+    return Indicator(ColorStrip(), TStripLayout::ColorCell(number), TStripLayout::ColorIndicatorSize);
+}
+
+QImage TStripPictures::WidthIndicator(int width)
+{
+    return Indicator(WidthStrip(), TStripLayout::WidthCell(width), TStripLayout::WidthIndicatorSize);
+}

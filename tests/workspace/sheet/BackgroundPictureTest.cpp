@@ -1,0 +1,155 @@
+#include "SheetAscii.h"
+
+#include "workspace/sheet/TBackgroundPicture.h"
+#include "workspace/sheet/TSheetPalette.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+// The sixteen sheet colours, then a few picture-only colours as the floor texture adds them.
+std::vector<QRgb> FloorLikePalette()
+{
+    std::vector<QRgb> palette(TSheetPalette::Colors.begin(), TSheetPalette::Colors.end());
+    palette.push_back(0xFF336699);  // 16
+    palette.push_back(0xFFF08010);  // 17
+    palette.resize(200, 0xFFFFFFFF);  // repeats of white lose every tie to entry 15
+    palette.push_back(0xFF123456);  // 200: never in the test pictures, marks untouched pixels
+    return palette;
+}
+
+constexpr uint8_t Untouched = 200;
+
+// Every pixel one of the sheet's exact colours, so each must come back as its own entry and
+// its place in the picture can be recognised.
+uint8_t PatternEntry(int x, int y) { return static_cast<uint8_t>((x + 3 * y) % 16); }
+
+class BackgroundPictureTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::vector<QRgb> palette = FloorLikePalette();
+    TSheet sheet;
+
+    void SetUp() override { sheet.Fill(Untouched); }
+
+    QString Save(const QImage& image, const char* name) const
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(image.save(path, "BMP"));
+        return path;
+    }
+    QString WriteBytes(const QByteArray& bytes, const char* name) const
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    std::optional<QString> Load(const QString& path) { return TBackgroundPicture::LoadBackgroundPicture(path, palette, sheet); }
+};
+
+TEST_F(BackgroundPictureTest, LargePicturesAreCroppedToTheirMiddleAndSmallOnesCentred)
+{
+    struct Case {
+        int width, height;
+        int sourceLeft, sourceTop, targetLeft, targetTop;
+        bool indexed;
+    };
+    const Case cases[] = {
+        {512, 512, 128, 128, 0, 0, false},
+        {100, 50, 0, 0, 78, 103, false},  // columns 78-177, rows 103-152
+        {257, 255, 0, 0, 0, 0, true},     // one row short: the last sheet row keeps its pixels
+        {259, 3, 1, 0, 0, 126, false},
+        {1, 1, 0, 0, 127, 127, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        QImage picture(c.width, c.height, QImage::Format_RGB32);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                picture.setPixel(x, y, TSheetPalette::Colors[PatternEntry(x, y)]);
+        if (c.indexed)
+            picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+        sheet.Fill(Untouched);
+        ASSERT_FALSE(Load(Save(picture, "picture.bmp")));
+
+        const int shownWidth = std::min(c.width, TSheet::Size), shownHeight = std::min(c.height, TSheet::Size);
+        int wrong = 0;
+        for (int y = 0; y < TSheet::Size; ++y) {
+            for (int x = 0; x < TSheet::Size; ++x) {
+                const int px = x - c.targetLeft, py = y - c.targetTop;
+                const bool inside = px >= 0 && px < shownWidth && py >= 0 && py < shownHeight;
+                const uint8_t expected = inside ? PatternEntry(px + c.sourceLeft, py + c.sourceTop) : Untouched;
+                wrong += sheet.Pixel(x, y) != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(BackgroundPictureTest, ColoursBecomeTheNearestPaletteEntry)
+{
+    struct Case {
+        QRgb color;
+        uint8_t entry;
+    };
+    const Case cases[] = {
+        {0xFFFE0102, 9},   // almost red
+        {0xFF3060A0, 16},  // near a picture-only colour
+        {0xFFEE8800, 17},
+        {0xFF7F7F7F, 8},   // closer to grey 80 than to silver C0
+        {0xFF400000, 0},   // halfway between black and dark red: the lower entry
+        {0xFFFFFFFF, 15},
+    };
+    QImage picture(static_cast<int>(std::size(cases)), 1, QImage::Format_RGB32);
+    for (int i = 0; i < picture.width(); ++i)
+        picture.setPixel(i, 0, cases[i].color);
+    ASSERT_FALSE(Load(Save(picture, "colours.bmp")));
+    const int left = (TSheet::Size - picture.width()) / 2;
+    for (int i = 0; i < picture.width(); ++i)
+        EXPECT_EQ(sheet.Pixel(left + i, 127), cases[i].entry) << i;
+
+    // Without a usable palette the sheet's own sixteen colours serve.
+    palette.clear();
+    ASSERT_FALSE(Load(Save(picture, "colours.bmp")));
+    EXPECT_EQ(sheet.Pixel(left + 1, 127), 6);  // 3060A0 nearest to teal
+}
+
+TEST_F(BackgroundPictureTest, FilesThatAreNoPictureLeaveTheSheetAsItWas)
+{
+    sheet.SetPenColor(9);
+    sheet.MoveTo({0, 0});
+    sheet.LineTo({255, 255});
+    const std::vector<uint8_t> before(sheet.AllPixels().begin(), sheet.AllPixels().end());
+
+    // A bitmap header claiming 60000 x 60000 pixels, and nothing behind it.
+    QByteArray lying("BM", 2);
+    const auto le32 = [&lying](uint32_t v) { for (int i = 0; i < 4; ++i) lying.append(char(v >> (8 * i))); };
+    const auto le16 = [&lying](uint16_t v) { lying.append(char(v)).append(char(v >> 8)); };
+    le32(54 + 3 * 60000u * 60000u); le32(0); le32(54);
+    le32(40); le32(60000); le32(60000); le16(1); le16(24); le32(0); le32(0); le32(2835); le32(2835); le32(0); le32(0);
+
+    const QString files[] = {
+        WriteBytes("this is a letter, not a picture\n", "letter.bmp"),
+        WriteBytes(QByteArray(), "empty.bmp"),
+        WriteBytes(QByteArray("BM\x10\x00", 4), "cut.bmp"),
+        WriteBytes(lying, "huge.bmp"),
+        dir.filePath("missing.bmp"),
+    };
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const auto error = Load(file);
+        ASSERT_TRUE(error);
+        EXPECT_TRUE(error->contains(QFileInfo(file).fileName()));
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), sheet.AllPixels().begin()));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "SheetAscii.h"
+
+#include "workspace/sheet/TSheet.h"
+#include "workspace/sheet/TSheetPalette.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+TEST(SheetPaletteTest, IndexNumberEntryAndColourAgree)
+{
+    struct Row {
+        int index, number;
+        uint8_t entry;
+        QRgb color;
+    };
+    const Row table[] = {
+        {0, 0, 0, 0xFF000000},   {1, 9, 1, 0xFF800000},   {2, 10, 2, 0xFF008000},  {3, 11, 3, 0xFF808000},
+        {4, 12, 4, 0xFF000080},  {5, 13, 5, 0xFF800080},  {6, 14, 6, 0xFF008080},  {7, 8, 8, 0xFF808080},
+        {8, 15, 15, 0xFFFFFFFF}, {9, 1, 9, 0xFFFF0000},   {10, 2, 10, 0xFF00FF00}, {11, 3, 11, 0xFFFFFF00},
+        {12, 4, 12, 0xFF0000FF}, {13, 5, 13, 0xFFFF00FF}, {14, 6, 14, 0xFF00FFFF}, {15, 7, 7, 0xFFC0C0C0},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(TSheetPalette::ColorIndexToNumber(row.index), row.number);
+        EXPECT_EQ(TSheetPalette::ColorNumberToIndex(row.number), row.index);
+        EXPECT_EQ(TSheetPalette::EntryOfIndex(row.index), row.entry);
+        EXPECT_EQ(TSheetPalette::EntryOfNumber(row.number), row.entry);
+        EXPECT_EQ(TSheetPalette::Colors[row.entry], row.color);
+    }
+}
+
+TEST(SheetPaletteTest, ValuesOutsideTheTableComeBackUnchanged)
+{
+    for (const int value : {-5, -1, 16, 17, 255, 1000}) {
+        EXPECT_EQ(TSheetPalette::ColorIndexToNumber(value), value);
+        EXPECT_EQ(TSheetPalette::ColorNumberToIndex(value), value);
+    }
+}
+
+TEST(SheetTest, TurtlePositionsMapToPixelsCuttingTowardZero)
+{
+    struct Case {
+        double x, y;
+        QPoint pixel;
+    };
+    const Case cases[] = {
+        {0, 0, {127, 127}},         {127, 127, {254, 0}},     {-127, -127, {0, 254}},
+        {0.9, -0.9, {127, 127}},    {-0.9, 0.9, {126, 126}},  {-127.5, 127.5, {0, 0}},
+        {128.5, -128.5, {255, 255}}, {129, -129, {256, 256}}, {-128, 128, {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        EXPECT_EQ(TSheet::SheetPoint(c.x, c.y), c.pixel);
+    }
+    // Nonsense positions stay off the sheet instead of overflowing.
+    for (const double wild : {1e300, -1e300, std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_FALSE(TSheet::OnSheet(TSheet::SheetPoint(wild, wild)));
+}
+
+TEST(SheetTest, StartsWhiteAndClearsToItsBackground)
+{
+    TSheet sheet;
+    EXPECT_EQ(CountEntry(sheet, 15), TSheet::PixelCount);
+    sheet.SetPenColor(4);
+    sheet.MoveTo({0, 0});
+    sheet.LineTo({50, 50});
+    sheet.SetBackground(11);
+    sheet.Clear();
+    EXPECT_EQ(CountEntry(sheet, 11), TSheet::PixelCount);
+}
+
+TEST(SheetTest, PenWidthOutsideOneToEightIsIgnored)
+{
+    TSheet sheet;
+    sheet.SetPenWidth(5);
+    sheet.SetPenWidth(0);
+    sheet.SetPenWidth(9);
+    EXPECT_EQ(sheet.PenWidth(), 5);
+}
+
+// The floor texture's rows may be padded; the padding is not the sheet's to touch.
+class FloorBufferTest : public ::testing::Test {
+protected:
+    static constexpr int Stride = 300;
+    static constexpr uint8_t Padding = 77;
+    std::vector<uint8_t> floor = std::vector<uint8_t>(static_cast<size_t>(Stride) * TSheet::Size, Padding);
+
+    uint8_t At(int x, int y) const { return floor[static_cast<size_t>(y) * Stride + static_cast<size_t>(x)]; }
+    bool PaddingKept() const
+    {
+        for (int y = 0; y < TSheet::Size; ++y)
+            for (int x = TSheet::Size; x < Stride; ++x)
+                if (At(x, y) != Padding)
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(FloorBufferTest, UploadAndDownloadCopyRowByRow)
+{
+    TSheet sheet;
+    sheet.SetPenColor(2);
+    sheet.MoveTo({0, 255});
+    sheet.LineTo({256, 255});
+    sheet.MoveTo({255, 0});
+    sheet.LineTo({255, 3});
+    ASSERT_TRUE(sheet.UploadSheet(floor.data(), Stride));
+    EXPECT_EQ(At(0, 255), 2);
+    EXPECT_EQ(At(255, 2), 2);
+    EXPECT_EQ(At(254, 2), 15);
+    EXPECT_TRUE(PaddingKept());
+
+    TSheet other;
+    ASSERT_TRUE(other.DownloadSheet(floor.data(), Stride));
+    EXPECT_TRUE(std::equal(other.AllPixels().begin(), other.AllPixels().end(), sheet.AllPixels().begin()));
+}
+
+TEST_F(FloorBufferTest, FillSheetPaintsTheEntryOfAColourIndex)
+{
+    ASSERT_TRUE(TSheet::FillSheet(floor.data(), Stride, 8));
+    EXPECT_EQ(At(0, 0), 15);
+    EXPECT_EQ(At(255, 255), 15);
+    EXPECT_TRUE(PaddingKept());
+    ASSERT_TRUE(TSheet::FillSheet(floor.data(), Stride, 15));
+    EXPECT_EQ(At(100, 100), 7);
+
+    EXPECT_FALSE(TSheet::FillSheet(floor.data(), Stride, 16));
+    EXPECT_FALSE(TSheet::FillSheet(floor.data(), Stride, -1));
+    EXPECT_EQ(At(100, 100), 7);
+}
+
+TEST_F(FloorBufferTest, ABufferTooSmallForTheSheetIsLeftAlone)
+{
+    TSheet sheet;
+    sheet.Fill(3);
+    EXPECT_FALSE(sheet.UploadSheet(floor.data(), 255));
+    EXPECT_FALSE(sheet.UploadSheet(nullptr, Stride));
+    EXPECT_FALSE(sheet.DownloadSheet(nullptr, Stride));
+    EXPECT_FALSE(TSheet::FillSheet(floor.data(), 100, 0));
+    EXPECT_EQ(At(0, 0), Padding);
+    EXPECT_EQ(CountEntry(sheet, 3), TSheet::PixelCount);
+}
+
+}  // namespace
