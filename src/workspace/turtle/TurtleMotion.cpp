@@ -10,8 +10,8 @@ namespace {
 // Speeds per millisecond of the previous frame, so that a command takes as long at any frame rate.
 constexpr double MoveSpeed = 0.03;   // sheet units
 constexpr double TurnSpeed = 0.001;  // radians, for turns and for the angle a circle sweeps
-// A move steps only once it has gathered a whole unit: fast frames then draw nothing at all
-// instead of many dots-long lines.
+// A move steps only once it has gathered a whole unit: fast frames then do nothing at all instead
+// of drawing lines shorter than a pixel and uploading the sheet for each.
 constexpr double MinStep = 1.0;
 constexpr double Border = 127.0;
 constexpr double FullCircle = 2.0 * std::numbers::pi;
@@ -42,6 +42,7 @@ TTurtleMotion::TTurtleMotion(TurtleState& turtle, MotionHost& host)
 {
 }
 
+// The record's own defaults are the turtle's initial values.
 void TTurtleMotion::ResetTurtle() { FTurtle = TurtleState {}; }
 
 void TTurtleMotion::GoHome()

@@ -9,8 +9,6 @@ namespace {
 // before the separator switches to scientific notation.
 constexpr int HeadingPrecision = 6;
 
-// QString::number formats in the C locale, unlike the C library once the application has taken
-// up the user's locale, so the separator is swapped in afterwards, on its own.
 QString WholeNumber(double value)
 {
     double whole = std::trunc(value);
@@ -40,6 +38,8 @@ TStatusPanels TWorkspaceTexts::Panels(const TurtleState& turtle, int32_t current
     };
 }
 
+// QString::number always formats in the C locale (the C library would follow the user's locale once
+// the application has taken it up, grouping and all), so only the separator is swapped in, at the end.
 QString TWorkspaceTexts::HeadingText(double heading) const
 {
     const double degrees = heading * 180.0 / std::numbers::pi;

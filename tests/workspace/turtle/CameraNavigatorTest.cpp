@@ -21,8 +21,8 @@ MouseState Mouse(int32_t lX, int32_t lY, bool left, bool right)
     state.rgbButtons[1] = right ? 0x80 : 0x00;
     return state;
 }
-const MouseState LeftDrag(int32_t lX, int32_t lY) { return Mouse(lX, lY, true, false); }
-const MouseState RightDrag(int32_t lY) { return Mouse(0, lY, false, true); }
+MouseState LeftDrag(int32_t lX, int32_t lY) { return Mouse(lX, lY, true, false); }
+MouseState RightDrag(int32_t lY) { return Mouse(0, lY, false, true); }
 
 double Length(const TVector4& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
@@ -129,7 +129,6 @@ TEST_F(CameraNavigatorTest, NothingMovesOutsideTheViewWithoutAButtonOrInTheFirst
     const TVector4 start = camera.CameraOffset();
     camera.NavigateCamera(LeftDrag(30, 30), 16, false);
     camera.NavigateCamera(RightDrag(30), 16, false);
-    camera.NavigateCamera(Mouse(30, 30, false, false), 16, true);
     camera.NavigateCamera(Mouse(30, 30, false, false), 16, true);
     camera.NavigateCamera(LeftDrag(30, 30), 0, true);
     camera.NavigateCamera(RightDrag(30), 0, true);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -64,6 +65,8 @@ const CommandCase Commands[] = {
     { "Square50", 0, 0, 0, [](TTurtleMotion& m) { m.StartSquare(50); }, 0, 0, 2 * Pi, 4 * (50 / 0.03 + 1000 * Pi / 2),
         8 },
 };
+
+void PrintTo(const CommandCase& command, std::ostream* os) { *os << command.name; }
 
 class FrameRateTest : public TurtleMotionTest, public ::testing::WithParamInterface<std::tuple<CommandCase, double>> {
 };
@@ -149,12 +152,13 @@ TEST_F(TurtleMotionTest, BorderRule)
         double x, y, heading;
         int distance;
         double endX, endY;
+        double units;  // walked before the move ends
     } cases[] = {
-        { 100, 0, Pi / 2, 100, 127, 0 },      // east
-        { -100, 5, -Pi / 2, 100, -127, 5 },   // west
-        { 3, 120, 0, 50, 3, 127 },            // north
-        { 0, -120, 0, -50, 0, -127 },         // backward, south
-        { 125.5, 0, Pi / 2, 2, 127.5, 0 },    // one step of 1.44 to 126.94, then the rest unchecked
+        { 100, 0, Pi / 2, 100, 127, 0, 27 },      // east
+        { -100, 5, -Pi / 2, 100, -127, 5, 27 },   // west
+        { 3, 120, 0, 50, 3, 127, 7 },             // north
+        { 0, -120, 0, -50, 0, -127, 7 },          // backward, south
+        { 125.5, 0, Pi / 2, 2, 127.5, 0, 2 },     // one step of 1.44 to 126.94, then the rest unchecked
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.x << ", " << c.y << " by " << c.distance);
@@ -164,7 +168,7 @@ TEST_F(TurtleMotionTest, BorderRule)
             motion.StartForward(c.distance);
         else
             motion.StartBackward(-c.distance);
-        RunCommand(16);
+        EXPECT_NEAR(RunCommand(16), c.units / 0.03, 32);
         EXPECT_NEAR(turtle.X, c.endX, 1e-9);
         EXPECT_NEAR(turtle.Y, c.endY, 1e-9);
         for (const auto& line : host.Of(RecordingHost::Line)) {
