@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/input/MouseState.h"
+
+#include <cstdint>
+
+namespace input {
+
+// The layout a device's reads fill: 256 key bytes indexed by key code, or a MouseState.
+enum class DataFormat { keyboard, mouse };
+
+constexpr uint32_t keyboardStateSize = 256;
+
+constexpr uint32_t stateSize(DataFormat format)
+{
+    return format == DataFormat::keyboard ? keyboardStateSize : uint32_t(sizeof(MouseState));
+}
+
+}  // namespace input

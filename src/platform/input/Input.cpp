@@ -1,0 +1,38 @@
+#include "Input.h"
+
+#include "platform/input/KeyboardSource.h"
+#include "platform/input/MouseSource.h"
+#include "platform/rm/Faults.h"
+
+#include <QGuiApplication>
+
+namespace input {
+
+Result Input::create(Input** out)
+{
+    *out = nullptr;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return refused(errNotInitialized);
+    if (const Result r = rm::faults::check("CreateInput"))
+        return r;
+    *out = new Input;
+    return ok;
+}
+
+Result Input::createDevice(DeviceKind kind, Device** out)
+{
+    *out = nullptr;
+    if (const Result r = rm::faults::check("CreateInputDevice"))
+        return r;
+    switch (kind) {
+    case DeviceKind::keyboard:
+        *out = new Device(DataFormat::keyboard, std::make_unique<KeyboardSource>());
+        return ok;
+    case DeviceKind::mouse:
+        *out = new Device(DataFormat::mouse, std::make_unique<MouseSource>());
+        return ok;
+    }
+    return refused(errDeviceNotRegistered);
+}
+
+}  // namespace input

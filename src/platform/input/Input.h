@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/input/Device.h"
+#include "platform/input/Result.h"
+#include "platform/rm/Object.h"
+
+namespace input {
+
+enum class DeviceKind { keyboard, mouse };
+
+// Opens the system's input devices. Needs the GUI application, whose cursor and windows the
+// devices read.
+class Input final : public rm::Object {
+public:
+    // errNotInitialized before the GUI application exists.
+    static Result create(Input** out);
+
+    // The system keyboard or mouse, not acquired, with no data format yet.
+    Result createDevice(DeviceKind kind, Device** out);
+
+private:
+    Input() = default;
+};
+
+}  // namespace input
