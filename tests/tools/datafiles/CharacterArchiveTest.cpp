@@ -120,7 +120,9 @@ TEST_P(Character, WalksInACycleKeyedOnEveryWholeTimeFromZeroTo1200)
     const int steps = cycleLength(*model_);
     EXPECT_GE(steps, 4);
     EXPECT_LE(steps, 8);
-    EXPECT_EQ(0, steps == 0 ? -1 : kLastKeyTime % steps);
+    if (steps > 0) {
+        EXPECT_EQ(0, kLastKeyTime % steps);
+    }
 }
 
 TEST_P(Character, KeepsItsFeetOnTheFloorAllThroughTheWalk)
