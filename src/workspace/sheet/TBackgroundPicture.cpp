@@ -1,5 +1,6 @@
 #include "workspace/sheet/TBackgroundPicture.h"
 
+#include "workspace/sheet/TBitmapFileCheck.h"
 #include "workspace/sheet/TSheetPalette.h"
 
 #include <QFileInfo>
@@ -61,7 +62,8 @@ std::optional<QString> TBackgroundPicture::LoadBackgroundPicture(const QString& 
     // here instead of exhausting memory.
     QImageReader reader(fileName);
     reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = TBitmapFileCheck::Complete(fileName) ? reader.read().convertToFormat(QImage::Format_RGB32)
+                                                                 : QImage();
     if (picture.isNull())
         return QString::fromUtf8("Nie można odczytać obrazka z pliku „%1”. Wybierz inny plik z obrazkiem.")
             .arg(QFileInfo(fileName).fileName());

@@ -129,18 +129,33 @@ TEST_F(BackgroundPictureTest, FilesThatAreNoPictureLeaveTheSheetAsItWas)
     sheet.LineTo({255, 255});
     const std::vector<uint8_t> before(sheet.AllPixels().begin(), sheet.AllPixels().end());
 
-    // A bitmap header claiming 60000 x 60000 pixels, and nothing behind it.
-    QByteArray lying("BM", 2);
-    const auto le32 = [&lying](uint32_t v) { for (int i = 0; i < 4; ++i) lying.append(char(v >> (8 * i))); };
-    const auto le16 = [&lying](uint16_t v) { lying.append(char(v)).append(char(v >> 8)); };
-    le32(54 + 3 * 60000u * 60000u); le32(0); le32(54);
-    le32(40); le32(60000); le32(60000); le16(1); le16(24); le32(0); le32(0); le32(2835); le32(2835); le32(0); le32(0);
+    // Bitmap headers claiming 60000 x 60000 pixels with nothing behind them: uncompressed, and
+    // run-length encoded, which only the reader's own allocation limit can refuse.
+    const auto header = [](uint16_t bitsPerPixel, uint32_t compression) {
+        QByteArray bytes("BM", 2);
+        const auto le32 = [&bytes](uint32_t v) { for (int i = 0; i < 4; ++i) bytes.append(char(v >> (8 * i))); };
+        const auto le16 = [&bytes](uint16_t v) { bytes.append(char(v)).append(char(v >> 8)); };
+        const uint32_t colors = bitsPerPixel <= 8 ? 1u << bitsPerPixel : 0;
+        le32(0); le32(0); le32(54 + 4 * colors);
+        le32(40); le32(60000); le32(60000); le16(1); le16(bitsPerPixel); le32(compression);
+        le32(0); le32(2835); le32(2835); le32(colors); le32(0);
+        bytes.append(QByteArray(4 * colors, '\x40'));
+        return bytes.append(QByteArray(64, '\0'));
+    };
+    // A real picture cut off halfway through its rows.
+    QImage whole(300, 300, QImage::Format_RGB32);
+    whole.fill(0xFFFF0000);
+    QFile wholeFile(Save(whole, "whole.bmp"));
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    const QByteArray wholeBytes = wholeFile.readAll();
 
     const QString files[] = {
         WriteBytes("this is a letter, not a picture\n", "letter.bmp"),
         WriteBytes(QByteArray(), "empty.bmp"),
-        WriteBytes(QByteArray("BM\x10\x00", 4), "cut.bmp"),
-        WriteBytes(lying, "huge.bmp"),
+        WriteBytes(QByteArray("BM\x10\x00", 4), "stub.bmp"),
+        WriteBytes(wholeBytes.left(wholeBytes.size() / 2), "cut.bmp"),
+        WriteBytes(header(24, 0), "huge.bmp"),
+        WriteBytes(header(8, 1), "huge-rle.bmp"),
         dir.filePath("missing.bmp"),
     };
     for (const QString& file : files) {
