@@ -1,6 +1,6 @@
 #include "SheetAscii.h"
 
-#include "workspace/sheet/TSheet.h"
+#include "workspace/sheet/Sheet.h"
 
 #include <gtest/gtest.h>
 

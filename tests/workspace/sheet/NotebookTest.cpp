@@ -1,6 +1,6 @@
 #include "SheetAscii.h"
 
-#include "workspace/sheet/TNotebook.h"
+#include "workspace/sheet/Notebook.h"
 
 #include <gtest/gtest.h>
 

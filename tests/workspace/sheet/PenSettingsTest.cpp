@@ -1,7 +1,7 @@
 #include "SheetAscii.h"
 
-#include "workspace/sheet/TPenSettings.h"
-#include "workspace/sheet/TStripLayout.h"
+#include "workspace/sheet/PenSettings.h"
+#include "workspace/sheet/StripLayout.h"
 
 #include <gtest/gtest.h>
 

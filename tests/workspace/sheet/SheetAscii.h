@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/sheet/TSheet.h"
+#include "workspace/sheet/Sheet.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "SheetAscii.h"
 
-#include "workspace/sheet/TSheet.h"
-#include "workspace/sheet/TSheetPalette.h"
+#include "workspace/sheet/Sheet.h"
+#include "workspace/sheet/SheetPalette.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "workspace/sheet/TSheetPalette.h"
-#include "workspace/sheet/TStripLayout.h"
-#include "workspace/sheet/TStripPictures.h"
+#include "workspace/sheet/SheetPalette.h"
+#include "workspace/sheet/StripLayout.h"
+#include "workspace/sheet/StripPictures.h"
 
 #include <gtest/gtest.h>
 

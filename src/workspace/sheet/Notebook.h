@@ -1,8 +1,8 @@
 #pragma once
 
-#include "workspace/sheet/TLogoPage.h"
-#include "workspace/sheet/TPageAction.h"
-#include "workspace/sheet/TSheet.h"
+#include "workspace/sheet/LogoPage.h"
+#include "workspace/sheet/PageAction.h"
+#include "workspace/sheet/Sheet.h"
 #include "workspace/turtle/TurtleState.h"
 
 #include <array>

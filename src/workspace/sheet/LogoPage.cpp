@@ -1,4 +1,4 @@
-#include "workspace/sheet/TLogoPage.h"
+#include "workspace/sheet/LogoPage.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workspace/sheet/TIndicatorUpdate.h"
-#include "workspace/sheet/TSheet.h"
+#include "workspace/sheet/IndicatorUpdate.h"
+#include "workspace/sheet/Sheet.h"
 #include "workspace/turtle/TurtleState.h"
 
 #include <QPoint>

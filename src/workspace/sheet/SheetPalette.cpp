@@ -1,4 +1,4 @@
-#include "workspace/sheet/TSheetPalette.h"
+#include "workspace/sheet/SheetPalette.h"
 
 int TSheetPalette::ColorNumberToIndex(int number)
 {

@@ -1,4 +1,4 @@
-#include "workspace/sheet/TLineRaster.h"
+#include "workspace/sheet/LineRaster.h"
 
 #include <algorithm>
 #include <cmath>

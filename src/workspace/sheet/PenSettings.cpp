@@ -1,8 +1,8 @@
-#include "workspace/sheet/TPenSettings.h"
+#include "workspace/sheet/PenSettings.h"
 
-#include "workspace/sheet/TSheetPalette.h"
-#include "workspace/sheet/TStripLayout.h"
-#include "workspace/sheet/TStripPictures.h"
+#include "workspace/sheet/SheetPalette.h"
+#include "workspace/sheet/StripLayout.h"
+#include "workspace/sheet/StripPictures.h"
 
 using TIndicator = TIndicatorUpdate::TIndicator;
 

@@ -1,7 +1,7 @@
-#include "workspace/sheet/TBackgroundPicture.h"
+#include "workspace/sheet/BackgroundPicture.h"
 
-#include "workspace/sheet/TBitmapFileCheck.h"
-#include "workspace/sheet/TSheetPalette.h"
+#include "workspace/sheet/BitmapFileCheck.h"
+#include "workspace/sheet/SheetPalette.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "workspace/sheet/TFloodFill.h"
+#include "workspace/sheet/FloodFill.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "workspace/sheet/TBitmapFileCheck.h"
+#include "workspace/sheet/BitmapFileCheck.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,6 +1,6 @@
-#include "workspace/sheet/TNotebook.h"
+#include "workspace/sheet/Notebook.h"
 
-#include "workspace/sheet/TSheetPalette.h"
+#include "workspace/sheet/SheetPalette.h"
 
 void TNotebook::StartNotebook()
 {

@@ -1,8 +1,8 @@
-#include "workspace/sheet/TSheet.h"
+#include "workspace/sheet/Sheet.h"
 
-#include "workspace/sheet/TFloodFill.h"
-#include "workspace/sheet/TLineRaster.h"
-#include "workspace/sheet/TSheetPalette.h"
+#include "workspace/sheet/FloodFill.h"
+#include "workspace/sheet/LineRaster.h"
+#include "workspace/sheet/SheetPalette.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "workspace/sheet/TStripPictures.h"
+#include "workspace/sheet/StripPictures.h"
 
-#include "workspace/sheet/TSheet.h"
-#include "workspace/sheet/TSheetPalette.h"
-#include "workspace/sheet/TStripLayout.h"
+#include "workspace/sheet/Sheet.h"
+#include "workspace/sheet/SheetPalette.h"
+#include "workspace/sheet/StripLayout.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "workspace/sheet/TStripLayout.h"
+#include "workspace/sheet/StripLayout.h"
 
 namespace {
 
