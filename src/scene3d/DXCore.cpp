@@ -7,7 +7,9 @@
 #include "platform/win/MessageBox.h"
 #include "platform/win/QuitRequest.h"
 #include "scene3d/DXErrorText.h"
+#include "scene3d/DXInput.h"
 #include "scene3d/DXScene.h"
+#include "scene3d/DXSound.h"
 #include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
 #include "scene3d/TextureStore.h"
@@ -39,7 +41,7 @@ void TDXCore::ComponentError(Errors value)
     win::messageBox(DXErrorText(static_cast<int>(win::lastError())), caption, win::mbOk | win::mbIconStop);
 }
 
-bool TDXCore::Create(void*, const char* textureArchive)
+bool TDXCore::Create(void* instance, const char* textureArchive)
 {
     try {
         if (FRenderForm)
@@ -55,6 +57,10 @@ bool TDXCore::Create(void*, const char* textureArchive)
         DXScene->Create(DirectX3DRM.get());
         DirectX3DRM->InitViewport();
         FRenderForm->update();
+        if (DXInput)
+            DXInput->Create(instance, FOwner);
+        if (DXSound)
+            DXSound->Create(FRenderForm);
         ActivateWindow(1);
         QCoreApplication::processEvents();
         Created = true;
@@ -68,6 +74,10 @@ bool TDXCore::Create(void*, const char* textureArchive)
 void TDXCore::Destroy()
 {
     try {
+        if (DXSound)
+            DXSound->Destroy();
+        if (DXInput)
+            DXInput->Destroy();
         if (DXScene)
             DXScene->Destroy();
         DirectX3DRM.reset();  // while its window still exists
@@ -220,6 +230,18 @@ bool TDXCore::SceneUpdate()
 bool TDXCore::DummyRenderScene()
 {
     return Render(true, false);
+}
+
+// --- input --------------------------------------------------------------------------------
+
+bool TDXCore::GetKBState(char* keys)
+{
+    return DXInput && DXInput->GetKBState(keys);
+}
+
+bool TDXCore::GetMouseState(void* state)
+{
+    return DXInput && DXInput->GetMouseState(static_cast<char*>(state));
 }
 
 // --- settings -----------------------------------------------------------------------------

@@ -11,7 +11,9 @@
 
 class QWidget;
 class TDirectX3DRM;
+class TDXInput;
 class TDXScene;
+class TDXSound;
 class TDXViewport;
 
 namespace rm {
@@ -19,8 +21,9 @@ class RenderWindow;
 }
 
 // Turns a placeholder on a form into a live 3D view: makes the render window over it, the
-// device and viewport, the scene; pumps the window messages and renders frames. Its texture
-// and mesh loading operations live in DXTextures.cpp, the version check in DXVersion.cpp.
+// device and viewport, the scene, the input and sound devices; pumps the window messages and
+// renders frames. Its texture and mesh loading operations live in DXTextures.cpp, the version
+// check in DXVersion.cpp.
 class TDXCore {
 public:
     explicit TDXCore(QWidget* owner);
@@ -30,6 +33,8 @@ public:
 
     TDXViewport* DXViewport = nullptr;
     TDXScene* DXScene = nullptr;
+    TDXInput* DXInput = nullptr;  // optional
+    TDXSound* DXSound = nullptr;  // optional
     float Front = 0;
     float Back = 0;
     bool Hardware = true;
@@ -49,6 +54,12 @@ public:
     bool SceneRender();
     bool SceneUpdate();
     bool DummyRenderScene();
+
+    // The state of DXInput's keyboard (256 bytes) or mouse (a MouseState); false without that
+    // device or when the read failed. A mouse whose layout cannot be set again raises
+    // erInputDataFormat to the caller.
+    bool GetKBState(char* keys);
+    bool GetMouseState(void* state);
 
     void InitForm();
     void ShowForm(bool show);

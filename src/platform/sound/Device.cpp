@@ -1,0 +1,83 @@
+#include "Device.h"
+
+#include "platform/rm/Faults.h"
+
+#include <QMediaDevices>
+
+namespace sound {
+namespace {
+
+constexpr uint32_t minBufferBytes = 4;
+constexpr uint32_t maxBufferBytes = 0x0FFFFFFF;
+
+bool validSpeakerConfig(uint32_t config)
+{
+    const uint32_t arrangement = config & 0xFF;
+    const uint32_t degrees = config >> 16;
+    if (arrangement < speakerHeadphone || arrangement > speakerFivePointOne || (config & 0xFF00))
+        return false;
+    return degrees == 0 || (arrangement == speakerStereo && degrees >= 5 && degrees <= 180);
+}
+
+}  // namespace
+
+Device::Device(const QAudioDevice& output) : output_(output) {}
+
+Result Device::create(Device** out)
+{
+    *out = nullptr;
+    if (const Result r = rm::faults::check("CreateSound"))
+        return r;
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (output.isNull())
+        return refused(errNoDevice);
+    *out = new Device(output);
+    return ok;
+}
+
+Result Device::checkPresent() const
+{
+    return QMediaDevices::audioOutputs().contains(output_) ? ok : refused(errNoDevice);
+}
+
+Result Device::setCooperativeLevel(QWidget* window, uint32_t level)
+{
+    if (!window || level < levelNormal || level > levelWritePrimary)
+        return refused(errInvalidParam);
+    if (const Result r = checkPresent())
+        return r;
+    if (const Result r = rm::faults::check("SetSoundCooperativeLevel"))
+        return r;
+    level_ = level;
+    return ok;
+}
+
+Result Device::setSpeakerConfig(uint32_t config)
+{
+    if (!validSpeakerConfig(config))
+        return refused(errInvalidParam);
+    if (const Result r = checkPresent())
+        return r;
+    if (const Result r = rm::faults::check("SetSpeakerConfig"))
+        return r;
+    speakerConfig_ = config;
+    return ok;
+}
+
+Result Device::createBuffer(const BufferDescription& description, Buffer** out)
+{
+    *out = nullptr;
+    if (!description.format || description.bytes < minBufferBytes || description.bytes > maxBufferBytes)
+        return refused(errInvalidParam);
+    const std::optional<QAudioFormat> format = audioFormatOf(*description.format);
+    if (!format || !output_.isFormatSupported(*format))
+        return refused(errUnsupported);
+    if (const Result r = checkPresent())
+        return r;
+    if (const Result r = rm::faults::check("CreateSoundBuffer"))
+        return r;
+    *out = new Buffer(output_, *format, description.flags, description.bytes);
+    return ok;
+}
+
+}  // namespace sound

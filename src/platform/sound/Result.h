@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/win/LastError.h"
+
+#include <cstdint>
+
+namespace sound {
+
+// Every operation answers with a result code; 0 is success, failures are codes the error texts
+// know, so a recorded failure reads well in an error box.
+using Result = int32_t;
+
+constexpr Result ok = 0;
+constexpr Result errUnsupported = static_cast<Result>(0x80004001);
+constexpr Result errGeneric = static_cast<Result>(0x80004005);
+constexpr Result errNoDevice = static_cast<Result>(0x80070002);
+constexpr Result errInvalidParam = static_cast<Result>(0x80070057);
+
+// Records the failure for the error report and hands it back.
+inline Result refused(Result code)
+{
+    win::setLastError(static_cast<uint32_t>(code));
+    return code;
+}
+
+}  // namespace sound

@@ -1,0 +1,58 @@
+#include "DXSound.h"
+
+#include "platform/win/FloatingPoint.h"
+#include "scene3d/Errors.h"
+
+namespace {
+
+uint32_t SpeakerDegrees(SoundAngle angle)
+{
+    switch (angle) {
+    case saMin_5deg:
+        return 5;
+    case saNarrow_10deg:
+        return 10;
+    case saMax_180deg:
+        return 180;
+    case saWide_20deg:
+        break;
+    }
+    return 20;  // also for a stored value outside the list
+}
+
+}  // namespace
+
+TDXSound::TDXSound()
+{
+    win::maskFloatingPointExceptions();
+}
+
+void TDXSound::Create(QWidget* window)
+{
+    FDirectSound.reset();
+    sound::Device* made = nullptr;
+    if (sound::Device::create(&made) != sound::ok)
+        return;
+    FDirectSound = rm::Ref<sound::Device>(made);
+    if (FDirectSound->setCooperativeLevel(window, sound::levelPriority) != sound::ok)
+        throw erSoundCooperativeLevel;
+    if (FDirectSound->setSpeakerConfig(SpeakerDegrees(Geometry) << 16 | sound::speakerStereo) != sound::ok)
+        throw erSpeakerConfig;
+}
+
+void TDXSound::Destroy()
+{
+    FDirectSound.reset();
+}
+
+rm::Ref<sound::Buffer> TDXSound::CreateBuffer(const sound::WaveFormat* format, int bytes)
+{
+    if (!FDirectSound)
+        return {};
+    const sound::BufferDescription description {sound::controlFrequency | sound::controlPan | sound::controlVolume,
+                                                static_cast<uint32_t>(bytes), format};
+    sound::Buffer* made = nullptr;
+    if (FDirectSound->createBuffer(description, &made) != sound::ok)
+        throw erSoundBuffer;
+    return rm::Ref<sound::Buffer>(made);
+}
