@@ -80,28 +80,28 @@ void TCameraNavigator::ResetCamera(double x, double y, double z)
     FTurtleMatrix = Identity();
 }
 
-void TCameraNavigator::NavigateCamera(const MouseState& State, double t, bool cursorInViewport)
+void TCameraNavigator::NavigateCamera(const input::MouseState& State, double t, bool cursorInViewport)
 {
     // Movement made outside the view, or with no button down, is dropped.
     if (!cursorInViewport)
         return;
-    if (State.ButtonDown(MouseState::LeftButton))
+    if ((State.buttons[0] & input::pressed))
         Turn(State, t);
-    else if (State.ButtonDown(MouseState::RightButton))
+    else if ((State.buttons[1] & input::pressed))
         Pull(State, t);
 }
 
-void TCameraNavigator::Turn(const MouseState& State, double t)
+void TCameraNavigator::Turn(const input::MouseState& State, double t)
 {
-    BuildCameraRotation(State.lY * t * TiltSpeed, State.lX * t * SwingSpeed);
+    BuildCameraRotation(State.y * t * TiltSpeed, State.x * t * SwingSpeed);
     FCameraOffset = TransformVector(FCameraRotation, FCameraOffset);
     if (FCameraOffset[1] < MinHeight)
         FCameraOffset[1] = MinHeight;
 }
 
-void TCameraNavigator::Pull(const MouseState& State, double t)
+void TCameraNavigator::Pull(const input::MouseState& State, double t)
 {
-    double d = State.lY * t * PullSpeed;
+    double d = State.y * t * PullSpeed;
     const double distance = std::sqrt(FCameraOffset[0] * FCameraOffset[0] + FCameraOffset[1] * FCameraOffset[1]
                                       + FCameraOffset[2] * FCameraOffset[2]);
     if (!(distance > 0.0))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/turtle/MouseState.h"
+#include "platform/input/MouseState.h"
 #include "workspace/turtle/TurtleState.h"
 
 #include <array>
@@ -31,7 +31,7 @@ public:
 
     // Applies one read of the mouse; t is the previous frame's length in milliseconds.
     // cursorInViewport tells whether the cursor is over the 3D view (see CursorInViewport).
-    void NavigateCamera(const MouseState& State, double t, bool cursorInViewport);
+    void NavigateCamera(const input::MouseState& State, double t, bool cursorInViewport);
 
     // The camera's world place and aim for the turtle as it stands now; called once per frame.
     TCameraView UpdateCamera(const TurtleState& turtle);
@@ -46,8 +46,8 @@ public:
     const TVector4& CameraOffset() const { return FCameraOffset; }
 
 private:
-    void Turn(const MouseState& State, double t);
-    void Pull(const MouseState& State, double t);
+    void Turn(const input::MouseState& State, double t);
+    void Pull(const input::MouseState& State, double t);
     void BuildCameraRotation(double a, double b);
     void BuildTurtleMatrix(const TurtleState& turtle);
 

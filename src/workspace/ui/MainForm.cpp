@@ -3,26 +3,28 @@
 #include "platform/win/Clock.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/DXViewport.h"
+#include "workspace/turtle/AnimationEntry.h"
 #include "workspace/ui/Glyphs.h"
 #include "workspace/ui/ProgressForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFont>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
-#include <QToolButton>
-
-#include <cstdio>
+#include <QStatusBar>
 
 namespace {
 
 constexpr int kClientWidth = 625;
 constexpr int kClientHeight = 426;
+constexpr uint32_t kStatusRefreshMs = 700;
 
 }  // namespace
 
-TMainForm::TMainForm() : FClient(new QWidget(this)), DXCore(FClient)
+TMainForm::TMainForm() : FClient(new QWidget(this)), DXCore(FClient), FTexts(QLocale())
 {
     setWindowTitle("Oze 3D");
     setWindowIcon(TGlyphs::Icon(Glyph::Turtle, 32));
@@ -41,14 +43,16 @@ TMainForm::TMainForm() : FClient(new QWidget(this)), DXCore(FClient)
 
     DXCore.DXViewport = Controls.DXViewport;
     DXCore.DXScene = &DXScene;
+    DXCore.DXInput = &DXInput;
+    DXCore.DXSound = &DXSound;
     DXCore.Front = 1.0f;
     DXCore.Back = 8000.0f;
-    DXCamera.PosX = 0;
     DXCamera.PosY = 3000.0f;
     DXCamera.PosZ = -2000.0f;
-    DXCamera.ViewX = 0;
     DXCamera.ViewY = -3.0f;
     DXCamera.ViewZ = 2.0f;
+    DXInput.Type = itMouse;
+    DXSound.Channels = 2;
     DXScene.BlueBox = 0x7F7F7F;
     DXScene.BGColor = clWhite;
     DXScene.Light1 = &DXLight1;
@@ -69,13 +73,14 @@ TMainForm::TMainForm() : FClient(new QWidget(this)), DXCore(FClient)
     DXAnimation.ViewY = 1.0f;
     DXAnimation.SpeedFactor = 0.05;
     DXAnimation.EndTime = 12000;
+    // The walk cycle wraps: without it the character stops walking for good once four minutes
+    // of walking have added up.
+    DXAnimation.AutoRepeat = true;
     DXAnimation.DXScene = &DXScene;
     DXAnimation.DXCore = &DXCore;
 
-    connect(Controls.ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
-    connect(Controls.ToolButton7, &QAction::triggered, this, &TMainForm::ExitMenuClick);
-    connect(Controls.ShowBtn, &QToolButton::clicked, this, &TMainForm::ShowBtnClick);
-
+    ConnectCommands();
+    TextureArchive = QCoreApplication::applicationDirPath() + "/bmp.mte";
     StartTimer.setSingleShot(true);
     StartTimer.setInterval(400);
     connect(&StartTimer, &QTimer::timeout, this, &TMainForm::StartTimerTimer);
@@ -99,36 +104,37 @@ bool TMainForm::StartUp()
 {
     ProgressForm = std::make_unique<TProgressForm>(this);
     const QRect view = Controls.DXViewport->geometry();
-    const QPoint below = FClient->mapToGlobal(QPoint(view.left(), view.bottom() + 1));
     ProgressForm->setFixedWidth(view.width());
-    ProgressForm->move(below);
+    ProgressForm->move(FClient->mapToGlobal(QPoint(view.left(), view.bottom() + 1)));
     ProgressForm->show();
     ProgressForm->repaint();
     QApplication::processEvents();
     ProgressForm->Advance(10);
 
-    // The texture archive lives beside the program; the meshes are looked up where it runs.
-    const QByteArray archivePath = (QCoreApplication::applicationDirPath() + "/bmp.mte").toLocal8Bit();
-    if (!DXCore.Create(nullptr, archivePath.constData())) {
+    // The meshes and characters are looked up in the directory the program runs in.
+    if (!DXCore.Create(nullptr, TextureArchive.toLocal8Bit().constData())) {
         FailStartUp("Can't crete DirectX Core.");
         return false;
     }
     ProgressForm->Advance(10);
     FFloorFrame = DXCore.AddMeshFromFile("00.x", 0, 0, 0);
     FFloorTexture = TDXCore::GetTexture();
-    // Without the floor's picture there is nothing to draw on.
-    if (!FFloorFrame || FFloorFrame->visuals().empty() || !FFloorTexture || !FFloorTexture->image().paletted ||
-        FFloorTexture->image().width != 256 || FFloorTexture->image().height != 256) {
+    // Without the floor's 256 x 256 palette picture there is nothing to draw on.
+    const rm::Image* floor = FFloorTexture ? &FFloorTexture->image() : nullptr;
+    if (!FFloorFrame || FFloorFrame->visuals().empty() || !floor || !floor->paletted ||
+        floor->width != TSheet::Size || floor->height != TSheet::Size || floor->bytesPerLine < TSheet::Size) {
         FailStartUp("Can't find 00.x");
         return false;
     }
     ProgressForm->Advance(10);
-
-    FTurtle = TurtleState {};
+    FStarted = true;
+    ResetWorkspace();
+    FillSheet(FTurtle.BackgroundIndex);
     ProgressForm->Advance(10);
 
     FArchive = std::make_unique<TJoinFile>("ANI");
     if (!FArchive->Open("AniMesh.jx")) {
+        FStarted = false;
         FailStartUp("Can't find AniMesh.jx");
         return false;
     }
@@ -141,33 +147,64 @@ bool TMainForm::StartUp()
     ProgressForm->hide();
     QApplication::processEvents();
     setEnabled(true);
-    FStarted = true;
+    UploadSheet();
     return true;
 }
 
 void TMainForm::FailStartUp(const char* text)
 {
+    // The window stays usable for closing; every command checks FStarted first.
     if (ProgressForm)
         ProgressForm->hide();
     setEnabled(true);
     win::messageBox(text, "Error", win::mbOk | win::mbIconStop);
 }
 
+void TMainForm::ResetWorkspace()
+{
+    ResetTurtle(FTurtle);
+    FCamera.ResetCamera(DXCamera.PosX, DXCamera.PosY, DXCamera.PosZ);
+    FNotebook.ClearNotebook();
+    FNotebook.StartNotebook();
+}
+
 void TMainForm::FrameLoop()
 {
     uint32_t t = 0;
     uint32_t sum = 0;
+    input::MouseState state {};
     while (DXCore.Running) {
         const uint32_t start = win::tickCount();
+        try {
+            if (DXCore.GetMouseState(&state)) {
+                const QPoint cursor = FClient->mapFromGlobal(QCursor::pos());
+                FCamera.NavigateCamera(
+                    state, t, TCameraNavigator::CursorInViewport(cursor, Controls.DXViewport->geometry()));
+            }
+        } catch (Errors value) {
+            // A mouse that cannot be read again is reported; the child can still draw.
+            TDXCore::ComponentError(value);
+        }
+        FMotionEngine.StepMotion(t);
         DXCore.Step();
         DXCore.RenderScene();
         DXAnimation.Animate(t);
+        AimCamera();
         PlaceCharacter();
         t = win::tickCount() - start;
         sum += t;
-        if (sum > 700)
+        if (sum > kStatusRefreshMs) {
+            UpdateStatusBar();
             sum = 0;
+        }
     }
+}
+
+void TMainForm::AimCamera()
+{
+    const TCameraView view = FCamera.UpdateCamera(FTurtle);
+    DXScene.SetCamPosition(view.Position[0], view.Position[1], view.Position[2]);
+    DXScene.SetCamOrientation(view.Direction[0], view.Direction[1], view.Direction[2]);
 }
 
 void TMainForm::PlaceCharacter()
@@ -176,11 +213,24 @@ void TMainForm::PlaceCharacter()
     DXAnimation.SetOrientation(FTurtle.Heading, 0);
 }
 
+void TMainForm::UpdateStatusBar()
+{
+    const TStatusPanels panels = FTexts.Panels(FTurtle, FNotebook.CurrentPage(), FNotebook.PageCount());
+    Controls.StatusPanels[1]->setText(panels.Page);
+    Controls.StatusPanels[2]->setText(panels.X);
+    Controls.StatusPanels[3]->setText(panels.Y);
+    Controls.StatusPanels[4]->setText(panels.Heading);
+}
+
 void TMainForm::TearDown()
 {
+    FNotebook.ClearNotebook();
+    UploadSheet();
     FStarted = false;
     DXAnimation.Destroy();
     DXCore.Destroy();
+    FFloorTexture = nullptr;
+    FFloorFrame = nullptr;
     FArchive.reset();
     ProgressForm.reset();
 }
@@ -203,9 +253,7 @@ void TMainForm::ExitMenuClick()
 void TMainForm::SelectAnimation(int n)
 {
     FAnimation = n;
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d%c", FTurtle.Character, static_cast<char>(static_cast<int8_t>(n) + 64));
-    LoadAnimationEntry(name);
+    LoadAnimationEntry(TAnimationEntry::Name(FTurtle.Character, n).c_str());
 }
 
 void TMainForm::LoadAnimationEntry(const char* name)
@@ -223,9 +271,4 @@ void TMainForm::LoadAnimationEntry(const char* name)
         TDXCore::ComponentError(value);
         DXAnimation.Destroy();
     }
-}
-
-void TMainForm::ShowBtnClick()
-{
-    FTurtle.Hidden = !Controls.ShowBtn->isChecked();
 }

@@ -5,22 +5,35 @@
 #include "scene3d/DXAnimation.h"
 #include "scene3d/DXCamera.h"
 #include "scene3d/DXCore.h"
+#include "scene3d/DXInput.h"
 #include "scene3d/DXLight.h"
 #include "scene3d/DXScene.h"
+#include "scene3d/DXSound.h"
+#include "workspace/sheet/Notebook.h"
+#include "workspace/sheet/PenSettings.h"
+#include "workspace/sheet/Sheet.h"
+#include "workspace/turtle/CameraNavigator.h"
+#include "workspace/turtle/MotionHost.h"
+#include "workspace/turtle/TurtleMotion.h"
 #include "workspace/turtle/TurtleState.h"
+#include "workspace/turtle/WorkspaceTexts.h"
 #include "workspace/ui/MainControls.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class TProgressForm;
+struct TIndicatorUpdate;
+struct TPageAction;
 
 // The workspace window: the turtle's commands, the sheet and its pen, the notebook and the
 // 3D view. Its frame loop runs inside the start timer's handler and pumps the window messages
-// once per frame, so every other handler runs nested inside a frame.
-class TMainForm : public QMainWindow {
+// once per frame, so every other handler runs nested inside a frame. Start-up, frame loop and
+// teardown live in MainForm.cpp, the handlers of the controls in MainFormCommands.cpp.
+class TMainForm : public QMainWindow, private MotionHost {
     QWidget* FClient;  // the client area; first, because the 3D core is made on it
 
 public:
@@ -33,33 +46,74 @@ public:
     TDXScene DXScene;
     TDXCamera DXCamera;
     TDXLight DXLight1, DXLight2;
+    TDXInput DXInput;
+    TDXSound DXSound;
     TDXAnimation DXAnimation;
     TDiskFile DiskFile;
     QTimer StartTimer;
+    // The texture archive: beside the program, whatever directory it runs in.
+    QString TextureArchive;
 
     bool Started() const { return FStarted; }
     const TurtleState& Turtle() const { return FTurtle; }
+    const TSheet& Sheet() const { return FSheet; }
+    const TNotebook& Notebook() const { return FNotebook; }
+    MotionState Motion() const { return FMotionEngine.Motion(); }
 
     void StartTimerTimer();
     void ExitMenuClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Start-up, frame loop, teardown.
     bool StartUp();
     void FailStartUp(const char* text);
+    void ResetWorkspace();
     void FrameLoop();
     void TearDown();
     void PlaceCharacter();
+    void AimCamera();
+    void UpdateStatusBar();
 
+    // The turtle's commands.
+    void ConnectCommands();
+    void StartCommand(void (TTurtleMotion::*start)(int32_t), const class QSlider* track);
+    void BeginMotion();
+    void EndMotion() override;
+    void HomeBtnClick();
+    void ResetTurtle(TurtleState& state);
+
+    // The sheet and its pen.
+    void MoveTo(double x, double y) override;
+    void LineTo(double x, double y) override;
+    void MarkPageModified() override;
+    void UploadSheet() override;
+    void FillSheet(int colorIndex);
+    void ShowIndicator(const std::optional<TIndicatorUpdate>& update);
+    void ColorImageMouseUp(QPoint at);
+    void WidthImageClick(QPoint at);
+    void PenBtnClick();
+    void ClearBtnClick();
+    void FillBtnClick();
+
+    // The character and the notebook.
     void SelectAnimation(int n);
     void LoadAnimationEntry(const char* name);
     void ShowBtnClick();
+    void ApplyPageAction(const TPageAction& action);
 
     std::unique_ptr<TProgressForm> ProgressForm;
     std::unique_ptr<TJoinFile> FArchive;
     TurtleState FTurtle;
+    TSheet FSheet;
+    TPenSettings FPen {FTurtle, FSheet};
+    TNotebook FNotebook {FTurtle, FSheet};
+    TTurtleMotion FMotionEngine {FTurtle, *this};
+    TCameraNavigator FCamera;
+    TWorkspaceTexts FTexts;
     int32_t FAnimation = 0;
     rm::Frame* FFloorFrame = nullptr;
     rm::Texture* FFloorTexture = nullptr;

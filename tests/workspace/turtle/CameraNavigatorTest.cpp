@@ -12,17 +12,17 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-MouseState Mouse(int32_t lX, int32_t lY, bool left, bool right)
+input::MouseState Mouse(int32_t lX, int32_t lY, bool left, bool right)
 {
-    MouseState state;
-    state.lX = lX;
-    state.lY = lY;
-    state.rgbButtons[0] = left ? 0x80 : 0x00;
-    state.rgbButtons[1] = right ? 0x80 : 0x00;
+    input::MouseState state {};
+    state.x = lX;
+    state.y = lY;
+    state.buttons[0] = left ? input::pressed : 0x00;
+    state.buttons[1] = right ? input::pressed : 0x00;
     return state;
 }
-MouseState LeftDrag(int32_t lX, int32_t lY) { return Mouse(lX, lY, true, false); }
-MouseState RightDrag(int32_t lY) { return Mouse(0, lY, false, true); }
+input::MouseState LeftDrag(int32_t lX, int32_t lY) { return Mouse(lX, lY, true, false); }
+input::MouseState RightDrag(int32_t lY) { return Mouse(0, lY, false, true); }
 
 double Length(const TVector4& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 

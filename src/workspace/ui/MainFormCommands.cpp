@@ -1,0 +1,227 @@
+// The handlers of the workspace window's controls: the turtle's commands, the pen and the
+// sheet, the character and the notebook pages.
+#include "MainForm.h"
+
+#include "platform/win/MessageBox.h"
+#include "workspace/sheet/IndicatorUpdate.h"
+#include "workspace/sheet/PageAction.h"
+#include "workspace/sheet/StripPictures.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QToolButton>
+
+void TMainForm::ConnectCommands()
+{
+    const auto command = [this](QToolButton* button, void (TTurtleMotion::*start)(int32_t), QSlider* track,
+                                QLabel* label) {
+        connect(button, &QToolButton::clicked, this, [this, start, track] { StartCommand(start, track); });
+        connect(track, &QSlider::valueChanged, label,
+                [label](int value) { label->setText(TWorkspaceTexts::TrackValue(value)); });
+    };
+    command(Controls.ForwardBtn, &TTurtleMotion::StartForward, Controls.ForwardTrack, Controls.ForwardLabel);
+    command(Controls.BackwardBtn, &TTurtleMotion::StartBackward, Controls.BackwardTrack, Controls.BackwardLabel);
+    command(Controls.RightBtn, &TTurtleMotion::StartRight, Controls.RightTrack, Controls.RightLabel);
+    command(Controls.LeftBtn, &TTurtleMotion::StartLeft, Controls.LeftTrack, Controls.LeftLabel);
+    command(Controls.CircleBtn, &TTurtleMotion::StartCircle, Controls.CircleTrack, Controls.CircleLabel);
+    command(Controls.SquareBtn, &TTurtleMotion::StartSquare, Controls.SquareTrack, Controls.SquareLabel);
+
+    connect(Controls.HomeBtn, &QToolButton::clicked, this, &TMainForm::HomeBtnClick);
+    connect(Controls.PenBtn, &QToolButton::clicked, this, &TMainForm::PenBtnClick);
+    connect(Controls.FillBtn, &QToolButton::clicked, this, &TMainForm::FillBtnClick);
+    connect(Controls.ClearBtn, &QToolButton::clicked, this, &TMainForm::ClearBtnClick);
+    connect(Controls.ShowBtn, &QToolButton::clicked, this, &TMainForm::ShowBtnClick);
+    connect(Controls.NewPageBtn, &QToolButton::clicked, this, [this] {
+        if (FStarted) {
+            const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
+            ApplyPageAction(FNotebook.NewPageBtnClick(shift, [this](TurtleState& state) { ResetTurtle(state); }));
+        }
+    });
+    connect(Controls.DelPageBtn, &QToolButton::clicked, this, [this] {
+        if (FStarted)
+            ApplyPageAction(FNotebook.DelPageBtnClick());
+    });
+    connect(Controls.PrevPageBtn, &QToolButton::clicked, this, [this] {
+        if (FStarted)
+            ApplyPageAction(FNotebook.PrevPageBtnClick());
+    });
+    connect(Controls.NextPageBtn, &QToolButton::clicked, this, [this] {
+        if (FStarted)
+            ApplyPageAction(FNotebook.NextPageBtnClick());
+    });
+    Controls.ColorImage->installEventFilter(this);
+    Controls.WidthImage->installEventFilter(this);
+    Controls.ColorImage->setPixmap(QPixmap::fromImage(TStripPictures::ColorStrip()));
+    Controls.WidthImage->setPixmap(QPixmap::fromImage(TStripPictures::WidthStrip()));
+    connect(Controls.ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
+    connect(Controls.ToolButton7, &QAction::triggered, this, &TMainForm::ExitMenuClick);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        // The point is where the cursor is now, in the strip's own coordinates.
+        auto* strip = static_cast<QWidget*>(watched);
+        const QPoint at = strip->mapFromGlobal(QCursor::pos());
+        if (watched == Controls.ColorImage)
+            ColorImageMouseUp(at);
+        else if (watched == Controls.WidthImage)
+            WidthImageClick(at);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- the turtle's commands ----------------------------------------------------------------
+
+void TMainForm::StartCommand(void (TTurtleMotion::*start)(int32_t), const QSlider* track)
+{
+    // Only a started workspace with no command running takes a command: a failed start-up has no
+    // frame loop that would ever end one.
+    if (!FStarted || FMotionEngine.Motion() != msIdle)
+        return;
+    BeginMotion();
+    (FMotionEngine.*start)(track->value());
+}
+
+void TMainForm::BeginMotion()
+{
+    setCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    setEnabled(false);
+    DXAnimation.Play = true;
+}
+
+void TMainForm::EndMotion()
+{
+    DXAnimation.Play = false;
+    setEnabled(true);
+    unsetCursor();
+    QApplication::processEvents();
+}
+
+void TMainForm::HomeBtnClick()
+{
+    if (FStarted)
+        FMotionEngine.GoHome();
+}
+
+void TMainForm::ResetTurtle(TurtleState& state)
+{
+    state = TurtleState {};
+    if (&state != &FTurtle)
+        return;
+    ShowIndicator(FPen.SetPenColor(FTurtle.ColorIndex));
+    ShowIndicator(FPen.SetPenWidth(FTurtle.PenWidth));
+    ShowIndicator(FPen.SetBackgroundColor(FTurtle.BackgroundIndex));
+}
+
+// --- the sheet and its pen ----------------------------------------------------------------
+
+void TMainForm::MoveTo(double x, double y)
+{
+    FSheet.MoveTo(TSheet::SheetPoint(x, y));
+}
+
+void TMainForm::LineTo(double x, double y)
+{
+    FSheet.LineTo(TSheet::SheetPoint(x, y));
+}
+
+void TMainForm::MarkPageModified()
+{
+    FNotebook.MarkCurrentPageModified();
+}
+
+void TMainForm::UploadSheet()
+{
+    if (!FFloorTexture)
+        return;
+    rm::Image& floor = FFloorTexture->image();
+    if (FSheet.UploadSheet(floor.row(0), floor.bytesPerLine))
+        FFloorTexture->changed(true, false);
+}
+
+void TMainForm::FillSheet(int colorIndex)
+{
+    if (!FFloorTexture)
+        return;
+    rm::Image& floor = FFloorTexture->image();
+    if (TSheet::FillSheet(floor.row(0), floor.bytesPerLine, colorIndex))
+        FFloorTexture->changed(true, false);
+}
+
+void TMainForm::ShowIndicator(const std::optional<TIndicatorUpdate>& update)
+{
+    if (!update)
+        return;
+    using Which = TIndicatorUpdate::TIndicator;
+    QLabel* picture = Controls.SelColorImage;
+    QLabel* label = Controls.SelColorLabel;
+    if (update->Indicator == Which::Background) {
+        picture = Controls.SelBGColorImage;
+        label = Controls.SelBGColorLabel;
+    } else if (update->Indicator == Which::PenWidth) {
+        picture = Controls.SelWidthImage;
+        label = Controls.SelWidthLabel;
+    }
+    picture->setPixmap(QPixmap::fromImage(update->Picture));
+    label->setText(update->Label);
+    if (update->SheetRepainted)
+        UploadSheet();
+}
+
+void TMainForm::ColorImageMouseUp(QPoint at)
+{
+    if (FStarted)
+        ShowIndicator(FPen.ColorStripClick(at, QApplication::keyboardModifiers() & Qt::ShiftModifier));
+}
+
+void TMainForm::WidthImageClick(QPoint at)
+{
+    if (FStarted)
+        ShowIndicator(FPen.WidthStripClick(at));
+}
+
+void TMainForm::PenBtnClick()
+{
+    FTurtle.PenDown = Controls.PenBtn->isChecked() ? 1 : 0;
+}
+
+void TMainForm::ClearBtnClick()
+{
+    if (!FStarted)
+        return;
+    FSheet.Clear();
+    UploadSheet();
+}
+
+void TMainForm::FillBtnClick()
+{
+    if (!FStarted)
+        return;
+    FSheet.FloodFill(TSheet::SheetPoint(FTurtle.X, FTurtle.Y));
+    UploadSheet();
+}
+
+// --- the character and the notebook -------------------------------------------------------
+
+void TMainForm::ShowBtnClick()
+{
+    FTurtle.Hidden = Controls.ShowBtn->isChecked() ? 0 : 1;
+}
+
+void TMainForm::ApplyPageAction(const TPageAction& action)
+{
+    if (!action.Message.isEmpty()) {
+        win::messageBox(action.Message.toStdString(), TNotebook::MessageTitle, win::mbOk | win::mbIconExclamation);
+        return;
+    }
+    if (action.NotebookModified)
+        DiskFile.Modified = true;
+    if (action.PageShown) {
+        UploadSheet();
+        UpdateStatusBar();
+    }
+}

@@ -1,0 +1,209 @@
+// The workspace window driven like a child would, frame by frame on a fake clock: the commands
+// walk the turtle, draw on the sheet and show on the floor in the 3D view.
+#include "platform/win/Clock.h"
+#include "platform/win/MessageBox.h"
+#include "scene3d/DirectX3DRM.h"
+#include "workspace/sheet/SheetPalette.h"
+#include "workspace/ui/MainForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QSlider>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Runs the window's real start-up and frame loop; `script` is called once per frame (from inside
+// the loop's message pump) until it returns false, and the window is then closed.
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir::setCurrent(DATA_DIR));
+        win::setClock([this] { return now += 4; });  // a frame takes about 16 ms
+        win::setMessageBoxResponder([this](const win::MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return win::idNo;
+        });
+        form = std::make_unique<TMainForm>();
+        form->TextureArchive = PROGRAM_DIR "/bmp.mte";
+        form->StartTimer.stop();
+        form->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        win::setClock({});
+        win::setMessageBoxResponder({});
+    }
+
+    void run(std::function<bool(int frame)> script)
+    {
+        int frame = 0;
+        QTimer everyFrame;
+        everyFrame.setInterval(0);
+        QObject::connect(&everyFrame, &QTimer::timeout, [&] {
+            // The script starts once the frame loop runs with the window enabled.
+            if (!form->Started() || !form->DXCore.Running || (frame == 0 && !form->isEnabled()))
+                return;
+            if (frame == 0)
+                form->DXCore.GetD3DRM()->Device->setKeepFrames(true);
+            if (!script(frame++) || frame > 20000) {
+                everyFrame.stop();
+                form->close();
+            }
+        });
+        everyFrame.start();
+        form->StartTimerTimer();
+    }
+
+    // Waits for the running command to end, then calls `then` once.
+    std::function<bool(int)> after(QToolButton* button, std::function<void()> then)
+    {
+        return [this, button, then, clicked = false](int) mutable {
+            if (!clicked) {
+                button->click();
+                clicked = true;
+                return true;
+            }
+            if (form->Motion() != msIdle || !form->isEnabled())
+                return true;
+            then();
+            return false;
+        };
+    }
+
+    // Where a world point on the floor lands in the 400 x 300 view.
+    QPoint project(float x, float z) const
+    {
+        const rm::Matrix camera = form->DXScene.Camera->Frame()->worldTransform();
+        const rm::Vector d = rm::Vector {x, 0, z} - camera.origin();
+        const float cx = rm::dot(d, camera.axis(0)), cy = rm::dot(d, camera.axis(1)), cz = rm::dot(d, camera.axis(2));
+        return {static_cast<int>(std::lround(200 + 200 * cx / (cz * 0.5f))),
+                static_cast<int>(std::lround(150 - 200 * cy / (cz * 0.5f)))};
+    }
+
+    QImage view() const { return form->DXCore.GetD3DRM()->Device->lastFrame(); }
+
+    uint32_t now = 0;
+    std::unique_ptr<TMainForm> form;
+    std::vector<win::MessageBoxRequest> boxes;
+};
+
+TEST_F(MainFormTest, ForwardWalksDrawsAndShowsOnTheFloor)
+{
+    bool checked = false;
+    run(after(form->Controls.ForwardBtn, [&] {
+        checked = true;
+        const TurtleState& turtle = form->Turtle();
+        EXPECT_NEAR(turtle.Y, 100.0, 1e-9);
+        EXPECT_NEAR(turtle.X, 0.0, 1e-9);
+        // The trace runs north from the centre in the pen colour (blue), drawn up to a unit short.
+        const uint8_t blue = TSheetPalette::EntryOfIndex(12);
+        EXPECT_EQ(form->Sheet().Pixel(127, 126), blue);
+        EXPECT_EQ(form->Sheet().Pixel(127, 60), blue);
+        EXPECT_EQ(form->Sheet().Pixel(127, 28), blue);
+        EXPECT_NE(form->Sheet().Pixel(127, 20), blue);
+        EXPECT_NE(form->Sheet().Pixel(140, 60), blue);
+
+        const QImage seen = view();
+        ASSERT_FALSE(seen.isNull());
+        seen.save(QDir::tempPath() + "/workspace-forward.png");
+        const QRgb onTrace = seen.pixel(project(0, 500));
+        EXPECT_LT(qRed(onTrace), 80) << "the trace shows blue on the floor";
+        EXPECT_GT(qBlue(onTrace), 150);
+        const QRgb besideTrace = seen.pixel(project(300, 500));
+        EXPECT_GT(qRed(besideTrace), 200) << "and the floor around it stays white";
+        // The character stands at the turtle, so the picture there is not plain floor.
+        const QRgb atTurtle = seen.pixel(project(0, 1000) - QPoint(0, 6));
+        EXPECT_FALSE(qRed(atTurtle) > 230 && qGreen(atTurtle) > 230 && qBlue(atTurtle) > 230);
+    }));
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainFormTest, StatusBarAndHiddenCharacter)
+{
+    int waitUntil = 0;
+    bool checked = false;
+    run([&](int frame) {
+        if (frame == 0) {
+            form->Controls.RightBtn->click();
+            return true;
+        }
+        if (form->Motion() != msIdle)
+            return true;
+        if (waitUntil == 0) {
+            form->Controls.ShowBtn->click();  // up: the character leaves the view
+            waitUntil = frame + 60;           // long enough for the status bar to refresh
+            return true;
+        }
+        if (frame < waitUntil)
+            return true;
+        checked = true;
+        EXPECT_NEAR(form->Turtle().Heading, M_PI / 2, 1e-12);
+        EXPECT_TRUE(form->Turtle().Hidden);
+        const QString heading = form->Controls.StatusPanels[4]->text();
+        EXPECT_TRUE(heading == "K = 90,0" || heading == "K = 90.0") << heading.toStdString();
+        EXPECT_EQ(form->Controls.StatusPanels[1]->text(), "1 / 1");
+        EXPECT_EQ(form->Controls.StatusPanels[2]->text(), "X = 0");
+        // Nothing but floor where the turtle stands.
+        const QRgb atTurtle = view().pixel(project(0, 0) - QPoint(0, 6));
+        EXPECT_TRUE(qRed(atTurtle) > 230 && qGreen(atTurtle) > 230 && qBlue(atTurtle) > 230);
+        return false;
+    });
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(MainFormTest, PagesKeepTheirDrawings)
+{
+    const uint8_t blue = TSheetPalette::EntryOfIndex(12);
+    bool checked = false;
+    run([&, step = 0](int) mutable {
+        if (step == 0) {
+            form->Controls.CircleBtn->click();
+            ++step;
+            return true;
+        }
+        if (form->Motion() != msIdle)
+            return true;
+        switch (step++) {
+        case 1:
+            EXPECT_EQ(form->Sheet().Pixel(127, 77), blue) << "the circle passes 50 north of the turtle";
+            form->Controls.NewPageBtn->click();
+            return true;
+        case 2:
+            EXPECT_EQ(form->Notebook().CurrentPage(), 1);
+            EXPECT_EQ(form->Sheet().Pixel(127, 77), 15) << "the new page is blank";
+            form->Controls.PrevPageBtn->click();
+            return true;
+        default:
+            checked = true;
+            EXPECT_EQ(form->Notebook().CurrentPage(), 0);
+            EXPECT_EQ(form->Sheet().Pixel(127, 77), blue) << "the circle is back";
+            EXPECT_TRUE(form->DiskFile.Modified);
+            return false;
+        }
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
