@@ -1,7 +1,6 @@
 #include "DXInput.h"
 
 #include "platform/win/FloatingPoint.h"
-#include "scene3d/Errors.h"
 
 TDirectXInput::TDirectXInput()
 {

@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/MouseState.h"
 #include "platform/rm/Object.h"
+#include "scene3d/Errors.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,6 @@
 #include "DXSound.h"
 
 #include "platform/win/FloatingPoint.h"
-#include "scene3d/Errors.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "platform/rm/Object.h"
 #include "platform/sound/Device.h"
+#include "scene3d/Errors.h"
 
 #include <cstdint>
 
