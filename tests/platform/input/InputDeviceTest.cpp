@@ -1,4 +1,6 @@
 // The keyboard and mouse on real windows: what a read reports, and when reads are allowed.
+#include "DisplayTurn.h"
+
 #include "platform/input/Input.h"
 #include "platform/input/MouseState.h"
 #include "platform/win/LastError.h"
@@ -57,6 +59,7 @@ protected:
         return state;
     }
 
+    DisplayTurn turn;  // first in, last out: the windows live inside the turn
     QWidget form;
     QWidget other;
     rm::Ref<input::Input> service;

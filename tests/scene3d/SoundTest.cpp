@@ -1,0 +1,113 @@
+// The sound component on a machine with a sound device: a sound server of the test's own.
+#include "../platform/media/PulseServer.h"
+
+#include "platform/rm/Faults.h"
+#include "scene3d/DXSound.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+PulseServer* server = nullptr;
+
+constexpr sound::WaveFormat stereo16 {sound::formatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
+
+Errors raised(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (Errors value) {
+        return value;
+    }
+    return Errors(0);
+}
+
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server->running())
+            GTEST_SKIP() << server->why().toStdString();
+    }
+    void TearDown() override { rm::faults::clear(); }
+
+    QWidget window;
+    TDXSound sound;
+};
+
+TEST_F(SoundTest, SpeakersStandAtTheGeometryAngle)
+{
+    const struct {
+        SoundAngle geometry;
+        uint32_t degrees;
+    } cases[] = {
+        {saWide_20deg, 20}, {saMin_5deg, 5}, {saNarrow_10deg, 10}, {saMax_180deg, 180}, {SoundAngle(7), 20},
+    };
+    for (const auto& c : cases) {
+        sound.Geometry = c.geometry;
+        sound.Create(&window);
+        ASSERT_NE(sound.GetDirectSound(), nullptr);
+        EXPECT_EQ(sound.GetDirectSound()->speakerConfig(), c.degrees << 16 | 4) << int(c.geometry);
+        EXPECT_EQ(sound.GetDirectSound()->cooperativeLevel(), 2u);
+    }
+}
+
+TEST_F(SoundTest, BuffersComeFromTheOpenDevice)
+{
+    sound.Create(&window);
+    const rm::Ref<sound::Buffer> buffer = sound.CreateBuffer(&stereo16, 4096);
+    ASSERT_TRUE(buffer);
+    EXPECT_EQ(buffer->size(), 4096u);
+    EXPECT_EQ(buffer->flags(), 0xE0u);
+    EXPECT_EQ(buffer->format().channelCount(), 2);
+
+    sound.Destroy();
+    EXPECT_EQ(sound.GetDirectSound(), nullptr);
+    EXPECT_FALSE(sound.CreateBuffer(&stereo16, 4096));
+    EXPECT_EQ(buffer->size(), 4096u) << "a buffer outlives the device's component";
+
+    rm::faults::arm("CreateSound", static_cast<rm::Result>(0x80004005));
+    sound.Create(&window);
+    EXPECT_EQ(sound.GetDirectSound(), nullptr) << "a device that will not open is no error";
+}
+
+TEST_F(SoundTest, EachFailedStepRaisesItsValue)
+{
+    const struct {
+        const char* operation;
+        Errors expected;
+    } cases[] = {
+        {"SetSoundCooperativeLevel", erSoundCooperativeLevel},
+        {"SetSpeakerConfig", erSpeakerConfig},
+    };
+    for (const auto& c : cases) {
+        rm::faults::arm(c.operation, static_cast<rm::Result>(0x80004005));
+        EXPECT_EQ(raised([&] { sound.Create(&window); }), c.expected) << c.operation;
+    }
+
+    sound.Create(&window);
+    rm::faults::arm("CreateSoundBuffer", static_cast<rm::Result>(0x80004005));
+    EXPECT_EQ(raised([&] { sound.CreateBuffer(&stereo16, 4096); }), erSoundBuffer);
+    const sound::WaveFormat compressed {2, 2, 22050, 22050 * 4, 4, 16, 0};
+    EXPECT_EQ(raised([&] { sound.CreateBuffer(&compressed, 4096); }), erSoundBuffer);
+    EXPECT_EQ(raised([&] { sound.CreateBuffer(&stereo16, -1); }), erSoundBuffer);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The server must be there before Qt Multimedia first looks for a sound device.
+    PulseServer pulse;
+    server = &pulse;
+    // Widgets serve only as the windows settings name; none is shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
