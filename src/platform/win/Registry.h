@@ -9,7 +9,7 @@
 namespace win {
 
 // The current user's registry, read only, kept in an INI file. A key is a section named by its
-// path with "/" between the parts, a value a line in it:
+// path with "/" or "\" between the parts, a value a line in it:
 //
 //     [SOFTWARE/Tamdor/Varimo]
 //     Disk=68

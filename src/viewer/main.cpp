@@ -1,0 +1,21 @@
+#include "TMainForm.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("clipshow"));
+    // The command line without the program's own name, and without Qt's own options, which
+    // QApplication has taken out.
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const QString settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/clipshow.ini");
+    viewer::TMainForm form(std::move(arguments), settings);
+    form.show();
+    return app.exec();
+}

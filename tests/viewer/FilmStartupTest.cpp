@@ -1,0 +1,138 @@
+// The start-up's search for the film, from the registry or the current directory's drive, the
+// command line or the file dialog, down to what the window then does.
+#include "viewer/FilmStartup.h"
+
+#include "platform/win/DriveMap.h"
+#include "platform/win/Registry.h"
+#include "platform/win/RegistryError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using viewer::FilmStartup;
+using viewer::StartupPlan;
+
+class FilmStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"disc/VARIMO/Data/intro.avi", "disc/VARIMO/Data/clip.AVI",
+                                 "disc/VARIMO/Data/clip.a", "disc/VARIMO/Data/notes.txt",
+                                 "disc/VARIMO/Data/films/sea.avi", "disc/secret.avi",
+                                 "other/Varimo/Data/intro.avi", "chosen/a.avi", "chosen/b.txt"})
+            touch(name);
+        QDir().mkpath(root.filePath("disc/VARIMO/Data/dir.avi"));
+        QDir().mkpath(root.filePath("other/work"));
+    }
+
+    void touch(const QString& name)
+    {
+        QDir().mkpath(QFileInfo(root.filePath(name)).path());
+        QFile file(root.filePath(name));
+        file.open(QIODevice::WriteOnly);
+    }
+
+    std::string at(const QString& name) const { return root.filePath(name).toStdString(); }
+
+    StartupPlan plan(const std::string& registry, std::vector<std::string> arguments,
+                     const std::string& currentDirectory, std::optional<std::string> chosen = {})
+    {
+        // A new file each time: QSettings caches what it read of a file by its name.
+        const QString settings = root.filePath(QStringLiteral("clipshow-%1.ini").arg(++made));
+        QFile file(settings);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(QString::fromStdString("[Drives]\nD=" + at("disc") + "\nE=" + at("other") + "\n"
+                                          + registry)
+                       .toUtf8());
+        file.close();
+        const win::Registry reg(settings);
+        const win::DriveMap drives = win::DriveMap::fromSettings(settings);
+        asked = 0;
+        return FilmStartup(reg, drives).plan(arguments, currentDirectory, [&] {
+            ++asked;
+            return chosen;
+        });
+    }
+
+    QTemporaryDir root;
+    int asked = 0;
+    int made = 0;
+};
+
+const std::string diskD = "[SOFTWARE/Tamdor/Varimo]\nDisk=68\n";
+
+TEST_F(FilmStartupTest, FindsNamedFilmsInTheDataDirectoryOfTheDisc)
+{
+    struct Case {
+        std::string registry;
+        std::vector<std::string> arguments;
+        std::string currentDirectory;
+        StartupPlan::Action action;
+        std::string path;
+    };
+    const std::string elsewhere = "/";
+    const Case cases[] = {
+        {diskD, {"intro.avi"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/intro.avi")},
+        // Only the low byte is the drive letter.
+        {"[SOFTWARE/Tamdor/Varimo]\nDisk=324\n", {"intro.avi"}, elsewhere, StartupPlan::saPlay,
+         at("disc/VARIMO/Data/intro.avi")},
+        {"[SOFTWARE/Tamdor/Varimo]\nDisk=100\n", {"intro.avi"}, elsewhere, StartupPlan::saPlay,
+         at("disc/VARIMO/Data/intro.avi")},
+        // Without the registry the drive is that of the current directory.
+        {"", {"intro.avi"}, at("other/work"), StartupPlan::saPlay, at("other/Varimo/Data/intro.avi")},
+        {"", {"intro.avi"}, elsewhere, StartupPlan::saMissing, ""},
+        // The registry wins over the current directory, even naming no drive at all.
+        {diskD, {"intro.avi"}, at("other/work"), StartupPlan::saPlay, at("disc/VARIMO/Data/intro.avi")},
+        {"[SOFTWARE/Tamdor/Varimo]\nDisk=256\n", {"intro.avi"}, at("other/work"), StartupPlan::saMissing, ""},
+        {"[SOFTWARE/Tamdor/Varimo]\nDisk=70\n", {"intro.avi"}, elsewhere, StartupPlan::saMissing, ""},
+        {diskD, {"films\\sea.avi"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/films/sea.avi")},
+        {diskD, {"missing.avi"}, elsewhere, StartupPlan::saMissing, ""},
+        {diskD, {"\"intro.avi\""}, elsewhere, StartupPlan::saMissing, ""},
+        {diskD, {"..\\..\\secret.avi"}, elsewhere, StartupPlan::saMissing, ""},
+        {diskD, {"dir.avi"}, elsewhere, StartupPlan::saMissing, ""},
+        // Films are told by the first letter of their extension.
+        {diskD, {"clip.AVI"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/clip.AVI")},
+        {diskD, {"clip.a"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/clip.a")},
+        {diskD, {"notes.txt"}, elsewhere, StartupPlan::saIdle, at("disc/VARIMO/Data/notes.txt")},
+    };
+    for (const Case& c : cases) {
+        const StartupPlan found = plan(c.registry, c.arguments, c.currentDirectory);
+        EXPECT_EQ(found.action, c.action) << c.arguments[0] << " " << c.registry << c.currentDirectory;
+        EXPECT_EQ(found.path, c.path) << c.arguments[0] << " " << c.registry << c.currentDirectory;
+        EXPECT_EQ(asked, 0);
+    }
+}
+
+TEST_F(FilmStartupTest, AsksForAFilmWhenNoneIsNamed)
+{
+    struct Case {
+        std::optional<std::string> chosen;
+        StartupPlan::Action action;
+        std::string path;
+    };
+    const Case cases[] = {
+        {at("chosen/a.avi"), StartupPlan::saPlay, at("chosen/a.avi")},
+        {at("chosen/b.txt"), StartupPlan::saIdle, at("chosen/b.txt")},
+        {at("chosen/gone.avi"), StartupPlan::saMissing, ""},
+        {std::nullopt, StartupPlan::saEnd, ""},
+    };
+    for (const Case& c : cases) {
+        const StartupPlan found = plan(diskD, {}, "/", c.chosen);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(found.action, c.action) << c.chosen.value_or("cancelled");
+        EXPECT_EQ(found.path, c.path);
+    }
+}
+
+TEST_F(FilmStartupTest, ADiskValueThatIsNoNumberStopsTheStartUp)
+{
+    EXPECT_THROW(plan("[SOFTWARE/Tamdor/Varimo]\nDisk=D\n", {}, "/", at("chosen/a.avi")), win::RegistryError);
+    EXPECT_EQ(asked, 0) << "asked for a film after the registry failed";
+}
+
+}  // namespace

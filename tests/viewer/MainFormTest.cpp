@@ -1,0 +1,321 @@
+// clipshow's window driven as a user meets it: what it shows before and after its start-up,
+// the film it plays, the slider, the exit button and Esc, and every way the start-up can end.
+// Message boxes are answered by the test; no sound server is reachable here.
+#include "TestFilm.h"
+
+#include "platform/media/FilmPlayer.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/QuitRequest.h"
+#include "viewer/TMainForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using viewer::TMainForm;
+
+const std::string diskD = "[SOFTWARE/Tamdor/Varimo]\nDisk=68\n";
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        win::setMessageBoxResponder([this](const win::MessageBoxRequest& box) {
+            boxes.push_back(box);
+            return int(win::idOk);
+        });
+        film = TestFilm().path();
+        place(film, "disc/Varimo/Data/intro.avi");
+        place(film, "other/VARIMO/DATA/intro.avi");
+        place(film, "elsewhere/a.avi");
+        place(TestFilm::damaged(film, "garbage"), "disc/Varimo/Data/broken.avi");
+        place(film, "disc/Varimo/Data/notes.txt");
+        QDir().mkpath(root.filePath("other/work"));
+        previousDirectory = QDir::currentPath();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        QDir::setCurrent(previousDirectory);
+        win::setMessageBoxResponder({});
+        quitPosted();
+    }
+
+    void place(const std::string& source, const QString& name)
+    {
+        QDir().mkpath(QFileInfo(root.filePath(name)).path());
+        QFile::copy(QString::fromStdString(source), root.filePath(name));
+    }
+
+    // Makes the window for the command line and settings, shows it and waits for its start-up.
+    void start(std::vector<std::string> arguments, const std::string& registry = diskD)
+    {
+        // A new file each time: QSettings caches what it read of a file by its name.
+        const QString settings = root.filePath(QStringLiteral("clipshow-%1.ini").arg(++made));
+        QFile file(settings);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(("[Drives]\nD=" + root.filePath("disc") + "\nE=" + root.filePath("other") + "\n").toUtf8()
+                   + QByteArray::fromStdString(registry));
+        file.close();
+        form = std::make_unique<TMainForm>(std::move(arguments), settings);
+        QSignalSpy fired(form->StartTimer, &QTimer::timeout);
+        QElapsedTimer shown;
+        shown.start();
+        form->show();
+        ASSERT_TRUE(fired.wait(5000)) << "no start-up";
+        startedAfterMs = shown.elapsed();
+    }
+
+    // Takes the request to end the program, which the window makes as the program's own
+    // event loop would see it; a short run of that loop takes it back, so the next test's
+    // waiting works again.
+    static bool quitPosted()
+    {
+        if (!win::takeQuit())
+            return false;
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        return true;
+    }
+
+    int shownFrame() const { return TestFilm::numberIn(form->MoviePanel->grab().toImage()); }
+
+    bool controlsShown() const
+    {
+        return form->MoviePanel->isVisible() && form->MovieBar->isVisible() && form->MoviePlayer->isVisible();
+    }
+
+    QTemporaryDir root;
+    QString previousDirectory;
+    std::string film;
+    std::unique_ptr<TMainForm> form;
+    std::vector<win::MessageBoxRequest> boxes;
+    qint64 startedAfterMs = 0;
+    int made = 0;
+};
+
+TEST_F(MainFormTest, TheWindowAndItsControlsBeforeTheStartUp)
+{
+    TMainForm window({}, root.filePath("none.ini"));
+    EXPECT_EQ(window.windowTitle(), "Sarn 2.0 Varimo - Pelto");
+    EXPECT_EQ(window.size(), QSize(516, 434));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the border is fixed";
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    for (Qt::WindowType icon : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        EXPECT_FALSE(flags & icon) << icon;
+    EXPECT_EQ(window.font().family(), "MS Sans Serif");
+    EXPECT_EQ(window.font().pointSize(), 8);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((window.geometry().center() - screenCentre).manhattanLength(), 2);
+
+    EXPECT_EQ(window.MoviePanel->geometry(), QRect(8, 8, 500, 375));
+    EXPECT_EQ(window.MoviePlayer->geometry(), QRect(16, 392, 57, 30));
+    EXPECT_EQ(window.MovieBar->geometry(), QRect(88, 392, 369, 33));
+    EXPECT_EQ(window.ExitBtn->geometry(), QRect(472, 392, 30, 30));
+    for (QWidget* hidden : {static_cast<QWidget*>(window.MoviePanel), static_cast<QWidget*>(window.MoviePlayer),
+                            static_cast<QWidget*>(window.MovieBar)})
+        EXPECT_TRUE(hidden->isHidden());
+    EXPECT_EQ(window.MovieBar->maximum(), 100);
+    EXPECT_EQ(window.MovieBar->tickInterval(), 5);
+    EXPECT_EQ(window.MovieBar->value(), 0);
+    EXPECT_EQ(window.MovieBar->tickPosition(), QSlider::TicksBelow);
+    EXPECT_FALSE(window.ExitBtn->isEnabled());
+    EXPECT_EQ(window.ExitBtn->text(), " ");
+    EXPECT_FALSE(window.ExitBtn->icon().isNull());
+    EXPECT_EQ(window.MoviePlayer->findChildren<QToolButton*>().size(), 2) << "Play and Stop only";
+    EXPECT_EQ(window.OpenDlg->nameFilters(), QStringList{"Filmy (*.avi)"});
+    EXPECT_EQ(window.OpenDlg->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(window.StartTimer->interval(), 400);
+    EXPECT_TRUE(window.StartTimer->isSingleShot());
+    EXPECT_EQ(window.MovieTimer->interval(), 400);
+    EXPECT_FALSE(window.MovieTimer->isActive());
+}
+
+TEST_F(MainFormTest, PlaysTheNamedFilmFromTheDiscDrive)
+{
+    struct Case {
+        const char* what;
+        std::string registry;
+        QString currentDirectory;
+    };
+    const Case cases[] = {
+        {"the registry's drive", diskD, "/"},
+        {"the current directory's drive", "", "other/work"},
+    };
+    for (const Case& c : cases) {
+        QDir::setCurrent(c.currentDirectory == "/" ? "/" : root.filePath(c.currentDirectory));
+        start({"intro.avi"}, c.registry);
+        EXPECT_GE(startedAfterMs, 380) << c.what;
+        EXPECT_TRUE(boxes.empty()) << c.what << ": " << (boxes.empty() ? "" : boxes[0].text);
+        EXPECT_FALSE(quitPosted()) << c.what;
+        EXPECT_TRUE(controlsShown()) << c.what;
+        EXPECT_TRUE(form->ExitBtn->isEnabled()) << c.what;
+        EXPECT_TRUE(form->MovieTimer->isActive()) << c.what;
+        EXPECT_TRUE(form->MoviePlayer->isPlaying()) << c.what;
+        EXPECT_EQ(form->MovieBar->maximum(), 400) << c.what;
+        EXPECT_EQ(form->MovieBar->tickInterval(), 20) << c.what;
+
+        // The slider follows the film.
+        QTest::qWait(1300);
+        EXPECT_GT(form->MovieBar->value(), 10) << c.what;
+        EXPECT_LE(form->MoviePlayer->position() - form->MovieBar->value(), 12) << c.what;
+        EXPECT_EQ(shownFrame(), form->MoviePlayer->position()) << c.what;
+    }
+}
+
+TEST_F(MainFormTest, TheSliderSeeksAndTheFilmStopsAtItsEnd)
+{
+    start({"intro.avi"});
+    form->MoviePlayer->stop();
+    for (int frame : {137, 26, 399, 1}) {
+        form->MovieBar->setValue(frame);
+        EXPECT_EQ(form->MoviePlayer->position(), frame);
+        EXPECT_EQ(shownFrame(), frame);
+    }
+    // The keys of the slider move the film as its mouse does.
+    form->MovieBar->setFocus();
+    QTest::keyClick(form->MovieBar, Qt::Key_PageUp);
+    EXPECT_EQ(form->MoviePlayer->position(), 21);
+    EXPECT_EQ(shownFrame(), 21);
+
+    form->MovieBar->setValue(388);
+    form->MoviePlayer->playButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->MoviePlayer->isPlaying(); }, 5000));
+    EXPECT_EQ(form->MoviePlayer->position(), 400);
+    EXPECT_EQ(shownFrame(), 399);
+    QTest::qWait(500);
+    EXPECT_EQ(form->MovieBar->value(), 400);
+}
+
+TEST_F(MainFormTest, EscAndTheExitButtonCloseOnlyOnceAFilmPlays)
+{
+    start({"notes.txt"});
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible()) << "closed with the exit button disabled";
+
+    start({"intro.avi"});
+    form->MovieBar->setFocus();
+    QTest::keyClick(form->MovieBar, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->MoviePlayer->length(), 0) << "the film stays open after the window closed";
+
+    start({"intro.avi"});
+    form->ExitBtn->click();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainFormTest, AMissingFilmAsksForTheDiscAndEnds)
+{
+    for (const char* name : {"missing.avi", "\"intro.avi\""}) {
+        boxes.clear();
+        start({name});
+        ASSERT_EQ(boxes.size(), 1u) << name;
+        EXPECT_EQ(boxes[0].text, "Proszę włożyć płyte do napędu i spróbować ponownie.");
+        EXPECT_EQ(boxes[0].caption, "UWAGA");
+        EXPECT_EQ(boxes[0].flags, unsigned(win::mbOk | win::mbIconStop));
+        EXPECT_TRUE(quitPosted()) << name;
+        EXPECT_FALSE(controlsShown());
+    }
+}
+
+TEST_F(MainFormTest, AFileThatIsNoFilmLeavesTheWindowEmpty)
+{
+    start({"notes.txt"});
+    QTest::qWait(500);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(quitPosted());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(controlsShown());
+    EXPECT_FALSE(form->ExitBtn->isEnabled());
+    EXPECT_FALSE(form->MovieTimer->isActive());
+}
+
+TEST_F(MainFormTest, WithoutAFilmNameTheUserChoosesOneOrEnds)
+{
+    struct Case {
+        QString chosen;  // empty: the user cancels
+        bool plays;
+    };
+    for (const Case& c : {Case{root.filePath("elsewhere/a.avi"), true}, Case{QString(), false}}) {
+        bool asked = false;
+        QTimer answer;
+        // The user types the film's name; the dialog checks it on a thread of its own, so the
+        // test answers again until the dialog is gone.
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (!form || !form->OpenDlg->isVisible())
+                return;
+            asked = true;
+            if (c.chosen.isEmpty()) {
+                form->OpenDlg->reject();
+            } else {
+                form->OpenDlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(c.chosen);
+                static_cast<QDialog*>(form->OpenDlg)->accept();
+            }
+        });
+        answer.start(20);
+        start({});
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(quitPosted(), !c.plays);
+        EXPECT_EQ(form->MoviePlayer->isPlaying(), c.plays);
+        EXPECT_EQ(form->MoviePlayer->fileName(), c.chosen);
+    }
+}
+
+TEST_F(MainFormTest, ABrokenFilmIsReportedAndTheWindowStays)
+{
+    start({"broken.avi"});
+    QTest::qWait(900);  // the slider's timer runs on without further boxes
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "clipshow");
+    EXPECT_EQ(boxes[0].flags, unsigned(win::mbOk | win::mbIconStop));
+    EXPECT_NE(boxes[0].text.find("broken.avi"), std::string::npos) << boxes[0].text;
+    EXPECT_FALSE(quitPosted());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->ExitBtn->isEnabled());
+    EXPECT_FALSE(form->MoviePlayer->isPlaying());
+    form->ExitBtn->click();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainFormTest, ADiskValueThatIsNoNumberIsReportedAndTheStartUpStops)
+{
+    start({"intro.avi"}, "[SOFTWARE/Tamdor/Varimo]\nDisk=D\n");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Invalid data type for 'Disk'");
+    EXPECT_EQ(boxes[0].caption, "clipshow");
+    EXPECT_FALSE(quitPosted());
+    EXPECT_FALSE(controlsShown());
+    EXPECT_FALSE(form->ExitBtn->isEnabled());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("PULSE_SERVER", "unix:/nonexistent/clipshow-test");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
