@@ -21,8 +21,6 @@ FilmPlayer::FilmPlayer(QWidget* parent)
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(button);
     }
-    playButton_->setToolTip(tr("Play"));
-    stopButton_->setToolTip(tr("Stop"));
     connect(playButton_, &QToolButton::clicked, this, &FilmPlayer::play);
     connect(stopButton_, &QToolButton::clicked, this, &FilmPlayer::stop);
     connect(&playback_, &Playback::playingChanged, this, &FilmPlayer::updateButtons);
