@@ -13,9 +13,9 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>

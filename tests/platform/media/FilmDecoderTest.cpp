@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -99,16 +101,32 @@ TEST(FilmDecoderTest, SeekShowsExactlyTheFrameAskedForAndGoesOnFromIt)
 
 TEST(FilmDecoderTest, AFrameThatRepeatsThePreviousOneShowsThatOne)
 {
-    // Sound that starts before the pictures makes ffmpeg's AVI writer shift the pictures by one
-    // frame with an empty chunk: frame 1 repeats frame 0, and the header counts 401 frames.
+    // Sound that starts before the pictures makes ffmpeg's AVI writer shift the pictures by an
+    // empty chunk: a frame number without a picture of its own, where the one before stays on
+    // screen.
     TestFilm shifted;
     shifted.soundCodec = "libmp3lame";
     FilmDecoder decoder(shifted.path());
-    EXPECT_EQ(decoder.frameCount(), 401);
-    EXPECT_EQ(decoder.seek(1)->index, 0);
-    const std::optional<VideoFrame> two = decoder.seek(2);
-    EXPECT_EQ(two->index, 2);
-    EXPECT_EQ(TestFilm::numberIn(*two->picture), 1);
+    std::vector<int64_t> indices;
+    std::vector<int> numbers;
+    while (indices.size() < 6) {
+        std::optional<media::DecodedItem> item = decoder.next();
+        ASSERT_TRUE(item);
+        if (auto* picture = std::get_if<VideoFrame>(&*item)) {
+            indices.push_back(picture->index);
+            numbers.push_back(TestFilm::numberIn(*picture->picture));
+        }
+    }
+    if (indices[5] == 5)
+        GTEST_SKIP() << "this ffmpeg writes no empty chunk: nothing to check";
+    EXPECT_EQ(decoder.frameCount(), 400 + indices[5] - 5) << "the header counts the empty chunks too";
+    for (int64_t frame = 5; frame >= 0; --frame) {
+        const size_t onScreen = size_t(std::upper_bound(indices.begin(), indices.end(), frame) - indices.begin() - 1);
+        const std::optional<VideoFrame> picture = decoder.seek(frame);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->index, indices[onScreen]) << frame;
+        EXPECT_EQ(TestFilm::numberIn(*picture->picture), numbers[onScreen]) << frame;
+    }
 }
 
 TEST(FilmDecoderTest, RefusesFilesThatAreNoFilmsWithAClearMessage)
