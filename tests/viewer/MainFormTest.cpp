@@ -150,6 +150,15 @@ TEST_F(MainFormTest, TheWindowAndItsControlsBeforeTheStartUp)
     EXPECT_TRUE(window.StartTimer->isSingleShot());
     EXPECT_EQ(window.MovieTimer->interval(), 400);
     EXPECT_FALSE(window.MovieTimer->isActive());
+
+    window.ShowMovieControls(true);
+    EXPECT_FALSE(window.MoviePanel->isHidden() || window.MovieBar->isHidden() || window.MoviePlayer->isHidden());
+    EXPECT_TRUE(window.MovieTimer->isActive());
+    EXPECT_TRUE(window.ExitBtn->isEnabled());
+    window.ShowMovieControls(false);
+    EXPECT_TRUE(window.MoviePanel->isHidden() && window.MovieBar->isHidden() && window.MoviePlayer->isHidden());
+    EXPECT_FALSE(window.MovieTimer->isActive());
+    EXPECT_TRUE(window.ExitBtn->isEnabled()) << "hiding the controls leaves the exit button as it is";
 }
 
 TEST_F(MainFormTest, PlaysTheNamedFilmFromTheDiscDrive)
