@@ -12,14 +12,17 @@ function(project_test name)
     if(NOT T_OWN_MAIN)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
+    # Display tests share one X server, its pointer and its active window, so they take turns.
     if(T_DISPLAY)
-        set(label display)
+        set(properties LABELS display RESOURCE_LOCK x_display)
     else()
-        set(label logic)
+        set(properties LABELS logic)
     endif()
+    # A test that waits for a window nobody closes fails instead of holding up the run.
+    list(APPEND properties TIMEOUT 300)
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        PROPERTIES LABELS ${label}
+        PROPERTIES ${properties}
         DISCOVERY_TIMEOUT 60
         DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -1,5 +1,7 @@
-// Cost of one frame of the 3D view with the shipped floor and character, against a frame that
-// only clears and presents, in the same run. Needs a display: xvfb-run -a frame_bench
+// Cost of one frame of the 3D view with the shipped floor and character, and of one frame of the
+// workspace's loop with a command running (motion step, sheet upload, render), against a frame
+// that only clears and presents, in the same run; with the allocations each frame makes.
+// Needs a display: xvfb-run -a frame_bench
 #include "archive/JoinFile.h"
 #include "scene3d/DXAnimation.h"
 #include "scene3d/DXCamera.h"
@@ -8,6 +10,9 @@
 #include "scene3d/DXScene.h"
 #include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
+#include "workspace/sheet/Sheet.h"
+#include "workspace/turtle/MotionHost.h"
+#include "workspace/turtle/TurtleMotion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +20,46 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 namespace {
+std::atomic<long> allocations {0};
+}
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+// Counts the allocations of the timed loop and reports them per frame.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state) : state_(state), start_(allocations.load()) {}
+    ~AllocationCounter()
+    {
+        state_.counters["allocs/frame"] =
+            static_cast<double>(allocations.load() - start_) / static_cast<double>(state_.iterations());
+    }
+
+private:
+    benchmark::State& state_;
+    long start_;
+};
 
 // The workspace's scene: its camera, two lights, the floor and the turtle.
 struct WorkspaceScene {
@@ -84,6 +128,7 @@ WorkspaceScene* workspace = nullptr;
 void BM_ClearAndPresent(benchmark::State& state)
 {
     TDirectX3DRM* rm = workspace->core.GetD3DRM();
+    AllocationCounter counter(state);
     for (auto _ : state) {
         rm->Viewport->clear(rm::clearAll);
         rm->Device->update();
@@ -93,6 +138,7 @@ BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMillisecond);
 
 void BM_SceneFrame(benchmark::State& state)
 {
+    AllocationCounter counter(state);
     for (auto _ : state) {
         workspace->turtle.Animate(20);
         workspace->core.RenderScene();
@@ -100,15 +146,66 @@ void BM_SceneFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
 
-void BM_SceneFrameWithSheetUpload(benchmark::State& state)
+// The workspace's drawing path: the motion engine moves the turtle, draws on the sheet and
+// copies the sheet into the floor texture, as the window does.
+class SheetHost final : public MotionHost {
+public:
+    explicit SheetHost(rm::Texture* floor) : floor_(floor) {}
+    void MoveTo(double x, double y) override { sheet.MoveTo(TSheet::SheetPoint(x, y)); }
+    void LineTo(double x, double y) override { sheet.LineTo(TSheet::SheetPoint(x, y)); }
+    void MarkPageModified() override {}
+    void UploadSheet() override
+    {
+        rm::Image& image = floor_->image();
+        sheet.UploadSheet(image.row(0), image.bytesPerLine);
+        floor_->changed(true, false);
+    }
+    void EndMotion() override {}
+    TSheet sheet;
+
+private:
+    rm::Texture* floor_;
+};
+
+void runCommandFrames(benchmark::State& state, double frameMs)
 {
+    TurtleState turtle;
+    SheetHost host(workspace->floor);
+    TTurtleMotion motion(turtle, host);
+    AllocationCounter counter(state);
     for (auto _ : state) {
-        workspace->floor->changed(true, false);
-        workspace->turtle.Animate(20);
+        if (motion.Motion() == msIdle)
+            motion.StartCircle(100);  // a circle draws a chord and uploads in every frame
+        motion.StepMotion(frameMs);
+        workspace->turtle.Animate(frameMs);
         workspace->core.RenderScene();
     }
 }
-BENCHMARK(BM_SceneFrameWithSheetUpload)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWithCommand(benchmark::State& state)
+{
+    runCommandFrames(state, 20);
+}
+BENCHMARK(BM_FrameWithCommand)->Unit(benchmark::kMillisecond);
+
+// A move at a high frame rate gathers a unit only every few frames: frames without a step.
+void BM_FrameBetweenSteps(benchmark::State& state)
+{
+    TurtleState turtle;
+    SheetHost host(workspace->floor);
+    TTurtleMotion motion(turtle, host);
+    AllocationCounter counter(state);
+    for (auto _ : state) {
+        if (motion.Motion() == msIdle) {
+            turtle = TurtleState {};
+            motion.StartForward(100);
+        }
+        motion.StepMotion(1);
+        workspace->turtle.Animate(1);
+        workspace->core.RenderScene();
+    }
+}
+BENCHMARK(BM_FrameBetweenSteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

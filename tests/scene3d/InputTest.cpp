@@ -1,5 +1,4 @@
 // The input component on a real form, alone and under the core, on a machine without sound.
-#include "DisplayTurn.h"
 
 #include "platform/rm/Faults.h"
 #include "platform/win/MessageBox.h"
@@ -55,7 +54,6 @@ protected:
     bool readMouse() { return input.GetMouseState(reinterpret_cast<char*>(&mouse)); }
     bool readKeys() { return input.GetKBState(keys.data()); }
 
-    DisplayTurn turn;  // first in, last out: the windows live inside the turn
     QWidget form;
     QWidget other;
     TDXInput input;

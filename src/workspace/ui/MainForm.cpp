@@ -87,7 +87,13 @@ TMainForm::TMainForm() : FClient(new QWidget(this)), DXCore(FClient), FTexts(QLo
     StartTimer.start();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // After a failed start-up no teardown ran; the core must close its input, sound and scene
+    // while the components it refers to still exist.
+    DXAnimation.Destroy();
+    DXCore.Destroy();
+}
 
 void TMainForm::StartTimerTimer()
 {

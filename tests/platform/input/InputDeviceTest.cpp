@@ -1,5 +1,4 @@
 // The keyboard and mouse on real windows: what a read reports, and when reads are allowed.
-#include "DisplayTurn.h"
 
 #include "platform/input/Input.h"
 #include "platform/input/MouseState.h"
@@ -59,7 +58,6 @@ protected:
         return state;
     }
 
-    DisplayTurn turn;  // first in, last out: the windows live inside the turn
     QWidget form;
     QWidget other;
     rm::Ref<input::Input> service;

@@ -1,5 +1,6 @@
 // The workspace window driven like a child would, frame by frame on a fake clock: the commands
 // walk the turtle, draw on the sheet and show on the floor in the 3D view.
+#include "platform/rm/Faults.h"
 #include "platform/win/Clock.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/DirectX3DRM.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -196,6 +198,56 @@ TEST_F(MainFormTest, PagesKeepTheirDrawings)
     });
     EXPECT_TRUE(checked);
     EXPECT_TRUE(boxes.empty());
+}
+
+
+TEST_F(MainFormTest, FailedStartUpLeavesAWindowThatOnlyCloses)
+{
+    namespace fs = std::filesystem;
+    const fs::path empty = fs::temp_directory_path() / ("workspace-" + std::to_string(::getpid()));
+    fs::create_directories(empty);
+    fs::copy_file(fs::path(DATA_DIR) / "00.x", empty / "00.x", fs::copy_options::overwrite_existing);
+    fs::create_directories(empty / "bare");
+    struct Case {
+        const char* what;
+        fs::path directory;
+        bool deviceFails;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no 3D device", DATA_DIR, true, "Can't crete DirectX Core."},
+        {"no floor", empty / "bare", false, "Can't find 00.x"},
+        {"no characters", empty, false, "Can't find AniMesh.jx"},
+    };
+    for (const Case& c : cases) {
+        form.reset();
+        boxes.clear();
+        ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(c.directory.string())));
+        if (c.deviceFails) {
+            rm::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
+            rm::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
+        }
+        form = std::make_unique<TMainForm>();
+        form->TextureArchive = PROGRAM_DIR "/bmp.mte";
+        form->StartTimer.stop();
+        form->show();
+        form->StartTimerTimer();
+        rm::faults::clear();
+
+        ASSERT_FALSE(boxes.empty()) << c.what;
+        EXPECT_EQ(boxes.back().text, c.message) << c.what;
+        EXPECT_EQ(boxes.back().caption, "Error") << c.what;
+        EXPECT_FALSE(form->Started()) << c.what;
+        EXPECT_TRUE(form->isEnabled()) << c.what;
+        // Nothing starts that no frame loop would ever finish.
+        for (QToolButton* button : {form->Controls.ForwardBtn, form->Controls.CircleBtn, form->Controls.FillBtn,
+                                    form->Controls.NewPageBtn, form->Controls.NextPageBtn})
+            button->click();
+        EXPECT_EQ(form->Motion(), msIdle) << c.what;
+        EXPECT_TRUE(form->isEnabled()) << c.what;
+        EXPECT_TRUE(form->close()) << c.what;
+    }
+    fs::remove_all(empty);
 }
 
 }  // namespace
