@@ -24,7 +24,9 @@ PulseServer::PulseServer()
         environment.insert(QString::fromLatin1(name), dir);
     daemon_.setProcessEnvironment(environment);
     daemon_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    daemon_.start(program, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+    // Should the test die without stopping it, the daemon ends itself a minute after its last
+    // client left.
+    daemon_.start(program, {"-n", "--daemonize=no", "--exit-idle-time=60", "--use-pid-file=no",
                             "--system=no", "--disable-shm=yes", "--log-level=error",
                             "--load=module-null-sink sink_name=test",
                             "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
