@@ -147,4 +147,15 @@ Matrix inverse(const Matrix& m)
     return r;
 }
 
+Matrix normalMatrix(const Matrix& m)
+{
+    const Matrix inv = inverse(m);
+    Matrix n;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            n.at(r, c) = inv.at(c, r);
+    }
+    return n;
+}
+
 }  // namespace rm

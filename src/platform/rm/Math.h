@@ -55,5 +55,8 @@ Vector transformPoint(Vector p, const Matrix& m);
 Vector transformDirection(Vector d, const Matrix& m);
 // Inverse of a matrix made of rotation, uniform-or-not scale and translation.
 Matrix inverse(const Matrix& m);
+// What normals are transformed by (the inverse transpose), so that scaled frames keep them
+// perpendicular to their surfaces; no translation.
+Matrix normalMatrix(const Matrix& m);
 
 }  // namespace rm

@@ -5,21 +5,6 @@
 #include "platform/rm/XFile.h"
 
 namespace rm {
-namespace {
-
-Matrix normalMatrix(const Matrix& m)
-{
-    // Normals follow the inverse transpose, so scaled frames keep them perpendicular.
-    const Matrix inv = inverse(m);
-    Matrix n;
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c)
-            n.at(r, c) = inv.at(c, r);
-    }
-    return n;
-}
-
-}  // namespace
 
 MeshBuilder::MeshBuilder() : id_(newResourceId()) {}
 

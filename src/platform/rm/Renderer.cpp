@@ -124,17 +124,6 @@ void main()
 }
 )";
 
-Matrix normalMatrix(const Matrix& world)
-{
-    const Matrix inv = inverse(world);
-    Matrix n;
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c)
-            n.at(r, c) = inv.at(c, r);
-    }
-    return n;
-}
-
 }  // namespace
 
 Renderer::Renderer(QOpenGLFunctions_3_3_Core& gl) : gl_(gl) {}
