@@ -1,4 +1,4 @@
-#include "TMainForm.h"
+#include "MainForm.h"
 
 #include <QApplication>
 #include <QStandardPaths>

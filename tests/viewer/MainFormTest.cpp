@@ -6,7 +6,7 @@
 #include "platform/media/FilmPlayer.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/QuitRequest.h"
-#include "viewer/TMainForm.h"
+#include "viewer/MainForm.h"
 
 #include <QApplication>
 #include <QDir>
