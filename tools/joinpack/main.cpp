@@ -28,11 +28,11 @@ int main(int argc, char** argv)
     try {
         ArchiveWriter writer(argv[2]);
         for (int i = 3; i < argc; ++i) {
-            const std::string spec = argv[i];
-            const auto eq = spec.find('=');
+            const std::string argument = argv[i];
+            const auto eq = argument.find('=');
             if (eq == std::string::npos)
-                throw std::invalid_argument("expected NAME=FILE, got " + spec);
-            writer.add(spec.substr(0, eq), readFile(spec.substr(eq + 1)));
+                throw std::invalid_argument("expected NAME=FILE, got " + argument);
+            writer.add(argument.substr(0, eq), readFile(argument.substr(eq + 1)));
         }
         writer.write(argv[1]);
     } catch (const std::exception& e) {

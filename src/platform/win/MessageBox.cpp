@@ -68,8 +68,8 @@ int messageBox(const std::string& text, const std::string& caption, unsigned fla
                     QMessageBox::NoButton, QApplication::activeWindow());
     const std::vector<ButtonSpec> specs = buttonsFor(flags);
     std::vector<std::pair<QAbstractButton*, int>> answers;
-    for (const ButtonSpec& spec : specs)
-        answers.emplace_back(box.addButton(QString::fromUtf8(spec.text), spec.role), spec.answer);
+    for (const ButtonSpec& button : specs)
+        answers.emplace_back(box.addButton(QString::fromUtf8(button.text), button.role), button.answer);
     box.setDefaultButton(static_cast<QPushButton*>(answers.front().first));
     // Closing the box with Esc or the title bar answers like the boxes of the original system:
     // Cancel where there is one, otherwise the only or the last button.
