@@ -11,6 +11,7 @@
 #include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
 #include "workspace/sheet/Sheet.h"
+#include "workspace/ui/WorkspaceSettings.h"
 #include "workspace/turtle/MotionHost.h"
 #include "workspace/turtle/TurtleMotion.h"
 
@@ -76,26 +77,8 @@ struct WorkspaceScene {
     {
         form.resize(640, 400);
         viewport->setGeometry(220, 48, 400, 300);
-        sun.Color = clWhite;
-        sun.CFactor = 60;
-        sun.Mode = lmDirectional;
-        ambient.Color = clWhite;
-        ambient.CFactor = 70;
-        camera.PosY = 3000;
-        camera.PosZ = -2000;
-        camera.ViewY = -3;
-        camera.ViewZ = 2;
-        scene.BGColor = clWhite;
-        scene.Light1 = &sun;
-        scene.Light2 = &ambient;
-        scene.LightDirX = scene.LightDirY = -1;
-        scene.LightDirZ = 1;
-        scene.LightUpY = 1;
-        scene.Camera = &camera;
+        ApplyWorkspaceSettings(core, scene, camera, sun, ambient, turtle);
         core.DXViewport = viewport;
-        core.DXScene = &scene;
-        core.Front = 1;
-        core.Back = 8000;
         form.show();
         QApplication::processEvents();
         core.Create(nullptr, PROGRAM_DIR "/bmp.mte");
@@ -107,12 +90,6 @@ struct WorkspaceScene {
         std::unique_ptr<uint8_t[]> data;
         int32_t size = 0;
         archive.Read("03B", data, size);
-        turtle.DXCore = &core;
-        turtle.DXScene = &scene;
-        turtle.ViewY = 1;
-        turtle.SpeedFactor = 0.05;
-        turtle.EndTime = 12000;
-        turtle.AutoRepeat = true;
         turtle.Play = true;
         turtle.Create(data.get(), size);
     }

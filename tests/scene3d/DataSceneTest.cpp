@@ -9,6 +9,7 @@
 #include "scene3d/DXScene.h"
 #include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
+#include "workspace/ui/WorkspaceSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +21,7 @@
 
 namespace {
 
-// The workspace's 3D settings, so that the pictures here are the ones a child sees.
+// The workspace's own 3D settings, so that the pictures here are the ones a child sees.
 class DataSceneTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -32,31 +33,8 @@ protected:
         form.resize(640, 400);
         viewport = new TDXViewport(&form);
         viewport->setGeometry(220, 48, 400, 300);
-        sun.Color = clWhite;
-        sun.CFactor = 60;
-        sun.Mode = lmDirectional;
-        ambient.Color = clWhite;
-        ambient.CFactor = 70;
-        ambient.Mode = lmAmbient;
-        camera.PosY = 3000;
-        camera.PosZ = -2000;
-        camera.ViewY = -3;
-        camera.ViewZ = 2;
-        scene.BGColor = clWhite;
-        scene.Light1 = &sun;
-        scene.Light2 = &ambient;
-        scene.LightPosX = 200;
-        scene.LightPosY = 200;
-        scene.LightPosZ = -100;
-        scene.LightDirX = -1;
-        scene.LightDirY = -1;
-        scene.LightDirZ = 1;
-        scene.LightUpY = 1;
-        scene.Camera = &camera;
+        ApplyWorkspaceSettings(core, scene, camera, sun, ambient, character);
         core.DXViewport = viewport;
-        core.DXScene = &scene;
-        core.Front = 1;
-        core.Back = 8000;
         form.show();
         QApplication::processEvents();
         ASSERT_TRUE(core.Create(nullptr, PROGRAM_DIR "/bmp.mte"));
@@ -100,11 +78,6 @@ protected:
         int32_t size = 0;
         ASSERT_TRUE(archive.Read(entry, data, size));
         character.Destroy();
-        character.DXCore = &core;
-        character.DXScene = &scene;
-        character.ViewY = 1;
-        character.SpeedFactor = 0.05;
-        character.EndTime = 12000;
         ASSERT_TRUE(character.Create(data.get(), size));
     }
 

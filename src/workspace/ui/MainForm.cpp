@@ -6,6 +6,7 @@
 #include "workspace/turtle/AnimationEntry.h"
 #include "workspace/ui/Glyphs.h"
 #include "workspace/ui/ProgressForm.h"
+#include "workspace/ui/WorkspaceSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,43 +42,12 @@ TMainForm::TMainForm() : FClient(new QWidget(this)), DXCore(FClient), FTexts(QLo
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
+    ApplyWorkspaceSettings(DXCore, DXScene, DXCamera, DXLight1, DXLight2, DXAnimation);
     DXCore.DXViewport = Controls.DXViewport;
-    DXCore.DXScene = &DXScene;
     DXCore.DXInput = &DXInput;
     DXCore.DXSound = &DXSound;
-    DXCore.Front = 1.0f;
-    DXCore.Back = 8000.0f;
-    DXCamera.PosY = 3000.0f;
-    DXCamera.PosZ = -2000.0f;
-    DXCamera.ViewY = -3.0f;
-    DXCamera.ViewZ = 2.0f;
     DXInput.Type = itMouse;
     DXSound.Channels = 2;
-    DXScene.BlueBox = 0x7F7F7F;
-    DXScene.BGColor = clWhite;
-    DXScene.Light1 = &DXLight1;
-    DXScene.Light2 = &DXLight2;
-    DXScene.LightPosX = 200.0f;
-    DXScene.LightPosY = 200.0f;
-    DXScene.LightPosZ = -100.0f;
-    DXScene.LightDirX = -1.0f;
-    DXScene.LightDirY = -1.0f;
-    DXScene.LightDirZ = 1.0f;
-    DXScene.LightUpY = 1.0f;
-    DXScene.Camera = &DXCamera;
-    DXLight1.Color = clWhite;
-    DXLight1.CFactor = 60;
-    DXLight1.Mode = lmDirectional;
-    DXLight2.Color = clWhite;
-    DXLight2.CFactor = 70;
-    DXAnimation.ViewY = 1.0f;
-    DXAnimation.SpeedFactor = 0.05;
-    DXAnimation.EndTime = 12000;
-    // The walk cycle wraps: without it the character stops walking for good once four minutes
-    // of walking have added up.
-    DXAnimation.AutoRepeat = true;
-    DXAnimation.DXScene = &DXScene;
-    DXAnimation.DXCore = &DXCore;
 
     ConnectCommands();
     TextureArchive = QCoreApplication::applicationDirPath() + "/bmp.mte";
