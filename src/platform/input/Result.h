@@ -20,11 +20,7 @@ constexpr Result errInvalidParam = static_cast<Result>(0x80070057);
 constexpr Result errAcquired = static_cast<Result>(0x800700AA);
 constexpr Result errDeviceNotRegistered = static_cast<Result>(0x80040154);
 
-// Records the failure for the error report and hands it back.
-inline Result refused(Result code)
-{
-    win::setLastError(static_cast<uint32_t>(code));
-    return code;
-}
+// Failures are recorded for the error report as they are handed back.
+using win::refused;
 
 }  // namespace input

@@ -2,7 +2,6 @@
 
 #include "platform/rm/Faults.h"
 #include "platform/rm/Renderer.h"
-#include "platform/win/LastError.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_3_3_Core>
@@ -28,12 +27,8 @@ QSurfaceFormat Device::surfaceFormat()
 Result Device::create(QWindow* window, int width, int height, bool software, Device** out)
 {
     *out = nullptr;
-    const auto fail = [](Result code) {
-        win::setLastError(static_cast<uint32_t>(code));
-        return code;
-    };
     if (!window || width <= 0 || height <= 0)
-        return fail(errBadValue);
+        return refused(errBadValue);
     if (const Result r = faults::check(software ? "CreateSoftwareDevice" : "CreateDevice"))
         return r;
     // Mesa reads this when it opens its driver; a context made after it draws in software.
@@ -43,10 +38,10 @@ Result Device::create(QWindow* window, int width, int height, bool software, Dev
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(surfaceFormat());
     if (!context->create() || !context->makeCurrent(window))
-        return fail(errBadDevice);
+        return refused(errBadDevice);
     auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_3_Core>(context.get());
     if (!gl || !gl->initializeOpenGLFunctions())
-        return fail(errBadDevice);
+        return refused(errBadDevice);
 
     Device* device = new Device;
     device->window_ = window;
@@ -57,7 +52,7 @@ Result Device::create(QWindow* window, int width, int height, bool software, Dev
     device->renderer_ = std::make_unique<Renderer>(*gl);
     if (!device->renderer_->initialize()) {
         device->release();
-        return fail(errBadDevice);
+        return refused(errBadDevice);
     }
     device->context_->doneCurrent();
     *out = device;

@@ -1,6 +1,5 @@
 #include "Faults.h"
 
-#include "platform/win/LastError.h"
 
 #include <string>
 #include <vector>
@@ -45,8 +44,7 @@ Result check(std::string_view operation)
         return ok;
     const Result code = due->code;
     list.erase(due);
-    win::setLastError(static_cast<uint32_t>(code));
-    return code;
+    return refused(code);
 }
 
 }  // namespace rm::faults

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/win/LastError.h"
+
 #include <cstdint>
 
 namespace rm {
@@ -65,6 +67,9 @@ enum FogMode : int {
     fogExponential = 1,
     fogExponentialSquared = 2,
 };
+
+// Failures are recorded for the error report as they are handed back.
+using win::refused;
 
 constexpr bool failed(Result r)
 {

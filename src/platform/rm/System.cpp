@@ -1,7 +1,6 @@
 #include "System.h"
 
 #include "platform/rm/Faults.h"
-#include "platform/win/LastError.h"
 
 namespace rm {
 namespace {
@@ -11,12 +10,6 @@ Result made(T* object, T** out)
 {
     *out = object;
     return ok;
-}
-
-Result refused(Result code)
-{
-    win::setLastError(static_cast<uint32_t>(code));
-    return code;
 }
 
 }  // namespace

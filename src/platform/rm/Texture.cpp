@@ -2,7 +2,6 @@
 
 #include "platform/rm/Faults.h"
 #include "platform/rm/GpuResources.h"
-#include "platform/win/LastError.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -51,15 +50,11 @@ Result Texture::load(const std::string& fileName, Texture** out)
     *out = nullptr;
     if (const Result r = faults::check("LoadTexture"))
         return r;
-    if (!QFileInfo(QString::fromStdString(fileName)).isFile()) {
-        win::setLastError(static_cast<uint32_t>(errFileNotFound));
-        return errFileNotFound;
-    }
+    if (!QFileInfo(QString::fromStdString(fileName)).isFile())
+        return refused(errFileNotFound);
     const QImage picture(QString::fromStdString(fileName));
-    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) {
-        win::setLastError(static_cast<uint32_t>(errBadFile));
-        return errBadFile;
-    }
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+        return refused(errBadFile);
     *out = new Texture(fromQImage(picture));
     return ok;
 }

@@ -1,7 +1,6 @@
 #include "XFile.h"
 
 #include "platform/rm/Faults.h"
-#include "platform/win/LastError.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
@@ -130,8 +129,7 @@ void collect(const XFile::Node& node, const Matrix& parentWorld,
 std::unique_ptr<XFile> XFile::read(const LoadSource& source, uint32_t flags, Result* error)
 {
     const auto fail = [error](Result code) {
-        win::setLastError(static_cast<uint32_t>(code));
-        *error = code;
+        *error = refused(code);
         return nullptr;
     };
     if (const Result r = faults::check("ReadXFile"))

@@ -16,11 +16,7 @@ constexpr Result errGeneric = static_cast<Result>(0x80004005);
 constexpr Result errNoDevice = static_cast<Result>(0x80070002);
 constexpr Result errInvalidParam = static_cast<Result>(0x80070057);
 
-// Records the failure for the error report and hands it back.
-inline Result refused(Result code)
-{
-    win::setLastError(static_cast<uint32_t>(code));
-    return code;
-}
+// Failures are recorded for the error report as they are handed back.
+using win::refused;
 
 }  // namespace sound

@@ -10,4 +10,11 @@ namespace win {
 uint32_t lastError();
 void setLastError(uint32_t code);
 
+// Records a failed result code and hands it back: `return refused(code);`.
+inline int32_t refused(int32_t code)
+{
+    setLastError(static_cast<uint32_t>(code));
+    return code;
+}
+
 }  // namespace win
