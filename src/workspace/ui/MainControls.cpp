@@ -1,7 +1,7 @@
 #include "MainControls.h"
 
 #include "scene3d/DXViewport.h"
-#include "workspace/ui/Glyphs.h"
+#include "workspace/glyphs/Glyphs.h"
 
 #include <QLabel>
 #include <QMenuBar>

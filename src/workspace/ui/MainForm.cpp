@@ -4,7 +4,7 @@
 #include "platform/win/MessageBox.h"
 #include "scene3d/DXViewport.h"
 #include "workspace/turtle/AnimationEntry.h"
-#include "workspace/ui/Glyphs.h"
+#include "workspace/glyphs/Glyphs.h"
 #include "workspace/ui/ProgressForm.h"
 #include "workspace/ui/WorkspaceSettings.h"
 
