@@ -23,7 +23,24 @@ int Truncated(double v)
 
 }  // namespace
 
-TSheet::TSheet() : FPixels(PixelCount, InitialEntry) {}
+TSheet::TSheet()
+    : FPixels(PixelCount, InitialEntry),
+      FSegment(PixelCount, 0),
+      FInverted(PixelCount, 0),
+      FInverse(TSheetPalette::InverseEntries(TSheetPalette::Colors))
+{
+}
+
+void TSheet::BeginStroke(int32_t penMode)
+{
+    FPenMode = penMode == pmErase || penMode == pmInvert ? static_cast<TPenMode>(penMode) : pmDraw;
+    std::fill(FInverted.begin(), FInverted.end(), 0);
+}
+
+void TSheet::SetPalette(std::span<const QRgb> palette)
+{
+    FInverse = TSheetPalette::InverseEntries(palette);
+}
 
 QPoint TSheet::SheetPoint(double x, double y)
 {
@@ -38,8 +55,26 @@ void TSheet::SetPenWidth(int width)
 
 void TSheet::LineTo(QPoint p)
 {
-    TLineRaster::Draw(AllPixels(), FDrawingPoint, p, FPenWidth, FPenColor);
+    switch (FPenMode) {
+    case pmDraw: TLineRaster::Draw(AllPixels(), FDrawingPoint, p, FPenWidth, FPenColor); break;
+    case pmErase: TLineRaster::Draw(AllPixels(), FDrawingPoint, p, FPenWidth, FBackground); break;
+    case pmInvert: InvertLine(FDrawingPoint, p); break;
+    }
     FDrawingPoint = p;
+}
+
+void TSheet::InvertLine(QPoint from, QPoint to)
+{
+    // The segment is rasterised like any line, into a mask; consecutive segments share their
+    // end pixels and a wide pen's strokes overlap, so the stroke remembers what it turned.
+    std::fill(FSegment.begin(), FSegment.end(), 0);
+    TLineRaster::Draw(Pixels(FSegment.data(), PixelCount), from, to, FPenWidth, 1);
+    for (size_t i = 0; i < FPixels.size(); ++i) {
+        if (FSegment[i] && !FInverted[i]) {
+            FPixels[i] = FInverse[FPixels[i]];
+            FInverted[i] = 1;
+        }
+    }
 }
 
 void TSheet::Fill(uint8_t entry)

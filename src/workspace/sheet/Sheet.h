@@ -1,14 +1,23 @@
 #pragma once
 
 #include <QPoint>
+#include <QRgb>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+// How the pen's lines change the pixels they cover.
+enum TPenMode : int32_t {
+    pmDraw = 0,    // the pen colour
+    pmErase = 1,   // the background colour
+    pmInvert = 2,  // each pixel's colour turned into the sheet colour nearest its RGB inverse
+};
+
 // The picture the turtle draws on: 256 x 256 palette entries, row 0 the north edge, column 0
-// the west edge. It keeps a solid pen (one palette entry, a width in pixels, a drawing point)
-// and the background entry that clearing paints. The floor texture shows a copy of it.
+// the west edge. It keeps a solid pen (one palette entry, a width in pixels, a drawing point,
+// a mode) and the background entry that clearing paints. The floor texture shows a copy of it.
 class TSheet {
 public:
     static constexpr int Size = 256;
@@ -38,7 +47,16 @@ public:
     void SetBackground(uint8_t entry) { FBackground = entry; }
     uint8_t Background() const { return FBackground; }
 
-    // The solid pen's line: from the drawing point to p, which becomes the drawing point.
+    // A command's lines are one stroke: an inverting pen turns each pixel the stroke covers
+    // once, however many of its segments overlap there, so the same stroke drawn twice gives the
+    // picture back wherever the inverse colour is exact. Modes other than 0-2 draw.
+    void BeginStroke(int32_t penMode);
+    TPenMode PenMode() const { return FPenMode; }
+    // The colours of the palette entries the sheet may hold (the floor texture's palette; the
+    // sixteen sheet colours until this is called), for inverting.
+    void SetPalette(std::span<const QRgb> palette);
+
+    // The pen's line: from the drawing point to p, which becomes the drawing point.
     void MoveTo(QPoint p) { FDrawingPoint = p; }
     void LineTo(QPoint p);
     QPoint DrawingPoint() const { return FDrawingPoint; }
@@ -61,7 +79,13 @@ private:
     static size_t Offset(int x, int y) { return static_cast<size_t>(y) * Size + static_cast<size_t>(x); }
     static bool Holds(const uint8_t* rows, int bytesPerLine) { return rows && bytesPerLine >= Size; }
 
+    void InvertLine(QPoint from, QPoint to);
+
     std::vector<uint8_t> FPixels;
+    std::vector<uint8_t> FSegment;   // the pixels one inverted segment covers
+    std::vector<uint8_t> FInverted;  // the pixels the current stroke has inverted
+    std::array<uint8_t, 256> FInverse;
+    TPenMode FPenMode = pmDraw;
     uint8_t FPenColor = 0;
     int FPenWidth = 1;
     uint8_t FBackground = InitialEntry;

@@ -1,5 +1,7 @@
 #include "workspace/sheet/SheetPalette.h"
 
+#include <algorithm>
+
 int TSheetPalette::ColorNumberToIndex(int number)
 {
     if (number >= 1 && number <= 6)
@@ -42,4 +44,22 @@ uint8_t TSheetPalette::EntryOfNumber(int number)
 uint8_t TSheetPalette::EntryOfIndex(int index)
 {
     return EntryOfNumber(ColorIndexToNumber(index));
+}
+
+std::array<uint8_t, 256> TSheetPalette::InverseEntries(std::span<const QRgb> palette)
+{
+    const auto distance = [](QRgb a, QRgb b) {
+        const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+        return r * r + g * g + bl * bl;
+    };
+    std::array<uint8_t, 256> inverse {};
+    for (size_t entry = 0; entry < inverse.size(); ++entry) {
+        const QRgb color = entry < palette.size() ? palette[entry] : Colors[0];
+        const QRgb wanted = qRgb(255 - qRed(color), 255 - qGreen(color), 255 - qBlue(color));
+        const auto nearest = std::min_element(Colors.begin(), Colors.end(), [&](QRgb a, QRgb b) {
+            return distance(a, wanted) < distance(b, wanted);
+        });
+        inverse[entry] = static_cast<uint8_t>(nearest - Colors.begin());
+    }
+    return inverse;
 }

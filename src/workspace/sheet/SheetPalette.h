@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 // The sheet's sixteen colours and their two numberings. The child sees a colour number, the
 // colour's place in the palette strip (0-7 bright colours on top, 8-15 dark ones below); the
@@ -29,4 +30,9 @@ public:
     static QRgb ColorOfNumber(int number) { return Colors[EntryOfNumber(number)]; }
 
     static bool ValidColor(int value) { return value >= 0 && value < ColorCount; }
+
+    // For each palette entry, the sheet colour (entry 0-15) nearest to its colour's RGB inverse,
+    // by squared distance, the lowest entry on a tie. Entries beyond the given palette are
+    // taken as black.
+    static std::array<uint8_t, 256> InverseEntries(std::span<const QRgb> palette);
 };

@@ -87,3 +87,24 @@ QImage TStripPictures::WidthIndicator(int width)
 {
     return Indicator(WidthStrip(), TStripLayout::WidthCell(width), TStripLayout::WidthIndicatorSize);
 }
+
+QImage TStripPictures::ColorLegend()
+{
+    constexpr QSize cell(24, 16);
+    QImage image(194, 32, QImage::Format_RGB32);
+    image.fill(PaperColor);
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    painter.setFont(font);
+    for (int number = 0; number < TSheetPalette::ColorCount; ++number) {
+        const QRect swatch(QPoint((number % 8) * cell.width(), (number / 8) * cell.height()), cell);
+        const QColor color = QColor::fromRgb(TSheetPalette::ColorOfNumber(number));
+        painter.fillRect(swatch.adjusted(0, 0, -1, -1), color);
+        DrawGrid(painter, swatch, true);
+        painter.setPen(color.lightness() > 120 ? Qt::black : Qt::white);
+        painter.drawText(swatch.adjusted(0, 0, -1, -1), Qt::AlignCenter, QString::number(number));
+    }
+    return image;
+}

@@ -12,6 +12,10 @@ public:
     // One cell of a strip inside a black border, as the indicators beside the strips show it.
     static QImage ColorIndicator(int number);
     static QImage WidthIndicator(int width);
+    // The dialogs' colour legend, 194 x 32: two rows of eight 24 x 16 swatches, numbers 0-7 on
+    // top and 8-15 below, each swatch showing its number. Draws text, so it needs the
+    // application's fonts.
+    static QImage ColorLegend();
 
 private:
     static QImage Framed(QSize size);

@@ -12,7 +12,7 @@ struct TurtleState {
     int32_t ColorIndex = 12;      // pen colour index, 0 to 15
     int32_t PenWidth = 2;         // 1 to 8 pixels
     int32_t BackgroundIndex = 8;  // 0 to 15
-    int32_t PenMode = 0;          // 0 draw, 1 erase, 2 invert: kept, not used in drawing
+    int32_t PenMode = 0;          // 0 draw, 1 erase, 2 invert (TPenMode)
     double X = 0.0;
     double Y = 0.0;
     double Heading = 0.0;

@@ -147,3 +147,68 @@ TEST_F(FloorBufferTest, ABufferTooSmallForTheSheetIsLeftAlone)
 }
 
 }  // namespace
+
+TEST(SheetPaletteTest, InverseEntriesAreExactForComplementaryPairsAndNearestOtherwise)
+{
+    const auto inverse = TSheetPalette::InverseEntries(TSheetPalette::Colors);
+    // black/white, red/aqua, lime/fuchsia, blue/yellow, by palette entry
+    const std::pair<uint8_t, uint8_t> exact[] = {{0, 15}, {9, 14}, {10, 13}, {12, 11}};
+    for (const auto& [a, b] : exact) {
+        EXPECT_EQ(inverse[a], b);
+        EXPECT_EQ(inverse[b], a);
+    }
+    EXPECT_EQ(inverse[7], 0);  // silver's inverse, a dark grey, is nearest black
+    EXPECT_EQ(inverse[200], 15);  // an entry beyond the palette counts as black
+}
+
+// Each pen mode drawn over a sheet half black (left), half white (right), with two commands of
+// the same line crossing the boundary: a wide pen whose segments overlap.
+TEST(SheetTest, PenModesDrawEraseAndInvertOncePerStroke)
+{
+    struct Case {
+        TPenMode mode;
+        uint8_t leftAfterOne, rightAfterOne;  // on the line, after one stroke
+        uint8_t leftAfterTwo, rightAfterTwo;  // after the same stroke again
+    };
+    const Case cases[] = {
+        {pmDraw, 12, 12, 12, 12},
+        {pmErase, 11, 11, 11, 11},
+        {pmInvert, 15, 0, 0, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TSheet sheet;
+        for (int y = 0; y < TSheet::Size; ++y)
+            for (int x = 0; x < TSheet::Size / 2; ++x)
+                sheet.AllPixels()[static_cast<size_t>(y * TSheet::Size + x)] = 0;
+        sheet.SetPenColor(12);
+        sheet.SetBackground(11);
+        sheet.SetPenWidth(5);
+        const auto stroke = [&] {
+            sheet.BeginStroke(c.mode);
+            sheet.MoveTo({100, 50});
+            for (int x = 101; x <= 160; ++x)  // one-pixel steps, as the turtle walks
+                sheet.LineTo({x, 50});
+        };
+        stroke();
+        EXPECT_EQ(sheet.Pixel(110, 50), c.leftAfterOne);
+        EXPECT_EQ(sheet.Pixel(150, 51), c.rightAfterOne);
+        EXPECT_EQ(sheet.Pixel(110, 60), 0);  // off the line nothing changes
+        stroke();
+        EXPECT_EQ(sheet.Pixel(110, 50), c.leftAfterTwo);
+        EXPECT_EQ(sheet.Pixel(150, 51), c.rightAfterTwo);
+    }
+}
+
+TEST(SheetTest, UnknownPenModesDrawAndFillKeepsThePenColour)
+{
+    TSheet sheet;
+    sheet.SetPenColor(4);
+    for (const int32_t mode : {-1, 3, 1000}) {
+        sheet.BeginStroke(mode);
+        EXPECT_EQ(sheet.PenMode(), pmDraw);
+    }
+    sheet.BeginStroke(pmErase);
+    sheet.FloodFill({10, 10});
+    EXPECT_EQ(sheet.Pixel(200, 200), 4);
+}

@@ -1,0 +1,30 @@
+#include "workspace/settings/PicturePicker.h"
+
+#include <algorithm>
+
+TPicturePicker::TPicturePicker(std::vector<TPicture> pictures) : FPictures(std::move(pictures))
+{
+    const auto turtle = std::find_if(FPictures.begin(), FPictures.end(), [](const TPicture& p) { return p.Tag == Turtle; });
+    if (turtle != FPictures.end())
+        FFrame = turtle->TopLeft;
+}
+
+void TPicturePicker::ImageClick(int tag)
+{
+    const auto picture = std::find_if(FPictures.begin(), FPictures.end(), [tag](const TPicture& p) { return p.Tag == tag; });
+    if (picture != FPictures.end() && picture->Enabled)
+        Pick(*picture);
+}
+
+void TPicturePicker::FormActivate()
+{
+    const auto picture = std::find_if(FPictures.begin(), FPictures.end(), [this](const TPicture& p) { return p.Tag == Shape; });
+    if (picture != FPictures.end())
+        Pick(*picture);
+}
+
+void TPicturePicker::Pick(const TPicture& picture)
+{
+    FFrame = picture.TopLeft;
+    Shape = picture.Tag;
+}

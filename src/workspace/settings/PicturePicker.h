@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPoint>
+
+#include <vector>
+
+// The character pictures of the turtle and character dialogs and the red frame over the picked
+// one. Pictures are told apart by their tag: 1 the standing reptile, 2 the snail, 3 the turtle.
+class TPicturePicker {
+public:
+    static constexpr int Reptile = 1;
+    static constexpr int Snail = 2;
+    static constexpr int Turtle = 3;
+
+    struct TPicture {
+        int Tag;
+        QPoint TopLeft;
+        bool Enabled;
+    };
+
+    // The pictures in the order the dialog made them; the frame starts over the turtle.
+    explicit TPicturePicker(std::vector<TPicture> pictures);
+
+    // A click on the picture with this tag: the frame moves over it and it is picked. Disabled
+    // pictures and unknown tags take no clicks.
+    void ImageClick(int tag);
+    // When the dialog becomes active: the first picture whose tag is Shape is picked as if
+    // clicked, whether or not it takes clicks; with none, the frame stays where it was.
+    void FormActivate();
+
+    int Shape = Turtle;
+    QPoint Frame() const { return FFrame; }
+    const std::vector<TPicture>& Pictures() const { return FPictures; }
+
+private:
+    void Pick(const TPicture& picture);
+
+    std::vector<TPicture> FPictures;
+    QPoint FFrame;
+};

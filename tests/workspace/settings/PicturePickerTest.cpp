@@ -1,0 +1,45 @@
+#include "workspace/settings/PicturePicker.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using P = TPicturePicker;
+
+// The character dialog's three pictures, with the reptile disabled as on the turtle dialog.
+TPicturePicker Picker()
+{
+    return TPicturePicker({{P::Reptile, {136, 24}, false}, {P::Snail, {248, 24}, true}, {P::Turtle, {24, 24}, true}});
+}
+
+TEST(PicturePickerTest, StartsOnTheTurtleAndClicksMoveTheFrame)
+{
+    TPicturePicker picker = Picker();
+    EXPECT_EQ(picker.Shape, P::Turtle);
+    EXPECT_EQ(picker.Frame(), QPoint(24, 24));
+    picker.ImageClick(P::Snail);
+    EXPECT_EQ(picker.Shape, P::Snail);
+    EXPECT_EQ(picker.Frame(), QPoint(248, 24));
+    // A disabled picture and an unknown tag take no clicks.
+    picker.ImageClick(P::Reptile);
+    picker.ImageClick(7);
+    EXPECT_EQ(picker.Shape, P::Snail);
+    EXPECT_EQ(picker.Frame(), QPoint(248, 24));
+}
+
+TEST(PicturePickerTest, ActivationPicksTheCurrentShapeOrLeavesTheFrame)
+{
+    TPicturePicker picker = Picker();
+    picker.Shape = P::Snail;
+    picker.FormActivate();
+    EXPECT_EQ(picker.Frame(), QPoint(248, 24));
+    picker.Shape = P::Reptile;
+    picker.FormActivate();  // activation is no click: a disabled picture is picked too
+    EXPECT_EQ(picker.Frame(), QPoint(136, 24));
+    picker.Shape = 12;
+    picker.FormActivate();
+    EXPECT_EQ(picker.Shape, 12);
+    EXPECT_EQ(picker.Frame(), QPoint(136, 24));
+}
+
+}  // namespace
