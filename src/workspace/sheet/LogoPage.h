@@ -14,6 +14,9 @@ public:
     void Store(const TurtleState& state, TSheet::ConstPixels pixels);
     void Restore(TurtleState& state, TSheet::Pixels pixels) const;
 
+    const TurtleState& State() const { return FState; }
+    TSheet::ConstPixels Pixels() const { return TSheet::ConstPixels(FPixels.data(), TSheet::PixelCount); }
+
     // Set when the page moved to another place in the notebook or was drawn on while shown.
     // Kept for the record; nothing decides on it.
     bool Modified() const { return FModified; }

@@ -2,6 +2,8 @@
 
 #include "workspace/sheet/SheetPalette.h"
 
+#include <algorithm>
+
 void TNotebook::StartNotebook()
 {
     for (auto& page : FPages)
@@ -84,6 +86,38 @@ TPageAction TNotebook::ShowPage(int index)
 {
     Slot(FCurrentPage)->Store(FTurtle, FSheet.AllPixels());
     FCurrentPage = index;
+    Slot(FCurrentPage)->Restore(FTurtle, FSheet.AllPixels());
+    return {{}, true, false};
+}
+
+TNotebookContent TNotebook::Content() const
+{
+    TNotebookContent content;
+    content.CurrentPage = FCurrentPage;
+    content.Pages.resize(static_cast<size_t>(FPageCount));
+    for (int i = 0; i < FPageCount; ++i) {
+        TPageContent& page = content.Pages[static_cast<size_t>(i)];
+        const bool shown = i == FCurrentPage;
+        page.State = shown ? FTurtle : Pages(i).State();
+        const TSheet::ConstPixels pixels = shown ? FSheet.AllPixels() : Pages(i).Pixels();
+        std::copy(pixels.begin(), pixels.end(), page.Pixels.begin());
+    }
+    return content;
+}
+
+TPageAction TNotebook::ReplaceNotebook(const TNotebookContent& content)
+{
+    if (!content.Valid())
+        return {};
+    for (auto& page : FPages)
+        page.reset();
+    FPageCount = static_cast<int>(content.Pages.size());
+    for (int i = 0; i < FPageCount; ++i) {
+        const TPageContent& page = content.Pages[static_cast<size_t>(i)];
+        Slot(i) = std::make_unique<TLogoPage>();
+        Slot(i)->Store(page.State, TSheet::ConstPixels(page.Pixels.data(), TSheet::PixelCount));
+    }
+    FCurrentPage = content.CurrentPage;
     Slot(FCurrentPage)->Restore(FTurtle, FSheet.AllPixels());
     return {{}, true, false};
 }

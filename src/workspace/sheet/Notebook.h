@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workspace/sheet/LogoPage.h"
+#include "workspace/sheet/NotebookContent.h"
 #include "workspace/sheet/PageAction.h"
 #include "workspace/sheet/Sheet.h"
 #include "workspace/turtle/TurtleState.h"
@@ -39,6 +40,13 @@ public:
     TPageAction DelPageBtnClick();
     TPageAction PrevPageBtnClick();
     TPageAction NextPageBtnClick();
+
+    // Every page as it is now, the shown one read from the live turtle and sheet; no pages
+    // while the notebook is cleared.
+    TNotebookContent Content() const;
+    // Puts a whole notebook in place of this one (a notebook read from disk) and shows its
+    // current page; no page is marked modified. Content that is not Valid() changes nothing.
+    TPageAction ReplaceNotebook(const TNotebookContent& content);
 
     // The turtle drew on the shown page.
     void MarkCurrentPageModified();

@@ -215,4 +215,48 @@ TEST_F(NotebookTest, ClearingReleasesEveryPageAndPaintsTheBackground)
     EXPECT_FALSE(notebook.Pages(0).Modified());
 }
 
+TEST_F(NotebookTest, ContentHoldsEveryPageWithTheShownOneLive)
+{
+    MakeOneTwoThree();
+    Mark(5);  // drawn on the shown page since it was last stored
+    const TNotebookContent content = notebook.Content();
+    ASSERT_TRUE(content.Valid());
+    EXPECT_EQ(content.CurrentPage, 1);
+    std::vector<int> marks;
+    for (const TPageContent& page : content.Pages)
+        marks.push_back(page.Pixels[0] == page.Pixels[65535] ? static_cast<int>(page.State.X) : -1);
+    EXPECT_EQ(marks, (std::vector<int> {1, 5, 3}));
+    notebook.ClearNotebook();
+    EXPECT_TRUE(notebook.Content().Pages.empty());
+}
+
+TEST_F(NotebookTest, ReplacingTheNotebookShowsTheLoadedCurrentPage)
+{
+    MakeOneTwoThree();
+    TNotebookContent loaded;
+    for (int mark : {6, 7}) {
+        TPageContent page;
+        page.State.X = mark;
+        page.Pixels.assign(TSheet::PixelCount, static_cast<uint8_t>(mark));
+        loaded.Pages.push_back(page);
+    }
+    loaded.CurrentPage = 1;
+    const TPageAction shown = notebook.ReplaceNotebook(loaded);
+    EXPECT_TRUE(shown.PageShown);
+    EXPECT_FALSE(shown.NotebookModified);
+    EXPECT_EQ(notebook.PageCount(), 2);
+    EXPECT_EQ(notebook.CurrentPage(), 1);
+    EXPECT_EQ(Marks(), (std::vector<int> {6, 7}));
+    EXPECT_EQ(ModifiedFlags(), (std::vector<bool> {false, false}));
+
+    // Nothing of an unusable value is taken.
+    TNotebookContent pastTheEnd = loaded;
+    pastTheEnd.CurrentPage = 2;
+    TNotebookContent shortPicture = loaded;
+    shortPicture.Pages[0].Pixels.pop_back();
+    for (const TNotebookContent& bad : {TNotebookContent {}, pastTheEnd, shortPicture})
+        EXPECT_FALSE(notebook.ReplaceNotebook(bad).PageShown);
+    EXPECT_EQ(Marks(), (std::vector<int> {6, 7}));
+}
+
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "workspace/notebook/NotebookStore.h"
+
+#include <QString>
+
+// The notebook on screen as a document: its name and the name a dialog has chosen for the
+// save or open that follows. The chosen name becomes the notebook's name only when that save
+// or open succeeds, so a refused file never lends its name to the drawings on screen (a later
+// plain save would otherwise write them over it). Successful saves, opens and new notebooks
+// leave nothing to recover, so they remove the recovery copy.
+class TNotebookDocument {
+public:
+    static constexpr const char* Title = "OZE 3D";
+    static constexpr const char* AskSaveText = "Rysunki w zeszycie zostały zmienione. Czy chcesz je zachować?";
+    static constexpr const char* AskRecoverText = "Odzyskać rysunki z poprzedniej pracy?";
+    static QString AskReplaceText(const QString& name);
+
+    explicit TNotebookDocument(TNotebookStore store = TNotebookStore()) : FStore(std::move(store)) {}
+
+    const TNotebookStore& Store() const { return FStore; }
+    // Empty until the notebook was saved or opened.
+    QString NotebookName() const { return FName; }
+    // The name the next Save or Load uses: the last choice, else the notebook's own name.
+    QString ChosenName() const { return FChosen; }
+
+    void Choose(const QString& name) { FChosen = name; }
+    // The dialogue ended without saving or opening under the choice.
+    void ForgetChoice() { FChosen = FName; }
+    bool ChosenExists() const { return FStore.Exists(FChosen); }
+
+    // Empty on success, else the message for the child.
+    QString Save(const TNotebookContent& content);
+    TNotebookRead Load();
+    void New();
+
+private:
+    void Commit();
+
+    TNotebookStore FStore;
+    QString FName;
+    QString FChosen;
+};

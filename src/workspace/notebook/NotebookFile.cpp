@@ -1,0 +1,97 @@
+#include "workspace/notebook/NotebookFile.h"
+
+#include "workspace/notebook/NotebookFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+namespace {
+
+QString SaveFailure(const QString& name, const QString& reason)
+{
+    return QString::fromUtf8("Nie można zapisać zeszytu %1: %2. Rysunki pozostają na ekranie.").arg(name, reason);
+}
+
+// Qt reports a full disk as a resource error; a folder we may not write in shows in its
+// permissions; otherwise the free space tells whether the disk filled up on the way.
+QString WhyNotWritten(const QSaveFile& file, const QString& folder, qsizetype size)
+{
+    const QString noSpace = QString::fromUtf8("brak miejsca na dysku");
+    if (file.error() == QFileDevice::ResourceError)
+        return noSpace;
+    if (!QFileInfo(folder).isWritable())
+        return QString::fromUtf8("brak uprawnień do zapisu w katalogu %1").arg(QDir::toNativeSeparators(folder));
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.bytesAvailable() < size)
+        return noSpace;
+    return QString::fromUtf8("błąd zapisu pliku (%1)").arg(file.errorString());
+}
+
+QString ReadFailure(const QString& name, const QString& what)
+{
+    return what.arg(name) + QString::fromUtf8(" Zeszyt na ekranie pozostaje bez zmian.");
+}
+
+QString FaultText(TNotebookFault fault)
+{
+    switch (fault) {
+    case TNotebookFault::Empty:
+        return QString::fromUtf8("Zeszyt %1 jest pusty i nie można go otworzyć.");
+    case TNotebookFault::NotNotebook:
+        return QString::fromUtf8("Plik zeszytu %1 nie jest zeszytem programu OZE 3D i nie można go otworzyć.");
+    case TNotebookFault::NewerVersion:
+        return QString::fromUtf8("Zeszyt %1 został zapisany przez nowszą wersję programu i nie można go otworzyć.");
+    case TNotebookFault::Truncated:
+        return QString::fromUtf8("Zeszyt %1 jest niepełny (plik został ucięty) i nie można go otworzyć.");
+    case TNotebookFault::Damaged:
+    case TNotebookFault::None:
+        break;
+    }
+    return QString::fromUtf8("Zeszyt %1 jest uszkodzony i nie można go otworzyć.");
+}
+
+}  // namespace
+
+QString TNotebookFile::Write(const QString& path, const TNotebookContent& content, const QString& name)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return SaveFailure(name, QString::fromUtf8("nie można utworzyć katalogu %1").arg(QDir::toNativeSeparators(folder)));
+    const QByteArray bytes = TNotebookFormat::Encode(content);
+    QSaveFile file(path);
+    // Writing straight into the old file would put it at risk: refuse instead.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return SaveFailure(name, WhyNotWritten(file, folder, bytes.size()));
+    // Qt counts a write cut short by a full disk as written; only the count tells.
+    if (file.write(bytes) != bytes.size())
+        file.cancelWriting();
+    if (!file.commit())
+        return SaveFailure(name, WhyNotWritten(file, folder, bytes.size()));
+    return {};
+}
+
+TNotebookRead TNotebookFile::Read(const QString& path, const QString& name)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {std::nullopt, ReadFailure(name, QString::fromUtf8("Nie ma zeszytu o nazwie %1."))};
+    if (info.isDir())
+        return {std::nullopt, ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: w jego miejscu jest katalog."))};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString why = info.isReadable() ? QString::fromUtf8("błąd odczytu pliku") : QString::fromUtf8("brak uprawnień do odczytu");
+        return {std::nullopt, ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: ") + why + ".")};
+    }
+    // One byte past the largest notebook is enough to tell that a file is too long.
+    const QByteArray bytes = file.read(TNotebookFormat::MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {std::nullopt, ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: błąd odczytu pliku."))};
+    TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
+    if (decoded.Fault != TNotebookFault::None)
+        return {std::nullopt, ReadFailure(name, FaultText(decoded.Fault))};
+    return {std::move(decoded.Content), {}};
+}

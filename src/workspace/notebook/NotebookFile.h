@@ -1,0 +1,24 @@
+#pragma once
+
+#include "workspace/sheet/NotebookContent.h"
+
+#include <QString>
+
+#include <optional>
+
+// A notebook read from disk, or the message that says why it was refused. Nothing of a refused
+// file reaches the caller, so the notebook on screen stays whole.
+struct TNotebookRead {
+    std::optional<TNotebookContent> Content;
+    QString Message;
+};
+
+// Reads and writes one notebook file. The write goes to a temporary file in the same folder,
+// is flushed to the disk and only then renamed over the old file, so a crash or a full disk
+// leaves the last good notebook in place. Messages are Polish and name the notebook as `name`.
+class TNotebookFile {
+public:
+    // Creates the folder when missing. Empty on success, else the message.
+    static QString Write(const QString& path, const TNotebookContent& content, const QString& name);
+    static TNotebookRead Read(const QString& path, const QString& name);
+};

@@ -1,0 +1,109 @@
+#include "workspace/notebook/NotebookStore.h"
+
+#include "workspace/notebook/NotebookFormat.h"
+#include "workspace/notebook/NotebookName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+TNotebookEntry ReadEntry(const QFileInfo& info)
+{
+    TNotebookEntry entry;
+    entry.Name = info.completeBaseName();
+    entry.Modified = info.lastModified();
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return entry;
+    if (auto preview = TNotebookFormat::Preview(file.read(TNotebookFormat::PreviewSize))) {
+        entry.PageCount = preview->PageCount;
+        entry.FirstPage = std::move(preview->FirstPage.Pixels);
+    }
+    return entry;
+}
+
+}  // namespace
+
+QString TNotebookStore::DefaultDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString TNotebookStore::Folder() const
+{
+    return FDataFolder + "/" + FolderName;
+}
+
+QString TNotebookStore::PathOf(const QString& name) const
+{
+    const QString key = TNotebookName::Key(name);
+    return key.isEmpty() ? QString() : Folder() + "/" + key + Extension;
+}
+
+bool TNotebookStore::Exists(const QString& name) const
+{
+    const QString path = PathOf(name);
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+QString TNotebookStore::Save(const QString& name, const TNotebookContent& content) const
+{
+    const QString path = PathOf(name);
+    if (path.isEmpty())
+        return QString::fromUtf8(TNotebookName::RuleText);
+    return TNotebookFile::Write(path, content, TNotebookName::Normalized(name));
+}
+
+TNotebookRead TNotebookStore::Load(const QString& name) const
+{
+    const QString path = PathOf(name);
+    if (path.isEmpty())
+        return {std::nullopt, QString::fromUtf8(TNotebookName::RuleText)};
+    return TNotebookFile::Read(path, TNotebookName::Normalized(name));
+}
+
+std::vector<TNotebookEntry> TNotebookStore::List() const
+{
+    std::vector<TNotebookEntry> entries;
+    const QDir folder(Folder());
+    const QString pattern = QString("*") + Extension;
+    for (const QFileInfo& info : folder.entryInfoList({pattern}, QDir::Files | QDir::Readable)) {
+        const QString name = info.completeBaseName();
+        if (TNotebookName::Key(name) == name)
+            entries.push_back(ReadEntry(info));
+    }
+    std::sort(entries.begin(), entries.end(), [](const TNotebookEntry& a, const TNotebookEntry& b) {
+        return a.Modified != b.Modified ? a.Modified > b.Modified : a.Name < b.Name;
+    });
+    return entries;
+}
+
+QString TNotebookStore::RecoveryPath() const
+{
+    return FDataFolder + "/" + RecoveryFileName;
+}
+
+bool TNotebookStore::HasRecovery() const
+{
+    return QFileInfo::exists(RecoveryPath());
+}
+
+QString TNotebookStore::WriteRecovery(const TNotebookContent& content) const
+{
+    return TNotebookFile::Write(RecoveryPath(), content, QString::fromUtf8(RecoveryName));
+}
+
+TNotebookRead TNotebookStore::LoadRecovery() const
+{
+    return TNotebookFile::Read(RecoveryPath(), QString::fromUtf8(RecoveryName));
+}
+
+void TNotebookStore::RemoveRecovery() const
+{
+    QFile::remove(RecoveryPath());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "workspace/notebook/NotebookFile.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+// A saved notebook as the open dialog lists it.
+struct TNotebookEntry {
+    QString Name;             // the file's name without extension: the lower-cased notebook name
+    QDateTime Modified;
+    int PageCount = 0;        // 0 when the file's head is not a notebook's
+    std::vector<uint8_t> FirstPage;  // the first page's 65,536 entries; empty with PageCount 0
+};
+
+// Where notebooks live: one file "<name>.zsz" per notebook in the folder KARTKI of the data
+// folder (by default the program's AppDataLocation, which follows $XDG_DATA_HOME), named by
+// TNotebookName::Key, so that saving, the existence check and opening all look at one path.
+// The recovery copy is "odzysk.zsz" in the data folder itself, where no notebook name can reach.
+class TNotebookStore {
+public:
+    static constexpr const char* FolderName = "KARTKI";
+    static constexpr const char* Extension = ".zsz";
+    static constexpr const char* RecoveryFileName = "odzysk.zsz";
+    static constexpr const char* RecoveryName = "(kopia z poprzedniej pracy)";
+
+    static QString DefaultDataFolder();
+    explicit TNotebookStore(QString dataFolder = DefaultDataFolder()) : FDataFolder(std::move(dataFolder)) {}
+
+    QString Folder() const;
+    // Empty for a name that breaks the name rule.
+    QString PathOf(const QString& name) const;
+    // Anything at the notebook's path counts, so that saving never replaces it unasked.
+    bool Exists(const QString& name) const;
+    // Empty on success, else the Polish message; a name that breaks the rule is refused with it.
+    QString Save(const QString& name, const TNotebookContent& content) const;
+    TNotebookRead Load(const QString& name) const;
+    // Newest first; files whose names no notebook could have are left out.
+    std::vector<TNotebookEntry> List() const;
+
+    QString RecoveryPath() const;
+    bool HasRecovery() const;
+    QString WriteRecovery(const TNotebookContent& content) const;
+    TNotebookRead LoadRecovery() const;
+    void RemoveRecovery() const;
+
+private:
+    QString FDataFolder;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+// One page to print or export: its number counted from 1 and its picture (TSheetImage).
+struct TPagePicture {
+    int Number = 1;
+    QImage Picture;
+};
+
+// Writes pages as PNG files into a folder the child chose: "<base>_strona<N>.png" at 256 x 256
+// and "<base>_strona<N>_duza.png" LargeScale times larger, pixel for pixel, for printing
+// elsewhere. <base> is the notebook's name, or "zeszyt" while it has none, so no file name can
+// leave the folder. Files of the same names are replaced.
+class TPageExport {
+public:
+    static constexpr int LargeScale = 4;
+
+    static QString FileBase(const QString& notebookName);
+    // Empty on success, else the Polish message naming the file that could not be written.
+    static QString Export(const QString& folder, const QString& notebookName, const std::vector<TPagePicture>& pages);
+};

@@ -1,0 +1,13 @@
+#include "workspace/sheet/NotebookContent.h"
+
+#include "workspace/sheet/Notebook.h"
+
+#include <algorithm>
+
+bool TNotebookContent::Valid() const
+{
+    const int count = static_cast<int>(Pages.size());
+    return count >= 1 && count <= TNotebook::MaxPages && CurrentPage >= 0 && CurrentPage < count &&
+           std::all_of(Pages.begin(), Pages.end(),
+                       [](const TPageContent& page) { return page.Pixels.size() == TSheet::PixelCount; });
+}

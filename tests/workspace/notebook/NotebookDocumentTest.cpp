@@ -1,0 +1,81 @@
+#include "NotebookSamples.h"
+
+#include "workspace/notebook/NotebookDocument.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NotebookDocumentTest : public ::testing::Test {
+protected:
+    QTemporaryDir temp;
+    TNotebookDocument document {TNotebookStore(temp.path())};
+};
+
+TEST_F(NotebookDocumentTest, AChosenNameBecomesTheNotebooksOnlyWhenTheSaveSucceeds)
+{
+    EXPECT_EQ(document.NotebookName(), QString());
+    document.Choose("Ala");
+    EXPECT_FALSE(document.ChosenExists());
+    ASSERT_EQ(document.Save(SampleNotebook(2, 1)), QString());
+    EXPECT_EQ(document.NotebookName(), "Ala");
+    EXPECT_TRUE(document.ChosenExists());
+
+    // A choice dropped by the dialogue (Anuluj, or No to replacing) leaves the name as it was,
+    // so the next plain save goes where the notebook came from.
+    document.Choose("Ola");
+    document.ForgetChoice();
+    EXPECT_EQ(document.ChosenName(), "Ala");
+    ASSERT_EQ(document.Save(SampleNotebook(3, 0)), QString());
+    EXPECT_EQ(document.Store().Load("ala").Content->Pages.size(), 3u);
+    EXPECT_FALSE(document.Store().Exists("Ola"));
+}
+
+TEST_F(NotebookDocumentTest, ARefusedOpenKeepsTheNameOfTheNotebookOnScreen)
+{
+    document.Choose("ala");
+    ASSERT_EQ(document.Save(SampleNotebook(1, 0)), QString());
+    document.Choose("brak");
+    const TNotebookRead read = document.Load();
+    EXPECT_FALSE(read.Content);
+    EXPECT_EQ(document.NotebookName(), "ala");
+    EXPECT_EQ(document.ChosenName(), "ala");
+
+    document.Choose("ALA");
+    ASSERT_TRUE(document.Load().Content);
+    EXPECT_EQ(document.NotebookName(), "ALA");
+}
+
+TEST_F(NotebookDocumentTest, SavingOpeningOrStartingAfreshRemovesTheRecoveryCopy)
+{
+    const TNotebookStore& store = document.Store();
+    auto withRecovery = [&] { ASSERT_EQ(store.WriteRecovery(SampleNotebook(1, 0)), QString()); };
+
+    withRecovery();
+    document.Choose("ala");
+    ASSERT_EQ(document.Save(SampleNotebook(1, 0)), QString());
+    EXPECT_FALSE(store.HasRecovery());
+
+    withRecovery();
+    document.Choose("nic");
+    document.Load();
+    EXPECT_TRUE(store.HasRecovery());  // nothing was opened: the copy is still the only one
+    document.Choose("ala");
+    document.Load();
+    EXPECT_FALSE(store.HasRecovery());
+
+    withRecovery();
+    document.New();
+    EXPECT_FALSE(store.HasRecovery());
+    EXPECT_EQ(document.NotebookName(), QString());
+}
+
+TEST(NotebookDocumentTextTest, TheReplaceQuestionNamesTheNotebook)
+{
+    EXPECT_EQ(TNotebookDocument::AskReplaceText("Ala"),
+              QString::fromUtf8("Zeszyt o nazwie Ala istnieje. Czy chcesz go zastapić?"));
+}
+
+}  // namespace
