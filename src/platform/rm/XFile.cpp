@@ -1,67 +1,48 @@
 #include "XFile.h"
 
+#include "platform/files/DataFile.h"
 #include "platform/rm/Faults.h"
-
-#include <assimp/Importer.hpp>
-#include <assimp/postprocess.h>
-#include <assimp/scene.h>
-
-#include <QFileInfo>
+#include "platform/xreader/XModelCheck.h"
+#include "platform/xreader/XReaderLimits.h"
+#include "platform/xreader/XReaderProcess.h"
+#include "platform/xreader/XReply.h"
 
 namespace rm {
 namespace {
 
-// Assimp turns a ".x" file into a right-handed scene: z mirrored, winding flipped and v turned
-// upwards. These steps are their own inverses, so asking for them again gives the file back.
-constexpr unsigned kImportSteps = aiProcess_MakeLeftHanded | aiProcess_FlipWindingOrder | aiProcess_FlipUVs |
-                                  aiProcess_Triangulate | aiProcess_ValidateDataStructure;
-
-Matrix toMatrix(const aiMatrix4x4& a)
+std::optional<XModel> readModel(std::span<const uint8_t> fileImage)
 {
-    Matrix m;
-    for (unsigned r = 0; r < 4; ++r) {
-        for (unsigned c = 0; c < 4; ++c)
-            m.at(static_cast<int>(r), static_cast<int>(c)) = a[c][r];
-    }
-    return m;
+    const std::optional<std::vector<uint8_t>> reply = XReaderProcess::installed().run(fileImage);
+    if (!reply)
+        return std::nullopt;
+    std::optional<XModel> model = XReply::read(*reply);
+    if (!model || !XModelCheck::valid(*model))
+        return std::nullopt;
+    return model;
 }
 
-Vector toVector(const aiVector3D& v)
-{
-    return {v.x, v.y, v.z};
-}
-
-MeshGroup toGroup(const aiMesh& mesh, const aiMaterial* material, std::string& textureName)
+MeshGroup toGroup(const XModel::Mesh& mesh)
 {
     MeshGroup group;
-    if (material) {
-        aiColor4D diffuse;
-        if (material->Get(AI_MATKEY_COLOR_DIFFUSE, diffuse) == AI_SUCCESS)
-            group.color = {diffuse.r, diffuse.g, diffuse.b};
-        aiString path;
-        if (material->GetTexture(aiTextureType_DIFFUSE, 0, &path) == AI_SUCCESS)
-            textureName = path.C_Str();
-    }
-    for (unsigned f = 0; f < mesh.mNumFaces; ++f) {
-        const aiFace& face = mesh.mFaces[f];
-        if (face.mNumIndices != 3)
-            continue;  // points and lines have no surface to draw
+    group.color = mesh.color;
+    group.vertices.reserve(mesh.triangles.size() * 3);
+    for (const auto& triangle : mesh.triangles) {
         MeshVertex corner[3];
         for (int i = 0; i < 3; ++i) {
-            const unsigned index = face.mIndices[i];
-            corner[i].position = toVector(mesh.mVertices[index]);
-            if (mesh.HasNormals())
-                corner[i].normal = normalized(toVector(mesh.mNormals[index]));
-            if (mesh.HasTextureCoords(0)) {
-                corner[i].u = mesh.mTextureCoords[0][index].x;
-                corner[i].v = mesh.mTextureCoords[0][index].y;
+            const uint32_t index = triangle[static_cast<size_t>(i)];
+            corner[i].position = mesh.positions[index];
+            if (!mesh.normals.empty())
+                corner[i].normal = normalized(mesh.normals[index]);
+            if (!mesh.uvs.empty()) {
+                corner[i].u = mesh.uvs[index][0];
+                corner[i].v = mesh.uvs[index][1];
             }
         }
         const Vector faceNormal =
             normalized(cross(corner[1].position - corner[0].position, corner[2].position - corner[0].position));
         for (MeshVertex& v : corner) {
             v.faceNormal = faceNormal;
-            if (!mesh.HasNormals())
+            if (mesh.normals.empty())
                 v.normal = faceNormal;
             group.vertices.push_back(v);
         }
@@ -69,49 +50,38 @@ MeshGroup toGroup(const aiMesh& mesh, const aiMaterial* material, std::string& t
     return group;
 }
 
-void convertNode(const aiScene& scene, const aiNode& from, XFile::Node& to)
+// Recursion is safe here: the check has bounded the depth.
+void convertNode(const XModel& model, const std::vector<std::vector<size_t>>& children, size_t index,
+                 XFile::Node& to)
 {
-    to.name = from.mName.C_Str();
-    to.transform = toMatrix(from.mTransformation);
-    // One ".x" mesh arrives as one Assimp mesh per material, all under the mesh's name; meshes
-    // outside any frame lose their names, so unnamed ones each count as a mesh of their own.
-    for (unsigned i = 0; i < from.mNumMeshes; ++i) {
-        const aiMesh* mesh = scene.mMeshes[from.mMeshes[i]];
-        const bool sameAsPrevious = i > 0 && mesh->mName.length > 0 &&
-                                    std::string(scene.mMeshes[from.mMeshes[i - 1]]->mName.C_Str()) == mesh->mName.C_Str();
+    const XModel::Node& from = model.nodes[index];
+    to.name = from.name;
+    to.transform = from.transform;
+    // One ".x" mesh arrives as one part per material, all under the mesh's name; meshes outside
+    // any frame lose their names, so unnamed ones each count as a mesh of their own.
+    for (size_t i = 0; i < from.meshes.size(); ++i) {
+        const XModel::Mesh& mesh = model.meshes[from.meshes[i]];
+        const bool sameAsPrevious = i > 0 && !mesh.name.empty() && model.meshes[from.meshes[i - 1]].name == mesh.name;
         if (!sameAsPrevious)
             to.meshes.emplace_back();
-        std::string textureName;
-        const aiMaterial* material =
-            mesh->mMaterialIndex < scene.mNumMaterials ? scene.mMaterials[mesh->mMaterialIndex] : nullptr;
-        to.meshes.back().groups.push_back(toGroup(*mesh, material, textureName));
-        to.meshes.back().textureNames.push_back(textureName);
+        to.meshes.back().groups.push_back(toGroup(mesh));
+        to.meshes.back().textureNames.push_back(mesh.textureName);
     }
-    to.children.resize(from.mNumChildren);
-    for (unsigned i = 0; i < from.mNumChildren; ++i)
-        convertNode(scene, *from.mChildren[i], to.children[i]);
+    to.children.resize(children[index].size());
+    for (size_t i = 0; i < children[index].size(); ++i)
+        convertNode(model, children, children[index][i], to.children[i]);
 }
 
-std::vector<Track> convertAnimation(const aiAnimation& animation)
+std::unique_ptr<XFile> fromModel(const XModel& model)
 {
-    std::vector<Track> tracks;
-    for (unsigned c = 0; c < animation.mNumChannels; ++c) {
-        const aiNodeAnim& channel = *animation.mChannels[c];
-        Track track;
-        track.frameName = channel.mNodeName.C_Str();
-        for (unsigned k = 0; k < channel.mNumPositionKeys; ++k)
-            track.positions.push_back({static_cast<float>(channel.mPositionKeys[k].mTime),
-                                       toVector(channel.mPositionKeys[k].mValue)});
-        for (unsigned k = 0; k < channel.mNumRotationKeys; ++k) {
-            const aiQuaternion& q = channel.mRotationKeys[k].mValue;
-            track.rotations.push_back({static_cast<float>(channel.mRotationKeys[k].mTime), {q.w, q.x, q.y, q.z}});
-        }
-        for (unsigned k = 0; k < channel.mNumScalingKeys; ++k)
-            track.scales.push_back({static_cast<float>(channel.mScalingKeys[k].mTime),
-                                    toVector(channel.mScalingKeys[k].mValue)});
-        tracks.push_back(std::move(track));
-    }
-    return tracks;
+    std::vector<std::vector<size_t>> children(model.nodes.size());
+    for (size_t i = 1; i < model.nodes.size(); ++i)
+        children[static_cast<size_t>(model.nodes[i].parent)].push_back(i);
+    auto file = std::make_unique<XFile>();
+    convertNode(model, children, 0, file->root);
+    file->hasAnimation = model.hasAnimation;
+    file->animation = model.animation;
+    return file;
 }
 
 void collect(const XFile::Node& node, const Matrix& parentWorld,
@@ -134,27 +104,23 @@ std::unique_ptr<XFile> XFile::read(const LoadSource& source, uint32_t flags, Res
     };
     if (const Result r = faults::check("ReadXFile"))
         return fail(r);
-    Assimp::Importer importer;
-    const aiScene* scene = nullptr;
+    std::optional<std::vector<uint8_t>> fileBytes;
+    std::span<const uint8_t> image;
     if ((flags & loadFromMemory) != 0) {
         if (!source.data || source.size == 0)
             return fail(errBadValue);
-        scene = importer.ReadFileFromMemory(source.data, source.size, kImportSteps, "x");
+        image = {static_cast<const uint8_t*>(source.data), source.size};
     } else {
-        if (!QFileInfo(QString::fromStdString(source.fileName)).isFile())
+        fileBytes = files::readDataFile(source.fileName, xreader::kMaxFileSize);
+        if (!fileBytes)
             return fail(errFileNotFound);
-        scene = importer.ReadFile(source.fileName, kImportSteps);
+        image = *fileBytes;
     }
-    if (!scene || !scene->mRootNode)
+    const std::optional<XModel> model = readModel(image);
+    if (!model)
         return fail(errBadFile);
-    auto file = std::make_unique<XFile>();
-    convertNode(*scene, *scene->mRootNode, file->root);
-    if (scene->mNumAnimations > 0) {
-        file->hasAnimation = true;
-        file->animation = convertAnimation(*scene->mAnimations[0]);
-    }
     *error = ok;
-    return file;
+    return fromModel(*model);
 }
 
 std::vector<std::pair<const XFile::Mesh*, Matrix>> XFile::meshesInOrder() const

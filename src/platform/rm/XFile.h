@@ -3,6 +3,7 @@
 #include "platform/rm/LoadSource.h"
 #include "platform/rm/Math.h"
 #include "platform/rm/MeshBuilder.h"
+#include "platform/xreader/XModel.h"
 
 #include <memory>
 #include <string>
@@ -10,22 +11,10 @@
 
 namespace rm {
 
-template <class T>
-struct Key {
-    float time;
-    T value;
-};
-
-// The animation of one named frame.
-struct Track {
-    std::string frameName;
-    std::vector<Key<Vector>> positions;
-    std::vector<Key<Quaternion>> rotations;
-    std::vector<Key<Vector>> scales;
-};
-
 // A ".x" file read into our terms: the left-handed world of the file, its clockwise front
-// faces and its texture coordinates with v growing down, as the file wrote them.
+// faces and its texture coordinates with v growing down, as the file wrote them. The file itself
+// is parsed by the model reader program (see XReaderProcess), and what it answers is checked
+// (XModelCheck) before any of it is used here.
 class XFile {
 public:
     struct Mesh {
@@ -39,7 +28,9 @@ public:
         std::vector<Node> children;
     };
 
-    // Null, with the reason in *error, when the source cannot be read or is no well-formed ".x" file.
+    // Null, with the reason in *error, when the source cannot be read (errFileNotFound: also
+    // anything but a regular file) or is no well-formed ".x" file (errBadFile: also one that
+    // crashes the reader or takes it past its limits).
     static std::unique_ptr<XFile> read(const LoadSource& source, uint32_t flags, Result* error);
 
     Node root;
