@@ -1,5 +1,7 @@
 #include "JoinFile.h"
 
+#include "platform/files/DataFile.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -12,15 +14,7 @@ constexpr int kHeaderSize = 8;
 constexpr int kEntrySize = 24;
 constexpr int kNameSize = 16;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File openForReading(const std::string& name)
-{
-    return File(std::fopen(name.c_str(), "rb"));
-}
+using files::File;
 
 long fileSize(std::FILE* f)
 {
@@ -80,7 +74,7 @@ void TJoinFile::Close()
 bool TJoinFile::Open(const std::string& archiveName)
 {
     ArchiveName = archiveName;
-    File file = openForReading(ArchiveName);
+    File file = files::openDataFile(ArchiveName);
     if (!file)
         return false;
     Close();
@@ -116,7 +110,7 @@ bool TJoinFile::Open(const std::string& archiveName)
 bool TJoinFile::Read(const std::string& name, std::unique_ptr<uint8_t[]>& data, int32_t& size) const
 {
     const std::string key = lowerByLocale(name);
-    File file = openForReading(ArchiveName);
+    File file = files::openDataFile(ArchiveName);
     if (!file)
         return false;
 

@@ -1,5 +1,6 @@
 #include "TextureStore.h"
 
+#include "platform/files/DataFile.h"
 #include "scene3d/DirectX3DRM.h"
 
 #include <QDir>
@@ -77,7 +78,7 @@ void TTextureStore::LoadTextureHeader(const char* archiveName)
     if (!archiveName)
         return;
 
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(archiveName, "rb"));
+    files::File file = files::openDataFile(archiveName);
     if (!file)
         return;
     uint8_t countBytes[4];

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/files/DataFile.h"
 #include "platform/rm/Texture.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,15 +37,12 @@ private:
         char name[17];  // always NUL-ended
         uint32_t offset;
     };
-    struct FileCloser {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
 
     rm::Result LoadFromArchive(const std::string& key, rm::Texture** texture);
     rm::Result LoadFile(const std::string& fileName, rm::Texture** texture);
 
     std::vector<TextureEntry> TextureDirectory;
-    std::unique_ptr<std::FILE, FileCloser> TextureArchiveFile;
+    files::File TextureArchiveFile;
     std::string TexturePath;
     bool HasTexturePath = false;
     std::vector<uint8_t> Buffer;

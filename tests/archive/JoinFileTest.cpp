@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -165,19 +167,21 @@ TEST_F(JoinFileTest, NonAsciiNamesFollowTheFoldingRules)
 TEST_F(JoinFileTest, BadEntriesReadAsFalse)
 {
     RawArchive a;
-    a.raw(std::string("ANI\0", 4)).i32(5);
-    const int32_t data = 8 + 24 * 5;
+    a.raw(std::string("ANI\0", 4)).i32(7);
+    const int32_t data = 8 + 24 * 7;
     a.entry("NEG", -1, 4);
     a.entry("PAST", data, 8);             // 4 bytes exist, 8 claimed
     a.entry("HUGE", data, 0x7FFFFFF0);    // more than the whole file
     a.entry("NEGSIZE", data, -5);
+    a.entry("WRAP", 0x7FFFFFF0, 0x20);    // offset + size wraps past 2^31
+    a.entry("ALLONES", data, -1);         // a size of FFFFFFFF hex
     a.raw(std::string(16, 'N')).i32(data).i32(4);  // a name field without a NUL
     a.raw("data");
     write(a);
 
     TJoinFile reader("ANI");
     ASSERT_TRUE(reader.Open(path));
-    for (const char* name : {"NEG", "HUGE", "NEGSIZE", "NNNNNNNNNNNNNNNN", "NNNNNNNNNNNNNNN"}) {
+    for (const char* name : {"NEG", "HUGE", "NEGSIZE", "ALLONES", "NNNNNNNNNNNNNNNN", "NNNNNNNNNNNNNNN"}) {
         std::unique_ptr<uint8_t[]> buffer;
         int32_t size = 0;
         EXPECT_FALSE(reader.Read(name, buffer, size)) << name;
@@ -190,6 +194,8 @@ TEST_F(JoinFileTest, BadEntriesReadAsFalse)
     EXPECT_FALSE(reader.Read("PAST", buffer, size));
     EXPECT_EQ(size, 8);
     EXPECT_NE(buffer, nullptr);
+    buffer.reset();
+    EXPECT_FALSE(reader.Read("WRAP", buffer, size));
 }
 
 TEST_F(JoinFileTest, MissingFileKeepsTheLoadedDirectory)
@@ -212,10 +218,20 @@ TEST_F(JoinFileTest, MissingFileKeepsTheLoadedDirectory)
     EXPECT_FALSE(ok);
 }
 
-TEST_F(JoinFileTest, DirectoryIsNotAnArchive)
+// A named pipe in the archive's place would hold the program in open() for ever.
+TEST_F(JoinFileTest, OnlyRegularFilesAreReadAndNothingWaits)
 {
     TJoinFile reader("ANI");
     EXPECT_FALSE(reader.Open(std::filesystem::temp_directory_path().string()));
+
+    write(withEntries({{"03B", "walk"}}));
+    ASSERT_TRUE(reader.Open(path));
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    bool ok = true;
+    readText(reader, "03B", &ok);
+    EXPECT_FALSE(ok) << "an archive replaced by a pipe";
+    EXPECT_FALSE(reader.Open(path));
 }
 
 }  // namespace

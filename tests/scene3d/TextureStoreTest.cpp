@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +150,11 @@ TEST_F(TextureStoreTest, EmptyOrBrokenArchivesLoadNothing)
     ASSERT_TRUE(store.HasArchive());
     EXPECT_EQ(load("floor.bmp"), rm::errBadFile);
     EXPECT_FALSE(temporaryFilesLeft());
+
+    // A named pipe in the archive's place is no archive, and opening it does not wait for a writer.
+    ASSERT_EQ(::mkfifo((dir / "pipe.mte").c_str(), 0600), 0);
+    store.LoadTextureHeader((dir / "pipe.mte").c_str());
+    EXPECT_FALSE(store.HasArchive());
 }
 
 TEST_F(TextureStoreTest, WithoutArchiveThePathIsTriedBeforeThePlainName)

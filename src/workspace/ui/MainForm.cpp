@@ -234,11 +234,14 @@ void TMainForm::SelectAnimation(int n)
 
 void TMainForm::LoadAnimationEntry(const char* name)
 {
-    // A character that cannot be read keeps the one on screen rather than leaving none.
+    // A character that cannot be read keeps the one on screen rather than leaving none, and the
+    // child is told, as when one cannot be built.
     std::unique_ptr<uint8_t[]> data;
     int32_t size = 0;
-    if (!FArchive || !FArchive->Read(name, data, size))
+    if (!FArchive || !FArchive->Read(name, data, size)) {
+        TDXCore::ComponentError(erAnimationLoad);
         return;
+    }
     DXAnimation.Destroy();
     try {
         DXAnimation.Create(data.get(), size);
