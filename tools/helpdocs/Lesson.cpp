@@ -1,0 +1,36 @@
+#include "Lesson.h"
+
+namespace helpdocs {
+
+std::vector<Press> pressesOf(const Lesson& lesson)
+{
+    std::vector<Press> presses;
+    for (const Steps& steps : lesson.steps)
+        for (int i = 0; i < steps.times; ++i)
+            presses.insert(presses.end(), steps.presses.begin(), steps.presses.end());
+    return presses;
+}
+
+bool doable(const Press& press)
+{
+    const auto within = [&](int low, int high) { return press.value >= low && press.value <= high; };
+    switch (press.button) {
+    case Button::Forward:
+    case Button::Backward:
+    case Button::Circle:
+    case Button::Square:
+        return within(0, 100);
+    case Button::Right:
+    case Button::Left:
+        return within(0, 90);
+    case Button::Color:
+    case Button::Background:
+        return within(0, 15);
+    case Button::Width:
+        return within(1, 8);
+    default:
+        return true;
+    }
+}
+
+}  // namespace helpdocs

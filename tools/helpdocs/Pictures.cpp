@@ -1,0 +1,141 @@
+#include "Pictures.h"
+
+#include "workspace/sheet/SheetPalette.h"
+#include "workspace/sheet/StripPictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+#include <utility>
+
+namespace helpdocs {
+
+namespace {
+
+constexpr int GlyphSize = 40;
+constexpr int StripScale = 3;
+
+const std::array<std::pair<Glyph, const char*>, 22> GlyphNames {{
+    {Glyph::Forward, "naprzod"},
+    {Glyph::Backward, "do-tylu"},
+    {Glyph::Right, "w-prawo"},
+    {Glyph::Left, "w-lewo"},
+    {Glyph::Circle, "okrag"},
+    {Glyph::Square, "kwadrat"},
+    {Glyph::PenDown, "pisak-opuszczony"},
+    {Glyph::PenUp, "pisak-podniesiony"},
+    {Glyph::Fill, "wypelnij"},
+    {Glyph::Shown, "postac-widoczna"},
+    {Glyph::Hidden, "postac-ukryta"},
+    {Glyph::Clear, "wyczysc"},
+    {Glyph::Home, "wroc"},
+    {Glyph::Shape, "postac"},
+    {Glyph::NewPage, "dodaj-strone"},
+    {Glyph::DeletePage, "usun-strone"},
+    {Glyph::PreviousPage, "poprzednia-strona"},
+    {Glyph::NextPage, "nastepna-strona"},
+    {Glyph::Help, "pomoc"},
+    {Glyph::Teacher, "nauczyciel"},
+    {Glyph::Exit, "koniec"},
+    {Glyph::Turtle, "zolw"},
+}};
+
+Picture scaled(const char* name, const QImage& image, int scale)
+{
+    const QSize size = image.size() * scale;
+    return {name, image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation), size};
+}
+
+// The sixteen colours with the numbers a child types in the pen and screen settings.
+Picture numberedColors()
+{
+    constexpr int cellWidth = 44, cellHeight = 34;
+    QImage image(8 * cellWidth + 1, 2 * cellHeight + 1, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(16);
+    p.setFont(font);
+    for (int number = 0; number < TSheetPalette::ColorCount; ++number) {
+        const QRect cell(number % 8 * cellWidth + 1, number / 8 * cellHeight + 1, cellWidth - 1, cellHeight - 1);
+        const QColor color = QColor::fromRgb(TSheetPalette::ColorOfNumber(number));
+        p.fillRect(cell, color);
+        p.setPen(color.lightness() > 120 ? Qt::black : Qt::white);
+        p.drawText(cell, Qt::AlignCenter, QString::number(number));
+    }
+    return {"kolory-numery", image, image.size()};
+}
+
+// A mouse seen from above with one button pressed, and an arrow for what dragging with it does.
+Picture mouse(const char* name, bool leftButton)
+{
+    QImage image(150, 130, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(50, 50, 60), pressed(240, 150, 30), body(235, 235, 240);
+    p.setPen(QPen(ink, 2.5));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(15, 10, 70, 110), 32, 32);
+    QPainterPath leftKey, rightKey;
+    leftKey.moveTo(50, 12);
+    leftKey.cubicTo(30, 12, 17, 25, 17, 45);
+    leftKey.lineTo(50, 45);
+    leftKey.closeSubpath();
+    rightKey.moveTo(50, 12);
+    rightKey.cubicTo(70, 12, 83, 25, 83, 45);
+    rightKey.lineTo(50, 45);
+    rightKey.closeSubpath();
+    p.setBrush(leftButton ? pressed : body);
+    p.drawPath(leftKey);
+    p.setBrush(leftButton ? body : pressed);
+    p.drawPath(rightKey);
+
+    p.setPen(QPen(QColor(40, 110, 220), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    if (leftButton) {
+        // Turning: a curved arrow around.
+        p.drawArc(QRectF(95, 35, 45, 45), 200 * 16, -300 * 16);
+        p.drawLine(QPointF(122, 36), QPointF(130, 29));
+        p.drawLine(QPointF(122, 36), QPointF(131, 42));
+    } else {
+        // Pulling: an arrow towards and away.
+        p.drawLine(QPointF(117, 25), QPointF(117, 105));
+        for (double tip : {25.0, 105.0}) {
+            const double back = tip < 60 ? tip + 12 : tip - 12;
+            p.drawLine(QPointF(117, tip), QPointF(107, back));
+            p.drawLine(QPointF(117, tip), QPointF(127, back));
+        }
+    }
+    return {name, image, image.size()};
+}
+
+}  // namespace
+
+QString glyphName(Glyph glyph)
+{
+    for (const auto& [g, name] : GlyphNames)
+        if (g == glyph)
+            return name;
+    return {};
+}
+
+std::vector<Picture> controlPictures()
+{
+    std::vector<Picture> pictures;
+    for (const auto& [glyph, name] : GlyphNames)
+        pictures.push_back({name, TGlyphs::Pixmap(glyph, GlyphSize).toImage(), {GlyphSize, GlyphSize}});
+    pictures.push_back(scaled("pasek-kolorow", TStripPictures::ColorStrip(), StripScale));
+    pictures.push_back(scaled("pasek-grubosci", TStripPictures::WidthStrip(), StripScale));
+    pictures.push_back(numberedColors());
+    pictures.push_back(mouse("mysz-lewy", true));
+    pictures.push_back(mouse("mysz-prawy", false));
+    // The camera's sign in a list of contents, as small as a button.
+    const QImage small = pictures.back().image.scaled(GlyphSize, GlyphSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pictures.push_back({"mysz-mala", small, small.size()});
+    return pictures;
+}
+
+}  // namespace helpdocs

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "workspace/glyphs/Glyphs.h"
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace helpdocs {
+
+// A picture of a help document: its file name in the document's picture folder (without
+// extension), what it shows, and the size the pages show it at.
+struct Picture {
+    QString name;
+    QImage image;
+    QSize shown;
+};
+
+// The pictures of the workspace's controls, drawn by the same code the window uses: every button
+// glyph, the two strips, the numbered colours and the mouse for the camera. Needs a
+// QGuiApplication (the glyphs are pixmaps with text).
+std::vector<Picture> controlPictures();
+
+// The name under which a button's glyph is among the control pictures.
+QString glyphName(Glyph glyph);
+
+}  // namespace helpdocs

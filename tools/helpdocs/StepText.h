@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Lesson.h"
+
+#include <QString>
+
+namespace helpdocs {
+
+// What a lesson's step says to do, in Polish, as HTML with {{picture}} markers for the
+// buttons' glyphs: the control, and the slider's position or the colour or width to pick.
+QString stepText(const Press& press);
+
+// The Polish name of a colour number 0-15, as the child would say it.
+QString colorName(int number);
+
+}  // namespace helpdocs

@@ -1,0 +1,124 @@
+#include "TeacherDocument.h"
+
+#include "LessonRunner.h"
+#include "StepText.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace helpdocs {
+
+namespace {
+
+constexpr int FontPoints = 12;
+constexpr int Thumbnail = 96;
+
+const char* const Introduction = R"(
+<p>Dziesięć lekcji, które budują na sobie: od kwadratu rysowanego krok po kroku, przez kolory, pętle
+i zakręty o dowolny kąt, aż do kolorowego domku.</p>
+<p><b>Jak czytać kroki.</b> Przy kroku z suwakiem dziecko najpierw ustawia suwak obok przycisku na podaną
+liczbę, a potem naciska przycisk. Następny krok – dopiero gdy żółw skończy. „Powtórz” oznacza, że kroki
+z wcięcia robi się tyle razy, ile napisano.</p>
+<p><b>Skąd obrazki.</b> Obrazek przy lekcji narysował sam program, wykonując dokładnie te kroki. Jeśli
+rysunek dziecka wygląda inaczej, któryś krok został pominięty albo suwak stał na innej liczbie.</p>
+<p><b>Na początku.</b> Każda lekcja zaczyna się od przycisków „Wróć” i „Wyczyść”. Pisak musi być opuszczony
+(żółw rysuje). Lekcje 1 i 2 rysują kolorem i grubością, jakie program ma po uruchomieniu: niebieskim,
+o grubości 2.</p>
+)";
+
+QString stepsHtml(const Lesson& lesson)
+{
+    QString html = "<ol>";
+    for (const Steps& steps : lesson.steps) {
+        if (steps.times > 1)
+            html += QString("<li>Powtórz <b>%1 razy</b>:<ol type=\"a\">").arg(steps.times);
+        for (const Press& press : steps.presses)
+            html += "<li>" + stepText(press) + "</li>";
+        if (steps.times > 1)
+            html += "</ol></li>";
+    }
+    return html + "</ol>";
+}
+
+QImage lessonPicture(const Lesson& lesson)
+{
+    for (const Press& press : pressesOf(lesson))
+        if (!doable(press))
+            throw std::runtime_error(std::string(lesson.file) + ": a step asks for a value no control offers");
+    LessonRunner runner;
+    runner.run(lesson);
+    if (runner.reachedBorder())
+        throw std::runtime_error(std::string(lesson.file) + ": the turtle runs into the sheet's border");
+    return runner.picture();
+}
+
+// The part of a lesson's picture that holds the drawing, as a square, smoothly scaled: the whole
+// sheet at this size would leave the drawing too small and its lines too thin to see.
+Picture thumbnail(const Lesson& lesson, const QImage& sheet)
+{
+    const QImage rgb = sheet.convertToFormat(QImage::Format_RGB32);
+    const QRgb background = rgb.pixel(0, 0);
+    QRect drawn;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (rgb.pixel(x, y) != background)
+                drawn |= QRect(x, y, 1, 1);
+    const int side = std::min(rgb.width(), std::max({drawn.width(), drawn.height(), Thumbnail / 2}) + 16);
+    QRect square(0, 0, side, side);
+    square.moveCenter(drawn.center());
+    square.moveTo(std::clamp(square.left(), 0, rgb.width() - side), std::clamp(square.top(), 0, rgb.height() - side));
+    const QSize size(Thumbnail, Thumbnail);
+    return {QString(lesson.file) + "-mala", rgb.copy(square).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation), size};
+}
+
+QString lessonPage(const Lesson& lesson, const DocumentWriter& doc)
+{
+    return QString(R"(<table class="goal" width="100%" cellpadding="8"><tr><td><b>Cel:</b> %1</td></tr></table>
+<table cellpadding="8" width="100%"><tr>
+<td valign="top"><h2>Kroki</h2>%2</td>
+<td valign="top" width="272"><h2>Wynik</h2>
+<table border="1" cellspacing="0" cellpadding="0" style="border-color: #9e9e9e"><tr><td>%3</td></tr></table></td>
+</tr></table>
+<table class="box" width="100%" cellpadding="8"><tr><td><b>Wskazówka dla nauczyciela:</b> %4</td></tr></table>
+)")
+        .arg(QString(lesson.goal).toHtmlEscaped(), stepsHtml(lesson), doc.pictureTag(lesson.file),
+             QString(lesson.tip).toHtmlEscaped());
+}
+
+QString contents(const std::vector<Lesson>& lessons, const DocumentWriter& doc)
+{
+    QString html = QString(Introduction) + "<h2>Lekcje</h2><table cellpadding=\"6\">";
+    int number = 0;
+    for (const Lesson& lesson : lessons) {
+        ++number;
+        html += QString(R"(<tr><td><a href="%1.html">%2</a></td>)"
+                        R"(<td valign="middle"><a href="%1.html"><b>%3. %4</b></a><br>%5</td></tr>)")
+                    .arg(QString(lesson.file), doc.pictureTag(QString(lesson.file) + "-mala"))
+                    .arg(number)
+                    .arg(QString(lesson.title).toHtmlEscaped(), QString(lesson.goal).toHtmlEscaped());
+    }
+    return html + "</table>";
+}
+
+}  // namespace
+
+DocumentWriter teacherDocument(const std::vector<Lesson>& lessons)
+{
+    DocumentWriter doc(FontPoints);
+    for (Picture& picture : controlPictures())
+        doc.addPicture(std::move(picture));
+    for (const Lesson& lesson : lessons) {
+        const QImage picture = lessonPicture(lesson);
+        doc.addPicture({lesson.file, picture, picture.size()});
+        doc.addPicture(thumbnail(lesson, picture));
+    }
+
+    doc.addPage(DocumentWriter::ContentsPage, "Oze 3D – lekcje dla nauczyciela", contents(lessons, doc));
+    int number = 0;
+    for (const Lesson& lesson : lessons)
+        doc.addPage(QString(lesson.file) + ".html", QString("Lekcja %1: %2").arg(++number).arg(lesson.title),
+                    lessonPage(lesson, doc));
+    return doc;
+}
+
+}  // namespace helpdocs
