@@ -2,6 +2,7 @@
 
 #include "platform/files/DataFile.h"
 #include "platform/rm/Faults.h"
+#include "platform/xreader/XModelCache.h"
 #include "platform/xreader/XModelCheck.h"
 #include "platform/xreader/XReaderLimits.h"
 #include "platform/xreader/XReaderProcess.h"
@@ -10,15 +11,23 @@
 namespace rm {
 namespace {
 
-std::optional<XModel> readModel(std::span<const uint8_t> fileImage)
+// Enough for the floor and every character of the shipped archive.
+constexpr size_t kCachedModels = 16;
+
+std::shared_ptr<const XModel> readModel(std::span<const uint8_t> fileImage)
 {
+    static XModelCache cache(kCachedModels);
+    if (std::shared_ptr<const XModel> known = cache.find(fileImage))
+        return known;
     const std::optional<std::vector<uint8_t>> reply = XReaderProcess::installed().run(fileImage);
     if (!reply)
-        return std::nullopt;
+        return nullptr;
     std::optional<XModel> model = XReply::read(*reply);
     if (!model || !XModelCheck::valid(*model))
-        return std::nullopt;
-    return model;
+        return nullptr;
+    auto read = std::make_shared<const XModel>(std::move(*model));
+    cache.add(fileImage, read);
+    return read;
 }
 
 MeshGroup toGroup(const XModel::Mesh& mesh)
@@ -116,7 +125,7 @@ std::unique_ptr<XFile> XFile::read(const LoadSource& source, uint32_t flags, Res
             return fail(errFileNotFound);
         image = *fileBytes;
     }
-    const std::optional<XModel> model = readModel(image);
+    const std::shared_ptr<const XModel> model = readModel(image);
     if (!model)
         return fail(errBadFile);
     *error = ok;
