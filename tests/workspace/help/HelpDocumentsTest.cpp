@@ -1,0 +1,143 @@
+#include "DocumentWriter.h"
+#include "HelpDocuments.h"
+#include "LessonRunner.h"
+#include "Lessons.h"
+#include "TeacherDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace helpdocs;
+
+namespace {
+
+const QStringList Documents {"Oze", "OzeLess"};
+
+QString Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every address a page links to or shows a picture from.
+QStringList Addresses(const QString& html)
+{
+    static const QRegularExpression attribute(R"((?:href|src)="([^"]*)\")");
+    QStringList found;
+    for (auto it = attribute.globalMatch(html); it.hasNext();)
+        found << it.next().captured(1);
+    return found;
+}
+
+class HelpDocumentsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        writeHelpDocuments(dir.path());
+    }
+
+    QString Folder(const QString& document) const { return dir.filePath(document); }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(HelpDocumentsTest, EveryLinkAndPictureLeadsToSomethingThatIsThere)
+{
+    for (const QString& document : Documents) {
+        const QDir folder(Folder(document));
+        const QStringList pages = folder.entryList({"*.html"}, QDir::Files);
+        ASSERT_TRUE(pages.contains("index.html")) << document.toStdString();
+        for (const QString& page : pages) {
+            for (const QString& address : Addresses(Read(folder.filePath(page)))) {
+                SCOPED_TRACE((document + "/" + page + " -> " + address).toStdString());
+                EXPECT_FALSE(address.contains(':')) << "leads out of the help";
+                const QString file = address.section('#', 0, 0);
+                const QString anchor = address.section('#', 1);
+                const QString target = folder.filePath(file.isEmpty() ? page : file);
+                ASSERT_TRUE(QFileInfo(target).isFile());
+                if (!anchor.isEmpty()) {
+                    EXPECT_TRUE(Read(target).contains(QString("name=\"%1\"").arg(anchor)));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(HelpDocumentsTest, EveryPageCanBeReachedFromTheContents)
+{
+    for (const QString& document : Documents) {
+        const QDir folder(Folder(document));
+        QSet<QString> reached {"index.html"};
+        QStringList waiting {"index.html"};
+        while (!waiting.isEmpty()) {
+            for (const QString& address : Addresses(Read(folder.filePath(waiting.takeFirst())))) {
+                const QString file = address.section('#', 0, 0);
+                if (file.endsWith(".html") && !reached.contains(file)) {
+                    reached.insert(file);
+                    waiting << file;
+                }
+            }
+        }
+        const QStringList pages = folder.entryList({"*.html"}, QDir::Files);
+        EXPECT_EQ(reached, QSet<QString>(pages.begin(), pages.end())) << document.toStdString();
+    }
+}
+
+TEST_F(HelpDocumentsTest, EveryLessonPageShowsWhatItsPressesDraw)
+{
+    const QDir folder(Folder("OzeLess"));
+    for (const Lesson& lesson : lessons()) {
+        SCOPED_TRACE(lesson.file);
+        const QString page = Read(folder.filePath(QString(lesson.file) + ".html"));
+        const QString picture = QString("obrazki/%1.png").arg(lesson.file);
+        EXPECT_TRUE(page.contains(picture));
+        LessonRunner runner;
+        runner.run(lesson);
+        const QImage written(folder.filePath(picture));
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), runner.picture().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+TEST_F(HelpDocumentsTest, WritingAgainLeavesNothingOfAnOlderVersion)
+{
+    const QStringList stale {Folder("Oze") + "/stara.html", Folder("OzeLess") + "/obrazki/stary.png"};
+    for (const QString& path : stale) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    writeHelpDocuments(dir.path());
+    for (const QString& path : stale)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo(Folder("Oze") + "/index.html").isFile());
+}
+
+TEST(TeacherDocumentTest, LessonsThatCannotBeDoneAsWrittenAreRefused)
+{
+    const Lesson cases[] = {
+        {"sciana", "Do ściany", "", "", {{2, {{Button::Forward, 100}}}}},
+        {"zakret", "Za duży zakręt", "", "", {{1, {{Button::Right, 120}}}}},
+        {"gruby", "Za gruby pisak", "", "", {{1, {{Button::Width, 9}, {Button::Forward, 10}}}}},
+        {"kolor", "Nie ma koloru", "", "", {{1, {{Button::Color, 16}, {Button::Forward, 10}}}}},
+    };
+    for (const Lesson& lesson : cases)
+        EXPECT_THROW(teacherDocument({lesson}), std::runtime_error) << lesson.file;
+}
+
+TEST(DocumentWriterTest, PageThatNamesAMissingPictureIsRefused)
+{
+    QTemporaryDir dir;
+    DocumentWriter document(12);
+    document.addPage(DocumentWriter::ContentsPage, "Spis", "<p>{{nie-ma-takiego}}</p>");
+    EXPECT_THROW(document.write(dir.path()), std::runtime_error);
+}
