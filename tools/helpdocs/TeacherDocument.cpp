@@ -15,7 +15,12 @@ constexpr int Thumbnail = 96;
 
 const char* const Introduction = R"(
 <p>Dziesięć lekcji, które budują na sobie: od kwadratu rysowanego krok po kroku, przez kolory, pętle
-i zakręty o dowolny kąt, aż do kolorowego domku.</p>
+i zakręty o dowolny kąt, aż do kolorowego domku. Przeczytaj najpierw <a href="#zanim">kilka słów
+o tym, jak czytać kroki</a>.</p>
+)";
+
+const char* const BeforeYouStart = R"(
+<a name="zanim"></a><h2>Zanim zaczniesz</h2>
 <p><b>Jak czytać kroki.</b> Przy kroku z suwakiem dziecko najpierw ustawia suwak obok przycisku na podaną
 liczbę, a potem naciska przycisk. Następny krok – dopiero gdy żółw skończy. „Powtórz” oznacza, że kroki
 z wcięcia robi się tyle razy, ile napisano.</p>
@@ -87,7 +92,7 @@ QString lessonPage(const Lesson& lesson, const DocumentWriter& doc)
 
 QString contents(const std::vector<Lesson>& lessons, const DocumentWriter& doc)
 {
-    QString html = QString(Introduction) + "<h2>Lekcje</h2><table cellpadding=\"6\">";
+    QString html = QString(Introduction) + "<table cellpadding=\"6\">";
     int number = 0;
     for (const Lesson& lesson : lessons) {
         ++number;
@@ -97,7 +102,7 @@ QString contents(const std::vector<Lesson>& lessons, const DocumentWriter& doc)
                     .arg(number)
                     .arg(QString(lesson.title).toHtmlEscaped(), QString(lesson.goal).toHtmlEscaped());
     }
-    return html + "</table>";
+    return html + "</table>" + BeforeYouStart;
 }
 
 }  // namespace
