@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFont>
 #include <QToolBar>
 #include <QUrl>
 
@@ -18,8 +19,14 @@ QString& HelpFolder()
 
 }  // namespace
 
-THelpWindow::THelpWindow(QWidget* owner) : QMainWindow(owner, Qt::Window), Browser(new THelpBrowser(this))
+THelpWindow::THelpWindow(QWidget* owner) : QMainWindow(nullptr), Browser(new THelpBrowser(this))
 {
+    // Owned without being a Qt child: the workspace disables its window while the turtle walks,
+    // and Qt would grey out and block a child window with it, so the help could not be read
+    // during a lesson. Nor does an open help window keep the program from ending.
+    if (owner)
+        connect(owner, &QObject::destroyed, this, [this] { delete this; });
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle("Pomoc – Oze 3D");
     setWindowIcon(TGlyphs::Icon(Glyph::Help, 32));
     resize(860, 720);

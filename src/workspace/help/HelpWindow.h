@@ -6,7 +6,8 @@
 class QAction;
 class THelpBrowser;
 
-// The help window of the workspace: one window, made once and owned by the main window, that
+// The help window of the workspace: one window, made once and owned by the main window (it goes
+// when the owner goes, but stays usable while the owner is disabled), that
 // shows a help document ("Oze", the introduction, or "OzeLess", the lessons) and lets the child
 // go back, forward and to the document's contents. A help document is a folder of HTML pages
 // with its contents on "index.html", installed beside the program in "help/<name>/"; a missing

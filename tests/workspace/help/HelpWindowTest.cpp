@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -151,6 +152,17 @@ TEST_F(HelpWindowTest, AnotherDocumentStartsANewHistory)
     EXPECT_FALSE(Button("Wstecz")->isEnabled());
     Button("Spis treści")->trigger();
     EXPECT_TRUE(Shows("Lekcje")) << "the contents are those of the document shown";
+}
+
+TEST(HelpWindowOwnerTest, StaysUsableWhileTheOwnerIsDisabledAndGoesWithIt)
+{
+    auto owner = std::make_unique<QWidget>();
+    QPointer<THelpWindow> help = new THelpWindow(owner.get());
+    help->ShowContents("Oze");
+    owner->setEnabled(false);  // as while the turtle walks
+    EXPECT_TRUE(help->isEnabled());
+    owner.reset();
+    EXPECT_TRUE(help.isNull());
 }
 
 TEST(InstalledHelpTest, BothDocumentsOfTheProgramOpen)
