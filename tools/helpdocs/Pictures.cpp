@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QtMath>
+
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace helpdocs {
@@ -96,10 +99,18 @@ Picture mouse(const char* name, bool leftButton)
     p.setPen(QPen(QColor(40, 110, 220), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     if (leftButton) {
-        // Turning: a curved arrow around.
-        p.drawArc(QRectF(95, 35, 45, 45), 200 * 16, -300 * 16);
-        p.drawLine(QPointF(122, 36), QPointF(130, 29));
-        p.drawLine(QPointF(122, 36), QPointF(131, 42));
+        // Turning: a circle of arrow around, clockwise, with its head where it ends.
+        const QPointF centre(117.5, 62.5);
+        const double radius = 21.0, start = 210.0, span = -290.0;
+        p.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), int(start * 16),
+                  int(span * 16));
+        const double end = qDegreesToRadians(start + span);
+        const QPointF tip = centre + QPointF(std::cos(end), -std::sin(end)) * radius;
+        const QPointF ahead(std::sin(end), std::cos(end));  // the way a clockwise arc goes on
+        const QPointF side(-ahead.y(), ahead.x());
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 110, 220));
+        p.drawPolygon(QPolygonF({tip + ahead * 9, tip + side * 8, tip - side * 8}));
     } else {
         // Pulling: an arrow towards and away.
         p.drawLine(QPointF(117, 25), QPointF(117, 105));
