@@ -68,6 +68,7 @@ void THelpWindow::ShowContents(const QString& document)
     // Only now, so that the new contents page is the one entry left.
     if (otherDocument)
         Browser->clearHistory();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

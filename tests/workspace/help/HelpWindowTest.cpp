@@ -89,6 +89,15 @@ TEST_F(HelpWindowTest, ShowsTheContentsOfTheDocumentInAPolishWindow)
     EXPECT_EQ(THelpWindow::DocumentPath("Oze"), dir.filePath("Oze/index.html"));
 }
 
+TEST_F(HelpWindowTest, AskedAgainComesBackFromTheTaskBar)
+{
+    window->ShowContents("Oze");
+    window->setWindowState(Qt::WindowMinimized);
+    window->ShowContents("Oze");
+    EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(HelpWindowTest, BackForwardAndContentsWalkThePagesSeen)
 {
     window->ShowContents("Oze");
