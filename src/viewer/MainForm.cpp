@@ -8,8 +8,10 @@
 #include "platform/win/QuitRequest.h"
 #include "platform/win/Registry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace viewer {
 namespace {
@@ -57,11 +60,14 @@ TMainForm::TMainForm(std::vector<std::string> arguments, QString settingsFile, Q
     MovieBar->setGeometry(88, 392, 369, 33);
     MovieBar->setRange(0, 100);
     MovieBar->setTickInterval(5);
-    MovieBar->setPageStep(5);
+    MovieBar->setPageStep(2);
     MovieBar->setTickPosition(QSlider::TicksBelow);
     MovieBar->setValue(0);
     MovieBar->hide();
     connect(MovieBar, &QSlider::valueChanged, this, &TMainForm::MovieBarChange);
+    // The drag has shown key frames; where the thumb comes to rest the exact frame shows.
+    connect(MovieBar, &QSlider::sliderReleased, this, &TMainForm::MovieBarChange);
+    MovieBar->installEventFilter(this);
 
     ExitBtn->setGeometry(472, 392, 30, 30);
     ExitBtn->setText(QStringLiteral(" "));
@@ -80,8 +86,14 @@ TMainForm::TMainForm(std::vector<std::string> arguments, QString settingsFile, Q
     MovieTimer->setInterval(timerMs);
     connect(MovieTimer, &QTimer::timeout, this, &TMainForm::MovieTimerTimer);
 
+    centre();
+}
+
+void TMainForm::centre()
+{
+    // The frame the window manager puts around the window is part of what is centred.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(pos() + screen->availableGeometry().center() - frameGeometry().center());
 }
 
 TMainForm::~TMainForm() = default;
@@ -91,6 +103,7 @@ void TMainForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!started_) {
         started_ = true;
+        centre();
         StartTimer->start();
     }
 }
@@ -108,6 +121,7 @@ void TMainForm::StartTimerTimer()
             win::postQuit(0);
             break;
         case StartupPlan::saMissing:
+            ownBoxes();
             win::messageBox("Proszę włożyć płyte do napędu i spróbować ponownie.", "UWAGA",
                             win::mbOk | win::mbIconStop);
             win::postQuit(0);
@@ -127,13 +141,13 @@ std::optional<std::string> TMainForm::askForFilm()
 {
     if (OpenDlg->exec() != QDialog::Accepted || OpenDlg->selectedFiles().isEmpty())
         return std::nullopt;
-    return OpenDlg->selectedFiles().front().toStdString();
+    return QFile::encodeName(OpenDlg->selectedFiles().front()).toStdString();
 }
 
 void TMainForm::playFilm(const std::string& path)
 {
     ShowMovieControls(true);
-    MoviePlayer->setFileName(QString::fromStdString(path));
+    MoviePlayer->setFileName(QFile::decodeName(QByteArray::fromStdString(path)));
     MoviePlayer->open();
     const int length = int(std::clamp<int64_t>(MoviePlayer->length(), 0, INT_MAX));
     {
@@ -141,7 +155,6 @@ void TMainForm::playFilm(const std::string& path)
         const QSignalBlocker quiet(MovieBar);
         MovieBar->setMaximum(length);
         MovieBar->setTickInterval(length / 20);
-        MovieBar->setPageStep(std::max(length / 20, 1));
     }
     MoviePlayer->play();
 }
@@ -170,7 +183,32 @@ void TMainForm::MovieTimerTimer()
 
 void TMainForm::MovieBarChange()
 {
-    MoviePlayer->setPosition(MovieBar->value());
+    // While the thumb moves, each step shows the nearest key frame at once.
+    if (MovieBar->isSliderDown())
+        MoviePlayer->previewPosition(MovieBar->value());
+    else
+        MoviePlayer->setPosition(MovieBar->value());
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != MovieBar || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    // The track bar's keys: Up and Page Up go towards the start, as Left does.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const std::pair<int, QAbstractSlider::SliderAction> actions[] = {
+        {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+    };
+    for (const auto& [code, action] : actions) {
+        if (key->key() == code) {
+            MovieBar->triggerAction(action);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TMainForm::ExitBtnClick()
@@ -193,8 +231,17 @@ void TMainForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TMainForm::ownBoxes()
+{
+    // Message boxes belong to the active window; made ours, they open above this window, which
+    // stays on top of every other.
+    activateWindow();
+    QApplication::setActiveWindow(this);
+}
+
 void TMainForm::showException(const std::exception& error)
 {
+    ownBoxes();
     win::messageBox(error.what(), "clipshow", win::mbOk | win::mbIconStop);
 }
 

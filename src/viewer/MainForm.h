@@ -48,8 +48,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void centre();
+    // Makes the message boxes opened next belong to this window.
+    void ownBoxes();
     std::optional<std::string> askForFilm();
     void playFilm(const std::string& path);
     // The application's error box for a failure that ends a handler.

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -98,6 +99,11 @@ protected:
 
     int shownFrame() const { return TestFilm::numberIn(form->MoviePanel->grab().toImage()); }
 
+    bool waitForPicture() const
+    {
+        return QTest::qWaitFor([&] { return !form->MoviePlayer->isSeeking(); }, 10000);
+    }
+
     bool controlsShown() const
     {
         return form->MoviePanel->isVisible() && form->MovieBar->isVisible() && form->MoviePlayer->isVisible();
@@ -126,8 +132,10 @@ TEST_F(MainFormTest, TheWindowAndItsControlsBeforeTheStartUp)
         EXPECT_FALSE(flags & icon) << icon;
     EXPECT_EQ(window.font().family(), "MS Sans Serif");
     EXPECT_EQ(window.font().pointSize(), 8);
+    window.show();
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    EXPECT_LE((window.geometry().center() - screenCentre).manhattanLength(), 2);
+    EXPECT_LE((window.frameGeometry().center() - screenCentre).manhattanLength(), 2) << "the framed window is centred";
+    window.hide();
 
     EXPECT_EQ(window.MoviePanel->geometry(), QRect(8, 8, 500, 375));
     EXPECT_EQ(window.MoviePlayer->geometry(), QRect(16, 392, 57, 30));
@@ -138,6 +146,7 @@ TEST_F(MainFormTest, TheWindowAndItsControlsBeforeTheStartUp)
         EXPECT_TRUE(hidden->isHidden());
     EXPECT_EQ(window.MovieBar->maximum(), 100);
     EXPECT_EQ(window.MovieBar->tickInterval(), 5);
+    EXPECT_EQ(window.MovieBar->pageStep(), 2);
     EXPECT_EQ(window.MovieBar->value(), 0);
     EXPECT_EQ(window.MovieBar->tickPosition(), QSlider::TicksBelow);
     EXPECT_FALSE(window.ExitBtn->isEnabled());
@@ -200,13 +209,24 @@ TEST_F(MainFormTest, TheSliderSeeksAndTheFilmStopsAtItsEnd)
     for (int frame : {137, 26, 399, 1}) {
         form->MovieBar->setValue(frame);
         EXPECT_EQ(form->MoviePlayer->position(), frame);
+        ASSERT_TRUE(waitForPicture());
         EXPECT_EQ(shownFrame(), frame);
     }
-    // The keys of the slider move the film as its mouse does.
+    // The keys of the track bar: Up and Page Up go towards the start, by one and by two.
+    form->MovieBar->setValue(137);
     form->MovieBar->setFocus();
-    QTest::keyClick(form->MovieBar, Qt::Key_PageUp);
-    EXPECT_EQ(form->MoviePlayer->position(), 21);
-    EXPECT_EQ(shownFrame(), 21);
+    struct Case {
+        Qt::Key key;
+        int frame;
+    };
+    for (const Case c : {Case{Qt::Key_PageUp, 135}, Case{Qt::Key_Up, 134}, Case{Qt::Key_Left, 133},
+                         Case{Qt::Key_PageDown, 135}, Case{Qt::Key_Down, 136}, Case{Qt::Key_Right, 137}}) {
+        QTest::keyClick(form->MovieBar, c.key);
+        EXPECT_EQ(form->MovieBar->value(), c.frame) << c.key;
+        EXPECT_EQ(form->MoviePlayer->position(), c.frame) << c.key;
+        ASSERT_TRUE(waitForPicture());
+        EXPECT_EQ(shownFrame(), c.frame) << c.key;
+    }
 
     form->MovieBar->setValue(388);
     form->MoviePlayer->playButton()->click();
@@ -214,7 +234,47 @@ TEST_F(MainFormTest, TheSliderSeeksAndTheFilmStopsAtItsEnd)
     EXPECT_EQ(form->MoviePlayer->position(), 400);
     EXPECT_EQ(shownFrame(), 399);
     QTest::qWait(500);
-    EXPECT_EQ(form->MovieBar->value(), 400);
+    EXPECT_EQ(form->MovieBar->value(), 400) << "the slider stands at its maximum at the end";
+}
+
+TEST_F(MainFormTest, DraggingTheSliderShowsKeyFramesAndTheExactFrameWhereItRests)
+{
+    TestFilm longGop;
+    longGop.width = 640;
+    longGop.height = 480;
+    longGop.frames = 1500;
+    longGop.keyFrameEvery = 300;
+    place(longGop.path(), "disc/Varimo/Data/long.avi");
+    start({"long.avi"});
+    ASSERT_EQ(form->MovieBar->maximum(), 1500);
+
+    // The window's own timer keeps being served while the thumb moves over the film; the
+    // longest wait between two of its events is recorded with the test's results.
+    QElapsedTimer sinceBeat;
+    qint64 longestGapMs = 0;
+    QTimer beat;
+    beat.setInterval(1);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        longestGapMs = std::max(longestGapMs, sinceBeat.restart());
+    });
+    sinceBeat.start();
+    beat.start();
+    form->MovieBar->setSliderDown(true);
+    for (int step = 1; step <= 40; ++step) {
+        form->MovieBar->setSliderPosition(step * 31);
+        QTest::qWait(15);
+    }
+    ASSERT_TRUE(waitForPicture());
+    beat.stop();
+    ::testing::Test::RecordProperty("longest_gap_while_dragging_ms", int(longestGapMs));
+    EXPECT_EQ(shownFrame(), 1200) << "the key frame nearest to frame 1240";
+    EXPECT_EQ(form->MovieBar->value(), 1240) << "the slider stays where the user holds it";
+
+    form->MovieBar->setSliderDown(false);
+    ASSERT_TRUE(waitForPicture());
+    EXPECT_EQ(shownFrame(), 1240);
+    EXPECT_EQ(form->MoviePlayer->position(), 1240);
+    EXPECT_TRUE(form->MoviePlayer->isPlaying()) << "playing goes on from where the thumb rests";
 }
 
 TEST_F(MainFormTest, EscAndTheExitButtonCloseOnlyOnceAFilmPlays)

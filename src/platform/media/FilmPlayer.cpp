@@ -2,6 +2,7 @@
 
 #include "FilmView.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -46,7 +47,7 @@ void FilmPlayer::setFileName(const QString& fileName)
 void FilmPlayer::open()
 {
     try {
-        playback_.open(fileName_.toStdString());
+        playback_.open(QFile::encodeName(fileName_).toStdString());
     } catch (...) {
         updateButtons();
         throw;
@@ -73,6 +74,16 @@ int64_t FilmPlayer::position() const
 void FilmPlayer::setPosition(int64_t frame)
 {
     playback_.setPosition(frame);
+}
+
+void FilmPlayer::previewPosition(int64_t frame)
+{
+    playback_.previewPosition(frame);
+}
+
+bool FilmPlayer::isSeeking() const
+{
+    return playback_.isSeeking();
 }
 
 void FilmPlayer::play()

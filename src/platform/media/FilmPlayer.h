@@ -34,6 +34,8 @@ public:
     int64_t length() const;
     int64_t position() const;
     void setPosition(int64_t frame);
+    void previewPosition(int64_t frame);
+    bool isSeeking() const;
     void play();
     void stop();
     bool isPlaying() const;

@@ -18,6 +18,8 @@ public:
 
     void showPicture(const AVFrame& picture);
     void clear();
+    // The picture as it is drawn, without the black around it.
+    const QImage& image() const { return image_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

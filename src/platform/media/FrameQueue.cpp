@@ -15,20 +15,32 @@ void FrameQueue::setCapacity(size_t capacity)
     room_.notify_all();
 }
 
-bool FrameQueue::push(VideoFrame frame)
+void FrameQueue::restart(uint64_t serial)
+{
+    {
+        std::lock_guard lock(mutex_);
+        frames_.clear();
+        serial_ = serial;
+        endIndex_.reset();
+    }
+    room_.notify_all();
+}
+
+bool FrameQueue::push(VideoFrame frame, uint64_t serial)
 {
     std::unique_lock lock(mutex_);
-    room_.wait(lock, [this] { return aborted_ || frames_.size() < capacity_; });
-    if (aborted_)
+    room_.wait(lock, [&] { return aborted_ || serial != serial_ || frames_.size() < capacity_; });
+    if (aborted_ || serial != serial_)
         return false;
     frames_.push_back(std::move(frame));
     return true;
 }
 
-void FrameQueue::finish()
+void FrameQueue::finish(uint64_t serial, int64_t endIndex)
 {
     std::lock_guard lock(mutex_);
-    finished_ = true;
+    if (serial == serial_)
+        endIndex_ = endIndex;
 }
 
 void FrameQueue::abort()
@@ -40,12 +52,18 @@ void FrameQueue::abort()
     room_.notify_all();
 }
 
-void FrameQueue::clear()
+std::optional<VideoFrame> FrameQueue::takeFirst()
 {
-    std::lock_guard lock(mutex_);
-    frames_.clear();
-    finished_ = false;
-    aborted_ = false;
+    std::optional<VideoFrame> first;
+    {
+        std::lock_guard lock(mutex_);
+        if (frames_.empty())
+            return std::nullopt;
+        first = std::move(frames_.front());
+        frames_.pop_front();
+    }
+    room_.notify_all();
+    return first;
 }
 
 std::optional<VideoFrame> FrameQueue::takeDue(int64_t index)
@@ -66,7 +84,13 @@ std::optional<VideoFrame> FrameQueue::takeDue(int64_t index)
 bool FrameQueue::atEnd() const
 {
     std::lock_guard lock(mutex_);
-    return finished_ && frames_.empty();
+    return endIndex_ && frames_.empty();
+}
+
+std::optional<int64_t> FrameQueue::endIndex() const
+{
+    std::lock_guard lock(mutex_);
+    return endIndex_;
 }
 
 size_t FrameQueue::size() const

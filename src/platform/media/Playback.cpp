@@ -2,8 +2,12 @@
 
 #include "FilmError.h"
 #include "FilmView.h"
+#include "QtSoundDevice.h"
+
+#include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace media {
@@ -12,17 +16,30 @@ namespace {
 // in a file, and the pictures for it are the most the queue holds.
 constexpr double picturesAheadSeconds = 0.5;
 constexpr size_t fewestPicturesAhead = 8;
+// A second of sound of the richest layout the device takes.
 constexpr size_t soundAheadSamples = 2 * 48000;
 constexpr int tickMs = 5;
+// The pictures wait this long for the device to begin the sound of a new place...
+constexpr int64_t soundBeginsUs = 500000;
+// ...and a sound whose time stood still this long has stalled: the clock runs on without it.
+constexpr int64_t soundStallsUs = 300000;
+// The first picture of a film that can be read at all comes well within this.
+constexpr auto firstPictureWithin = std::chrono::seconds(20);
 
 size_t picturesAhead(AVRational rate)
 {
     return std::max(fewestPicturesAhead, size_t(std::ceil(av_q2d(rate) * picturesAheadSeconds)));
 }
+
+int64_t steadyMicroseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
-Playback::Playback(QObject* parent)
-    : QObject(parent), frames_(fewestPicturesAhead), sound_(soundAheadSamples)
+Playback::Playback(QObject* parent) : QObject(parent), device_(std::make_unique<QtSoundDevice>())
 {
     ticker_.setTimerType(Qt::PreciseTimer);
     ticker_.setInterval(tickMs);
@@ -39,44 +56,68 @@ void Playback::setView(FilmView* view)
     view_ = view;
 }
 
+void Playback::setSoundDevice(std::unique_ptr<SoundDevice> device)
+{
+    close();
+    device_ = std::move(device);
+}
+
 void Playback::open(const std::string& path)
 {
     close();
-    auto decoder = std::make_unique<FilmDecoder>(path);
-    audioFormat_.reset();
-    if (decoder->hasAudio())
-        audioFormat_ = AudioOutput::formatFor(decoder->audioSampleRate(), decoder->audioChannels());
-    if (audioFormat_)
-        decoder->setAudioOutput(audioFormat_->sampleRate(), audioFormat_->channelCount());
-    std::optional<VideoFrame> first = decoder->seek(0);
-    if (!first)
-        throw FilmError("No picture of the film \"" + path + "\" can be decoded.");
+    auto source = std::make_unique<FilmSource>(path);
+    const size_t ahead = picturesAhead(source->frameRate());
+    std::optional<QAudioFormat> format;
+    if (source->hasAudio() && device_)
+        format = device_->formatFor(source->audioCodec()->sample_rate, source->audioCodec()->ch_layout.nb_channels);
+    if (format) {
+        sound_ = std::make_unique<AudioBuffer>(soundAheadSamples);
+        sound_->setFormat(format->sampleRate(), format->channelCount());
+        feed_ = std::make_unique<SoundFeed>(*sound_, *format);
+        feed_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        soundPlaying_ = device_->start(*feed_);
+    }
+    if (!soundPlaying_) {
+        feed_.reset();
+        sound_.reset();
+    }
+    pipeline_ = std::make_unique<FilmPipeline>(std::move(source), sound_.get(), ahead);
 
-    decoder_ = std::move(decoder);
-    frames_.setCapacity(picturesAhead(decoder_->frameRate()));
-    worker_ = std::make_unique<DecodeWorker>(*decoder_, frames_, sound_);
+    // The film opens showing its first picture.
+    const auto deadline = std::chrono::steady_clock::now() + firstPictureWithin;
+    std::optional<VideoFrame> first;
+    while (!(first = pipeline_->frames().takeFirst()) && !pipeline_->frames().atEnd()
+           && std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(1);
+    if (!first) {
+        close();
+        throw FilmError("No picture of the film \"" + path + "\" can be decoded.");
+    }
     show(*first);
     position_ = 0;
 }
 
 void Playback::close()
 {
-    stopEngine();
-    worker_.reset();
-    decoder_.reset();
-    audioFormat_.reset();
+    ticker_.stop();
+    // The device stops pulling before the sound it pulls goes away.
+    if (device_)
+        device_->stop();
+    soundPlaying_ = false;
+    pipeline_.reset();
+    feed_.reset();
+    sound_.reset();
     if (view_)
         view_->clear();
+    pending_.reset();
     position_ = 0;
-    shown_ = -1;
     atEnd_ = false;
-    decoderMoved_ = false;
     setPlaying(false);
 }
 
 int64_t Playback::length() const
 {
-    return decoder_ ? decoder_->frameCount() : 0;
+    return pipeline_ ? pipeline_->source().frameCount() : 0;
 }
 
 int64_t Playback::position() const
@@ -86,100 +127,151 @@ int64_t Playback::position() const
 
 void Playback::setPosition(int64_t frame)
 {
-    if (!decoder_)
+    seek(frame, true);
+}
+
+void Playback::previewPosition(int64_t frame)
+{
+    seek(frame, false);
+}
+
+void Playback::seek(int64_t frame, bool exact)
+{
+    if (!pipeline_)
         return;
-    const bool resume = playing_;
-    stopEngine();
     const int64_t target = std::clamp<int64_t>(frame, 0, std::max<int64_t>(length(), 0));
-    if (std::optional<VideoFrame> picture = decoder_->seek(target))
-        show(*picture);
-    decoderMoved_ = false;
+    pending_ = pipeline_->seek(std::min(target, std::max<int64_t>(length() - 1, 0)), exact);
+    seekPosition_ = target;
     position_ = target;
-    atEnd_ = length() > 0 && target >= length();
-    if (resume && !atEnd_)
-        startEngine();
-    else
-        setPlaying(false);
+    atEnd_ = false;
+    ticker_.start();
 }
 
 void Playback::play()
 {
-    if (!decoder_ || playing_)
+    if (!pipeline_ || playing_)
         return;
     if (atEnd_)
-        setPosition(0);
-    else if (decoderMoved_)
-        setPosition(position_);
-    startEngine();
+        seek(0, true);
     setPlaying(true);
+    if (!pending_)
+        startClock(pipeline_->source().frameTimeUs(position_));
+    ticker_.start();
 }
 
 void Playback::stop()
 {
-    stopEngine();
+    if (sound_)
+        sound_->pause();
     setPlaying(false);
-}
-
-std::optional<int64_t> Playback::heardUs() const
-{
-    return output_.heardUs();
-}
-
-void Playback::startEngine()
-{
-    frames_.clear();
-    const int64_t startUs = decoder_->frameTimeUs(position_);
-    if (audioFormat_) {
-        sound_.reset(startUs, audioFormat_->sampleRate(), audioFormat_->channelCount());
-        output_.start(*audioFormat_, startUs);
-    } else {
-        sound_.reset(startUs, 1, 1);
-    }
-    clock_.start(startUs);
-    decoderMoved_ = true;
-    worker_->start();
-    ticker_.start();
-}
-
-void Playback::stopEngine()
-{
-    ticker_.stop();
-    if (worker_)
-        worker_->stop();
-    output_.stop();
-    frames_.clear();
-    sound_.reset(0, 1, 1);
 }
 
 void Playback::tick()
 {
-    output_.feed(sound_);
-    if (const std::optional<int64_t> heard = output_.heardUs())
-        clock_.follow(*heard);
-    // Only the film's fixed rate is read here; the decoding thread does not change it.
-    const int64_t due = decoder_->frameAt(clock_.nowUs());
-    if (std::optional<VideoFrame> picture = frames_.takeDue(due)) {
+    if (pending_) {
+        showSeekPicture();
+        return;
+    }
+    if (!playing_) {
+        ticker_.stop();
+        return;
+    }
+    followSound();
+    const int64_t nowUs = clock_.nowUs();
+    FrameQueue& frames = pipeline_->frames();
+    if (std::optional<VideoFrame> picture = frames.takeDue(pipeline_->source().frameAt(nowUs))) {
         show(*picture);
         position_ = picture->index;
     }
-    if (frames_.atEnd() && due > shown_)
+    if (const std::optional<int64_t> end = endUs(); end && frames.atEnd() && nowUs >= *end)
         finish();
+}
+
+void Playback::showSeekPicture()
+{
+    FrameQueue& frames = pipeline_->frames();
+    std::optional<VideoFrame> picture = frames.takeFirst();
+    if (!picture && !frames.atEnd())
+        return;  // not decoded yet
+    const bool exact = pending_->exact;
+    pending_.reset();
+    // Nothing there to show (a film that breaks off before it): the picture on screen stays.
+    if (picture) {
+        show(*picture);
+        position_ = exact ? seekPosition_ : picture->index;
+    }
+    const int64_t length = this->length();
+    if (length > 0 && position_ >= length) {
+        atEnd_ = true;
+        setPlaying(false);
+    }
+    if (playing_)
+        startClock(pipeline_->source().frameTimeUs(exact || !picture ? position_ : picture->index));
+}
+
+void Playback::startClock(int64_t filmUs)
+{
+    clock_.start(filmUs);
+    clockStartUs_ = filmUs;
+    clockStartedAt_ = steadyMicroseconds();
+    soundHeard_ = false;
+    if (sound_)
+        sound_->start(filmUs);
+}
+
+void Playback::followSound()
+{
+    if (!soundPlaying_)
+        return;
+    const int64_t now = steadyMicroseconds();
+    const std::optional<SoundFeed::Heard> heard = feed_->heard();
+    const bool flowing = heard && heard->serial == pipeline_->serial() && heard->movedAtUs >= clockStartedAt_
+        && now - heard->movedAtUs < soundStallsUs;
+    if (flowing) {
+        soundHeard_ = true;
+        clock_.follow(heard->filmUs + (heard->advancing ? now - heard->atUs : 0));
+    } else if (!soundHeard_ && now - clockStartedAt_ < soundBeginsUs) {
+        clock_.start(clockStartUs_);  // the device has not yet begun this place's sound
+    } else {
+        // Stalled: the device gets the sound of the clock's time when it takes sound again.
+        sound_->skipTo(clock_.nowUs());
+    }
+}
+
+std::optional<int64_t> Playback::endUs() const
+{
+    const std::optional<int64_t> pictures = pipeline_->frames().endIndex();
+    if (!pictures)
+        return std::nullopt;
+    // The header's length counts the chunks at the end that only repeat the last picture.
+    int64_t end = pipeline_->source().frameTimeUs(std::max(*pictures, length()));
+    if (pipeline_->hasSound()) {
+        const std::optional<int64_t> soundEnd = sound_->endUs();
+        if (!soundEnd)
+            return std::nullopt;
+        end = std::max(end, *soundEnd);
+    }
+    return end;
 }
 
 void Playback::show(const VideoFrame& frame)
 {
-    shown_ = frame.index;
     if (view_)
         view_->showPicture(*frame.picture);
+    emit pictureShown(frame.index);
 }
 
 void Playback::finish()
 {
-    stopEngine();
-    const int64_t end = shown_ + 1;
+    // Sound ends on a sample, not on a frame: the frame it ends in counts.
+    const FilmSource& source = pipeline_->source();
+    const int64_t end = source.frameAt(endUs().value_or(0) + source.frameTimeUs(1) / 2);
     position_ = length() > 0 ? std::min(end, length()) : end;
     atEnd_ = true;
+    if (sound_)
+        sound_->pause();
     setPlaying(false);
+    ticker_.stop();
 }
 
 void Playback::setPlaying(bool playing)

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "AudioBuffer.h"
-#include "AudioOutput.h"
-#include "DecodeWorker.h"
-#include "FilmDecoder.h"
-#include "FrameQueue.h"
+#include "FilmPipeline.h"
 #include "PlaybackClock.h"
+#include "SoundDevice.h"
+#include "SoundFeed.h"
 
-#include <QAudioFormat>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -21,9 +19,12 @@ namespace media {
 
 class FilmView;
 
-// Plays one film: positions in frames, seeking to the exact frame, pictures shown on time in a
-// FilmView and sound in step with them. The decoding runs ahead on its own thread while the
-// film plays; everything else, and every call, happens on the thread that owns this object.
+// Plays one film: positions in frames, pictures shown on time in a FilmView and sound in step
+// with them. Reading, decoding and sound run on threads of their own; seeks are posted to them
+// and never wait, and the picture of a seek shows when it is ready. The clock follows the
+// sound the device has played, and runs on its own only while no film sound is heard (a film
+// without sound, no device, or a device that stopped taking sound). Every call, and every
+// signal, belongs to the thread that owns this object.
 class Playback : public QObject {
     Q_OBJECT
 public:
@@ -31,54 +32,66 @@ public:
     ~Playback() override;
 
     void setView(FilmView* view);
+    // The device of the films opened from now on; Qt Multimedia's default output unless set.
+    void setSoundDevice(std::unique_ptr<SoundDevice> device);
 
     // Opens the film and shows its first picture; FilmError when it cannot be played. Any film
-    // open before is closed first.
+    // open before is closed first. path: the file name's bytes.
     void open(const std::string& path);
     void close();
-    bool isOpen() const { return decoder_ != nullptr; }
+    bool isOpen() const { return pipeline_ != nullptr; }
 
     int64_t length() const;
-    // The frame on screen; the length once the film has played to its end.
+    // The frame on screen, or the one a seek is taking the film to; the length once the film
+    // has played to its end.
     int64_t position() const;
-    // Shows the given frame (the end for the length or beyond); a playing film plays on from it.
+    // Shows exactly the given frame (the last one for the length or beyond, which is the end);
+    // a playing film plays on from it.
     void setPosition(int64_t frame);
+    // Shows the key frame nearest to the given frame at once, as while the slider is dragged;
+    // a playing film plays on from it.
+    void previewPosition(int64_t frame);
+    // A seek's picture is not yet on screen.
+    bool isSeeking() const { return pending_.has_value(); }
 
     // Plays from the position, from the start when the film stands at its end.
     void play();
     void stop();
     bool isPlaying() const { return playing_; }
 
-    // The film time of the sound heard now, while sound is heard; for checking that pictures
-    // and sound keep in step.
-    std::optional<int64_t> heardUs() const;
-
 signals:
     // Playing started or stopped (also at the end of the film).
     void playingChanged(bool playing);
+    // A picture went on screen: the frame it is.
+    void pictureShown(int64_t index);
 
 private:
+    void seek(int64_t frame, bool exact);
     void tick();
+    void showSeekPicture();
+    void startClock(int64_t filmUs);
+    void followSound();
+    std::optional<int64_t> endUs() const;
     void show(const VideoFrame& frame);
-    void startEngine();
-    void stopEngine();
     void finish();
     void setPlaying(bool playing);
 
-    std::unique_ptr<FilmDecoder> decoder_;
-    std::optional<QAudioFormat> audioFormat_;
-    FrameQueue frames_;
-    AudioBuffer sound_;
-    std::unique_ptr<DecodeWorker> worker_;
-    AudioOutput output_;
+    std::unique_ptr<SoundDevice> device_;
+    std::unique_ptr<AudioBuffer> sound_;
+    std::unique_ptr<SoundFeed> feed_;
+    bool soundPlaying_ = false;
+    std::unique_ptr<FilmPipeline> pipeline_;
     PlaybackClock clock_;
     QTimer ticker_;
     QPointer<FilmView> view_;
 
+    std::optional<SeekRequest> pending_;
+    int64_t seekPosition_ = 0;   // where an exact seek takes the film
     int64_t position_ = 0;
-    int64_t shown_ = -1;      // frame number of the picture on screen
+    int64_t clockStartUs_ = 0;
+    int64_t clockStartedAt_ = 0;  // steady clock
+    bool soundHeard_ = false;     // the clock has followed the sound since it started
     bool atEnd_ = false;
-    bool decoderMoved_ = false;  // the decoder ran ahead of the picture on screen
     bool playing_ = false;
 };
 

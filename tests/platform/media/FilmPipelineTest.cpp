@@ -1,20 +1,28 @@
-// The decoder against films made by ffmpeg: frame numbers, exact seeks, sound, damaged files.
+// The film's reading and decoding threads against films made by ffmpeg: frame numbers, exact
+// and key-frame seeks, the newest seek winning, sound, the end of a film, damaged files.
 #include "TestFilm.h"
 
-#include "platform/media/FilmDecoder.h"
 #include "platform/media/FilmError.h"
+#include "platform/media/FilmPipeline.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <variant>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
 
-using media::AudioChunk;
-using media::FilmDecoder;
+using namespace std::chrono_literals;
+using media::AudioBuffer;
+using media::FilmPipeline;
+using media::FilmSource;
 using media::VideoFrame;
+
+constexpr int soundRate = 48000;
 
 const std::string& patternFilm()
 {
@@ -22,139 +30,283 @@ const std::string& patternFilm()
     return path;
 }
 
-TEST(FilmDecoderTest, ReportsTheFilmsOwnFrameCountAndRate)
+const std::string& longGopFilm()
 {
-    FilmDecoder decoder(patternFilm());
-    EXPECT_EQ(decoder.frameCount(), 400);
-    EXPECT_EQ(av_q2d(decoder.frameRate()), 25.0);
-    EXPECT_EQ(decoder.frameTimeUs(25), 1000000);
-    EXPECT_EQ(decoder.frameAt(999999), 24);
-    EXPECT_TRUE(decoder.hasAudio());
-    EXPECT_EQ(decoder.audioSampleRate(), 44100);
-    EXPECT_EQ(decoder.audioChannels(), 1);
+    static const std::string path = [] {
+        TestFilm film;
+        film.width = 640;
+        film.height = 480;
+        film.frames = 1500;
+        film.keyFrameEvery = 300;
+        return film.path();
+    }();
+    return path;
 }
 
-TEST(FilmDecoderTest, DecodesEveryPictureInOrderAndAllTheSound)
+// A film's pipeline, taken from as the window takes from it.
+struct Film {
+    explicit Film(const std::string& path, bool withSound = false)
+    {
+        auto source = std::make_unique<FilmSource>(path);
+        if (withSound) {
+            sound = std::make_unique<AudioBuffer>(2 * soundRate);
+            sound->setFormat(soundRate, 2);
+        }
+        pipeline = std::make_unique<FilmPipeline>(std::move(source), sound.get(), 8);
+    }
+
+    // The next picture, once it is decoded; nothing after the last.
+    std::optional<VideoFrame> next()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (std::optional<VideoFrame> picture = pipeline->frames().takeFirst())
+                return picture;
+            if (pipeline->frames().atEnd())
+                return std::nullopt;
+            std::this_thread::sleep_for(1ms);
+        }
+        ADD_FAILURE() << "no picture within 30 s";
+        return std::nullopt;
+    }
+
+    std::optional<VideoFrame> seek(int64_t frame, bool exact = true)
+    {
+        pipeline->seek(frame, exact);
+        return next();
+    }
+
+    // Stereo samples, as many as the buffer gives now.
+    std::vector<int16_t> readSound(size_t frames)
+    {
+        std::vector<int16_t> out(frames * 2);
+        out.resize(sound->read(out.data(), frames).frames * 2);
+        return out;
+    }
+
+    std::unique_ptr<AudioBuffer> sound;
+    std::unique_ptr<FilmPipeline> pipeline;
+};
+
+TEST(FilmPipelineTest, NumbersFramesByTheStreamsTimeBaseAndTheHeadersRate)
 {
-    FilmDecoder decoder(patternFilm());
-    decoder.setAudioOutput(48000, 2);
+    FilmSource avi(patternFilm());
+    EXPECT_EQ(avi.frameCount(), 400);
+    EXPECT_EQ(av_q2d(avi.frameRate()), 25.0);
+    EXPECT_EQ(avi.frameTimeUs(25), 1000000);
+    EXPECT_EQ(avi.frameAt(999999), 24);
+    ASSERT_TRUE(avi.hasAudio());
+    EXPECT_EQ(avi.audioCodec()->sample_rate, 44100);
+    EXPECT_EQ(avi.audioCodec()->ch_layout.nb_channels, 1);
+
+    // A container whose time base is a clock, not the frame rate.
+    TestFilm jumping;
+    jumping.frames = 200;
+    jumping.soundJumpAt = 5;
+    FilmSource clocked(jumping.path());
+    EXPECT_EQ(av_q2d(clocked.frameRate()), 25.0);
+    EXPECT_NEAR(double(clocked.frameCount()), 200, 1);
+}
+
+TEST(FilmPipelineTest, DecodesEveryPictureInOrderAndAllTheSound)
+{
+    Film film(patternFilm(), true);
+    film.sound->start(0);
     int64_t pictures = 0;
-    int64_t samples = 0;
-    int64_t soundEndUs = 0;
-    while (std::optional<media::DecodedItem> item = decoder.next()) {
-        if (auto* picture = std::get_if<VideoFrame>(&*item)) {
+    while (!film.pipeline->frames().atEnd() || !film.sound->endUs() || film.sound->readTimeUs() < *film.sound->endUs()) {
+        film.readSound(4800);
+        if (std::optional<VideoFrame> picture = film.pipeline->frames().takeFirst()) {
             ASSERT_EQ(picture->index, pictures);
             ASSERT_EQ(TestFilm::numberIn(*picture->picture), pictures);
             ++pictures;
         } else {
-            const auto& chunk = std::get<AudioChunk>(*item);
-            EXPECT_NEAR(chunk.startUs, samples / 2 * 1000000 / 48000, 1000);
-            samples += int64_t(chunk.samples.size());
-            soundEndUs = chunk.startUs + int64_t(chunk.samples.size()) / 2 * 1000000 / 48000;
+            std::this_thread::sleep_for(1ms);
         }
     }
     EXPECT_EQ(pictures, 400);
-    EXPECT_NEAR(soundEndUs, 16000000, 50000);
+    EXPECT_EQ(film.pipeline->frames().endIndex(), 400);
+    EXPECT_NEAR(double(*film.sound->endUs()), 16e6, 50000);
 }
 
-TEST(FilmDecoderTest, LeavesTheSoundUndecodedUnlessAsked)
+TEST(FilmPipelineTest, AnExactSeekShowsExactlyTheFrameAskedForAndGoesOnFromIt)
 {
-    FilmDecoder decoder(patternFilm());
-    while (std::optional<media::DecodedItem> item = decoder.next())
-        ASSERT_TRUE(std::holds_alternative<VideoFrame>(*item));
-}
-
-TEST(FilmDecoderTest, SeekShowsExactlyTheFrameAskedForAndGoesOnFromIt)
-{
-    FilmDecoder decoder(patternFilm());
-    decoder.setAudioOutput(44100, 1);
+    Film film(patternFilm(), true);
     struct Case {
         int64_t asked, shown;
     };
     // Key frames every 25: before, on and after them, both ends, and beyond both ends.
-    for (const Case c : {Case{137, 137}, Case{0, 0}, Case{24, 24}, Case{25, 25}, Case{26, 26},
-                         Case{399, 399}, Case{398, 398}, Case{1, 1}, Case{400, 399}, Case{-5, 0}}) {
-        std::optional<VideoFrame> picture = decoder.seek(c.asked);
+    for (const Case c : {Case{137, 137}, Case{0, 0}, Case{24, 24}, Case{25, 25}, Case{26, 26}, Case{399, 399},
+                         Case{398, 398}, Case{1, 1}, Case{400, 399}, Case{-5, 0}}) {
+        std::optional<VideoFrame> picture = film.seek(c.asked);
         ASSERT_TRUE(picture) << c.asked;
         EXPECT_EQ(picture->index, c.shown) << c.asked;
         EXPECT_EQ(TestFilm::numberIn(*picture->picture), c.shown) << c.asked;
-
-        // The sound that follows starts no later than the picture, and nothing from long before.
-        bool sawSound = false;
-        for (int i = 0; i < 6; ++i) {
-            std::optional<media::DecodedItem> item = decoder.next();
-            if (!item)
-                break;
-            if (auto* next = std::get_if<VideoFrame>(&*item)) {
-                EXPECT_GT(next->index, c.shown);
-                EXPECT_EQ(TestFilm::numberIn(*next->picture), next->index);
-            } else if (!sawSound) {
-                sawSound = true;
-                const auto& chunk = std::get<AudioChunk>(*item);
-                const int64_t endUs = chunk.startUs + int64_t(chunk.samples.size()) * 1000000 / 44100;
-                EXPECT_GT(endUs, decoder.frameTimeUs(c.shown)) << c.asked;
-                EXPECT_LE(chunk.startUs, decoder.frameTimeUs(c.shown + 1)) << c.asked;
-            }
+        for (int64_t following = c.shown + 1; following < std::min<int64_t>(c.shown + 4, 400); ++following) {
+            std::optional<VideoFrame> next = film.next();
+            ASSERT_TRUE(next) << c.asked;
+            EXPECT_EQ(TestFilm::numberIn(*next->picture), following) << c.asked;
+        }
+        // The sound goes on from the picture's time: the tone is there at once.
+        film.sound->start(film.pipeline->source().frameTimeUs(c.shown));
+        std::vector<int16_t> heard;
+        for (int wait = 0; wait < 3000 && heard.size() < 2000; ++wait) {
+            const std::vector<int16_t> more = film.readSound(1000);
+            heard.insert(heard.end(), more.begin(), more.end());
+            std::this_thread::sleep_for(1ms);
+        }
+        if (c.shown < 399) {
+            ASSERT_GE(heard.size(), 2000u) << c.asked;
+            EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 1000) << c.asked;
         }
     }
 }
 
-TEST(FilmDecoderTest, AFrameThatRepeatsThePreviousOneShowsThatOne)
+TEST(FilmPipelineTest, AKeyFrameSeekShowsTheKeyFrameNearestToTheTarget)
+{
+    struct Case {
+        const std::string& film;
+        int64_t asked, shown;
+    };
+    // The long film has a key frame every 300 frames, the short one every 25.
+    for (const Case c : {Case{patternFilm(), 137, 125}, Case{patternFilm(), 138, 150}, Case{patternFilm(), 10, 0},
+                         Case{longGopFilm(), 1000, 900}, Case{longGopFilm(), 1100, 1200},
+                         Case{longGopFilm(), 1499, 1200}}) {
+        Film film(c.film);
+        std::optional<VideoFrame> picture = film.seek(c.asked, false);
+        ASSERT_TRUE(picture) << c.asked;
+        EXPECT_EQ(picture->index, c.shown) << c.asked;
+        EXPECT_EQ(TestFilm::numberIn(*picture->picture), c.shown) << c.asked;
+        EXPECT_EQ(TestFilm::numberIn(*film.next()->picture), c.shown + 1) << c.asked;
+    }
+    Film film(longGopFilm());
+    std::optional<VideoFrame> exact = film.seek(1199);
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(TestFilm::numberIn(*exact->picture), 1199);
+}
+
+TEST(FilmPipelineTest, TheNewestSeekWinsAndNothingOfTheOlderOnesArrives)
+{
+    Film film(longGopFilm());
+    for (int64_t frame : {1450, 20, 700, 1299, 10, 950})
+        film.pipeline->seek(frame, true);
+    for (int64_t expected = 950; expected < 960; ++expected) {
+        std::optional<VideoFrame> picture = film.next();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->index, expected);
+        EXPECT_EQ(TestFilm::numberIn(*picture->picture), expected);
+    }
+}
+
+TEST(FilmPipelineTest, AFrameThatRepeatsThePreviousOneShowsThatOne)
 {
     // Sound that starts before the pictures makes ffmpeg's AVI writer shift the pictures by an
     // empty chunk: a frame number without a picture of its own, where the one before stays on
     // screen.
     TestFilm shifted;
     shifted.soundCodec = "libmp3lame";
-    FilmDecoder decoder(shifted.path());
+    Film film(shifted.path());
     std::vector<int64_t> indices;
     std::vector<int> numbers;
     while (indices.size() < 6) {
-        std::optional<media::DecodedItem> item = decoder.next();
-        ASSERT_TRUE(item);
-        if (auto* picture = std::get_if<VideoFrame>(&*item)) {
-            indices.push_back(picture->index);
-            numbers.push_back(TestFilm::numberIn(*picture->picture));
-        }
+        std::optional<VideoFrame> picture = film.next();
+        ASSERT_TRUE(picture);
+        indices.push_back(picture->index);
+        numbers.push_back(TestFilm::numberIn(*picture->picture));
     }
     if (indices[5] == 5)
         GTEST_SKIP() << "this ffmpeg writes no empty chunk: nothing to check";
-    EXPECT_EQ(decoder.frameCount(), 400 + indices[5] - 5) << "the header counts the empty chunks too";
+    EXPECT_EQ(film.pipeline->source().frameCount(), 400 + indices[5] - 5) << "the header counts the empty chunks too";
     for (int64_t frame = 5; frame >= 0; --frame) {
         const size_t onScreen = size_t(std::upper_bound(indices.begin(), indices.end(), frame) - indices.begin() - 1);
-        const std::optional<VideoFrame> picture = decoder.seek(frame);
+        const std::optional<VideoFrame> picture = film.seek(frame);
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->index, indices[onScreen]) << frame;
         EXPECT_EQ(TestFilm::numberIn(*picture->picture), numbers[onScreen]) << frame;
     }
 }
 
-TEST(FilmDecoderTest, RefusesFilesThatAreNoFilmsWithAClearMessage)
+TEST(FilmPipelineTest, AFilmThatEndsOnRepeatChunksKeepsItsLengthAndItsSound)
+{
+    TestFilm still;
+    still.repeatAtEnd = 50;
+    Film film(still.path(), true);
+    const FilmSource& source = film.pipeline->source();
+    EXPECT_EQ(source.frameCount(), 400);
+    film.sound->start(0);
+    int64_t last = -1;
+    while (std::optional<VideoFrame> picture = film.next()) {
+        last = picture->index;
+        film.readSound(soundRate);
+    }
+    EXPECT_EQ(last, 349);
+    while (!film.sound->endUs())
+        film.readSound(soundRate);
+    EXPECT_NEAR(double(*film.sound->endUs()), 16e6, 50000) << "the sound goes on under the repeated picture";
+}
+
+TEST(FilmPipelineTest, SoundWhoseTimeStampsJumpForwardIsSilentInTheGap)
+{
+    TestFilm jumping;
+    jumping.frames = 200;
+    jumping.soundJumpAt = 5;
+    Film film(jumping.path(), true);
+    film.sound->start(0);
+    std::vector<int16_t> heard;
+    while (heard.size() < size_t(7 * soundRate * 2)) {
+        const std::vector<int16_t> more = film.readSound(4800);
+        heard.insert(heard.end(), more.begin(), more.end());
+        film.pipeline->frames().takeDue(INT64_MAX);
+        std::this_thread::sleep_for(1ms);
+    }
+    const auto loudest = [&](double from, double to) {
+        int16_t most = 0;
+        for (size_t i = size_t(from * soundRate) * 2; i < size_t(to * soundRate) * 2; ++i)
+            most = std::max<int16_t>(most, int16_t(std::abs(heard[i])));
+        return most;
+    };
+    EXPECT_GT(loudest(4.5, 4.95), 1000);
+    EXPECT_EQ(loudest(5.05, 5.95), 0) << "the gap is silent";
+    EXPECT_GT(loudest(6.05, 6.9), 1000) << "the sound after the gap is heard at its own time";
+}
+
+TEST(FilmPipelineTest, DecodesAheadOnlyAsFarAsTheQueuesHoldAndStopsWhileWaiting)
+{
+    Film film(patternFilm(), true);
+    film.sound->start(0);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(film.pipeline->frames().size(), 8u);
+    EXPECT_LE(film.sound->storedSamples(), size_t(2 * soundRate + 8192));
+    EXPECT_FALSE(film.pipeline->frames().atEnd());
+    // Closing while every thread waits for room.
+    film.pipeline.reset();
+}
+
+TEST(FilmPipelineTest, RefusesFilesThatAreNoFilmsWithAClearMessage)
 {
     const std::string film = patternFilm();
     for (const std::string how : {"empty", "garbage", "header"}) {
         try {
-            FilmDecoder decoder(TestFilm::damaged(film, how));
+            Film opened(TestFilm::damaged(film, how));
             // A header alone may open; it then has no picture to give.
-            EXPECT_FALSE(decoder.seek(0)) << how;
+            EXPECT_FALSE(opened.next()) << how;
         } catch (const media::FilmError& error) {
             EXPECT_NE(std::string(error.what()).find(".avi"), std::string::npos) << error.what();
         }
     }
-    EXPECT_THROW(FilmDecoder("/nonexistent/film.avi"), media::FilmError);
-    EXPECT_THROW(FilmDecoder(TestFilm::directory().toStdString()), media::FilmError);
+    EXPECT_THROW(FilmSource("/nonexistent/film.avi"), media::FilmError);
+    EXPECT_THROW(FilmSource(TestFilm::directory().toStdString()), media::FilmError);
 
     TestFilm soundOnly;
     soundOnly.pictures = false;
     try {
-        FilmDecoder decoder(soundOnly.path());
+        FilmSource source(soundOnly.path());
         ADD_FAILURE() << "a film without pictures opened";
     } catch (const media::FilmError& error) {
         EXPECT_NE(std::string(error.what()).find("holds no pictures"), std::string::npos) << error.what();
     }
 }
 
-TEST(FilmDecoderTest, DamagedFilmsPlayWhatIsLeftWithoutCrashing)
+TEST(FilmPipelineTest, DamagedFilmsPlayWhatIsLeftWithoutCrashing)
 {
     const std::string film = patternFilm();
     struct Case {
@@ -163,22 +315,23 @@ TEST(FilmDecoderTest, DamagedFilmsPlayWhatIsLeftWithoutCrashing)
     };
     for (const Case c : {Case{"cut50", 150, 210}, Case{"cut90", 330, 370}, Case{"scrambled", 0, 400},
                          Case{"zeroed", 0, 400}}) {
-        std::optional<FilmDecoder> decoder;
+        std::optional<Film> damaged;
         try {
-            decoder.emplace(TestFilm::damaged(film, c.how));
+            damaged.emplace(TestFilm::damaged(film, c.how), true);
         } catch (const media::FilmError&) {
             EXPECT_EQ(c.fewestPictures, 0) << c.how << " should open";
             continue;
         }
-        decoder->setAudioOutput(44100, 1);
+        damaged->sound->start(0);
         int64_t pictures = 0;
-        while (std::optional<media::DecodedItem> item = decoder->next())
-            pictures += std::holds_alternative<VideoFrame>(*item);
+        while (damaged->next()) {
+            ++pictures;
+            damaged->readSound(soundRate);
+        }
         EXPECT_GE(pictures, c.fewestPictures) << c.how;
         EXPECT_LE(pictures, c.mostPictures) << c.how;
         for (int64_t frame : {0, 100, 250, 399, 0})
-            decoder->seek(frame);
-        decoder->next();
+            damaged->seek(frame);
     }
 }
 

@@ -1,6 +1,6 @@
 // The player control on screen: the picture in the display is the frame the position names,
-// playing follows the film's rate and stops at its end, and a broken file is refused cleanly.
-// No sound server is reachable here: films play as pictures only.
+// seeks never hold up the window, playing follows the film's rate and stops at its end, and a
+// broken file is refused cleanly. No sound server is reachable here: films play as pictures only.
 #include "TestFilm.h"
 
 #include "platform/media/FilmError.h"
@@ -33,6 +33,13 @@ protected:
 
     int shownFrame() { return TestFilm::numberIn(display.grab().toImage()); }
 
+    // Seeks and waits for the seek's picture.
+    void seekTo(int64_t frame)
+    {
+        player.setPosition(frame);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isSeeking(); }, 10000)) << frame;
+    }
+
     bool waitUntilStopped(int ms)
     {
         return QTest::qWaitFor([&] { return !player.isPlaying(); }, ms);
@@ -57,6 +64,8 @@ TEST_F(FilmPlayerTest, OpensAtTheFirstFrameAndSeeksToExactlyTheFrameAsked)
     for (const Case c : {Case{137, 137, 137}, Case{26, 26, 26}, Case{399, 399, 399}, Case{1, 1, 1},
                          Case{400, 400, 399}, Case{9999, 400, 399}, Case{-3, 0, 0}}) {
         player.setPosition(c.asked);
+        EXPECT_EQ(player.position(), c.position) << c.asked << ": the position is the one asked for at once";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isSeeking(); }, 10000));
         EXPECT_EQ(player.position(), c.position) << c.asked;
         EXPECT_EQ(shownFrame(), c.shown) << c.asked;
     }
@@ -91,9 +100,10 @@ TEST_F(FilmPlayerTest, PlaysAtTheFilmsRateAndStopsAtItsEnd)
     EXPECT_LT(player.position(), stoppedAt + 15);
 
     // Seeking while playing plays on from the new place, to the end of the film.
-    player.setPosition(385);
+    seekTo(385);
     EXPECT_TRUE(player.isPlaying());
-    EXPECT_EQ(shownFrame(), 385);
+    EXPECT_GE(shownFrame(), 385);
+    EXPECT_LE(shownFrame(), 390);
     ASSERT_TRUE(waitUntilStopped(3000));
     EXPECT_EQ(player.position(), 400);
     EXPECT_EQ(shownFrame(), 399);
@@ -131,16 +141,63 @@ TEST_F(FilmPlayerTest, ABrokenFileIsRefusedAndTheNextFilmStillPlays)
         player.setPosition(10);
         EXPECT_FALSE(player.isPlaying());
     }
-    // A film cut short plays what is left and stops where it breaks off.
+    // A film cut short plays what is left, then stands at its last picture to its length.
     open(TestFilm::damaged(film, "cut50"));
-    player.setPosition(170);
+    seekTo(380);
+    EXPECT_LT(shownFrame(), 210);
     player.play();
     ASSERT_TRUE(waitUntilStopped(8000));
-    EXPECT_LT(player.position(), 400);
+    EXPECT_EQ(player.position(), 400);
 
     open(film);
-    player.setPosition(50);
+    seekTo(50);
     EXPECT_EQ(shownFrame(), 50);
+}
+
+TEST_F(FilmPlayerTest, AFilmEndingOnRepeatChunksStopsAtItsLength)
+{
+    TestFilm still;
+    still.repeatAtEnd = 50;
+    open(still.path());
+    EXPECT_EQ(player.length(), 400);
+    seekTo(370);
+    EXPECT_EQ(player.position(), 370);
+    EXPECT_EQ(shownFrame(), 349) << "the picture the repeat chunks repeat";
+    player.play();
+    QTest::qWait(400);
+    EXPECT_TRUE(player.isPlaying()) << "stopped at the last picture, before the film's end";
+    ASSERT_TRUE(waitUntilStopped(5000));
+    EXPECT_EQ(player.position(), 400);
+}
+
+TEST_F(FilmPlayerTest, DraggingShowsKeyFramesAtOnceAndTheExactFrameAtRest)
+{
+    TestFilm longGop;
+    longGop.width = 640;
+    longGop.height = 480;
+    longGop.frames = 1500;
+    longGop.keyFrameEvery = 300;
+    open(longGop.path());
+    struct Case {
+        int64_t asked, keyFrame;
+    };
+    for (const Case c : {Case{1000, 900}, Case{1100, 1200}, Case{140, 0}, Case{1499, 1200}}) {
+        player.previewPosition(c.asked);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isSeeking(); }, 10000));
+        EXPECT_EQ(shownFrame(), c.keyFrame) << c.asked;
+        EXPECT_EQ(player.position(), c.keyFrame) << c.asked;
+        seekTo(c.asked);
+        EXPECT_EQ(shownFrame(), c.asked);
+        EXPECT_EQ(player.position(), c.asked);
+    }
+    // Playing goes on from the place the drag ended, through the long run between key frames.
+    player.previewPosition(800);
+    seekTo(1000);
+    player.play();
+    QTest::qWait(500);
+    EXPECT_GT(player.position(), 1000);
+    EXPECT_LT(player.position(), 1025);
+    EXPECT_EQ(shownFrame(), player.position());
 }
 
 }  // namespace

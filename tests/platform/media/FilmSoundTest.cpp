@@ -1,9 +1,10 @@
-// Real sound: the film's tone goes through Qt Multimedia to a PulseAudio null sink of the
-// test's own and is recorded from the sink's monitor while the pictures keep in step with it.
+// Real sound: the film's sound goes through Qt Multimedia to a PulseAudio null sink of the
+// test's own and is recorded from the sink's monitor, at its pitch and in step with the pictures.
 #include "PulseServer.h"
 #include "TestFilm.h"
 
 #include "platform/media/FilmPlayer.h"
+#include "platform/media/FilmView.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -12,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
+#include <string>
+#include <utility>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -60,7 +65,66 @@ Tone measure(const QByteArray& recording, int rate)
     return tone;
 }
 
-TEST(FilmSoundTest, TheFilmsToneIsHeardAtItsPitchInStepWithThePictures)
+// parec on the null sink's monitor, with the time each piece of the recording arrived.
+class Recorder {
+public:
+    Recorder()
+    {
+        QObject::connect(&parec_, &QProcess::readyReadStandardOutput, [this] {
+            const qint64 before = recording_.size();
+            recording_ += parec_.readAllStandardOutput();
+            arrivals_.push_back({steadyUs(), before});
+        });
+        parec_.start(QStringLiteral("parec"), {"-d", "test.monitor", "--raw", "--format=s16le", "--rate=44100",
+                                               "--channels=1", "--latency-msec=10"});
+    }
+
+    bool started() { return parec_.waitForStarted(5000); }
+
+    QByteArray stop()
+    {
+        parec_.terminate();
+        parec_.waitForFinished(5000);
+        recording_ += parec_.readAllStandardOutput();
+        return recording_;
+    }
+
+    // The steady time of the recording's first sample: each piece arrives no sooner than its
+    // first sample is played, and the piece that waited least tells the time best.
+    int64_t startUs() const
+    {
+        int64_t earliest = INT64_MAX;
+        for (const auto& [at, bytesBefore] : arrivals_)
+            earliest = std::min<int64_t>(earliest, at - bytesBefore / 2 * 1000000 / 44100);
+        return earliest;
+    }
+
+    static int64_t steadyUs()
+    {
+        using namespace std::chrono;
+        return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+
+private:
+    QProcess parec_;
+    QByteArray recording_;
+    std::vector<std::pair<int64_t, qint64>> arrivals_;
+};
+
+struct Player {
+    explicit Player(const TestFilm& film)
+    {
+        display.resize(320, 240);
+        player.setDisplay(&display);
+        player.setFileName(QString::fromStdString(film.path()));
+        player.open();
+    }
+
+    QWidget display;
+    media::FilmPlayer player;
+};
+
+TEST(FilmSoundTest, TheFilmsToneIsHeardAtItsPitch)
 {
     if (!server->installed())
         GTEST_SKIP() << server->why().toStdString();
@@ -68,44 +132,69 @@ TEST(FilmSoundTest, TheFilmsToneIsHeardAtItsPitchInStepWithThePictures)
 
     TestFilm film;
     film.toneHz = 660;
-    QWidget display;
-    display.resize(320, 240);
-    media::FilmPlayer player;
-    player.setDisplay(&display);
-    player.setFileName(QString::fromStdString(film.path()));
-    player.open();
-
-    QProcess recorder;
-    recorder.start(QStringLiteral("parec"), {"-d", "test.monitor", "--raw", "--format=s16le",
-                                             "--rate=44100", "--channels=1", "--latency-msec=20"});
-    ASSERT_TRUE(recorder.waitForStarted(5000));
+    film.frames = 100;
+    Player shown(film);
+    Recorder recorder;
+    ASSERT_TRUE(recorder.started());
     QTest::qWait(200);
-    player.play();
-
-    // A null sink may take a second or so to begin to play; after that the sound flows and the
-    // picture on screen is the one of the sound heard, give or take the steps of the timer
-    // that shows them and a busy machine's moments.
-    QTest::qWait(2000);
-    const std::optional<int64_t> firstHeard = player.playback().heardUs();
-    std::optional<int64_t> lastHeard;
-    std::vector<int64_t> apart;
-    for (int i = 0; i < 15; ++i) {
-        QTest::qWait(100);
-        lastHeard = player.playback().heardUs();
-        ASSERT_TRUE(lastHeard) << "no sound flowing " << i;
-        apart.push_back(std::llabs(player.position() * 40000 - *lastHeard));
-    }
-    ASSERT_TRUE(firstHeard);
-    EXPECT_GT(*lastHeard - *firstHeard, 1200000) << "the sound did not keep flowing";
-    std::nth_element(apart.begin(), apart.begin() + 7, apart.end());
-    EXPECT_LT(apart[7], 60000) << "the pictures are not in step with the sound";
-    player.stop();
-    recorder.terminate();
-    recorder.waitForFinished(5000);
-
-    const Tone tone = measure(recorder.readAllStandardOutput(), 44100);
+    shown.player.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.player.isPlaying(); }, 10000));
+    const Tone tone = measure(recorder.stop(), 44100);
     EXPECT_NEAR(tone.hz, 660, 3);
     EXPECT_GT(tone.rms, 1000) << "too quiet to be the film's tone";
+}
+
+// Not the player's own account of itself: what was heard (recorded from the sink) against
+// what was seen (the number painted in the picture on screen).
+TEST(FilmSoundTest, EachBurstIsHeardWithin40msOfItsFrameBeingShown)
+{
+    if (!server->installed())
+        GTEST_SKIP() << server->why().toStdString();
+    ASSERT_TRUE(server->running()) << server->why().toStdString();
+
+    TestFilm film;
+    film.bursts = true;
+    film.frames = 250;  // bursts at frames 25, 75, 125, 175 and 225
+    Player shown(film);
+    auto* view = shown.display.findChild<media::FilmView*>();
+    ASSERT_TRUE(view);
+    std::map<int, int64_t> firstShownUs;
+    QObject::connect(&shown.player.playback(), &media::Playback::pictureShown, [&](int64_t) {
+        firstShownUs.emplace(TestFilm::numberIn(view->image()), Recorder::steadyUs());
+    });
+
+    Recorder recorder;
+    ASSERT_TRUE(recorder.started());
+    QTest::qWait(300);
+    shown.player.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.player.isPlaying(); }, 20000));
+    QTest::qWait(300);
+    const QByteArray recording = recorder.stop();
+    const int64_t recordingStartUs = recorder.startUs();
+
+    // A burst begins where the sound rises after a fifth of a second of quiet.
+    const auto* samples = reinterpret_cast<const int16_t*>(recording.constData());
+    const size_t count = size_t(recording.size()) / sizeof(int16_t);
+    std::vector<int64_t> heardUs;
+    size_t quiet = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (std::abs(samples[i]) > 3000) {
+            if (quiet > 44100 / 5)
+                heardUs.push_back(recordingStartUs + int64_t(i) * 1000000 / 44100);
+            quiet = 0;
+        } else {
+            ++quiet;
+        }
+    }
+    ASSERT_EQ(heardUs.size(), 5u) << "bursts heard";
+    for (size_t burst = 0; burst < heardUs.size(); ++burst) {
+        const int frame = 25 + 50 * int(burst);
+        ASSERT_TRUE(firstShownUs.count(frame)) << "frame " << frame << " never shown";
+        const int64_t apartUs = heardUs[burst] - firstShownUs[frame];
+        ::testing::Test::RecordProperty("burst" + std::to_string(burst) + "_heard_after_shown_us", int(apartUs));
+        EXPECT_LT(std::llabs(apartUs), 40000) << "burst at frame " << frame << " heard " << apartUs / 1000
+                                              << " ms after its frame was shown";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "TestFilm.h"
 
+#include "RepeatChunks.h"
+
 extern "C" {
 #include <libavutil/frame.h>
 }
@@ -8,6 +10,7 @@ extern "C" {
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 
@@ -16,7 +19,7 @@ extern "C" {
 
 namespace {
 
-constexpr int bits = 10;
+constexpr int bits = 11;
 
 QString stripesFilter(int width, int height)
 {
@@ -30,15 +33,24 @@ QString stripesFilter(int width, int height)
 }
 
 // Writes atomically: a film half made by one test process is never read by another.
-void runFfmpeg(QStringList arguments, const QString& target)
+void runFfmpeg(QStringList arguments, const QString& target, int repeatAtEnd)
 {
-    const QString partial = target + QStringLiteral(".%1.part.avi").arg(QCoreApplication::applicationPid());
+    const QString partial = target + QStringLiteral(".%1.part.").arg(QCoreApplication::applicationPid())
+        + QFileInfo(target).suffix();
     arguments << QStringLiteral("-y") << partial;
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error"} + arguments);
     if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) {
         QFile::remove(partial);
         throw std::runtime_error("ffmpeg failed: " + ffmpeg.readAllStandardError().toStdString());
+    }
+    if (repeatAtEnd > 0) {
+        QFile file(partial);
+        if (!file.open(QIODevice::ReadWrite))
+            throw std::runtime_error("cannot reopen the test film " + partial.toStdString());
+        const QByteArray film = appendRepeatChunks(file.readAll(), repeatAtEnd);
+        file.resize(0);
+        file.write(film);
     }
     QFile::remove(target);
     if (!QFile::rename(partial, target) && !QFile::exists(target))
@@ -62,24 +74,35 @@ std::string TestFilm::path() const
         ? QStringLiteral("testsrc2=s=%1:r=%2,noise=alls=12:allf=t").arg(size).arg(rate)
         : QStringLiteral("color=c=black:s=%1:r=%2").arg(size).arg(rate) + stripesFilter(width, height);
     QStringList arguments;
-    if (pictures)
-        arguments << "-f" << "lavfi" << "-i" << video;
-    if (toneHz > 0) {
+    if (pictures) {
+        // The pictures end before the repeat chunks; the sound goes on to the end.
+        const QString end = repeatAtEnd > 0 ? QStringLiteral(",trim=end_frame=%1").arg(frames - repeatAtEnd) : QString();
+        arguments << "-f" << "lavfi" << "-i" << video + end;
+    }
+    if (bursts) {
+        arguments << "-f" << "lavfi" << "-i"
+                  << QStringLiteral("aevalsrc=exprs='if(lt(mod(t+1,2),%1),0.8*sin(2*PI*1000*t),0)':s=44100")
+                         .arg(1.0 / rate);
+    } else if (toneHz > 0) {
         arguments << "-f" << "lavfi" << "-i"
                   << QStringLiteral("sine=frequency=%1:sample_rate=44100").arg(toneHz);
     }
     arguments << "-t" << seconds;
     if (pictures) {
+        // A key frame exactly every keyFrameEvery frames, none where the picture changes much.
         arguments << "-frames:v" << QString::number(frames) << "-c:v" << "mpeg4" << "-q:v" << "3"
-                  << "-g" << QString::number(keyFrameEvery);
+                  << "-g" << QString::number(keyFrameEvery) << "-sc_threshold" << "1000000000";
     }
-    if (toneHz > 0)
+    if (toneHz > 0 || bursts)
         arguments << "-c:a" << QString::fromStdString(soundCodec);
+    if (soundJumpAt > 0)
+        arguments << "-af" << QStringLiteral("asetpts=PTS+gte(T\\,%1)/TB").arg(soundJumpAt);
 
     const QByteArray key = QCryptographicHash::hash(arguments.join(' ').toUtf8(), QCryptographicHash::Sha1).toHex();
-    const QString target = directory() + QStringLiteral("/film-") + QString::fromLatin1(key.left(16)) + ".avi";
+    const QString target = directory() + QStringLiteral("/film-") + QString::fromLatin1(key.left(16))
+        + QStringLiteral("-%1").arg(repeatAtEnd) + (soundJumpAt > 0 ? ".mkv" : ".avi");
     if (!QFile::exists(target))
-        runFfmpeg(arguments, target);
+        runFfmpeg(arguments, target, repeatAtEnd);
     return target.toStdString();
 }
 

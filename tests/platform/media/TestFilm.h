@@ -8,7 +8,7 @@
 struct AVFrame;
 
 // A film made for the tests by the ffmpeg program. Each frame shows its number in binary as
-// ten upright stripes, bit 0 leftmost, white for 1, so any picture of it, however scaled, tells
+// eleven upright stripes, bit 0 leftmost, white for 1, so any picture of it, however scaled, tells
 // which frame it is. Films are made on first use and kept in the temporary directory under a
 // name drawn from how they are made, so later runs and parallel tests share them.
 class TestFilm {
@@ -22,6 +22,10 @@ public:
     std::string soundCodec = "pcm_s16le";
     bool pictures = true;           // false: sound only
     bool busy = false;              // moving colours and noise instead of stripes: costs what real films cost to decode
+    int repeatAtEnd = 0;            // the last frames are chunks that only repeat the picture before them
+    bool bursts = false;            // sound: a burst of 1 kHz, one frame long, at 1 s, 3 s, 5 s..., silence between
+    int soundJumpAt = 0;            // seconds: from there on the sound's time stamps are one second later
+                                    // (kept in Matroska, as AVI cannot hold such a jump)
 
     // The film's path; throws std::runtime_error when ffmpeg fails.
     std::string path() const;

@@ -1,0 +1,61 @@
+#include "FakeSoundDevice.h"
+
+#include "platform/media/SoundFeed.h"
+
+#include <chrono>
+
+FakeSoundDevice::~FakeSoundDevice()
+{
+    stop();
+}
+
+std::optional<QAudioFormat> FakeSoundDevice::formatFor(int, int) const
+{
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Int16);
+    format.setSampleRate(rate);
+    format.setChannelCount(channels);
+    return format;
+}
+
+bool FakeSoundDevice::start(media::SoundFeed& feed)
+{
+    stop();
+    stopping_ = false;
+    thread_ = std::thread([this, &feed] { run(feed); });
+    return true;
+}
+
+void FakeSoundDevice::stop()
+{
+    stopping_ = true;
+    if (thread_.joinable())
+        thread_.join();
+}
+
+std::vector<int16_t> FakeSoundDevice::taken() const
+{
+    std::lock_guard lock(mutex_);
+    return taken_;
+}
+
+void FakeSoundDevice::run(media::SoundFeed& feed)
+{
+    using namespace std::chrono;
+    constexpr int64_t stepUs = 10000;
+    const auto begin = steady_clock::now();
+    int64_t takenUs = 0;
+    std::vector<int16_t> block(size_t(rate / 100 * channels));
+    while (!stopping_) {
+        const int64_t elapsedUs = duration_cast<microseconds>(steady_clock::now() - begin).count();
+        if (!stalled_ && takenUs < elapsedUs + latencyUs) {
+            feed.read(reinterpret_cast<char*>(block.data()), qint64(block.size() * sizeof(int16_t)));
+            takenUs += stepUs;
+            std::lock_guard lock(mutex_);
+            taken_.insert(taken_.end(), block.begin(), block.end());
+        }
+        // What was taken is heard after the latency, as far as it was taken.
+        feed.played(std::clamp<int64_t>(elapsedUs - latencyUs, 0, takenUs));
+        std::this_thread::sleep_for(milliseconds(2));
+    }
+}

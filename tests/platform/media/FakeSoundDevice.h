@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/media/SoundDevice.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A sound device for the tests: a thread that takes the feed's sound at the rate it would be
+// played, ten milliseconds at a time, and reports it played after a fixed latency. It can be
+// told to stop taking sound (stall) while it stays open, as a device that hangs does.
+class FakeSoundDevice : public media::SoundDevice {
+public:
+    static constexpr int rate = 44100;
+    static constexpr int channels = 2;
+    static constexpr int64_t latencyUs = 30000;
+
+    ~FakeSoundDevice() override;
+
+    std::optional<QAudioFormat> formatFor(int sampleRate, int channels) const override;
+    bool start(media::SoundFeed& feed) override;
+    void stop() override;
+
+    void stall(bool stalled) { stalled_ = stalled; }
+    // Every sample taken so far, interleaved.
+    std::vector<int16_t> taken() const;
+
+private:
+    void run(media::SoundFeed& feed);
+
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> stalled_{false};
+    mutable std::mutex mutex_;
+    std::vector<int16_t> taken_;
+};
