@@ -2,6 +2,9 @@
 
 #include "LessonRunner.h"
 
+#include <array>
+#include <initializer_list>
+
 namespace helpdocs {
 
 namespace {

@@ -33,12 +33,13 @@ QString swatch(int number)
     return QString(R"(<span style="background-color: %1">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</span>)").arg(rgb);
 }
 
-}  // namespace
-
+// The colour's name as a child would say it.
 QString colorName(int number)
 {
     return TSheetPalette::ValidColor(number) ? ColorNames[static_cast<size_t>(number)] : "";
 }
+
+}  // namespace
 
 QString stepText(const Press& press)
 {

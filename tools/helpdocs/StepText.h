@@ -10,7 +10,4 @@ namespace helpdocs {
 // buttons' glyphs: the control, and the slider's position or the colour or width to pick.
 QString stepText(const Press& press);
 
-// The Polish name of a colour number 0-15, as the child would say it.
-QString colorName(int number);
-
 }  // namespace helpdocs
