@@ -1,0 +1,165 @@
+#include "NotebookSamples.h"
+
+#include "platform/win/MessageBox.h"
+#include "workspace/notebook/NotebookListing.h"
+#include "workspace/notebook/NotebookName.h"
+#include "workspace/notebook/NotebookStore.h"
+#include "workspace/ui/OpenDlg.h"
+#include "workspace/ui/SaveDlg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Message boxes answered here, their texts kept.
+class Boxes {
+public:
+    Boxes()
+    {
+        win::setMessageBoxResponder([this](const win::MessageBoxRequest& r) {
+            texts.push_back(r.text);
+            flags.push_back(r.flags);
+            return win::idOk;
+        });
+    }
+    ~Boxes() { win::setMessageBoxResponder({}); }
+
+    std::vector<std::string> texts;
+    std::vector<unsigned> flags;
+};
+
+// Runs `whileShown` once the dialog is up, then gives ShowModal's answer; a dialog that
+// `whileShown` left open is cancelled (answer 2), so a failing test does not hang.
+int ShowAndDo(TNotebookDlg& dialog, const std::function<void()>& whileShown)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        whileShown();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    return dialog.ShowModal();
+}
+
+TEST(NotebookListingTest, PageCountsReadAsPolishSays)
+{
+    const std::pair<int, const char*> cases[] = {
+        {1, "1 strona"}, {2, "2 strony"}, {4, "4 strony"}, {5, "5 stron"}, {8, "8 stron"},
+        {12, "12 stron"}, {22, "22 strony"}, {0, "0 stron"},
+    };
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(TNotebookListing::PagesText(count), QString::fromUtf8(text));
+}
+
+TEST(SaveDlgTest, CaptionSizeTextsAndButtons)
+{
+    TSaveDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Nazwa zeszytu");
+    EXPECT_EQ(dialog.size(), QSize(313, 208));
+    EXPECT_EQ(dialog.HintLabel->text(),
+              QString::fromUtf8("Podaj nazwę zeszytu. Nazwa może składać się z liter i cyfr i nie może być dłuższa niż "
+                                "siedem znaków. Karti z zeszytu będą umieszczone w katalogu KARTKI."));
+    EXPECT_EQ(dialog.HintLabel->width(), 259);
+    EXPECT_TRUE(dialog.HintLabel->wordWrap());
+    EXPECT_GE(dialog.HintLabel->height(), dialog.HintLabel->heightForWidth(259));
+    EXPECT_EQ(dialog.FileName->width(), 81);
+    EXPECT_EQ(dialog.OkBtn->text(), "Ok");
+    EXPECT_EQ(dialog.CancelBtn->text(), "Anuluj");
+    for (QWidget* w : std::initializer_list<QWidget*> {dialog.HintLabel, dialog.FileName, dialog.OkBtn, dialog.CancelBtn})
+        EXPECT_TRUE(dialog.rect().contains(w->geometry())) << w->metaObject()->className();
+}
+
+TEST(SaveDlgTest, ANameAgainstTheRuleIsToldAndKeptForAnotherTry)
+{
+    TSaveDlg dialog;
+    Boxes boxes;
+    const int answer = ShowAndDo(dialog, [&] {
+        dialog.FileName->setText("../ala");
+        dialog.OkBtn->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.FileName->text(), "../ala");
+        dialog.FileName->setText(QString::fromUtf8("Żaba7"));
+        dialog.OkBtn->click();
+    });
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(boxes.texts, std::vector<std::string> {TNotebookName::RuleText});
+    EXPECT_EQ(boxes.flags, std::vector<unsigned> {win::mbOk | win::mbIconExclamation});
+    // Made once and reused: the name is still there next time; Anuluj answers 2.
+    EXPECT_EQ(ShowAndDo(dialog, [&] { dialog.CancelBtn->click(); }), 2);
+    EXPECT_EQ(dialog.FileName->text(), QString::fromUtf8("Żaba7"));
+}
+
+class OpenDlgTest : public ::testing::Test {
+protected:
+    QTemporaryDir temp;
+    TNotebookStore store {temp.path()};
+    TOpenDlg dialog;
+
+    void SetUp() override
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        int age = 0;
+        for (const char* name : {"nowy", "stary"}) {
+            ASSERT_EQ(store.Save(name, SampleNotebook(age == 0 ? 3 : 1, 0)), QString());
+            QFile file(store.PathOf(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.setFileTime(now.addSecs(-600 * ++age), QFileDevice::FileModificationTime);
+        }
+        dialog.Fill(store.List());
+    }
+};
+
+TEST_F(OpenDlgTest, CaptionSizeFrameAndTheListNewestFirst)
+{
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Otwórz zeszyt"));
+    EXPECT_EQ(dialog.size(), QSize(361, 340));
+    EXPECT_EQ(dialog.Bevel->geometry(), QRect(8, 8, 345, 281));
+    EXPECT_EQ(dialog.FileName->geometry(), QRect(184, 32, 121, 21));
+    EXPECT_EQ(dialog.OkBtn->text(), "OK");
+    EXPECT_EQ(dialog.CancelBtn->text(), "Anuluj");
+    EXPECT_EQ(dialog.ScrollBar1->orientation(), Qt::Vertical);
+    EXPECT_EQ(dialog.NotebookList->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(dialog.Bevel->geometry().contains(dialog.NotebookList->geometry()));
+
+    ASSERT_EQ(dialog.NotebookList->count(), 2);
+    EXPECT_EQ(dialog.NotebookList->item(0)->text(), "nowy\n3 strony");
+    EXPECT_EQ(dialog.NotebookList->item(1)->text(), "stary\n1 strona");
+    EXPECT_FALSE(dialog.NotebookList->item(0)->icon().isNull());
+
+    dialog.Fill({});
+    EXPECT_EQ(dialog.NotebookList->count(), 0);
+}
+
+TEST_F(OpenDlgTest, AClickNamesTheNotebookAndADoubleClickOpensIt)
+{
+    const int answer = ShowAndDo(dialog, [&] {
+        QListWidget* list = dialog.NotebookList;
+        const QPoint second = list->visualItemRect(list->item(1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+        EXPECT_EQ(dialog.FileName->text(), "stary");
+        EXPECT_TRUE(dialog.isVisible());
+        const QPoint first = list->visualItemRect(list->item(0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
+    });
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(dialog.FileName->text(), "nowy");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
