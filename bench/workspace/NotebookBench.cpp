@@ -1,0 +1,103 @@
+// Saving and opening an 8-page notebook through the store (encode, checksum, temporary file,
+// flush to disk, rename; read, check, decode), against writing and reading the same bytes
+// with a plain file in the same run, so the ratios show what safety and checking cost.
+// The data folder is a temporary folder (TMPDIR).
+#include "workspace/notebook/NotebookFormat.h"
+#include "workspace/notebook/NotebookStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TNotebookContent EightPages()
+{
+    TNotebookContent content;
+    content.CurrentPage = 3;
+    content.Pages.resize(8);
+    for (size_t p = 0; p < content.Pages.size(); ++p) {
+        content.Pages[p].State.X = static_cast<double>(p);
+        for (size_t i = 0; i < content.Pages[p].Pixels.size(); ++i)
+            content.Pages[p].Pixels[i] = static_cast<uint8_t>((i * 7 + p) % 16);
+    }
+    return content;
+}
+
+struct Fixture {
+    QTemporaryDir folder;
+    TNotebookStore store {folder.path()};
+    TNotebookContent notebook = EightPages();
+    QByteArray bytes = TNotebookFormat::Encode(notebook);
+};
+
+void PlainWrite(benchmark::State& state)
+{
+    Fixture f;
+    const QString path = f.folder.filePath("plain.bin");
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(f.bytes);
+    }
+}
+
+void SaveNotebook(benchmark::State& state)
+{
+    Fixture f;
+    for (auto _ : state)
+        if (!f.store.Save("bench", f.notebook).isEmpty())
+            state.SkipWithError("save failed");
+}
+
+void PlainRead(benchmark::State& state)
+{
+    Fixture f;
+    const QString path = f.folder.filePath("plain.bin");
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(f.bytes);
+    out.close();
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(file.readAll());
+    }
+}
+
+void OpenNotebook(benchmark::State& state)
+{
+    Fixture f;
+    f.store.Save("bench", f.notebook);
+    for (auto _ : state) {
+        const TNotebookRead read = f.store.Load("bench");
+        if (!read.Content)
+            state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(read.Content);
+    }
+}
+
+void EncodeOnly(benchmark::State& state)
+{
+    const TNotebookContent notebook = EightPages();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TNotebookFormat::Encode(notebook));
+}
+
+void DecodeOnly(benchmark::State& state)
+{
+    const QByteArray bytes = TNotebookFormat::Encode(EightPages());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TNotebookFormat::Decode(bytes));
+}
+
+}  // namespace
+
+BENCHMARK(PlainWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveNotebook)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenNotebook)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodeOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
