@@ -18,6 +18,19 @@ bool WritePng(const QString& path, const QImage& image)
 
 }  // namespace
 
+std::vector<TPagePicture> TPageExport::Pictures(const TNotebookContent& content, std::span<const QRgb> palette, int page)
+{
+    std::vector<TPagePicture> pictures;
+    for (size_t i = 0; i < content.Pages.size(); ++i) {
+        if (page != AllPages && page != static_cast<int>(i))
+            continue;
+        const std::vector<uint8_t>& pixels = content.Pages[i].Pixels;
+        pictures.push_back({static_cast<int>(i) + 1,
+                            TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::PixelCount), palette)});
+    }
+    return pictures;
+}
+
 QString TPageExport::FileBase(const QString& notebookName)
 {
     const QString key = TNotebookName::Key(notebookName);

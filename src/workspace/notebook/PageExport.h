@@ -1,8 +1,12 @@
 #pragma once
 
+#include "workspace/sheet/NotebookContent.h"
+
 #include <QImage>
+#include <QRgb>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 // One page to print or export: its number counted from 1 and its picture (TSheetImage).
@@ -19,6 +23,11 @@ class TPageExport {
 public:
     static constexpr int LargeScale = 4;
 
+    static constexpr int AllPages = -1;
+
+    // The pictures of every page, or of the one at index `page`, in the given palette.
+    static std::vector<TPagePicture> Pictures(const TNotebookContent& content, std::span<const QRgb> palette = {},
+                                              int page = AllPages);
     static QString FileBase(const QString& notebookName);
     // Empty on success, else the Polish message naming the file that could not be written.
     static QString Export(const QString& folder, const QString& notebookName, const std::vector<TPagePicture>& pages);

@@ -15,16 +15,6 @@
 
 namespace {
 
-std::vector<TPagePicture> Pictures(const TNotebookContent& notebook)
-{
-    std::vector<TPagePicture> pages;
-    for (size_t i = 0; i < notebook.Pages.size(); ++i) {
-        const auto& pixels = notebook.Pages[i].Pixels;
-        pages.push_back({static_cast<int>(i) + 1, TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::PixelCount))});
-    }
-    return pages;
-}
-
 TEST(SheetImageTest, EntriesTakeTheGivenPaletteElseTheSheetColours)
 {
     std::vector<uint8_t> pixels(TSheet::PixelCount, 9);
@@ -44,7 +34,7 @@ TEST(PageExportTest, WritesEachPageAndAWholePixelEnlargementUnderSafeNames)
 {
     QTemporaryDir folder;
     const TNotebookContent notebook = SampleNotebook(2, 0);
-    ASSERT_EQ(TPageExport::Export(folder.path(), "Ala", Pictures(notebook)), QString());
+    ASSERT_EQ(TPageExport::Export(folder.path(), "Ala", TPageExport::Pictures(notebook)), QString());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
               QStringList({"ala_strona1.png", "ala_strona1_duza.png", "ala_strona2.png", "ala_strona2_duza.png"}));
 
@@ -52,16 +42,21 @@ TEST(PageExportTest, WritesEachPageAndAWholePixelEnlargementUnderSafeNames)
     const QImage large(folder.filePath("ala_strona2_duza.png"));
     ASSERT_EQ(small.size(), QSize(256, 256));
     ASSERT_EQ(large.size(), QSize(256 * TPageExport::LargeScale, 256 * TPageExport::LargeScale));
-    const QImage expected = Pictures(notebook)[1].Picture;
+    const QImage expected = TPageExport::Pictures(notebook)[1].Picture;
     for (const QPoint p : {QPoint(0, 0), QPoint(17, 200), QPoint(255, 255), QPoint(128, 3)}) {
         EXPECT_EQ(small.pixel(p), expected.pixel(p));
         for (const QPoint d : {QPoint(0, 0), QPoint(3, 3), QPoint(0, 2)})
             EXPECT_EQ(large.pixel(p * TPageExport::LargeScale + d), expected.pixel(p));
     }
 
+    const std::vector<TPagePicture> one = TPageExport::Pictures(notebook, {}, 1);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].Number, 2);
+    EXPECT_EQ(one[0].Picture, expected);
+
     EXPECT_EQ(TPageExport::FileBase(""), "zeszyt");
     EXPECT_EQ(TPageExport::FileBase("../x"), "zeszyt");
-    const QString refused = TPageExport::Export(folder.path() + "/missing", "", Pictures(notebook));
+    const QString refused = TPageExport::Export(folder.path() + "/missing", "", TPageExport::Pictures(notebook));
     EXPECT_TRUE(refused.startsWith(QString::fromUtf8("Nie można zapisać pliku "))) << refused.toStdString();
     EXPECT_TRUE(refused.contains("zeszyt_strona1.png"));
 }
@@ -109,7 +104,7 @@ TEST(PrintLayoutTest, PrintsOnePaperSheetPerPage)
     const QString path = folder.filePath("zeszyt.pdf");
     {
         QPdfWriter pdf(path);
-        ASSERT_TRUE(TPrintLayout::Print(pdf, "Ala", Pictures(SampleNotebook(3, 0))));
+        ASSERT_TRUE(TPrintLayout::Print(pdf, "Ala", TPageExport::Pictures(SampleNotebook(3, 0))));
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
