@@ -6,15 +6,6 @@ namespace media {
 
 FrameQueue::FrameQueue(size_t capacity) : capacity_(std::max<size_t>(capacity, 1)) {}
 
-void FrameQueue::setCapacity(size_t capacity)
-{
-    {
-        std::lock_guard lock(mutex_);
-        capacity_ = std::max<size_t>(capacity, 1);
-    }
-    room_.notify_all();
-}
-
 void FrameQueue::restart(uint64_t serial)
 {
     {

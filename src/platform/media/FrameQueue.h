@@ -18,7 +18,6 @@ namespace media {
 class FrameQueue {
 public:
     explicit FrameQueue(size_t capacity);
-    void setCapacity(size_t capacity);
 
     // Empties the queue for the pictures of the given serial.
     void restart(uint64_t serial);
@@ -42,7 +41,7 @@ public:
     size_t size() const;
 
 private:
-    size_t capacity_;
+    const size_t capacity_;
     mutable std::mutex mutex_;
     std::condition_variable room_;
     std::deque<VideoFrame> frames_;

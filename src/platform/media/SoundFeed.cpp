@@ -16,8 +16,8 @@ int64_t steadyMicroseconds()
 
 }  // namespace
 
-SoundFeed::SoundFeed(AudioBuffer& buffer, const QAudioFormat& format, SteadyClock now)
-    : buffer_(buffer), format_(format), now_(now ? now : &steadyMicroseconds), timeline_(format.sampleRate())
+SoundFeed::SoundFeed(AudioBuffer& buffer, const QAudioFormat& format)
+    : buffer_(buffer), format_(format), timeline_(format.sampleRate())
 {
 }
 
@@ -55,7 +55,7 @@ void SoundFeed::played(int64_t deviceUs)
 {
     const int64_t frame = deviceUs * format_.sampleRate() / 1000000;
     const std::optional<SoundTimeline::Mark> mark = timeline_.at(frame);
-    const int64_t now = now_();
+    const int64_t now = steadyMicroseconds();
     std::lock_guard lock(mutex_);
     if (!mark) {
         heard_.reset();

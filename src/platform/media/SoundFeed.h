@@ -21,9 +21,7 @@ class AudioBuffer;
 class SoundFeed : public QIODevice {
     Q_OBJECT
 public:
-    using SteadyClock = int64_t (*)();  // microseconds of a steady clock
-
-    SoundFeed(AudioBuffer& buffer, const QAudioFormat& format, SteadyClock now = nullptr);
+    SoundFeed(AudioBuffer& buffer, const QAudioFormat& format);
 
     const QAudioFormat& format() const { return format_; }
 
@@ -33,7 +31,7 @@ public:
     struct Heard {
         uint64_t serial = 0;
         int64_t filmUs = 0;       // the film time heard at atUs
-        int64_t atUs = 0;         // steady clock
+        int64_t atUs = 0;         // microseconds of std::chrono::steady_clock
         int64_t movedAtUs = 0;    // when the film time heard last went forward
         bool advancing = false;   // the film's sound was flowing at atUs
     };
@@ -50,7 +48,6 @@ protected:
 private:
     AudioBuffer& buffer_;
     const QAudioFormat format_;
-    const SteadyClock now_;
     SoundTimeline timeline_;
     mutable std::mutex mutex_;
     std::optional<Heard> heard_;
