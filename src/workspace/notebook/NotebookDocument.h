@@ -8,7 +8,7 @@
 // save or open that follows. The chosen name becomes the notebook's name only when that save
 // or open succeeds, so a refused file never lends its name to the drawings on screen (a later
 // plain save would otherwise write them over it). Successful saves, opens and new notebooks
-// leave nothing to recover, so they remove the recovery copy.
+// leave nothing to recover, so they remove the recovery copy. Main thread only.
 class TNotebookDocument {
 public:
     static constexpr const char* Title = "OZE 3D";

@@ -16,6 +16,7 @@ struct TNotebookRead {
 // Reads and writes one notebook file. The write goes to a temporary file in the same folder,
 // is flushed to the disk and only then renamed over the old file, so a crash or a full disk
 // leaves the last good notebook in place. Messages are Polish and name the notebook as `name`.
+// Any thread; two writes of one path at once are not kept apart, but each lands whole.
 class TNotebookFile {
 public:
     // Creates the folder when missing. Empty on success, else the message.

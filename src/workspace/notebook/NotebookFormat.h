@@ -33,6 +33,7 @@ struct TNotebookPreview {
 //   payload  u32 page count (1-8), u32 current page, then per page a 48-byte turtle record and
 //            the 65,536 palette entries of its sheet, top row first
 // The payload's length is fixed by its page count, so every file size but one is refused.
+// Pure functions of their arguments: any thread.
 class TNotebookFormat {
 public:
     static constexpr char Magic[9] = "OZE3DZSZ";

@@ -17,6 +17,7 @@ struct TListedNotebook {
 };
 
 // What the open dialog shows of the saved notebooks, in the store's order (newest first).
+// Main thread only.
 class TNotebookListing {
 public:
     static constexpr int PictureSize = 64;

@@ -19,6 +19,7 @@ struct TNotebookEntry {
 // folder (by default the program's AppDataLocation, which follows $XDG_DATA_HOME), named by
 // TNotebookName::Key, so that saving, the existence check and opening all look at one path.
 // The recovery copy is "odzysk.zsz" in the data folder itself, where no notebook name can reach.
+// Holds only its folder: any thread, as TNotebookFile.
 class TNotebookStore {
 public:
     static constexpr const char* FolderName = "KARTKI";

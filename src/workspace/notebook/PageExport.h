@@ -18,7 +18,7 @@ struct TPagePicture {
 // Writes pages as PNG files into a folder the child chose: "<base>_strona<N>.png" at 256 x 256
 // and "<base>_strona<N>_duza.png" LargeScale times larger, pixel for pixel, for printing
 // elsewhere. <base> is the notebook's name, or "zeszyt" while it has none, so no file name can
-// leave the folder. Files of the same names are replaced.
+// leave the folder. Files of the same names are replaced. Main thread only.
 class TPageExport {
 public:
     static constexpr int LargeScale = 4;

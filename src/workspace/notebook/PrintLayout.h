@@ -11,6 +11,7 @@ class QPainter;
 // Prints pages one to a sheet of paper: the picture as wide as the paper (less tall when the
 // caption would not fit below it), pixels kept sharp, and below it the notebook's name and the
 // page number. Works on any paged device: the printer of the print dialog, or a PDF writer.
+// Main thread only: the caption's text needs the application's fonts.
 class TPrintLayout {
 public:
     struct TPlacement {
