@@ -239,6 +239,7 @@ void TMainForm::LoadAnimationEntry(const char* name)
     std::unique_ptr<uint8_t[]> data;
     int32_t size = 0;
     if (!FArchive || !FArchive->Read(name, data, size)) {
+        win::refused(rm::errBadFile);  // what the box names: the archive's bytes are no character
         TDXCore::ComponentError(erAnimationLoad);
         return;
     }

@@ -1,0 +1,74 @@
+// The resource archive and the texture archive: files that ship beside the program and that a
+// damaged disc or a curious child may replace.
+#include "FuzzTargets.h"
+#include "ScratchFile.h"
+
+#include "archive/JoinFile.h"
+#include "scene3d/DirectX3DRM.h"
+#include "scene3d/TextureStore.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fuzz {
+namespace {
+
+// The names a directory of `entrySize`-byte entries starting at `start` holds, as far as the
+// input goes, read the way the program would never need to: straight from the bytes.
+std::vector<std::string> namesIn(Input input, size_t start, size_t entrySize, size_t most)
+{
+    std::vector<std::string> names;
+    for (size_t at = start; at + 16 <= input.size() && names.size() < most; at += entrySize) {
+        const auto* field = reinterpret_cast<const char*>(input.data() + at);
+        names.emplace_back(field, strnlen(field, 16));
+    }
+    return names;
+}
+
+}  // namespace
+
+void joinFile(Input input)
+{
+    const std::string path = scratchFile("AniMesh.jx", input);
+    TJoinFile archive("ANI");
+    if (!archive.Open(path))
+        return;
+    std::vector<std::string> names = namesIn(input, 8, 24, 8);
+    names.push_back("03B");
+    for (const std::string& name : names) {
+        std::unique_ptr<uint8_t[]> data;
+        int32_t size = -1;
+        if (archive.Read(name, data, size) && (size < 0 || (size > 0 && !data)))
+            fault("an entry read without its bytes");
+    }
+}
+
+void textureArchive(Input input)
+{
+    needApplication();
+    static TDirectX3DRM holder {nullptr, nullptr};
+    TTextureStore& store = TTextureStore::Instance();
+    store.CurrentD3DRM = &holder;
+    store.LoadTextureHeader(scratchFile("bmp.mte", input).c_str());
+    std::vector<std::string> names = namesIn(input, 4, 20, 4);
+    names.push_back("FLOOR.BMP");
+    for (const std::string& name : names) {
+        rm::Texture* texture = nullptr;
+        const rm::Result result = LoadTextureCallback(name.c_str(), nullptr, &texture);
+        if (result == rm::ok && !texture)
+            fault("a texture loaded without a texture");
+        if (texture) {
+            const rm::Image& image = texture->image();
+            if (image.width <= 0 || image.height <= 0 || image.bytesPerLine < image.width ||
+                image.pixels.size() < static_cast<size_t>(image.bytesPerLine) * static_cast<size_t>(image.height))
+                fault("a texture with an impossible image");
+            texture->release();
+        }
+    }
+    store.LoadTextureHeader(nullptr);
+}
+
+}  // namespace fuzz
