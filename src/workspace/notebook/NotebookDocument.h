@@ -25,7 +25,8 @@ public:
     QString ChosenName() const { return FChosen; }
 
     void Choose(const QString& name) { FChosen = name; }
-    // The dialogue ended without saving or opening under the choice.
+    // Drops a choice that no save or open used (Anuluj, No to replacing): called as each new
+    // dialogue begins, so a plain save never goes to a name chosen in an abandoned one.
     void ForgetChoice() { FChosen = FName; }
     bool ChosenExists() const { return FStore.Exists(FChosen); }
 
