@@ -79,7 +79,11 @@ public:
                                                "--channels=1", "--latency-msec=10"});
     }
 
-    bool started() { return parec_.waitForStarted(5000); }
+    // Started, and recording: the sink's monitor gives sound (silence, so far).
+    bool started()
+    {
+        return parec_.waitForStarted(5000) && QTest::qWaitFor([this] { return !recording_.isEmpty(); }, 10000);
+    }
 
     QByteArray stop()
     {
@@ -186,7 +190,10 @@ TEST(FilmSoundTest, EachBurstIsHeardWithin40msOfItsFrameBeingShown)
             ++quiet;
         }
     }
-    ASSERT_EQ(heardUs.size(), 5u) << "bursts heard";
+    std::string heardAt;
+    for (int64_t at : heardUs)
+        heardAt += " " + std::to_string((at - firstShownUs.begin()->second) / 1000) + " ms";
+    ASSERT_EQ(heardUs.size(), 5u) << "bursts heard, after the first picture:" << heardAt;
     for (size_t burst = 0; burst < heardUs.size(); ++burst) {
         const int frame = 25 + 50 * int(burst);
         ASSERT_TRUE(firstShownUs.count(frame)) << "frame " << frame << " never shown";
