@@ -90,14 +90,23 @@ bool TDXAnimation::Animate(double elapsed)
     if (n == 0)
         return true;
     FTimeFraction -= n;
-    FTime += n;
-    if (FTime > EndTime) {
+    // The time stays within StartTime ... EndTime whatever the steps, so it cannot overflow: with
+    // AutoRepeat it wraps round that span (a step within it lands where one subtraction would
+    // put it), without AutoRepeat it stops at the end, or at the start when going backwards.
+    const int64_t time = static_cast<int64_t>(FTime) + n;
+    const int64_t span = static_cast<int64_t>(EndTime) - StartTime;
+    if (time > EndTime) {
         if (AutoRepeat) {
-            FTime = StartTime + FTime - EndTime;
+            FTime = span > 0 ? static_cast<int32_t>(StartTime + (time - EndTime - 1) % span + 1) : StartTime;
         } else {
             FTime = EndTime;
             Play = false;
         }
+    } else if (time < StartTime) {
+        FTime = AutoRepeat && span > 0 ? static_cast<int32_t>(EndTime - (StartTime - time - 1) % span - 1)
+                                       : StartTime;
+    } else {
+        FTime = static_cast<int32_t>(time);
     }
     SetKeyTime();
     return true;

@@ -159,6 +159,8 @@ void TDXCore::RunWindow()
     if (win::takeQuit(&exitCode)) {
         win::postQuit(exitCode);  // still pending for the application's own loop
         Running = false;
+    } else if (FQuitWatch.Take()) {
+        Running = false;  // Qt has already told its own loop to end
     }
 }
 
@@ -215,6 +217,17 @@ bool TDXCore::Render(bool clearAndDraw, bool present)
 bool TDXCore::RenderScene()
 {
     return Render(true, true);
+}
+
+bool TDXCore::SceneChanged()
+{
+    if (!Created)
+        return false;
+    TDirectX3DRM* rm = DirectX3DRM.get();
+    // Without a device RenderScene fails, and reports nothing, as it should.
+    if (!rm || !rm->Viewport || !DXScene || !DXScene->SceneFrame())
+        return true;
+    return !rm->Viewport->isShown(DXScene->SceneFrame());
 }
 
 bool TDXCore::SceneRender()

@@ -5,6 +5,7 @@
 #include "platform/rm/Texture.h"
 #include "platform/win/SystemProbe.h"
 #include "scene3d/Errors.h"
+#include "scene3d/QuitWatch.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,9 +49,13 @@ public:
     void Run();
     void Step10();
     int Step();
+    // Dispatches the waiting window messages; a quit request, ours or Qt's own, clears Running.
     void RunWindow();
 
     bool RenderScene();
+    // True when RenderScene would show something other than what the view shows now (a frame
+    // moved, a texture or the camera changed, the window was exposed); false before Create.
+    bool SceneChanged();
     bool SceneRender();
     bool SceneUpdate();
     bool DummyRenderScene();
@@ -103,4 +108,5 @@ private:
     rm::RenderWindow* FRenderWindow = nullptr;  // owned by FRenderForm
     QWidget* FRenderForm = nullptr;
     std::unique_ptr<TDirectX3DRM> DirectX3DRM;
+    TQuitWatch FQuitWatch;
 };

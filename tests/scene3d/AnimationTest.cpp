@@ -31,8 +31,11 @@ TEST(AnimationTest, TimeAdvancesWrapsAndStopsByTheRules)
         {"end time itself is not past the end", false, 11990, {{200, 12000, 1200, true}}},
         {"stops at the end without repeat", false, 11990, {{600, 12000, 1200, false}}},
         {"wraps with repeat", true, 11990, {{600, 20, 2, true}}},
-        {"one subtraction only", true, 0, {{500000, 13000, 1300, true}, {20, 1001, 100, true}}},
+        {"a step longer than the span wraps round it", true, 0, {{500000, 1000, 100, true}, {20, 1001, 100, true}}},
+        {"the end itself stays with repeat", true, 11990, {{200, 12000, 1200, true}}},
         {"backwards", false, 100, {{-200, 90, 9, true}}},
+        {"backwards stops at the start", false, 100, {{-4000, 0, 0, true}}},
+        {"backwards wraps with repeat", true, 100, {{-4000, 11900, 1190, true}, {-240000, 11900, 1190, true}}},
     };
     for (const Case& c : cases) {
         TDXAnimation animation;
@@ -73,6 +76,23 @@ TEST(AnimationTest, StoppedCharacterDoesNotMoveAndRestartsAtTheEnd)
     animation.Animate(20);
     EXPECT_FALSE(animation.Play);
     EXPECT_EQ(animation.KeyTime(), 1200);
+}
+
+TEST(AnimationTest, NoSequenceOfStepsLeavesTheSpan)
+{
+    for (const bool autoRepeat : {false, true}) {
+        TDXAnimation animation;
+        animation.SpeedFactor = 1;
+        animation.EndTime = 12000;
+        animation.AutoRepeat = autoRepeat;
+        for (int i = 0; i < 5000; ++i) {
+            animation.Play = true;
+            animation.Animate(i % 2 ? 9.9e8 : -7.3e8);
+            ASSERT_GE(animation.Time(), 0) << autoRepeat << " step " << i;
+            ASSERT_LE(animation.Time(), 12000) << autoRepeat << " step " << i;
+            ASSERT_LE(animation.KeyTime(), 1200);
+        }
+    }
 }
 
 TEST(AnimationTest, ZeroEndTimeAndHugeStepsStayDefined)

@@ -12,6 +12,7 @@
 #include "scene3d/DXScene.h"
 #include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
+#include "scene3d/FramePacer.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -175,6 +178,90 @@ TEST_F(CoreTest, PumpStopsTheLoopOnQuitAndMeasuresFrames)
     QTimer::singleShot(0, [this] { core.Running = false; });
     core.Run();
     EXPECT_FALSE(core.Running);
+}
+
+TEST_F(CoreTest, PumpEndsTheLoopOnQtsOwnQuit)
+{
+    ASSERT_TRUE(core.Create(nullptr, nullptr));
+    int frames = 0;
+    QTimer::singleShot(0, [&] {
+        core.Running = true;
+        QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+        while (core.Running && ++frames < 100000)
+            core.Step();
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(core.Running);
+    EXPECT_LT(frames, 100000);
+}
+
+TEST_F(CoreTest, OnlyAChangedSceneIsDrawnAgain)
+{
+    EXPECT_FALSE(core.SceneChanged()) << "nothing to draw before Create";
+    ASSERT_TRUE(core.Create(nullptr, nullptr));
+    EXPECT_TRUE(core.SceneChanged()) << "nothing shown yet";
+    ASSERT_TRUE(core.RenderScene());
+    EXPECT_FALSE(core.SceneChanged());
+
+    const std::string square = rmtest::kHeader + rmtest::square("S", 0, 0, 0, 4, "1.0;1.0;0.0");
+    rm::Frame* frame = nullptr;
+    rm::Device* device = core.GetD3DRM()->Device.get();
+    const auto exposeAgain = [this] {
+        auto* window = static_cast<QWindow*>(core.GetD3DRM()->Window);
+        for (const bool show : {false, true}) {
+            core.ShowForm(show);
+            for (int i = 0; i < 1000 && window->isExposed() != show; ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool changes;
+    };
+    const Change changes[] = {
+        {"a mesh added", [&] { frame = core.AddMeshFromMem(square.data(), static_cast<int>(square.size()), 0, 0, 0); },
+         true},
+        {"a frame moved", [&] { frame->setPosition(nullptr, {1, 0, 0}); }, true},
+        {"placed where it is", [&] { frame->setPosition(nullptr, {1, 0, 0}); }, false},
+        {"the camera turned", [&] { scene.SetCamOrientation(0.1, 0, 1); }, true},
+        {"the background", [&] { scene.SceneFrame()->setSceneBackground({0, 1, 0}); }, true},
+        {"the render quality", [&] { core.SetQuality(rm::shadeGouraud | rm::lightOn | rm::fillSolid, false); }, true},
+        {"the window shown again", exposeAgain, true},
+        {"nothing", [] {}, false},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(core.SceneChanged(), change.changes) << change.what;
+        const uint64_t presented = device->presentedFrames();
+        ASSERT_TRUE(core.RenderScene()) << change.what;
+        EXPECT_EQ(device->presentedFrames(), presented + 1) << change.what;
+        EXPECT_FALSE(core.SceneChanged()) << change.what;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST(FramePacerTest, AFrameLastsAPeriodAndHandlesMessagesMeanwhile)
+{
+    using namespace std::chrono;
+    TFramePacer pacer;
+    pacer.SetRefreshRate(0);
+    EXPECT_EQ(pacer.Period, nanoseconds(16666666)) << "an unknown rate counts as 60 a second";
+    pacer.SetRefreshRate(50);
+    bool handled = false;
+    QTimer::singleShot(2, [&] { handled = true; });
+    const steady_clock::time_point start = steady_clock::now();
+    pacer.BeginFrame();
+    pacer.EndFrame();
+    EXPECT_GE(steady_clock::now() - start, milliseconds(20)) << "a frame never ends before its period";
+    EXPECT_TRUE(handled) << "a message that came during the wait was handled in it";
+
+    pacer.Paced = false;
+    handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    pacer.BeginFrame();
+    pacer.EndFrame();
+    EXPECT_FALSE(handled) << "without a period there is no wait";
 }
 
 }  // namespace

@@ -54,14 +54,15 @@ Vector lerp(Vector a, Vector b, float t)
 Result AnimationSet::load(const LoadSource& source, uint32_t flags, TextureCallback callback, void* argument,
                           Frame* parent)
 {
+    win::setLastError(0);
     if (!parent)
-        return errBadObject;
+        return refused(errBadObject);
     Result error = ok;
     const std::unique_ptr<XFile> file = XFile::read(source, flags, &error);
     if (!file)
-        return error;
+        return refused(error);
     if (!file->hasAnimation)
-        return errBadFile;
+        return refused(errBadFile);  // an archive entry that holds no character
 
     std::map<std::string, Frame*> byName;
     buildFrames(file->root, parent, callback, argument, byName);

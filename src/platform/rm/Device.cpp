@@ -1,14 +1,13 @@
 #include "Device.h"
 
 #include "platform/rm/Faults.h"
+#include "platform/rm/RenderWindow.h"
 #include "platform/rm/Renderer.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLVersionFunctionsFactory>
-#include <QWindow>
-
-#include <cstdlib>
+#include <cmath>
 
 namespace rm {
 
@@ -20,17 +19,19 @@ QSurfaceFormat Device::surfaceFormat()
     format.setVersion(3, 3);
     format.setDepthBufferSize(24);
     format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setSwapInterval(0);  // the frame loop sets its own pace
+    // A driver that waits for the screen's refresh paces the frames by itself; where it does not
+    // (Mesa's software renderer on a virtual screen), the frame loop waits.
+    format.setSwapInterval(1);
     return format;
 }
 
-Result Device::create(QWindow* window, int width, int height, bool software, Device** out)
+Result Device::create(RenderWindow* window, int width, int height, bool software, Device** out)
 {
     *out = nullptr;
-    if (!window || width <= 0 || height <= 0)
-        return refused(errBadValue);
     if (const Result r = faults::check(software ? "CreateSoftwareDevice" : "CreateDevice"))
         return r;
+    if (!window || width <= 0 || height <= 0)
+        return refused(errBadValue);
     // Mesa reads this when it opens its driver; a context made after it draws in software.
     if (software)
         qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
@@ -65,6 +66,22 @@ Device::~Device()
         renderer_.reset();  // frees its card objects while their context is current
         context_->doneCurrent();
     }
+}
+
+double Device::pixelRatio() const
+{
+    return window_->devicePixelRatio();
+}
+
+uint64_t Device::exposures() const
+{
+    return window_->exposures();
+}
+
+void Device::setKeepFrames(bool keep)
+{
+    keepFrames_ = keep;
+    shown_.clear();
 }
 
 bool Device::begin()
@@ -114,13 +131,20 @@ Result Device::update()
 {
     if (const Result r = faults::check("Update"))
         return r;
-    if (!window_->isExposed())
-        return ok;  // nothing on screen to show it on; the next frame draws again
+    if (!window_->isExposed()) {
+        shown_.clear();  // nothing on screen to show it on; the next frame draws again
+        return ok;
+    }
     if (!begin())
-        return errBadDevice;
-    if (keepFrames_)
-        lastFrame_ = renderer_->readFrame(width_, height_);
+        return refused(errBadDevice);
+    if (keepFrames_) {
+        const double ratio = pixelRatio();
+        lastFrame_ = renderer_->readFrame(static_cast<int>(std::lround(width_ * ratio)),
+                                          static_cast<int>(std::lround(height_ * ratio)));
+    }
     context_->swapBuffers(window_);
+    shown_ = drawn_;
+    ++presented_;
     return ok;
 }
 

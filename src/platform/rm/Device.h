@@ -2,6 +2,7 @@
 
 #include "platform/rm/Object.h"
 #include "platform/rm/Result.h"
+#include "platform/rm/SceneSignature.h"
 
 #include <QImage>
 #include <QSurfaceFormat>
@@ -9,23 +10,27 @@
 #include <memory>
 
 class QOpenGLContext;
-class QWindow;
 
 namespace rm {
 
 class Renderer;
+class RenderWindow;
 
-// Draws into one window through an OpenGL context of its own.
+// Draws into one window through an OpenGL context of its own. Its width and height are the
+// window's logical size; on a scaled screen the surface has pixelRatio() times as many pixels.
 class Device final : public Object {
 public:
     // A hardware context if the machine has one; with `software`, Mesa's software renderer.
     // Fails with errBadDevice when no context can be had for the window.
-    static Result create(QWindow* window, int width, int height, bool software, Device** out);
+    static Result create(RenderWindow* window, int width, int height, bool software, Device** out);
     static QSurfaceFormat surfaceFormat();
 
     int width() const { return width_; }
     int height() const { return height_; }
     bool isSoftware() const { return software_; }
+    double pixelRatio() const;
+    // Bumps whenever the window system lost or resized the picture in the window.
+    uint64_t exposures() const;
 
     Result setQuality(uint32_t quality);
     uint32_t quality() const { return quality_; }
@@ -41,8 +46,16 @@ public:
     // Shows what was drawn since the last update.
     Result update();
 
-    // For tests and screenshots: keep a copy of each frame as it is shown.
-    void setKeepFrames(bool keep) { keepFrames_ = keep; }
+    // What the last drawing held (set by the viewport that drew it; cleared by a clear) and what
+    // the window shows now: empty when unknown.
+    void noteDrawn(const SceneSignature& drawn) { drawn_ = drawn; }
+    void noteCleared() { drawn_.clear(); }
+    const SceneSignature& shown() const { return shown_; }
+    uint64_t presentedFrames() const { return presented_; }
+
+    // For tests and screenshots: keep a copy of each frame as it is shown, in device pixels.
+    // The next frame is drawn even if nothing changed, so that there is a copy to look at.
+    void setKeepFrames(bool keep);
     const QImage& lastFrame() const { return lastFrame_; }
 
     // Makes the context current on the window; false when it cannot draw now.
@@ -53,7 +66,7 @@ private:
     Device() = default;
     ~Device() override;
 
-    QWindow* window_ = nullptr;
+    RenderWindow* window_ = nullptr;
     std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<Renderer> renderer_;
     int width_ = 0, height_ = 0;
@@ -65,6 +78,8 @@ private:
     uint8_t textureQuality_ = 0;
     bool keepFrames_ = false;
     QImage lastFrame_;
+    SceneSignature drawn_, shown_;
+    uint64_t presented_ = 0;
 };
 
 }  // namespace rm

@@ -33,6 +33,9 @@ void clear()
 
 Result check(std::string_view operation)
 {
+    // A call that can fail starts with no failure recorded, so an error report never names
+    // what an earlier call left behind.
+    win::setLastError(0);
     // Every armed entry of the operation counts this call; the first one due fires.
     auto& list = armed();
     auto due = list.end();

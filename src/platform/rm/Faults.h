@@ -8,7 +8,8 @@ namespace rm {
 
 // Lets tests make one named operation of the layer fail, to reach failure paths a working
 // machine never shows ("CreateFrame", "CreateDevice", "SetPosition", ...). Every operation that
-// can fail asks here first; nothing is armed outside tests.
+// can fail asks here first, which also clears the recorded last failure; nothing is armed
+// outside tests.
 namespace faults {
 
 // The `occurrence`-th call (1 = the next one) of `operation` from now on returns `code`.

@@ -42,14 +42,14 @@ Frame* Frame::scene()
 
 Result Frame::addChild(Frame* child)
 {
-    if (!child || child == this)
-        return errBadObject;
-    for (Frame* f = parent_; f; f = f->parent_) {
-        if (f == child)
-            return errBadValue;  // would make a cycle
-    }
     if (const Result r = faults::check("AddChild"))
         return r;
+    if (!child || child == this)
+        return refused(errBadObject);
+    for (Frame* f = parent_; f; f = f->parent_) {
+        if (f == child)
+            return refused(errBadValue);  // would make a cycle
+    }
     Ref<Frame> keep = Ref<Frame>::share(child);
     if (child->parent_)
         removeFrom(child->parent_->children_, child);
@@ -69,10 +69,10 @@ Result Frame::deleteChild(Frame* child)
 
 Result Frame::addVisual(Visual* visual)
 {
-    if (!visual)
-        return errBadObject;
     if (const Result r = faults::check("AddVisual"))
         return r;
+    if (!visual)
+        return refused(errBadObject);
     visuals_.push_back(Ref<Visual>::share(visual));
     return ok;
 }
@@ -84,10 +84,10 @@ Result Frame::deleteVisual(Visual* visual)
 
 Result Frame::addLight(Light* light)
 {
-    if (!light)
-        return errBadObject;
     if (const Result r = faults::check("AddLight"))
         return r;
+    if (!light)
+        return refused(errBadObject);
     lights_.push_back(Ref<Light>::share(light));
     return ok;
 }

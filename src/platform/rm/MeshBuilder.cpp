@@ -35,6 +35,7 @@ void MeshBuilder::setGroups(std::vector<MeshGroup> groups)
 Result MeshBuilder::load(const LoadSource& source, uint32_t position, uint32_t flags, TextureCallback callback,
                          void* argument)
 {
+    win::setLastError(0);
     Result error = ok;
     const std::unique_ptr<XFile> file = XFile::read(source, flags, &error);
     if (!file)

@@ -13,4 +13,16 @@ RenderWindow::RenderWindow()
     setCursor(Qt::BlankCursor);
 }
 
+void RenderWindow::exposeEvent(QExposeEvent* event)
+{
+    ++exposures_;
+    QWindow::exposeEvent(event);
+}
+
+void RenderWindow::resizeEvent(QResizeEvent* event)
+{
+    ++exposures_;
+    QWindow::resizeEvent(event);
+}
+
 }  // namespace rm

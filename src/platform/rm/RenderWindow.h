@@ -2,6 +2,8 @@
 
 #include <QWindow>
 
+#include <cstdint>
+
 namespace rm {
 
 // The native window the 3D view is drawn into: an OpenGL surface without a mouse cursor,
@@ -9,6 +11,17 @@ namespace rm {
 class RenderWindow final : public QWindow {
 public:
     RenderWindow();
+
+    // Counts the times the window system lost or resized what the window showed; a device that
+    // skips unchanged frames draws again when this moves.
+    uint64_t exposures() const { return exposures_; }
+
+protected:
+    void exposeEvent(QExposeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    uint64_t exposures_ = 0;
 };
 
 }  // namespace rm

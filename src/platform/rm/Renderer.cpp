@@ -14,6 +14,29 @@
 namespace rm {
 namespace {
 
+struct Filters {
+    int minify, magnify;
+    bool mipmaps;
+};
+
+Filters filtersOf(uint8_t quality)
+{
+    switch (quality) {
+    case textureLinear:
+        return {GL_LINEAR, GL_LINEAR, false};
+    case textureMipNearest:
+        return {GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST, true};
+    case textureMipLinear:
+        return {GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, true};
+    case textureLinearMipNearest:
+        return {GL_NEAREST_MIPMAP_LINEAR, GL_NEAREST, true};
+    case textureLinearMipLinear:
+        return {GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, true};
+    default:
+        return {GL_NEAREST, GL_NEAREST, false};
+    }
+}
+
 const char* const kLighting = R"(
 const int MAX_LIGHTS = 8;
 uniform int uLightCount;
@@ -78,6 +101,7 @@ void main()
     vUv = aUv;
     vDepth = (uView * world).z;
     gl_Position = uViewProjection * world;
+    gl_PointSize = 1.0;  // the points fill mode draws each vertex as one pixel
 }
 )";
 
@@ -316,10 +340,15 @@ unsigned Renderer::textureFor(Texture& texture, uint8_t quality)
         gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         t.version = texture.version();
+        t.mipmapped = false;
     }
-    const int filter = quality == textureNearest ? GL_NEAREST : GL_LINEAR;
-    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    const Filters filters = filtersOf(quality);
+    if (filters.mipmaps && !t.mipmapped) {
+        gl_.glGenerateMipmap(GL_TEXTURE_2D);
+        t.mipmapped = true;
+    }
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filters.minify);
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filters.magnify);
     return t.name;
 }
 

@@ -16,7 +16,7 @@ namespace rm {
 class MeshBuilder;
 class Texture;
 
-// A rectangle of the window, from its top-left corner, and the window's height.
+// A rectangle of the window in its pixels, from its top-left corner, and the window's height.
 struct ViewRect {
     int x = 0, y = 0, width = 0, height = 0;
     int windowHeight = 0;
@@ -52,6 +52,7 @@ private:
         unsigned name = 0;
         uint64_t version = 0;
         int width = 0, height = 0;
+        bool mipmapped = false;  // smaller copies made for the pixels of this version
     };
     struct LightInfo {
         int type;

@@ -36,9 +36,15 @@ enum Quality : uint32_t {
     qualityFlat = shadeFlat | lightOn | fillSolid,  // 136
 };
 
+// Texture sampling: within one picture (nearest or linear), and for the mip qualities across
+// the picture's smaller copies (nearest copy, or a blend of the two nearest).
 enum TextureQuality : uint8_t {
     textureNearest = 0,
     textureLinear = 1,
+    textureMipNearest = 2,
+    textureMipLinear = 3,
+    textureLinearMipNearest = 4,
+    textureLinearMipLinear = 5,
 };
 
 enum LightType : int {

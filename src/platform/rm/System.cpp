@@ -33,10 +33,10 @@ Result System::createFrame(Frame* parent, Frame** out)
 Result System::createLight(LightType type, Color color, Light** out)
 {
     *out = nullptr;
-    if (type < lightAmbient || type > lightParallelPoint)
-        return refused(errBadValue);
     if (const Result r = faults::check("CreateLight"))
         return r;
+    if (type < lightAmbient || type > lightParallelPoint)
+        return refused(errBadValue);
     return made(new Light(type, color), out);
 }
 
@@ -61,7 +61,7 @@ Result System::loadTexture(const std::string& fileName, Texture** out)
     return Texture::load(fileName, out);
 }
 
-Result System::createDevice(QWindow* window, int width, int height, bool software, Device** out)
+Result System::createDevice(RenderWindow* window, int width, int height, bool software, Device** out)
 {
     return Device::create(window, width, height, software, out);
 }
@@ -70,12 +70,12 @@ Result System::createViewport(Device* device, Frame* camera, int x, int y, int w
                               Viewport** out)
 {
     *out = nullptr;
+    if (const Result r = faults::check("CreateViewport"))
+        return r;
     if (!device || !camera)
         return refused(errBadObject);
     if (width <= 0 || height <= 0)
         return refused(errBadValue);
-    if (const Result r = faults::check("CreateViewport"))
-        return r;
     return made(new Viewport(device, camera, {x, y, width, height, device->height()}), out);
 }
 

@@ -11,9 +11,9 @@
 
 #include <string>
 
-class QWindow;
-
 namespace rm {
+
+class RenderWindow;
 
 // Makes every object of the retained-mode layer. Each create hands the new object out with
 // one reference, which the caller owns.
@@ -26,7 +26,7 @@ public:
     Result createMeshBuilder(MeshBuilder** out);
     Result createAnimationSet(AnimationSet** out);
     Result loadTexture(const std::string& fileName, Texture** out);
-    Result createDevice(QWindow* window, int width, int height, bool software, Device** out);
+    Result createDevice(RenderWindow* window, int width, int height, bool software, Device** out);
     Result createViewport(Device* device, Frame* camera, int x, int y, int width, int height, Viewport** out);
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/rm/Faults.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rm {
 
@@ -16,7 +17,7 @@ Result Viewport::setFront(float distance)
     if (const Result r = faults::check("SetFront"))
         return r;
     if (!(distance > 0) || distance >= back_)
-        return errBadValue;
+        return refused(errBadValue);
     front_ = distance;
     return ok;
 }
@@ -26,15 +27,16 @@ Result Viewport::setBack(float distance)
     if (const Result r = faults::check("SetBack"))
         return r;
     if (!(distance > front_))
-        return errBadValue;
+        return refused(errBadValue);
     back_ = distance;
     return ok;
 }
 
 Result Viewport::setField(float field)
 {
+    win::setLastError(0);
     if (!(field > 0))
-        return errBadValue;
+        return refused(errBadValue);
     field_ = field;
     return ok;
 }
@@ -44,19 +46,20 @@ Result Viewport::clear(uint32_t flags)
     if (const Result r = faults::check("Clear"))
         return r;
     if (!device_->begin())
-        return errBadDevice;
-    device_->renderer().clear(rect_, camera_->scene()->sceneBackground(), flags);
+        return refused(errBadDevice);
+    device_->renderer().clear(pixelRect(), camera_->scene()->sceneBackground(), flags);
+    device_->noteCleared();
     return ok;
 }
 
 Result Viewport::render(Frame* scene)
 {
-    if (!scene)
-        return errBadObject;
     if (const Result r = faults::check("Render"))
         return r;
+    if (!scene)
+        return refused(errBadObject);
     if (!device_->begin())
-        return errBadDevice;
+        return refused(errBadDevice);
     const float w = static_cast<float>(std::max(rect_.width, 1));
     const float h = static_cast<float>(std::max(rect_.height, 1));
     const float halfWidth = w >= h ? field_ : field_ * w / h;
@@ -64,9 +67,41 @@ Result Viewport::render(Frame* scene)
     RenderView view;
     view.camera = camera_->worldTransform();
     view.projection = Matrix::perspective(halfWidth, halfHeight, front_, back_);
-    view.rect = rect_;
+    view.rect = pixelRect();
     device_->renderer().render(*scene, view, device_->quality(), device_->textureQuality());
+    sign(*scene);
+    device_->noteDrawn(signature_);
     return ok;
+}
+
+ViewRect Viewport::pixelRect() const
+{
+    const double ratio = device_->pixelRatio();
+    const auto pixels = [ratio](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
+    return {pixels(rect_.x), pixels(rect_.y), pixels(rect_.width), pixels(rect_.height), pixels(rect_.windowHeight)};
+}
+
+void Viewport::sign(const Frame& scene)
+{
+    signature_.clear();
+    signature_.add(device_->exposures());
+    signature_.add(static_cast<float>(device_->pixelRatio()));
+    signature_.add(static_cast<uint64_t>(device_->quality()));
+    signature_.add(static_cast<uint64_t>(device_->textureQuality()));
+    for (const int value : {rect_.x, rect_.y, rect_.width, rect_.height})
+        signature_.add(static_cast<uint64_t>(value));
+    signature_.add(front_);
+    signature_.add(back_);
+    signature_.add(field_);
+    signature_.addScene(scene, camera_->worldTransform());
+}
+
+bool Viewport::isShown(const Frame* scene)
+{
+    if (!scene || device_->shown().empty())
+        return false;
+    sign(*scene);
+    return signature_ == device_->shown();
 }
 
 }  // namespace rm

@@ -4,6 +4,7 @@
 #include "platform/rm/Frame.h"
 #include "platform/rm/Object.h"
 #include "platform/rm/Renderer.h"
+#include "platform/rm/SceneSignature.h"
 
 namespace rm {
 
@@ -29,12 +30,19 @@ public:
     // Clears to the background of the camera's scene.
     Result clear(uint32_t flags);
     Result render(Frame* scene);
+    // True when the device's window already shows what render(scene) would draw now.
+    bool isShown(const Frame* scene);
 
 private:
+    // The rectangle in the device's pixels, which on a scaled screen outnumber the logical ones.
+    ViewRect pixelRect() const;
+    void sign(const Frame& scene);
+
     Ref<Device> device_;
     Ref<Frame> camera_;
     ViewRect rect_;
     float front_ = 1, back_ = 100, field_ = defaultField;
+    SceneSignature signature_;
 };
 
 }  // namespace rm

@@ -35,7 +35,7 @@ QSlider* trackBar(QWidget* parent, int left, int top, int maximum, int position,
     slider->setValue(position);
     slider->setTickInterval(tick);
     slider->setTickPosition(QSlider::TicksBelow);
-    slider->setPageStep(tick);
+    slider->setPageStep(2);  // the platform's track bar pages by 2 whatever its ticks
     return slider;
 }
 
@@ -120,8 +120,8 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
     PrevPageBtn = speedButton(client, 112, 376, "Poprzednia strona", TGlyphs::Icon(Glyph::PreviousPage, kGlyph));
     NextPageBtn = speedButton(client, 144, 376, "Następna strona", TGlyphs::Icon(Glyph::NextPage, kGlyph));
 
-    Label1 = label(client, QRect(224, 354, 400, 16), "Lewy przycisk myszy w polu żółwia obraca kamerę.");
-    Label2 = label(client, QRect(224, 370, 400, 16), "Prawy przycisk myszy w polu żółwia odsuwa kamerę.");
+    Label1 = label(client, QRect(224, 360, 400, 13), "Lewy przycisk myszy w polu żółwia obraca kamerę.");
+    Label2 = label(client, QRect(224, 376, 400, 13), "Prawy przycisk myszy w polu żółwia odsuwa kamerę.");
 
     MainStatusBar = new QStatusBar(client);
     MainStatusBar->setGeometry(0, 407, 625, 19);

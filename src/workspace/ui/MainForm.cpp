@@ -70,10 +70,12 @@ void TMainForm::StartTimerTimer()
     StartTimer.stop();
     setEnabled(false);
     QApplication::processEvents();
-    if (!StartUp())
-        return;
-    FrameLoop();
-    TearDown();
+    // A close accepted during the start-up's pumps ends the start-up and takes down what it made.
+    const bool started = !FClosed && StartUp();
+    if (started)
+        FrameLoop();
+    if (started || FClosed)
+        TearDown();
 }
 
 bool TMainForm::StartUp()
@@ -86,12 +88,16 @@ bool TMainForm::StartUp()
     ProgressForm->repaint();
     QApplication::processEvents();
     ProgressForm->Advance(10);
+    if (FClosed)
+        return false;
 
     // The meshes and characters are looked up in the directory the program runs in.
     if (!DXCore.Create(nullptr, TextureArchive.toLocal8Bit().constData())) {
         FailStartUp("Can't crete DirectX Core.");
         return false;
     }
+    if (FClosed)
+        return false;
     ProgressForm->Advance(10);
     FFloorFrame = DXCore.AddMeshFromFile("00.x", 0, 0, 0);
     FFloorTexture = TDXCore::GetTexture();
@@ -119,9 +125,9 @@ bool TMainForm::StartUp()
     SelectAnimation(2);
     ProgressForm->Advance(10);
 
-    DXCore.Running = true;
+    DXCore.Running = !FClosed;
     ProgressForm->hide();
-    QApplication::processEvents();
+    QApplication::processEvents();  // a close here clears Running again
     setEnabled(true);
     UploadSheet();
     return true;
@@ -146,10 +152,18 @@ void TMainForm::ResetWorkspace()
 
 void TMainForm::FrameLoop()
 {
+    // Frames start no more often than the screen refreshes. Unpaced, the loop renders hundreds
+    // of identical frames a second and keeps every core of a school computer busy; and since a
+    // mouse drag moves the camera by its motion times the previous frame's length, such short
+    // frames make the camera pull several times weaker than at the display rates its factors
+    // were chosen for. A frame in which nothing visible changed is not rendered at all.
+    if (const QScreen* shownOn = screen())
+        FramePacer.SetRefreshRate(shownOn->refreshRate());
     uint32_t t = 0;
     uint32_t sum = 0;
     input::MouseState state {};
     while (DXCore.Running) {
+        FramePacer.BeginFrame();
         const uint32_t start = win::tickCount();
         try {
             if (DXCore.GetMouseState(&state)) {
@@ -163,10 +177,13 @@ void TMainForm::FrameLoop()
         }
         FMotionEngine.StepMotion(t);
         DXCore.Step();
-        DXCore.RenderScene();
+        if (DXCore.SceneChanged())
+            DXCore.RenderScene();
         DXAnimation.Animate(t);
         AimCamera();
         PlaceCharacter();
+        if (DXCore.Running)
+            FramePacer.EndFrame();
         t = win::tickCount() - start;
         sum += t;
         if (sum > kStatusRefreshMs) {
@@ -200,6 +217,7 @@ void TMainForm::UpdateStatusBar()
 
 void TMainForm::TearDown()
 {
+    RefuseInput(false);
     FNotebook.ClearNotebook();
     UploadSheet();
     FStarted = false;
@@ -213,8 +231,16 @@ void TMainForm::TearDown()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // A close during a command waits for the command's end, so the walk is finished before the
+    // child is asked anything; the window closes (or asks) then.
+    if (FMotionEngine.Motion() != msIdle) {
+        FCloseAfterCommand = true;
+        event->ignore();
+        return;
+    }
     const bool canClose = DiskFile.CanClose();
     DXCore.Running = !canClose;
+    FClosed = FClosed || canClose;
     if (canClose)
         event->accept();
     else

@@ -9,6 +9,7 @@
 #include "scene3d/DXLight.h"
 #include "scene3d/DXScene.h"
 #include "scene3d/DXSound.h"
+#include "scene3d/FramePacer.h"
 #include "workspace/sheet/Notebook.h"
 #include "workspace/sheet/PenSettings.h"
 #include "workspace/sheet/Sheet.h"
@@ -53,6 +54,8 @@ public:
     QTimer StartTimer;
     // The texture archive: beside the program, whatever directory it runs in.
     QString TextureArchive;
+    // Holds the frame loop to the screen's refresh rate; tests may let frames run back to back.
+    TFramePacer FramePacer;
 
     bool Started() const { return FStarted; }
     const TurtleState& Turtle() const { return FTurtle; }
@@ -77,6 +80,10 @@ private:
     void PlaceCharacter();
     void AimCamera();
     void UpdateStatusBar();
+    // While a command runs, input to this window is dropped; unlike a disabled
+    // window, every control keeps its look.
+    void RefuseInput(bool refuse);
+    bool RefusesInput(const QObject* watched, const QEvent* event) const;
 
     // The turtle's commands.
     void ConnectCommands();
@@ -118,4 +125,7 @@ private:
     rm::Frame* FFloorFrame = nullptr;
     rm::Texture* FFloorTexture = nullptr;
     bool FStarted = false;  // the 3D world, the sheet and the notebook exist
+    bool FClosed = false;             // a close was accepted; the start-up goes no further
+    bool FCloseAfterCommand = false;  // a close came during a command; it is done at the end
+    bool FRefusingInput = false;
 };

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QToolButton>
+#include <QWindow>
 
 void TMainForm::ConnectCommands()
 {
@@ -61,16 +62,62 @@ void TMainForm::ConnectCommands()
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
+    if (FRefusingInput && RefusesInput(watched, event))
+        return true;
+    if (event->type() == QEvent::MouseButtonRelease &&
+        (watched == Controls.ColorImage || watched == Controls.WidthImage)) {
         // The point is where the cursor is now, in the strip's own coordinates.
         auto* strip = static_cast<QWidget*>(watched);
         const QPoint at = strip->mapFromGlobal(QCursor::pos());
         if (watched == Controls.ColorImage)
             ColorImageMouseUp(at);
-        else if (watched == Controls.WidthImage)
-            WidthImageClick(at);
+        else if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            WidthImageClick(at);  // a click: the left button only, unlike the colour strip
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::RefuseInput(bool refuse)
+{
+    // The filter sits on the application, so it sees input before any control of the window.
+    if (refuse == FRefusingInput)
+        return;
+    FRefusingInput = refuse;
+    if (refuse)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool TMainForm::RefusesInput(const QObject* watched, const QEvent* event) const
+{
+    switch (event->type()) {
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+        return QApplication::activeWindow() == this;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        break;
+    default:
+        return false;
+    }
+    // Only this window's own controls; a message box or dialog shown meanwhile takes input.
+    if (const auto* widget = qobject_cast<const QWidget*>(watched))
+        return widget->window() == this;
+    if (const auto* window = qobject_cast<const QWindow*>(watched)) {
+        while (window->parent())
+            window = window->parent();
+        return window == windowHandle();
+    }
+    return false;
 }
 
 // --- the turtle's commands ----------------------------------------------------------------
@@ -89,16 +136,21 @@ void TMainForm::BeginMotion()
 {
     setCursor(Qt::WaitCursor);
     QApplication::processEvents();
-    setEnabled(false);
+    RefuseInput(true);
     DXAnimation.Play = true;
 }
 
 void TMainForm::EndMotion()
 {
     DXAnimation.Play = false;
-    setEnabled(true);
+    RefuseInput(false);
     unsetCursor();
     QApplication::processEvents();
+    if (FCloseAfterCommand) {
+        FCloseAfterCommand = false;
+        // Through the message queue, as the window system's close would have come.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 void TMainForm::HomeBtnClick()

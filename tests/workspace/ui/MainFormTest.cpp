@@ -37,6 +37,7 @@ protected:
         });
         form = std::make_unique<TMainForm>();
         form->TextureArchive = PROGRAM_DIR "/bmp.mte";
+        form->FramePacer.Paced = false;  // frames back to back: the scripts count frames
         form->StartTimer.stop();
         form->show();
         QApplication::processEvents();
