@@ -10,6 +10,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 
 constexpr int kButton = 25;
@@ -20,6 +22,7 @@ QToolButton* speedButton(QWidget* parent, int left, int top, const char* hint, c
     auto* button = new QToolButton(parent);
     button->setGeometry(left, top, kButton, kButton);
     button->setToolTip(QString::fromUtf8(hint));
+    button->setStatusTip(button->toolTip());
     button->setIcon(icon);
     button->setIconSize(QSize(kGlyph, kGlyph));
     button->setAutoRaise(false);
@@ -66,11 +69,14 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
     MainToolBar->setContentsMargins(4, 1, 4, 1);
     HelpBtn = MainToolBar->addAction(TGlyphs::Icon(Glyph::Help, 24), QString());
     HelpBtn->setToolTip("Co to jest?");
+    HelpBtn->setStatusTip(HelpBtn->toolTip());
     TutorBtn = MainToolBar->addAction(TGlyphs::Icon(Glyph::Teacher, 24), QString());
     TutorBtn->setToolTip("Nauczyciel");
+    TutorBtn->setStatusTip(TutorBtn->toolTip());
     MainToolBar->addSeparator();
     ToolButton7 = MainToolBar->addAction(TGlyphs::Icon(Glyph::Exit, 24), QString());
     ToolButton7->setToolTip("Koniec");
+    ToolButton7->setStatusTip(ToolButton7->toolTip());
 
     DXViewport = new TDXViewport(client);
     DXViewport->setGeometry(220, 48, 400, 300);
@@ -135,9 +141,45 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
         MainStatusBar->addWidget(StatusPanels[i]);
     }
 
-    QMenu* notebook = menu->addMenu("&Zeszyt");
-    notebook->setToolTipsVisible(true);
-    notebook->menuAction()->setToolTip("Tworzenie, otweiranie, zahpisywanie, drukowanie zeszytu");
-    ExitMenu = notebook->addAction(TGlyphs::Icon(Glyph::Exit, 16), "&Koniec");
-    ExitMenu->setToolTip("Zakończ działanie programu");
+    BuildMenu(menu);
+}
+
+void TMainControls::BuildMenu(QMenuBar* menu)
+{
+    // The hints are status tips: the window shows them in the status bar's first panel.
+    const auto top = [menu](const char* caption, const char* hint) {
+        QMenu* sub = menu->addMenu(QString::fromUtf8(caption));
+        sub->menuAction()->setStatusTip(QString::fromUtf8(hint));
+        return sub;
+    };
+    const auto item = [](QMenu* parent, const char* caption, const char* hint, bool enabled = true,
+                         std::optional<Glyph> image = std::nullopt) {
+        QAction* action = parent->addAction(QString::fromUtf8(caption));
+        action->setStatusTip(QString::fromUtf8(hint));
+        action->setEnabled(enabled);
+        if (image)
+            action->setIcon(TGlyphs::Icon(*image, 16));
+        return action;
+    };
+    SheetMenu = top("&Zeszyt", "Tworzenie, otweiranie, zahpisywanie, drukowanie zeszytu");
+    ExitMenu = item(SheetMenu, "&Koniec", "Zakończ działanie programu", true, Glyph::Exit);
+
+    EditMenu = top("&Edycja", "Edycja");
+    UndoMenu = item(EditMenu, "&Cofnij", "Cofni ostatnią operacje", false);
+    EditMenu->addSeparator();
+    SetBGMenu = item(EditMenu, "&Umieść tło", "Umieszcza nowe tło");
+
+    OptionsMenu = top("&Opcje", "Opcje programu");
+    PenMenu = item(OptionsMenu, "&Pisak", "Zmiana ustawień pisaka");
+    PosMenu = item(OptionsMenu, "Żół&w", "Zmiana ustawień żółwia");
+    ScreenMenu = item(OptionsMenu, "&Ekran", "Ustawienia ekranu");
+    OptionsMenu->addSeparator();
+    DisplayMenu = item(OptionsMenu, "&Wyświetlanie", "Ustaienia wyświetlania", false);
+
+    HelpMenu = top("Pomo&c", "Pomoc i opis lekcji");
+    ContHelpMenu = item(HelpMenu, "&Wprowadzenie", "Podstawowe informacjie o programie", true, Glyph::Help);
+    HelpMenu->addSeparator();
+    TutorMenu = item(HelpMenu, "&Nauczyciel", "Wyswietlenie informacji z opisem przykładów", true, Glyph::Teacher);
+    HelpMenu->addSeparator();
+    AboutMenu = item(HelpMenu, "&O programie", "Wyświetlenie informacji o programie");
 }

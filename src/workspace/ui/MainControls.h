@@ -8,6 +8,7 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 class QAction;
+class QMenu;
 class TDXViewport;
 
 // The controls of the workspace window, placed where a child's workbook pictures show them.
@@ -63,7 +64,23 @@ struct TMainControls {
     QStatusBar* MainStatusBar = nullptr;
     QLabel* StatusPanels[5] = {};
 
+    QMenu* SheetMenu = nullptr;
     QAction* ExitMenu = nullptr;
+    QMenu* EditMenu = nullptr;
+    QAction* UndoMenu = nullptr;
+    QAction* SetBGMenu = nullptr;
+    QMenu* OptionsMenu = nullptr;
+    QAction* PenMenu = nullptr;
+    QAction* PosMenu = nullptr;
+    QAction* ScreenMenu = nullptr;
+    QAction* DisplayMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* ContHelpMenu = nullptr;
+    QAction* TutorMenu = nullptr;
+    QAction* AboutMenu = nullptr;
 
     void Build(QWidget* client, QMenuBar* menu);
+
+private:
+    void BuildMenu(QMenuBar* menu);
 };

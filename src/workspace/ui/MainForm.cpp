@@ -50,6 +50,8 @@ TMainForm::TMainForm() : FClient(new QWidget(this)), DXCore(FClient), FTexts(QLo
     DXSound.Channels = 2;
 
     ConnectCommands();
+    MakeDialogs();
+    ConnectDialogs();
     TextureArchive = QCoreApplication::applicationDirPath() + "/bmp.mte";
     StartTimer.setSingleShot(true);
     StartTimer.setInterval(400);
@@ -144,6 +146,8 @@ void TMainForm::FailStartUp(const char* text)
 
 void TMainForm::ResetWorkspace()
 {
+    // An inverting pen needs the colours of every entry a background picture may leave.
+    FSheet.SetPalette(FloorPalette());
     ResetTurtle(FTurtle);
     FCamera.ResetCamera(DXCamera.PosX, DXCamera.PosY, DXCamera.PosZ);
     FNotebook.ClearNotebook();
@@ -252,13 +256,15 @@ void TMainForm::ExitMenuClick()
     close();
 }
 
-void TMainForm::SelectAnimation(int n)
+bool TMainForm::SelectAnimation(int n)
 {
     FAnimation = n;
-    LoadAnimationEntry(TAnimationEntry::Name(FTurtle.Character, n).c_str());
+    const bool loaded = LoadAnimationEntry(TAnimationEntry::Name(FTurtle.Character, n).c_str());
+    FShownCharacter = loaded ? FTurtle.Character : (DXAnimation.Loaded() ? FShownCharacter : 0);
+    return loaded;
 }
 
-void TMainForm::LoadAnimationEntry(const char* name)
+bool TMainForm::LoadAnimationEntry(const char* name)
 {
     // A character that cannot be read keeps the one on screen rather than leaving none, and the
     // child is told, as when one cannot be built.
@@ -267,7 +273,7 @@ void TMainForm::LoadAnimationEntry(const char* name)
     if (!FArchive || !FArchive->Read(name, data, size)) {
         win::refused(rm::errBadFile);  // what the box names: the archive's bytes are no character
         TDXCore::ComponentError(erAnimationLoad);
-        return;
+        return false;
     }
     DXAnimation.Destroy();
     try {
@@ -277,4 +283,5 @@ void TMainForm::LoadAnimationEntry(const char* name)
         TDXCore::ComponentError(value);
         DXAnimation.Destroy();
     }
+    return DXAnimation.Loaded();
 }

@@ -26,7 +26,15 @@
 #include <memory>
 #include <optional>
 
+class QFileDialog;
+class TAboutDlg;
+class TDisplayDlg;
+class THelpWindow;
+class TPenDlg;
+class TPosDlg;
 class TProgressForm;
+class TScreenDlg;
+class TShapeDlg;
 struct TIndicatorUpdate;
 struct TPageAction;
 
@@ -56,6 +64,15 @@ public:
     QString TextureArchive;
     // Holds the frame loop to the screen's refresh rate; tests may let frames run back to back.
     TFramePacer FramePacer;
+    // The dialogs, made once with the window and reused; the window owns them.
+    TAboutDlg* AboutDlg;
+    TPenDlg* PenDlg;
+    TPosDlg* PosDlg;
+    TScreenDlg* ScreenDlg;
+    TDisplayDlg* DisplayDlg;
+    TShapeDlg* ShapeDlg;
+    QFileDialog* SetBGDlg;
+    THelpWindow* HelpWindow;
 
     bool Started() const { return FStarted; }
     const TurtleState& Turtle() const { return FTurtle; }
@@ -66,7 +83,20 @@ public:
     void StartTimerTimer();
     void ExitMenuClick();
 
+    // The menus, the tool bar's help buttons and the character button.
+    void PenMenuClick();
+    void PosMenuClick();
+    void ScreenMenuClick();
+    void DisplayMenuClick();
+    void ShapeBtnClick();
+    void SetBGMenuClick();
+    void AboutMenuClick();
+    void ContHelpMenuClick();
+    void TutorBtnClick();
+    void UndoBtnClick();
+
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -103,14 +133,25 @@ private:
     void ColorImageMouseUp(QPoint at);
     void WidthImageClick(QPoint at);
     void PenBtnClick();
+    void SetPenDown(bool down);
     void ClearBtnClick();
     void FillBtnClick();
+    bool LoadBackgroundPicture(const QString& fileName);
+    std::vector<QRgb> FloorPalette() const;
 
     // The character and the notebook.
-    void SelectAnimation(int n);
-    void LoadAnimationEntry(const char* name);
+    // True when the character now on the floor is the one asked for.
+    bool SelectAnimation(int n);
+    bool LoadAnimationEntry(const char* name);
     void ShowBtnClick();
+    // Another character on the floor; one that cannot be loaded leaves the current one there.
+    void ChangeCharacter(int character);
     void ApplyPageAction(const TPageAction& action);
+
+    // The dialogs and menus (MainFormDialogs.cpp).
+    void MakeDialogs();
+    void ConnectDialogs();
+    void ShowPortraits();
 
     std::unique_ptr<TProgressForm> ProgressForm;
     std::unique_ptr<TJoinFile> FArchive;
@@ -122,6 +163,8 @@ private:
     TCameraNavigator FCamera;
     TWorkspaceTexts FTexts;
     int32_t FAnimation = 0;
+    int32_t FShownCharacter = 0;  // the character on the floor, 0 for none
+    bool FPortraitsShown = false;
     rm::Frame* FFloorFrame = nullptr;
     rm::Texture* FFloorTexture = nullptr;
     bool FStarted = false;  // the 3D world, the sheet and the notebook exist

@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "platform/win/MessageBox.h"
+#include "workspace/sheet/BackgroundPicture.h"
 #include "workspace/sheet/IndicatorUpdate.h"
 #include "workspace/sheet/PageAction.h"
 #include "workspace/sheet/StripPictures.h"
@@ -128,6 +129,7 @@ void TMainForm::StartCommand(void (TTurtleMotion::*start)(int32_t), const QSlide
     // frame loop that would ever end one.
     if (!FStarted || FMotionEngine.Motion() != msIdle)
         return;
+    FSheet.BeginStroke(FTurtle.PenMode);
     BeginMotion();
     (FMotionEngine.*start)(track->value());
 }
@@ -241,6 +243,12 @@ void TMainForm::PenBtnClick()
     FTurtle.PenDown = Controls.PenBtn->isChecked() ? 1 : 0;
 }
 
+void TMainForm::SetPenDown(bool down)
+{
+    Controls.PenBtn->setChecked(down);
+    FTurtle.PenDown = down ? 1 : 0;
+}
+
 void TMainForm::ClearBtnClick()
 {
     if (!FStarted)
@@ -255,6 +263,26 @@ void TMainForm::FillBtnClick()
         return;
     FSheet.FloodFill(TSheet::SheetPoint(FTurtle.X, FTurtle.Y));
     UploadSheet();
+}
+
+bool TMainForm::LoadBackgroundPicture(const QString& fileName)
+{
+    // A picture that cannot be read leaves the drawing as it was and says which file it was.
+    if (const auto message = TBackgroundPicture::LoadBackgroundPicture(fileName, FloorPalette(), FSheet)) {
+        win::messageBox(message->toStdString(), TNotebook::MessageTitle, win::mbOk | win::mbIconExclamation);
+        return false;
+    }
+    UploadSheet();
+    return true;
+}
+
+std::vector<QRgb> TMainForm::FloorPalette() const
+{
+    std::vector<QRgb> palette;
+    if (FFloorTexture)
+        for (const rm::PaletteEntry& entry : FFloorTexture->image().palette)
+            palette.push_back(qRgb(entry.red, entry.green, entry.blue));
+    return palette;
 }
 
 // --- the character and the notebook -------------------------------------------------------
@@ -274,6 +302,9 @@ void TMainForm::ApplyPageAction(const TPageAction& action)
         DiskFile.Modified = true;
     if (action.PageShown) {
         UploadSheet();
+        // Each page keeps its own character.
+        if (FTurtle.Character != FShownCharacter)
+            ChangeCharacter(FTurtle.Character);
         UpdateStatusBar();
     }
 }

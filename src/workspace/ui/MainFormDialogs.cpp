@@ -1,0 +1,185 @@
+// The workspace window's menus and dialogs: each dialog is filled from the turtle, shown
+// modally, and only an OK changes anything.
+#include "MainForm.h"
+
+#include "platform/win/MessageBox.h"
+#include "scene3d/TextureStore.h"
+#include "workspace/help/HelpWindow.h"
+#include "workspace/settings/SettingsExchange.h"
+#include "workspace/sheet/BackgroundPicture.h"
+#include "workspace/turtle/AnimationEntry.h"
+#include "workspace/ui/AboutDlg.h"
+#include "workspace/ui/CharacterPortrait.h"
+#include "workspace/ui/DisplayDlg.h"
+#include "workspace/ui/PenDlg.h"
+#include "workspace/ui/PosDlg.h"
+#include "workspace/ui/ScreenDlg.h"
+#include "workspace/ui/ShapeDlg.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QToolButton>
+
+void TMainForm::MakeDialogs()
+{
+    AboutDlg = new TAboutDlg(this);
+    PenDlg = new TPenDlg(this);
+    PosDlg = new TPosDlg(this);
+    ScreenDlg = new TScreenDlg(this);
+    DisplayDlg = new TDisplayDlg(this);
+    ShapeDlg = new TShapeDlg(this);
+    SetBGDlg = new QFileDialog(this, QString::fromUtf8("Umieść tło"));
+    SetBGDlg->setAcceptMode(QFileDialog::AcceptOpen);
+    SetBGDlg->setFileMode(QFileDialog::ExistingFile);
+    SetBGDlg->setDefaultSuffix("bmp");
+    SetBGDlg->setNameFilters({"Obrazy (*.bmp *.png *.jpg *.jpeg *.gif)", "Bitmaps (*.bmp)"});
+    HelpWindow = new THelpWindow(this);
+}
+
+void TMainForm::ConnectDialogs()
+{
+    const auto on = [this](QAction* action, void (TMainForm::*handler)()) {
+        connect(action, &QAction::triggered, this, handler);
+    };
+    on(Controls.UndoMenu, &TMainForm::UndoBtnClick);
+    on(Controls.SetBGMenu, &TMainForm::SetBGMenuClick);
+    on(Controls.PenMenu, &TMainForm::PenMenuClick);
+    on(Controls.PosMenu, &TMainForm::PosMenuClick);
+    on(Controls.ScreenMenu, &TMainForm::ScreenMenuClick);
+    on(Controls.DisplayMenu, &TMainForm::DisplayMenuClick);
+    on(Controls.ContHelpMenu, &TMainForm::ContHelpMenuClick);
+    on(Controls.TutorMenu, &TMainForm::TutorBtnClick);
+    on(Controls.AboutMenu, &TMainForm::AboutMenuClick);
+    on(Controls.HelpBtn, &TMainForm::ContHelpMenuClick);
+    on(Controls.TutorBtn, &TMainForm::TutorBtnClick);
+    connect(Controls.ShapeBtn, &QToolButton::clicked, this, &TMainForm::ShapeBtnClick);
+
+    // A menu's hints go to the status bar's first panel while the pointer is on its items.
+    const auto hint = [this](QAction* action) { Controls.StatusPanels[0]->setText(action->statusTip()); };
+    connect(menuBar(), &QMenuBar::hovered, this, hint);
+    for (QMenu* menu : {Controls.SheetMenu, Controls.EditMenu, Controls.OptionsMenu, Controls.HelpMenu}) {
+        connect(menu, &QMenu::hovered, this, hint);
+        connect(menu, &QMenu::aboutToHide, this, [this] { Controls.StatusPanels[0]->clear(); });
+    }
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    // The controls' hints, as the pointer moves over them.
+    if (event->type() == QEvent::StatusTip) {
+        Controls.StatusPanels[0]->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::PenMenuClick()
+{
+    if (!FStarted)
+        return;
+    PenDlg->Fill(TSettingsExchange::PenFields(FTurtle));
+    if (PenDlg->ShowModal() != 1)
+        return;
+    for (const TIndicatorUpdate& update : TSettingsExchange::ApplyPen(TSettingsExchange::ReadPen(PenDlg->Fields()), FTurtle, FPen))
+        ShowIndicator(update);
+    SetPenDown(FTurtle.PenDown);
+}
+
+void TMainForm::PosMenuClick()
+{
+    if (!FStarted)
+        return;
+    ShowPortraits();
+    PosDlg->Fill(TSettingsExchange::PosFields(FTurtle));
+    if (PosDlg->ShowModal() != 1)
+        return;
+    TSettingsExchange::ApplyPos(TSettingsExchange::ReadPos(PosDlg->Fields(), QLocale()), FTurtle);
+}
+
+void TMainForm::ScreenMenuClick()
+{
+    if (!FStarted)
+        return;
+    ScreenDlg->BGColorEdit->setText(TSettingsExchange::ScreenField(FTurtle));
+    if (ScreenDlg->ShowModal() != 1)
+        return;
+    const auto result = TSettingsExchange::ApplyScreen(ScreenDlg->BGColorEdit->text(), FPen, FSheet);
+    ShowIndicator(result.Background);
+    if (result.Wiped)
+        UploadSheet();
+}
+
+void TMainForm::DisplayMenuClick()
+{
+    DisplayDlg->ShowModal();
+}
+
+void TMainForm::ShapeBtnClick()
+{
+    if (!FStarted)
+        return;
+    ShowPortraits();
+    ShapeDlg->SetShape(FTurtle.Character);
+    if (ShapeDlg->ShowModal() == 1 && ShapeDlg->Shape() != FShownCharacter)
+        ChangeCharacter(ShapeDlg->Shape());
+}
+
+void TMainForm::ShowPortraits()
+{
+    // Drawn from the characters' own meshes, once, so a picture always shows what will walk.
+    if (FPortraitsShown || !FArchive)
+        return;
+    std::array<QPixmap, 3> portraits;
+    for (int character = 1; character <= 3; ++character) {
+        std::unique_ptr<uint8_t[]> data;
+        int32_t size = 0;
+        const std::string entry = TAnimationEntry::Name(character, FAnimation);
+        QImage portrait;
+        if (FArchive->Read(entry.c_str(), data, size))
+            portrait = TCharacterPortrait::Render(data.get(), static_cast<size_t>(size), TCharacterPortrait::Size,
+                                                  LoadTextureCallback, nullptr);
+        portraits[static_cast<size_t>(character - 1)] = QPixmap::fromImage(portrait);
+    }
+    ShapeDlg->Pictures.SetPortraits(portraits);
+    PosDlg->Pictures.SetPortraits(portraits);
+    FPortraitsShown = true;
+}
+
+void TMainForm::ChangeCharacter(int character)
+{
+    const int32_t previous = FShownCharacter;
+    FTurtle.Character = character;
+    if (!SelectAnimation(FAnimation) && previous != 0) {
+        FTurtle.Character = previous;
+        SelectAnimation(FAnimation);
+    }
+    UpdateStatusBar();
+}
+
+void TMainForm::SetBGMenuClick()
+{
+    if (!FStarted || SetBGDlg->exec() != QDialog::Accepted || SetBGDlg->selectedFiles().isEmpty())
+        return;
+    LoadBackgroundPicture(SetBGDlg->selectedFiles().first());
+}
+
+void TMainForm::AboutMenuClick()
+{
+    AboutDlg->ShowModal();
+}
+
+void TMainForm::ContHelpMenuClick()
+{
+    HelpWindow->ShowContents("Oze");
+}
+
+void TMainForm::TutorBtnClick()
+{
+    HelpWindow->ShowContents("OzeLess");
+}
+
+void TMainForm::UndoBtnClick() {}

@@ -1,0 +1,325 @@
+// The menus and dialogs of the workspace, opened as a child opens them (the access keys of the
+// menu bar, the character button) from inside the running frame loop, filled and confirmed.
+#include "WorkspaceWindow.h"
+
+#include "workspace/help/HelpWindow.h"
+#include "workspace/sheet/SheetPalette.h"
+#include "workspace/ui/AboutDlg.h"
+#include "workspace/ui/PenDlg.h"
+#include "workspace/ui/PosDlg.h"
+#include "workspace/ui/RadioGroup.h"
+#include "workspace/ui/ScreenDlg.h"
+#include "workspace/ui/ShapeDlg.h"
+
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <cctype>
+#include <numbers>
+
+namespace {
+
+class DialogsTest : public WorkspaceWindowTest {
+protected:
+    // Presses Alt+menuKey and then itemKey, as a child opening a menu item by its access keys;
+    // `onModal` gets the modal window that opens and closes it.
+    // Presses Alt+menuKey and then itemKey on the X server, as a child opening a menu item by its
+    // access keys; `onModal` gets the modal window that opens, and closes it.
+    void fromMenu(char menuKey, char itemKey, std::function<void(QWidget*)> onModal)
+    {
+        bool handled = false;
+        whenModal([&handled, onModal](QWidget* modal) {
+            onModal(modal);
+            handled = true;
+        });
+        pressMenu(menuKey, itemKey);
+        EXPECT_TRUE(waitFor([&] { return handled; })) << "no dialog from Alt+" << menuKey << ", " << itemKey;
+    }
+    void pressMenu(char menuKey, char itemKey)
+    {
+        // Real key presses: the menu bar's access keys act only in the window that has the
+        // keyboard, which nothing but the X server decides.
+        form->activateWindow();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+        xkey(std::string("alt+") + static_cast<char>(std::tolower(menuKey)));
+        ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+            << "Alt+" << menuKey << " opens no menu";
+        xkey(std::string(1, static_cast<char>(std::tolower(itemKey))));
+        // "Żół&w" shares its key with the disabled "&Wyświetlanie": the key only selects it.
+        if (menuKey == 'O' && itemKey == 'W')
+            xkey("Return");
+    }
+    static void xkey(const std::string& keys)
+    {
+        ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", QString::fromStdString(keys)}), 0);
+    }
+    static bool waitFor(const std::function<bool()>& done)
+    {
+        QDeadlineTimer deadline(5000);
+        while (!done() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+    void whenModal(std::function<void(QWidget*)> onModal)
+    {
+        auto* poll = new QTimer(form.get());
+        QObject::connect(poll, &QTimer::timeout, [poll, onModal] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                onModal(modal);
+                // A dialog the test failed to close must not hold the run for ever.
+                if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible()) {
+                    ADD_FAILURE() << "the dialog stayed open";
+                    dialog->reject();
+                }
+            }
+        });
+        poll->start(10);
+    }
+    // Runs `steps` one per frame once the window is idle, then closes it.
+    void script(std::vector<std::function<void()>> steps)
+    {
+        size_t next = 0;
+        run([&](int) {
+            if (form->Motion() != msIdle || !form->isEnabled())
+                return true;
+            if (next == steps.size())
+                return false;
+            steps[next++]();
+            return true;
+        });
+        EXPECT_EQ(next, steps.size());
+    }
+    template <class T>
+    static T* as(QWidget* modal)
+    {
+        auto* dialog = dynamic_cast<T*>(modal);
+        EXPECT_NE(dialog, nullptr);
+        return dialog;
+    }
+};
+
+TEST_F(DialogsTest, MenuBarHasTheFourMenusWithTheirItemsAndHints)
+{
+    struct Row {
+        const char* caption;
+        const char* hint;
+        bool enabled;
+    };
+    const std::vector<std::vector<Row>> menus = {
+        {{"&Zeszyt", "Tworzenie, otweiranie, zahpisywanie, drukowanie zeszytu", true},
+         {"&Koniec", "Zakończ działanie programu", true}},
+        {{"&Edycja", "Edycja", true}, {"&Cofnij", "Cofni ostatnią operacje", false}, {"-", "", true},
+         {"&Umieść tło", "Umieszcza nowe tło", true}},
+        {{"&Opcje", "Opcje programu", true}, {"&Pisak", "Zmiana ustawień pisaka", true},
+         {"Żół&w", "Zmiana ustawień żółwia", true}, {"&Ekran", "Ustawienia ekranu", true}, {"-", "", true},
+         {"&Wyświetlanie", "Ustaienia wyświetlania", false}},
+        {{"Pomo&c", "Pomoc i opis lekcji", true}, {"&Wprowadzenie", "Podstawowe informacjie o programie", true},
+         {"-", "", true}, {"&Nauczyciel", "Wyswietlenie informacji z opisem przykładów", true}, {"-", "", true},
+         {"&O programie", "Wyświetlenie informacji o programie", true}},
+    };
+    const QList<QAction*> tops = form->menuBar()->actions();
+    ASSERT_GE(tops.size(), static_cast<qsizetype>(menus.size()));
+    for (size_t m = 0; m < menus.size(); ++m) {
+        QAction* top = tops[static_cast<qsizetype>(m)];
+        EXPECT_EQ(top->text(), QString::fromUtf8(menus[m][0].caption));
+        EXPECT_EQ(top->statusTip(), QString::fromUtf8(menus[m][0].hint));
+        const QList<QAction*> items = top->menu()->actions();
+        // Later items may follow "&Koniec" in the first menu only above it; the rows match from the end.
+        ASSERT_GE(items.size(), static_cast<qsizetype>(menus[m].size() - 1));
+        const qsizetype offset = items.size() - static_cast<qsizetype>(menus[m].size() - 1);
+        for (size_t i = 1; i < menus[m].size(); ++i) {
+            const Row& row = menus[m][i];
+            QAction* item = items[offset + static_cast<qsizetype>(i - 1)];
+            SCOPED_TRACE(row.caption);
+            if (std::string(row.caption) == "-") {
+                EXPECT_TRUE(item->isSeparator());
+                continue;
+            }
+            EXPECT_EQ(item->text(), QString::fromUtf8(row.caption));
+            EXPECT_EQ(item->statusTip(), QString::fromUtf8(row.hint));
+            EXPECT_EQ(item->isEnabled(), row.enabled);
+        }
+    }
+    // The images of the help items and the exit item.
+    for (QAction* item : {form->Controls.ContHelpMenu, form->Controls.TutorMenu, form->Controls.ExitMenu})
+        EXPECT_FALSE(item->icon().isNull());
+}
+
+TEST_F(DialogsTest, PenDialogSetsWidthColourModeAndLiftsThePen)
+{
+    script({[&] {
+        fromMenu('O', 'P', [&](QWidget* modal) {
+            TPenDlg* pen = as<TPenDlg>(modal);
+            EXPECT_EQ(pen->windowTitle(), QString::fromUtf8("Ustawienia pisaka"));
+            EXPECT_EQ(pen->size(), QSize(313, 212));
+            EXPECT_TRUE(pen->PenState->Item(0)->isChecked()) << "Podnieś while the pen is down";
+            EXPECT_EQ(pen->PenState->Item(0)->text(), QString::fromUtf8("Podnieś"));
+            EXPECT_EQ(pen->WidthEdit->text(), "2");
+            EXPECT_EQ(pen->ColorEdit->text(), "4");
+            EXPECT_EQ(pen->OkBtn->text(), "OK");
+            pen->PenState->Item(1)->click();
+            pen->ModeState->Item(1)->click();
+            pen->WidthEdit->setText("5");
+            pen->ColorEdit->setText("1");
+            pen->OkBtn->click();
+        });
+        const TurtleState& turtle = form->Turtle();
+        EXPECT_EQ(turtle.PenDown, 0);
+        EXPECT_FALSE(form->Controls.PenBtn->isChecked());
+        EXPECT_EQ(turtle.PenMode, pmErase);
+        EXPECT_EQ(turtle.PenWidth, 5);
+        EXPECT_EQ(TSheetPalette::ColorIndexToNumber(turtle.ColorIndex), 1);
+        EXPECT_EQ(form->Controls.SelColorLabel->text(), "1");
+        EXPECT_EQ(form->Controls.SelWidthLabel->text(), "5");
+    }});
+}
+
+TEST_F(DialogsTest, TurtleDialogMovesTheTurtleWithoutDrawing)
+{
+    script({[&] {
+        fromMenu('O', 'W', [&](QWidget* modal) {
+            TPosDlg* pos = as<TPosDlg>(modal);
+            EXPECT_EQ(pos->windowTitle(), QString::fromUtf8("Ustawienia żółwia"));
+            EXPECT_EQ(pos->size(), QSize(313, 406));
+            EXPECT_EQ(pos->XPosEdit->text(), "0");
+            EXPECT_EQ(pos->Pictures.SelImage->pos(), QPoint(16, 16));
+            EXPECT_FALSE(pos->Pictures.Images[1]->isEnabled());
+            pos->XPosEdit->setText("40");
+            pos->YPosEdit->setText("-30");
+            pos->DirEdit->setText("90");
+            pos->OkBtn->click();
+        });
+        EXPECT_EQ(form->Turtle().X, 40.0);
+        EXPECT_EQ(form->Turtle().Y, -30.0);
+        EXPECT_DOUBLE_EQ(form->Turtle().Heading, std::numbers::pi / 2);
+        EXPECT_EQ(form->Sheet().Pixel(127 + 20, 127 + 15), TSheet::InitialEntry) << "no line joins the places";
+    }});
+}
+
+TEST_F(DialogsTest, ScreenDialogWipesOnOkAndNotOnCancel)
+{
+    script({[&] {
+                form->Controls.ForwardBtn->click();
+            },
+            [&] {
+                fromMenu('O', 'E', [&](QWidget* modal) {
+                    TScreenDlg* screen = as<TScreenDlg>(modal);
+                    EXPECT_EQ(screen->BGColorEdit->text(), "15");
+                    EXPECT_FALSE(screen->TableMode->isEnabled());
+                    EXPECT_TRUE(screen->TableMode->Item(2)->isChecked());
+                    EXPECT_EQ(screen->WidthEdit->text(), "256");
+                    screen->BGColorEdit->setText("1");
+                    screen->CancelBtn->click();
+                });
+                EXPECT_NE(form->Sheet().Pixel(127, 60), TSheet::InitialEntry) << "cancel keeps the drawing";
+                fromMenu('O', 'E', [&](QWidget* modal) {
+                    TScreenDlg* screen = as<TScreenDlg>(modal);
+                    EXPECT_EQ(screen->BGColorEdit->text(), "15");
+                    screen->BGColorEdit->setText("1");
+                    screen->OkBtn->click();
+                });
+                EXPECT_EQ(form->Sheet().Pixel(127, 60), TSheetPalette::EntryOfNumber(1));
+                EXPECT_EQ(form->Controls.SelBGColorLabel->text(), "1");
+            }});
+}
+
+TEST_F(DialogsTest, CharacterDialogSwitchesTheCharacterOnTheFloor)
+{
+    script({[&] {
+        whenModal([&](QWidget* modal) {
+            TShapeDlg* shape = as<TShapeDlg>(modal);
+            EXPECT_EQ(shape->windowTitle(), QString::fromUtf8("Postać"));
+            EXPECT_EQ(shape->size(), QSize(369, 191));
+            EXPECT_EQ(shape->Pictures.SelImage->pos(), QPoint(24, 24)) << "the frame starts on the turtle";
+            QLabel* snail = shape->Pictures.Images[1];
+            QLabel* turtle = shape->Pictures.Images[2];
+            // Portraits drawn from the characters' meshes: mostly filled, and each its own.
+            const QImage snailPicture = snail->pixmap().toImage(), turtlePicture = turtle->pixmap().toImage();
+            int drawn = 0;
+            for (int y = 0; y < snailPicture.height(); ++y)
+                for (int x = 0; x < snailPicture.width(); ++x)
+                    drawn += qAlpha(snailPicture.pixel(x, y)) > 0;
+            EXPECT_GT(drawn, 1500) << "a portrait of the snail";
+            EXPECT_NE(snailPicture, turtlePicture);
+            snailPicture.save(QDir::tempPath() + "/portrait-snail.png");
+            turtlePicture.save(QDir::tempPath() + "/portrait-turtle.png");
+            QTest::mouseClick(snail, Qt::LeftButton, {}, QPoint(50, 50));
+            EXPECT_EQ(shape->Pictures.SelImage->pos(), snail->pos());
+            shape->OkBtn->click();
+        });
+        form->Controls.ShapeBtn->click();
+        EXPECT_EQ(form->Turtle().Character, 2);
+        EXPECT_TRUE(form->DXAnimation.Loaded());
+    }});
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DialogsTest, BackgroundPictureIsLaidOnTheSheetOrRefusedByName)
+{
+    const QString folder = QDir::tempPath() + QString("/oze-bg-%1").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(folder);
+    QImage red(64, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder + "/czerwony.png"));
+    QFile broken(folder + "/zepsuty.bmp");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("BM not really a picture");
+    broken.close();
+
+    const auto pick = [&](const char* name) {
+        fromMenu('E', 'U', [&, name](QWidget* modal) {
+            auto* files = dynamic_cast<QFileDialog*>(modal);
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(files->windowTitle(), QString::fromUtf8("Umieść tło"));
+            EXPECT_TRUE(files->nameFilters().contains("Bitmaps (*.bmp)"));
+            files->setDirectory(folder);
+            files->selectFile(name);
+            EXPECT_TRUE(waitFor([&] { return !files->selectedFiles().isEmpty(); }));
+            static_cast<QDialog*>(files)->done(QDialog::Accepted);
+        });
+    };
+    script({[&] {
+        pick("czerwony.png");
+        EXPECT_EQ(form->Sheet().Pixel(127, 127), TSheetPalette::EntryOfNumber(1));
+        EXPECT_EQ(form->Sheet().Pixel(10, 10), TSheet::InitialEntry) << "outside the picture the sheet stays";
+        pick("zepsuty.bmp");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find("zepsuty.bmp"), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(form->Sheet().Pixel(127, 127), TSheetPalette::EntryOfNumber(1)) << "the sheet is as it was";
+    }});
+    QDir(folder).removeRecursively();
+}
+
+TEST_F(DialogsTest, AboutBoxAndHelpWindows)
+{
+    script({[&] {
+        fromMenu('C', 'O', [&](QWidget* modal) {
+            TAboutDlg* about = as<TAboutDlg>(modal);
+            EXPECT_EQ(about->ProgramLabel->text(), "Oze 3D");
+            EXPECT_TRUE(about->VersionLabel->text().startsWith("Wersja "));
+            for (const char* library : {"Qt", "Assimp", "FFmpeg", "Mesa"})
+                EXPECT_TRUE(about->TextLabel->text().contains(library)) << library;
+            about->OkBtn->click();
+        });
+        pressMenu('C', 'W');
+        EXPECT_TRUE(waitFor([&] { return form->HelpWindow->isVisible(); }));
+        EXPECT_TRUE(form->HelpWindow->windowTitle().contains("Pomoc"));
+        form->HelpWindow->close();
+        form->Controls.TutorBtn->trigger();
+        EXPECT_TRUE(form->HelpWindow->isVisible());
+        form->HelpWindow->close();
+    }});
+}
+
+}  // namespace
