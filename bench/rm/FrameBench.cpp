@@ -1,6 +1,10 @@
-// Cost of one frame of the 3D view with the shipped floor and character, and of one frame of the
-// workspace's loop with a command running (motion step, sheet upload, render), against a frame
-// that only clears and presents, in the same run; with the allocations each frame makes.
+// What the workspace window's own frame loop costs the machine: the process's processor time
+// (every thread, the renderer's included) per second of the real clock, idle and while a
+// circle is drawn, with the loop's rate and the frames it rendered; paced to the screen as the
+// program runs, against the same loop unpaced in the same run.
+// Then the cost of one frame of the 3D view with the shipped floor and character, and of one
+// frame of the workspace's loop with a command running (motion step, sheet upload, render),
+// against a frame that only clears and presents; with the allocations each frame makes.
 // Needs a display: xvfb-run -a frame_bench
 #include "archive/JoinFile.h"
 #include "scene3d/DXAnimation.h"
@@ -14,16 +18,22 @@
 #include "workspace/ui/WorkspaceSettings.h"
 #include "workspace/turtle/MotionHost.h"
 #include "workspace/turtle/TurtleMotion.h"
+#include "workspace/ui/MainForm.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QToolButton>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <new>
+#include <string>
+#include <vector>
 
 namespace {
 std::atomic<long> allocations {0};
@@ -61,6 +71,107 @@ private:
     benchmark::State& state_;
     long start_;
 };
+
+// --- the window's frame loop on the real clock --------------------------------------------
+
+double processCpuSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double wallSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct LoopFigures {
+    std::string name;
+    bool paced;
+    bool circle;
+    double seconds = 0, cpuPercent = 0, loopsPerSecond = 0, framesPerSecond = 0;
+};
+
+// Runs the workspace window as the program does and measures each phase for a few seconds,
+// after letting it settle: idle, then with a circle being drawn (started again should it end).
+std::vector<LoopFigures> measureWindowLoop()
+{
+    std::vector<LoopFigures> phases = {
+        {"idle/paced", true, false}, {"idle/unpaced", false, false},
+        {"circle/paced", true, true}, {"circle/unpaced", false, true},
+    };
+    constexpr double settle = 0.5, measure = 3.0;
+    QDir::setCurrent(DATA_DIR);
+    TMainForm form;
+    form.TextureArchive = PROGRAM_DIR "/bmp.mte";
+    form.StartTimer.start(0);
+    form.show();
+
+    size_t phase = 0;
+    double phaseStart = 0, cpuStart = 0;
+    uint64_t loopsStart = 0, framesStart = 0;
+    bool measuring = false;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!form.Started() || !form.DXCore.Running || !form.isEnabled())
+            return;
+        rm::Device* device = form.DXCore.GetD3DRM()->Device.get();
+        LoopFigures& p = phases[phase];
+        if (p.circle && form.Motion() == msIdle)
+            form.Controls.CircleBtn->click();
+        const double now = wallSeconds();
+        if (phaseStart == 0) {
+            form.FramePacer.Paced = p.paced;
+            phaseStart = now;
+        } else if (!measuring && now - phaseStart >= settle) {
+            measuring = true;
+            phaseStart = now;
+            cpuStart = processCpuSeconds();
+            loopsStart = form.FramePacer.Frames();
+            framesStart = device->presentedFrames();
+        } else if (measuring && now - phaseStart >= measure) {
+            p.seconds = now - phaseStart;
+            p.cpuPercent = 100 * (processCpuSeconds() - cpuStart) / p.seconds;
+            p.loopsPerSecond = static_cast<double>(form.FramePacer.Frames() - loopsStart) / p.seconds;
+            p.framesPerSecond = static_cast<double>(device->presentedFrames() - framesStart) / p.seconds;
+            measuring = false;
+            phaseStart = 0;
+            if (++phase == phases.size()) {
+                poll.stop();
+                form.close();  // waits for the circle to end
+            }
+        }
+    });
+    poll.start();
+    QApplication::exec();
+    return phases;
+}
+
+void reportLoop(benchmark::State& state, const LoopFigures& figures, const LoopFigures& unpaced)
+{
+    for (auto _ : state)
+        state.SetIterationTime(figures.seconds);
+    state.counters["cpu%"] = figures.cpuPercent;
+    state.counters["loops/s"] = figures.loopsPerSecond;
+    state.counters["frames/s"] = figures.framesPerSecond;
+    state.counters["cpu_vs_unpaced"] = unpaced.cpuPercent > 0 ? figures.cpuPercent / unpaced.cpuPercent : 0;
+}
+
+void registerLoopFigures(const std::vector<LoopFigures>& phases)
+{
+    for (const LoopFigures& figures : phases) {
+        const LoopFigures& unpaced = figures.circle ? phases[3] : phases[1];
+        benchmark::RegisterBenchmark(("WindowLoop/" + figures.name).c_str(),
+                                     [figures, unpaced](benchmark::State& state) { reportLoop(state, figures, unpaced); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+    }
+}
+
+// --- single frames ------------------------------------------------------------------------
 
 // The workspace's scene: its camera, two lights, the floor and the turtle.
 struct WorkspaceScene {
@@ -189,6 +300,7 @@ BENCHMARK(BM_FrameBetweenSteps)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    registerLoopFigures(measureWindowLoop());  // first: only one 3D core may live at a time
     WorkspaceScene scene;
     workspace = &scene;
     benchmark::Initialize(&argc, argv);

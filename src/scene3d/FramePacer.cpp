@@ -18,6 +18,7 @@ void TFramePacer::SetRefreshRate(double framesPerSecond)
 void TFramePacer::BeginFrame()
 {
     FStart = std::chrono::steady_clock::now();
+    ++FFrames;
 }
 
 void TFramePacer::EndFrame()

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 
 // Holds a frame loop to the screen's refresh rate. A frame that ends before one refresh period
 // has passed since it began waits out the rest, pumping the window messages all the while, so
@@ -22,8 +23,11 @@ public:
     void BeginFrame();
     // Returns once Period has passed since BeginFrame.
     void EndFrame();
+    // Frames begun so far, for measuring the rate a loop achieves.
+    uint64_t Frames() const { return FFrames; }
 
 private:
+    uint64_t FFrames = 0;
     std::chrono::steady_clock::time_point FStart;
     QTimer FWake;
 };
