@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 TAboutDlg::TAboutDlg(QWidget* parent)
-    : TSettingsDlg(parent, "O programie", {369, 262}, {8, 8, 353, 212}, 229, "OK"),
+    : TSettingsDlg(parent, "O programie", {369, 300}, {8, 8, 353, 250}, 267, "OK"),
       ProgramLabel(new QLabel("Oze 3D", this)),
       VersionLabel(new QLabel(QString::fromUtf8("Wersja %1").arg(OZE_VERSION), this)),
       TextLabel(new QLabel(this))
@@ -24,7 +24,7 @@ TAboutDlg::TAboutDlg(QWidget* parent)
     ProgramLabel->setGeometry(100, 24, 250, 28);
     VersionLabel->setGeometry(100, 56, 250, 18);
 
-    TextLabel->setGeometry(20, 96, 329, 118);
+    TextLabel->setGeometry(20, 96, 329, 156);
     TextLabel->setWordWrap(true);
     TextLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TextLabel->setText(QString::fromUtf8(
