@@ -72,6 +72,17 @@ std::optional<VideoFrame> FrameQueue::takeDue(int64_t index)
     return due;
 }
 
+std::optional<VideoFrame> FrameQueue::takeAt(int64_t index)
+{
+    {
+        std::lock_guard lock(mutex_);
+        const auto after = std::find_if(frames_.begin(), frames_.end(), [&](const VideoFrame& f) { return f.index > index; });
+        if (after == frames_.begin() || (after == frames_.end() && !endIndex_))
+            return std::nullopt;
+    }
+    return takeDue(index);
+}
+
 bool FrameQueue::atEnd() const
 {
     std::lock_guard lock(mutex_);

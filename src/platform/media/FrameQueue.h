@@ -34,6 +34,10 @@ public:
     // The latest picture whose frame number is at most the given one; earlier ones, whose time
     // has passed, are dropped with it.
     std::optional<VideoFrame> takeDue(int64_t index);
+    // The picture on screen at the frame, when the queue can tell: it holds a picture at or
+    // before the frame and one after it (or no more are coming). The pictures before it are
+    // dropped with it.
+    std::optional<VideoFrame> takeAt(int64_t index);
     // Finished and empty.
     bool atEnd() const;
     // Where the pictures end, once finished.

@@ -140,10 +140,20 @@ void Playback::seek(int64_t frame, bool exact)
     if (!pipeline_)
         return;
     const int64_t target = std::clamp<int64_t>(frame, 0, std::max<int64_t>(length(), 0));
-    pending_ = pipeline_->seek(std::min(target, std::max<int64_t>(length() - 1, 0)), exact);
-    seekPosition_ = target;
     position_ = target;
     atEnd_ = false;
+    // A step forward to a picture already decoded (as with the slider's keys) needs no seek,
+    // which on a film with far-apart key frames would decode hundreds of pictures.
+    if (exact && !pending_ && target < length()) {
+        if (std::optional<VideoFrame> picture = pipeline_->frames().takeAt(target)) {
+            show(*picture);
+            if (playing_)
+                startClock(pipeline_->source().frameTimeUs(target));
+            return;
+        }
+    }
+    pending_ = pipeline_->seek(std::min(target, std::max<int64_t>(length() - 1, 0)), exact);
+    seekPosition_ = target;
     ticker_.start();
 }
 

@@ -202,6 +202,20 @@ TEST(FrameQueueTest, HoldsItsCapacityAndDropsPicturesWhoseTimeHasPassed)
     EXPECT_EQ(queue.endIndex(), 4);
 }
 
+TEST(FrameQueueTest, TellsThePictureAtAFrameOnlyWhenItHoldsTheOneAfter)
+{
+    FrameQueue queue(8);
+    queue.restart(1);
+    for (int64_t index : {3, 4, 6})
+        queue.push(picture(index), 1);
+    EXPECT_FALSE(queue.takeAt(2)) << "before the first picture held";
+    EXPECT_FALSE(queue.takeAt(6)) << "a picture nearer to it may still come";
+    EXPECT_EQ(queue.takeAt(5)->index, 4) << "the picture before a frame without one of its own";
+    EXPECT_EQ(queue.size(), 1u);
+    queue.finish(1, 7);
+    EXPECT_EQ(queue.takeAt(6)->index, 6) << "no more pictures are coming";
+}
+
 TEST(FrameQueueTest, ASeekFreesAWaitingWriterAndRefusesItsPicture)
 {
     FrameQueue queue(1);

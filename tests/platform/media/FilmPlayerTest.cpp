@@ -190,6 +190,17 @@ TEST_F(FilmPlayerTest, DraggingShowsKeyFramesAtOnceAndTheExactFrameAtRest)
         EXPECT_EQ(shownFrame(), c.asked);
         EXPECT_EQ(player.position(), c.asked);
     }
+    // A step forward to a picture already decoded is shown at once; a step back is a seek.
+    seekTo(1000);
+    QTest::qWait(500);  // the pictures after it are decoded meanwhile
+    for (int64_t step : {1001, 1003}) {
+        player.setPosition(step);
+        EXPECT_FALSE(player.isSeeking()) << step;
+        EXPECT_EQ(shownFrame(), step);
+    }
+    seekTo(1002);
+    EXPECT_EQ(shownFrame(), 1002);
+
     // Playing goes on from the place the drag ended, through the long run between key frames.
     player.previewPosition(800);
     seekTo(1000);
