@@ -281,6 +281,25 @@ TEST(FilmPipelineTest, DecodesAheadOnlyAsFarAsTheQueuesHoldAndStopsWhileWaiting)
     film.pipeline.reset();
 }
 
+TEST(FilmPipelineTest, AnInterruptedSourceStopsReading)
+{
+    // What makes a read that waits on a disc give up when the film is closed.
+    FilmSource source(patternFilm());
+    media::PacketHandle packet(av_packet_alloc());
+    int whole = 0;
+    while (source.read(packet.get()) >= 0 && ++whole)
+        av_packet_unref(packet.get());
+
+    FilmSource interrupted(patternFilm());
+    interrupted.interrupt();
+    int read = 0;
+    int result = 0;
+    while ((result = interrupted.read(packet.get())) >= 0 && ++read)
+        av_packet_unref(packet.get());
+    EXPECT_EQ(result, AVERROR_EXIT);
+    EXPECT_LT(read, whole / 4) << "read on after the interrupt";
+}
+
 TEST(FilmPipelineTest, RefusesFilesThatAreNoFilmsWithAClearMessage)
 {
     const std::string film = patternFilm();
