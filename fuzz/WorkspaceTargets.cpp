@@ -3,6 +3,7 @@
 #include "ScratchFile.h"
 
 #include "workspace/notebook/Crc32.h"
+#include "workspace/notebook/NotebookFile.h"
 #include "workspace/notebook/NotebookFormat.h"
 #include "workspace/sheet/BackgroundPicture.h"
 
@@ -37,6 +38,13 @@ void notebook(Input input)
     append32(TCrc32::Of(bytes));
     file.append(bytes);
     const TDecodedNotebook decoded = TNotebookFormat::Decode(file);
+    // Opened from disk, as the child's open dialog does: a refusal always says why.
+    const TNotebookRead read = TNotebookFile::Read(
+        QString::fromStdString(scratchFile("zeszyt.oze", {reinterpret_cast<const uint8_t*>(file.data()),
+                                                            static_cast<size_t>(file.size())})),
+        "zeszyt");
+    if (!read.Content && read.Message.isEmpty())
+        fault("a notebook refused without a message");
     if (decoded.Fault != TNotebookFault::None)
         return;
     if (!decoded.Content.Valid())
