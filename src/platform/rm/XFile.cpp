@@ -11,8 +11,10 @@
 namespace rm {
 namespace {
 
-// Enough for the floor and every character of the shipped archive.
+// Enough for the floor and every character of the shipped archive, which are a few hundred
+// kilobytes each; larger files are not kept, so the cache stays small whatever is loaded.
 constexpr size_t kCachedModels = 16;
+constexpr size_t kMaxCachedFileSize = 4u << 20;
 
 std::shared_ptr<const XModel> readModel(std::span<const uint8_t> fileImage)
 {
@@ -26,7 +28,8 @@ std::shared_ptr<const XModel> readModel(std::span<const uint8_t> fileImage)
     if (!model || !XModelCheck::valid(*model))
         return nullptr;
     auto read = std::make_shared<const XModel>(std::move(*model));
-    cache.add(fileImage, read);
+    if (fileImage.size() <= kMaxCachedFileSize)
+        cache.add(fileImage, read);
     return read;
 }
 
