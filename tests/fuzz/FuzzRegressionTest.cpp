@@ -38,6 +38,7 @@ const Case kCases[] = {
     {"empty notebook", fuzz::notebook, ""s},
     {"notebook payload of one page cut short", fuzz::notebook, "\x01\0\0\0\0\0\0\0"s},
     {"command line of a lone quote", fuzz::clipshowCommandLine, "\"\0.\0"s},
+    {"command line ending in bytes above 127", fuzz::clipshowCommandLine, "introi\xec\xec\xec\xec"s},
     {"settings that remove every drive", fuzz::clipshowSettings, "[Drives]\nZ=\nD=\n[SOFTWARE/Tamdor/Varimo]\nDisk=x\n"s},
     {"film of a bare header", fuzz::film, "RIFF\x04\0\0\0AVI "s},
 };
