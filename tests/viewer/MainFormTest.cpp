@@ -40,6 +40,8 @@ protected:
     {
         win::setMessageBoxResponder([this](const win::MessageBoxRequest& box) {
             boxes.push_back(box);
+            // A box belongs to the active window; it must be ours to open above it.
+            boxOwners.push_back(QApplication::activeWindow());
             return int(win::idOk);
         });
         film = TestFilm().path();
@@ -114,6 +116,7 @@ protected:
     std::string film;
     std::unique_ptr<TMainForm> form;
     std::vector<win::MessageBoxRequest> boxes;
+    std::vector<QWidget*> boxOwners;
     qint64 startedAfterMs = 0;
     int made = 0;
 };
@@ -303,6 +306,7 @@ TEST_F(MainFormTest, AMissingFilmAsksForTheDiscAndEnds)
         EXPECT_EQ(boxes[0].text, "Proszę włożyć płyte do napędu i spróbować ponownie.");
         EXPECT_EQ(boxes[0].caption, "UWAGA");
         EXPECT_EQ(boxes[0].flags, unsigned(win::mbOk | win::mbIconStop));
+        EXPECT_EQ(boxOwners.back(), form.get()) << name;
         EXPECT_TRUE(quitPosted()) << name;
         EXPECT_FALSE(controlsShown());
     }
@@ -360,6 +364,7 @@ TEST_F(MainFormTest, ABrokenFilmIsReportedAndTheWindowStays)
     EXPECT_EQ(boxes[0].caption, "clipshow");
     EXPECT_EQ(boxes[0].flags, unsigned(win::mbOk | win::mbIconStop));
     EXPECT_NE(boxes[0].text.find("broken.avi"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(boxOwners[0], form.get());
     EXPECT_FALSE(quitPosted());
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->ExitBtn->isEnabled());
