@@ -1,4 +1,5 @@
 #include "MainForm.h"
+#include "platform/i18n/QtTranslations.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("clipshow"));
+    QApplication::setDesktopFileName(QStringLiteral("pl.oze3d.clipshow"));
+    i18n::installPolishQtTexts(app);
     // The command line without the program's own name, and without Qt's own options, which
     // QApplication has taken out.
     std::vector<std::string> arguments(argv + 1, argv + argc);

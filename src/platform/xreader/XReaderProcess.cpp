@@ -1,5 +1,6 @@
 #include "XReaderProcess.h"
 
+#include "platform/files/DataPaths.h"
 #include "platform/xreader/XReaderLimits.h"
 
 #include <fcntl.h>
@@ -144,14 +145,8 @@ XReaderProcess::XReaderProcess(std::vector<std::string> command, std::chrono::mi
 
 std::string XReaderProcess::installedPath()
 {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const std::filesystem::path beside = program.parent_path() / "turtle3d-xreader";
-        if (::access(beside.c_str(), X_OK) == 0)
-            return beside.string();
-    }
-    return XREADER_BUILD_PATH;
+    const std::filesystem::path reader = files::DataPaths::installed().helper("turtle3d-xreader");
+    return reader.empty() ? XREADER_BUILD_PATH : reader.string();
 }
 
 XReaderProcess XReaderProcess::installed()

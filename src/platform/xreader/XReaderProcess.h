@@ -19,7 +19,8 @@ class XReaderProcess {
 public:
     XReaderProcess(std::vector<std::string> command, std::chrono::milliseconds timeout, size_t maxReply);
 
-    // The reader installed beside the running program or, for the tests, the one of this build.
+    // The reader installed with the running program (beside it, or in the installed helper
+    // folder) or, for the tests, the one of this build.
     static XReaderProcess installed();
     static std::string installedPath();
 

@@ -1,4 +1,5 @@
 // turtle3d: the 3D turtle workspace.
+#include "platform/i18n/QtTranslations.h"
 #include "platform/win/FloatingPoint.h"
 #include "workspace/ui/MainForm.h"
 
@@ -8,6 +9,9 @@ int main(int argc, char** argv)
 {
     win::maskFloatingPointExceptions();
     QApplication app(argc, argv);
+    // Ties the window to its menu entry, whose icon the desktop then shows for it.
+    QApplication::setDesktopFileName(QStringLiteral("pl.oze3d.turtle3d"));
+    i18n::installPolishQtTexts(app);
     TMainForm MainForm;
     MainForm.show();
     return app.exec();

@@ -1,10 +1,10 @@
 #include "workspace/help/HelpWindow.h"
 
+#include "platform/files/DataPaths.h"
 #include "workspace/glyphs/Glyphs.h"
 #include "workspace/help/HelpBrowser.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFont>
 #include <QToolBar>
 #include <QUrl>
@@ -76,7 +76,9 @@ void THelpWindow::ShowContents(const QString& document)
 
 QString THelpWindow::DocumentPath(const QString& document)
 {
-    const QString folder = HelpFolder().isEmpty() ? QCoreApplication::applicationDirPath() + "/help" : HelpFolder();
+    const QString folder = HelpFolder().isEmpty()
+        ? QString::fromLocal8Bit(files::DataPaths::installed().shipped("help").c_str())
+        : HelpFolder();
     return folder + "/" + document + "/index.html";
 }
 

@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include "platform/files/DataPaths.h"
 #include "platform/win/Clock.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/DXViewport.h"
@@ -52,7 +53,7 @@ TMainForm::TMainForm() : FClient(new QWidget(this)), DXCore(FClient), FTexts(QLo
     ConnectCommands();
     MakeDialogs();
     ConnectDialogs();
-    TextureArchive = QCoreApplication::applicationDirPath() + "/bmp.mte";
+    TextureArchive = QString::fromLocal8Bit(files::DataPaths::installed().shipped("bmp.mte").c_str());
     StartTimer.setSingleShot(true);
     StartTimer.setInterval(400);
     connect(&StartTimer, &QTimer::timeout, this, &TMainForm::StartTimerTimer);
@@ -93,7 +94,9 @@ bool TMainForm::StartUp()
     if (FClosed)
         return false;
 
-    // The meshes and characters are looked up in the directory the program runs in.
+    // The meshes and characters are looked up in the directory the program runs in, then among
+    // the installed data.
+    const files::DataPaths data = files::DataPaths::installed();
     if (!DXCore.Create(nullptr, TextureArchive.toLocal8Bit().constData())) {
         FailStartUp("Can't crete DirectX Core.");
         return false;
@@ -101,7 +104,7 @@ bool TMainForm::StartUp()
     if (FClosed)
         return false;
     ProgressForm->Advance(10);
-    FFloorFrame = DXCore.AddMeshFromFile("00.x", 0, 0, 0);
+    FFloorFrame = DXCore.AddMeshFromFile(data.working("00.x").c_str(), 0, 0, 0);
     FFloorTexture = TDXCore::GetTexture();
     // Without the floor's 256 x 256 palette picture there is nothing to draw on.
     const rm::Image* floor = FFloorTexture ? &FFloorTexture->image() : nullptr;
@@ -117,7 +120,7 @@ bool TMainForm::StartUp()
     ProgressForm->Advance(10);
 
     FArchive = std::make_unique<TJoinFile>("ANI");
-    if (!FArchive->Open("AniMesh.jx")) {
+    if (!FArchive->Open(data.working("AniMesh.jx"))) {
         FStarted = false;
         FailStartUp("Can't find AniMesh.jx");
         return false;

@@ -1,0 +1,12 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace i18n {
+
+// Qt's own texts (the file and print dialogs, the standard buttons) in Polish, like the rest of
+// the programs: Qt's Polish translations from Qt's translations folder, installed into `app` for
+// its lifetime. False when they are not there; Qt then speaks English. Main thread only.
+bool installPolishQtTexts(QCoreApplication& app);
+
+}  // namespace i18n
