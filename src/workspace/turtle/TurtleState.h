@@ -16,6 +16,8 @@ struct TurtleState {
     double X = 0.0;
     double Y = 0.0;
     double Heading = 0.0;
+
+    bool operator==(const TurtleState&) const = default;
 };
 
 // The running turtle command.

@@ -162,10 +162,23 @@ void TMainControls::BuildMenu(QMenuBar* menu)
         return action;
     };
     SheetMenu = top("&Zeszyt", "Tworzenie, otweiranie, zahpisywanie, drukowanie zeszytu");
+    NewMenu = item(SheetMenu, "&Nowy", "Nowy, pusty zeszyt");
+    NewMenu->setShortcut(QKeySequence::New);
+    OpenMenu = item(SheetMenu, "&Otwórz…", "Otwarcie zapisanego zeszytu");
+    OpenMenu->setShortcut(QKeySequence::Open);
+    SaveMenu = item(SheetMenu, "&Zapisz", "Zapisanie zeszytu");
+    SaveMenu->setShortcut(QKeySequence::Save);
+    SaveAsMenu = item(SheetMenu, "Zapisz &jako…", "Zapisanie zeszytu pod nową nazwą");
+    SheetMenu->addSeparator();
+    PrintMenu = item(SheetMenu, "&Drukuj…", "Drukowanie stron zeszytu");
+    PrintMenu->setShortcut(QKeySequence::Print);
+    ExportMenu = item(SheetMenu, "&Eksportuj kartkę…", "Zapisanie stron zeszytu jako obrazków");
+    SheetMenu->addSeparator();
     ExitMenu = item(SheetMenu, "&Koniec", "Zakończ działanie programu", true, Glyph::Exit);
 
     EditMenu = top("&Edycja", "Edycja");
     UndoMenu = item(EditMenu, "&Cofnij", "Cofni ostatnią operacje", false);
+    UndoMenu->setShortcut(QKeySequence::Undo);
     EditMenu->addSeparator();
     SetBGMenu = item(EditMenu, "&Umieść tło", "Umieszcza nowe tło");
 

@@ -65,6 +65,12 @@ struct TMainControls {
     QLabel* StatusPanels[5] = {};
 
     QMenu* SheetMenu = nullptr;
+    QAction* NewMenu = nullptr;
+    QAction* OpenMenu = nullptr;
+    QAction* SaveMenu = nullptr;
+    QAction* SaveAsMenu = nullptr;
+    QAction* PrintMenu = nullptr;
+    QAction* ExportMenu = nullptr;
     QAction* ExitMenu = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* UndoMenu = nullptr;

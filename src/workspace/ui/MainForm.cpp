@@ -53,6 +53,8 @@ TMainForm::TMainForm() : FClient(new QWidget(this)), DXCore(FClient), FTexts(QLo
     ConnectCommands();
     MakeDialogs();
     ConnectDialogs();
+    InstallNotebookFunctions();
+    ConnectNotebookMenu();
     TextureArchive = QString::fromLocal8Bit(files::DataPaths::installed().shipped("bmp.mte").c_str());
     StartTimer.setSingleShot(true);
     StartTimer.setInterval(400);
@@ -75,8 +77,11 @@ void TMainForm::StartTimerTimer()
     QApplication::processEvents();
     // A close accepted during the start-up's pumps ends the start-up and takes down what it made.
     const bool started = !FClosed && StartUp();
-    if (started)
+    if (started) {
+        OfferRecovery();
+        FRecoveryTimer.start();
         FrameLoop();
+    }
     if (started || FClosed)
         TearDown();
 }
@@ -245,11 +250,16 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    FDocument.ForgetChoice();
     const bool canClose = DiskFile.CanClose();
     DXCore.Running = !canClose;
     FClosed = FClosed || canClose;
-    if (canClose)
+    if (canClose) {
+        // Whatever the answer, the child decided about these drawings: nothing to recover.
+        FRecoveryTimer.stop();
+        FDocument.Store().RemoveRecovery();
         event->accept();
+    }
     else
         event->ignore();
 }

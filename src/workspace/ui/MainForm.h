@@ -18,6 +18,9 @@
 #include "workspace/turtle/TurtleMotion.h"
 #include "workspace/turtle/TurtleState.h"
 #include "workspace/turtle/WorkspaceTexts.h"
+#include "workspace/notebook/NotebookDocument.h"
+#include "workspace/notebook/RecoveryTimer.h"
+#include "workspace/notebook/UndoHistory.h"
 #include "workspace/ui/MainControls.h"
 
 #include <QMainWindow>
@@ -30,6 +33,8 @@ class QFileDialog;
 class TAboutDlg;
 class TDisplayDlg;
 class THelpWindow;
+class TOpenDlg;
+class TSaveDlg;
 class TPenDlg;
 class TPosDlg;
 class TProgressForm;
@@ -73,6 +78,8 @@ public:
     TShapeDlg* ShapeDlg;
     QFileDialog* SetBGDlg;
     THelpWindow* HelpWindow;
+    TOpenDlg* OpenDlg;
+    TSaveDlg* SaveDlg;
 
     bool Started() const { return FStarted; }
     const TurtleState& Turtle() const { return FTurtle; }
@@ -94,6 +101,15 @@ public:
     void ContHelpMenuClick();
     void TutorBtnClick();
     void UndoBtnClick();
+
+    // The notebook as a document on disk (MainFormNotebook.cpp).
+    QString NotebookName() const { return FDocument.NotebookName(); }
+    void NewBtnClick();
+    void LoadBtnClick();
+    void SaveBtnClick();
+    void SaveAsBtnClick();
+    void PrintMenuClick();
+    void ExportMenuClick();
 
 protected:
     bool event(QEvent* event) override;
@@ -153,6 +169,27 @@ private:
     void ConnectDialogs();
     void ShowPortraits();
 
+    // The notebook on disk, its undo steps and its recovery copy.
+    void InstallNotebookFunctions();
+    void ConnectNotebookMenu();
+    int AskSaveNotebook();
+    int AskReplaceNotebook();
+    int NotebookExists();
+    int ChooseNotebookToOpen();
+    int ChooseNotebookName();
+    int NewNotebook();
+    int LoadNotebook();
+    int SaveNotebook();
+    void ShowNotebook(const TNotebookContent& content);
+    void ApplyTurtleRecord();
+    // Something the child would not want to lose changed: the close asks about saving.
+    void NotebookChanged();
+    // Before each command that may change the shown page.
+    void RememberPage();
+    void UpdateUndoMenu();
+    void OfferRecovery();
+    void WriteRecovery();
+
     std::unique_ptr<TProgressForm> ProgressForm;
     std::unique_ptr<TJoinFile> FArchive;
     TurtleState FTurtle;
@@ -165,6 +202,10 @@ private:
     int32_t FAnimation = 0;
     int32_t FShownCharacter = 0;  // the character on the floor, 0 for none
     bool FPortraitsShown = false;
+    TNotebookDocument FDocument;
+    TUndoHistory FUndo;
+    TRecoveryTimer FRecovery;
+    QTimer FRecoveryTimer;
     rm::Frame* FFloorFrame = nullptr;
     rm::Texture* FFloorTexture = nullptr;
     bool FStarted = false;  // the 3D world, the sheet and the notebook exist

@@ -38,12 +38,22 @@ void TMainForm::ConnectCommands()
     connect(Controls.NewPageBtn, &QToolButton::clicked, this, [this] {
         if (FStarted) {
             const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
-            ApplyPageAction(FNotebook.NewPageBtnClick(shift, [this](TurtleState& state) { ResetTurtle(state); }));
+            const TPageAction action = FNotebook.NewPageBtnClick(shift, [this](TurtleState& state) { ResetTurtle(state); });
+            // Undo steps are kept by the page's place, which adding a page shifts.
+            if (action.Message.isEmpty())
+                FUndo.Clear();
+            ApplyPageAction(action);
         }
     });
     connect(Controls.DelPageBtn, &QToolButton::clicked, this, [this] {
-        if (FStarted)
-            ApplyPageAction(FNotebook.DelPageBtnClick());
+        if (!FStarted)
+            return;
+        const TPageAction action = FNotebook.DelPageBtnClick();
+        if (action.Message.isEmpty()) {
+            FUndo.Clear();
+            NotebookChanged();
+        }
+        ApplyPageAction(action);
     });
     connect(Controls.PrevPageBtn, &QToolButton::clicked, this, [this] {
         if (FStarted)
@@ -129,6 +139,8 @@ void TMainForm::StartCommand(void (TTurtleMotion::*start)(int32_t), const QSlide
     // frame loop that would ever end one.
     if (!FStarted || FMotionEngine.Motion() != msIdle)
         return;
+    RememberPage();
+    Controls.UndoMenu->setEnabled(false);
     FSheet.BeginStroke(FTurtle.PenMode);
     BeginMotion();
     (FMotionEngine.*start)(track->value());
@@ -157,8 +169,11 @@ void TMainForm::EndMotion()
 
 void TMainForm::HomeBtnClick()
 {
-    if (FStarted)
-        FMotionEngine.GoHome();
+    if (!FStarted)
+        return;
+    RememberPage();
+    FMotionEngine.GoHome();
+    NotebookChanged();
 }
 
 void TMainForm::ResetTurtle(TurtleState& state)
@@ -186,6 +201,7 @@ void TMainForm::LineTo(double x, double y)
 void TMainForm::MarkPageModified()
 {
     FNotebook.MarkCurrentPageModified();
+    NotebookChanged();
 }
 
 void TMainForm::UploadSheet()
@@ -222,14 +238,20 @@ void TMainForm::ShowIndicator(const std::optional<TIndicatorUpdate>& update)
     }
     picture->setPixmap(QPixmap::fromImage(update->Picture));
     label->setText(update->Label);
-    if (update->SheetRepainted)
+    if (update->SheetRepainted) {
         UploadSheet();
+        NotebookChanged();
+    }
 }
 
 void TMainForm::ColorImageMouseUp(QPoint at)
 {
-    if (FStarted)
-        ShowIndicator(FPen.ColorStripClick(at, QApplication::keyboardModifiers() & Qt::ShiftModifier));
+    if (!FStarted)
+        return;
+    const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
+    if (shift)
+        RememberPage();
+    ShowIndicator(FPen.ColorStripClick(at, shift));
 }
 
 void TMainForm::WidthImageClick(QPoint at)
@@ -253,26 +275,32 @@ void TMainForm::ClearBtnClick()
 {
     if (!FStarted)
         return;
+    RememberPage();
     FSheet.Clear();
     UploadSheet();
+    NotebookChanged();
 }
 
 void TMainForm::FillBtnClick()
 {
     if (!FStarted)
         return;
+    RememberPage();
     FSheet.FloodFill(TSheet::SheetPoint(FTurtle.X, FTurtle.Y));
     UploadSheet();
+    NotebookChanged();
 }
 
 bool TMainForm::LoadBackgroundPicture(const QString& fileName)
 {
     // A picture that cannot be read leaves the drawing as it was and says which file it was.
+    RememberPage();
     if (const auto message = TBackgroundPicture::LoadBackgroundPicture(fileName, FloorPalette(), FSheet)) {
         win::messageBox(message->toStdString(), TNotebook::MessageTitle, win::mbOk | win::mbIconExclamation);
         return false;
     }
     UploadSheet();
+    NotebookChanged();
     return true;
 }
 
@@ -306,5 +334,6 @@ void TMainForm::ApplyPageAction(const TPageAction& action)
         if (FTurtle.Character != FShownCharacter)
             ChangeCharacter(FTurtle.Character);
         UpdateStatusBar();
+        UpdateUndoMenu();
     }
 }

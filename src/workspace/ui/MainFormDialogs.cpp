@@ -84,9 +84,13 @@ void TMainForm::PenMenuClick()
     PenDlg->Fill(TSettingsExchange::PenFields(FTurtle));
     if (PenDlg->ShowModal() != 1)
         return;
+    RememberPage();
+    const TurtleState before = FTurtle;
     for (const TIndicatorUpdate& update : TSettingsExchange::ApplyPen(TSettingsExchange::ReadPen(PenDlg->Fields()), FTurtle, FPen))
         ShowIndicator(update);
     SetPenDown(FTurtle.PenDown);
+    if (FTurtle != before)
+        NotebookChanged();
 }
 
 void TMainForm::PosMenuClick()
@@ -97,7 +101,11 @@ void TMainForm::PosMenuClick()
     PosDlg->Fill(TSettingsExchange::PosFields(FTurtle));
     if (PosDlg->ShowModal() != 1)
         return;
+    RememberPage();
+    const TurtleState before = FTurtle;
     TSettingsExchange::ApplyPos(TSettingsExchange::ReadPos(PosDlg->Fields(), QLocale()), FTurtle);
+    if (FTurtle != before)
+        NotebookChanged();
 }
 
 void TMainForm::ScreenMenuClick()
@@ -107,10 +115,13 @@ void TMainForm::ScreenMenuClick()
     ScreenDlg->BGColorEdit->setText(TSettingsExchange::ScreenField(FTurtle));
     if (ScreenDlg->ShowModal() != 1)
         return;
+    RememberPage();
     const auto result = TSettingsExchange::ApplyScreen(ScreenDlg->BGColorEdit->text(), FPen, FSheet);
     ShowIndicator(result.Background);
-    if (result.Wiped)
+    if (result.Wiped) {
         UploadSheet();
+        NotebookChanged();
+    }
 }
 
 void TMainForm::DisplayMenuClick()
@@ -124,8 +135,11 @@ void TMainForm::ShapeBtnClick()
         return;
     ShowPortraits();
     ShapeDlg->SetShape(FTurtle.Character);
-    if (ShapeDlg->ShowModal() == 1 && ShapeDlg->Shape() != FShownCharacter)
-        ChangeCharacter(ShapeDlg->Shape());
+    if (ShapeDlg->ShowModal() != 1 || ShapeDlg->Shape() == FShownCharacter)
+        return;
+    RememberPage();
+    ChangeCharacter(ShapeDlg->Shape());
+    NotebookChanged();
 }
 
 void TMainForm::ShowPortraits()
@@ -182,4 +196,3 @@ void TMainForm::TutorBtnClick()
     HelpWindow->ShowContents("OzeLess");
 }
 
-void TMainForm::UndoBtnClick() {}

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -175,6 +176,9 @@ TEST_F(MainFormTest, FailedStartUpLeavesAWindowThatOnlyCloses)
 
 int main(int argc, char** argv)
 {
+    // Notebooks and recovery copies go to a folder of the run's own, never the user's.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);

@@ -27,6 +27,11 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(DATA_DIR));
         win::setClock([this] { return now += 4; });  // a frame takes about 16 ms
         win::setMessageBoxResponder([this](const win::MessageBoxRequest& r) {
+            // Closing after drawing asks about saving; these tests answer No and keep it apart.
+            if (r.text == TNotebookDocument::AskSaveText) {
+                ++saveQuestions;
+                return saveAnswer;
+            }
             boxes.push_back(r);
             return win::idNo;
         });
@@ -95,4 +100,6 @@ protected:
     uint32_t now = 0;
     std::unique_ptr<TMainForm> form;
     std::vector<win::MessageBoxRequest> boxes;
+    int saveQuestions = 0;
+    win::MessageBoxAnswer saveAnswer = win::idNo;
 };

@@ -1,0 +1,285 @@
+// The notebook as a document: the eight functions the document component calls to ask, choose,
+// create, open and save; the Zeszyt menu; printing and exporting pages; the undo steps of the
+// shown page; and the recovery copy written while the notebook is modified.
+#include "MainForm.h"
+
+#include "platform/win/MessageBox.h"
+#include "workspace/notebook/PageExport.h"
+#include "workspace/notebook/PrintLayout.h"
+#include "workspace/ui/OpenDlg.h"
+#include "workspace/ui/SaveDlg.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QToolButton>
+
+namespace {
+
+constexpr int RecoveryCheckMs = 5000;
+constexpr const char* ExportAllText = "Zapisać jako obrazki wszystkie strony zeszytu? (Nie: tylko tę stronę)";
+constexpr const char* PrintFailedText = "Nie udało się wydrukować zeszytu.";
+
+int Ask(const QString& text, uint32_t flags)
+{
+    return win::messageBox(text.toStdString(), TNotebookDocument::Title, flags);
+}
+
+}  // namespace
+
+void TMainForm::InstallNotebookFunctions()
+{
+    OpenDlg = new TOpenDlg(this);
+    SaveDlg = new TSaveDlg(this);
+    const auto install = [this](TDiskFile::Slot slot, int (TMainForm::*fun)()) {
+        DiskFile.AssignFun(slot, [this, fun] { return (this->*fun)(); });
+    };
+    install(TDiskFile::slAskSave, &TMainForm::AskSaveNotebook);
+    install(TDiskFile::slAskReplace, &TMainForm::AskReplaceNotebook);
+    install(TDiskFile::slExist, &TMainForm::NotebookExists);
+    install(TDiskFile::slOpenName, &TMainForm::ChooseNotebookToOpen);
+    install(TDiskFile::slSaveName, &TMainForm::ChooseNotebookName);
+    install(TDiskFile::slNew, &TMainForm::NewNotebook);
+    install(TDiskFile::slLoad, &TMainForm::LoadNotebook);
+    install(TDiskFile::slSave, &TMainForm::SaveNotebook);
+
+    FRecoveryTimer.setInterval(RecoveryCheckMs);
+    connect(&FRecoveryTimer, &QTimer::timeout, this, &TMainForm::WriteRecovery);
+}
+
+void TMainForm::ConnectNotebookMenu()
+{
+    const auto on = [this](QAction* action, void (TMainForm::*handler)()) {
+        connect(action, &QAction::triggered, this, handler);
+    };
+    on(Controls.NewMenu, &TMainForm::NewBtnClick);
+    on(Controls.OpenMenu, &TMainForm::LoadBtnClick);
+    on(Controls.SaveMenu, &TMainForm::SaveBtnClick);
+    on(Controls.SaveAsMenu, &TMainForm::SaveAsBtnClick);
+    on(Controls.PrintMenu, &TMainForm::PrintMenuClick);
+    on(Controls.ExportMenu, &TMainForm::ExportMenuClick);
+    connect(Controls.EditMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateUndoMenu);
+}
+
+// --- the document component's functions -----------------------------------------------------
+
+int TMainForm::AskSaveNotebook()
+{
+    return Ask(TNotebookDocument::AskSaveText, win::mbYesNoCancel | win::mbIconQuestion);
+}
+
+int TMainForm::AskReplaceNotebook()
+{
+    return Ask(TNotebookDocument::AskReplaceText(FDocument.ChosenName()), win::mbYesNo | win::mbIconQuestion);
+}
+
+int TMainForm::NotebookExists()
+{
+    return FDocument.ChosenExists() ? 1 : 0;
+}
+
+int TMainForm::ChooseNotebookToOpen()
+{
+    OpenDlg->Fill(FDocument.Store().List(), FloorPalette());
+    if (OpenDlg->ShowModal() != 1)
+        return 2;
+    FDocument.Choose(OpenDlg->FileName->text());
+    return 1;
+}
+
+int TMainForm::ChooseNotebookName()
+{
+    if (SaveDlg->ShowModal() != 1)
+        return 2;
+    FDocument.Choose(SaveDlg->FileName->text());
+    return 1;
+}
+
+int TMainForm::NewNotebook()
+{
+    // The fresh page is painted in the reset turtle's background, which its indicator shows.
+    FNotebook.ClearNotebook();
+    ResetTurtle(FTurtle);
+    FSheet.Clear();
+    FNotebook.StartNotebook();
+    UploadSheet();
+    ApplyTurtleRecord();
+    UpdateStatusBar();
+    FDocument.New();
+    FUndo.Clear();
+    FRecovery.Restart();
+    UpdateUndoMenu();
+    return 1;
+}
+
+int TMainForm::LoadNotebook()
+{
+    // Read whole and checked before anything on screen changes: a bad file leaves the drawings.
+    const TNotebookRead read = FDocument.Load();
+    if (!read.Content) {
+        Ask(read.Message, win::mbOk | win::mbIconExclamation);
+        return 2;
+    }
+    ShowNotebook(*read.Content);
+    FRecovery.Restart();
+    return 1;
+}
+
+int TMainForm::SaveNotebook()
+{
+    const QString message = FDocument.Save(FNotebook.Content());
+    if (!message.isEmpty()) {
+        // The close that asked for this save is cancelled, so the drawings stay on screen.
+        Ask(message, win::mbOk | win::mbIconExclamation);
+        return 2;
+    }
+    // A plain save of a named notebook leaves the component's flag alone; the notebook on
+    // disk is now what the screen shows.
+    DiskFile.Modified = false;
+    FRecovery.Restart();
+    return 1;
+}
+
+void TMainForm::ShowNotebook(const TNotebookContent& content)
+{
+    ApplyPageAction(FNotebook.ReplaceNotebook(content));
+    ApplyTurtleRecord();
+    FUndo.Clear();
+    UpdateUndoMenu();
+}
+
+void TMainForm::ApplyTurtleRecord()
+{
+    // The pen, the indicators and the two toggles follow the turtle record of the shown page.
+    ShowIndicator(FPen.SetPenColor(FTurtle.ColorIndex));
+    ShowIndicator(FPen.SetPenWidth(FTurtle.PenWidth));
+    ShowIndicator(FPen.SetBackgroundColor(FTurtle.BackgroundIndex));
+    SetPenDown(FTurtle.PenDown);
+    Controls.ShowBtn->setChecked(!FTurtle.Hidden);
+    if (FTurtle.Character != FShownCharacter)
+        ChangeCharacter(FTurtle.Character);
+}
+
+// --- the Zeszyt menu -------------------------------------------------------------------------
+
+void TMainForm::NewBtnClick()
+{
+    if (!FStarted)
+        return;
+    FDocument.ForgetChoice();
+    DiskFile.NewFile();
+}
+
+void TMainForm::LoadBtnClick()
+{
+    if (!FStarted)
+        return;
+    FDocument.ForgetChoice();
+    DiskFile.LoadFile();
+}
+
+void TMainForm::SaveBtnClick()
+{
+    if (!FStarted)
+        return;
+    FDocument.ForgetChoice();
+    DiskFile.SaveFile(true);
+}
+
+void TMainForm::SaveAsBtnClick()
+{
+    if (!FStarted)
+        return;
+    FDocument.ForgetChoice();
+    DiskFile.SaveAsFile();
+}
+
+void TMainForm::PrintMenuClick()
+{
+    if (!FStarted)
+        return;
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setOptions(QAbstractPrintDialog::PrintCurrentPage);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int page = printer.printRange() == QPrinter::CurrentPage ? FNotebook.CurrentPage() : TPageExport::AllPages;
+    const auto pictures = TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page);
+    if (!TPrintLayout::Print(printer, FDocument.NotebookName(), pictures))
+        Ask(QString::fromUtf8(PrintFailedText), win::mbOk | win::mbIconExclamation);
+}
+
+void TMainForm::ExportMenuClick()
+{
+    if (!FStarted)
+        return;
+    const int which = Ask(QString::fromUtf8(ExportAllText), win::mbYesNoCancel | win::mbIconQuestion);
+    if (which != win::idYes && which != win::idNo)
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(this, QString::fromUtf8("Eksportuj kartkę"));
+    if (folder.isEmpty())
+        return;
+    const int page = which == win::idYes ? TPageExport::AllPages : FNotebook.CurrentPage();
+    const QString message =
+        TPageExport::Export(folder, FDocument.NotebookName(), TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page));
+    if (!message.isEmpty())
+        Ask(message, win::mbOk | win::mbIconExclamation);
+}
+
+// --- changes, undo and recovery ----------------------------------------------------------------
+
+void TMainForm::NotebookChanged()
+{
+    DiskFile.Modified = true;
+}
+
+void TMainForm::RememberPage()
+{
+    FUndo.Remember(FNotebook.CurrentPage(), FTurtle, FSheet.AllPixels());
+    UpdateUndoMenu();
+}
+
+void TMainForm::UpdateUndoMenu()
+{
+    Controls.UndoMenu->setEnabled(FStarted && FMotionEngine.Motion() == msIdle &&
+                                  FUndo.CanUndo(FNotebook.CurrentPage()));
+}
+
+void TMainForm::UndoBtnClick()
+{
+    if (!FStarted || FMotionEngine.Motion() != msIdle)
+        return;
+    if (FUndo.Undo(FNotebook.CurrentPage(), FTurtle, FSheet.AllPixels())) {
+        UploadSheet();
+        ApplyTurtleRecord();
+        UpdateStatusBar();
+        NotebookChanged();
+    }
+    UpdateUndoMenu();
+}
+
+void TMainForm::OfferRecovery()
+{
+    const TNotebookStore& store = FDocument.Store();
+    if (!store.HasRecovery())
+        return;
+    if (Ask(TNotebookDocument::AskRecoverText, win::mbYesNo | win::mbIconQuestion) == win::idYes) {
+        const TNotebookRead read = store.LoadRecovery();
+        if (read.Content) {
+            ShowNotebook(*read.Content);
+            // Recovered drawings are not saved anywhere yet.
+            NotebookChanged();
+            return;
+        }
+        Ask(read.Message, win::mbOk | win::mbIconExclamation);
+    }
+    store.RemoveRecovery();
+}
+
+void TMainForm::WriteRecovery()
+{
+    if (FStarted && FRecovery.Due(DiskFile.Modified))
+        FDocument.Store().WriteRecovery(FNotebook.Content());
+}
