@@ -42,12 +42,13 @@ void AudioBuffer::clearLocked()
     endUs_.reset();
 }
 
-void AudioBuffer::restart(uint64_t serial)
+void AudioBuffer::restart(uint64_t serial, int64_t wantedFromUs)
 {
     {
         std::lock_guard lock(mutex_);
         clearLocked();
         serial_ = serial;
+        wantedFromUs_ = wantedFromUs;
     }
     room_.notify_all();
 }
@@ -91,6 +92,9 @@ void AudioBuffer::skipTo(int64_t timeUs)
 bool AudioBuffer::write(AudioChunk chunk, uint64_t serial)
 {
     std::unique_lock lock(mutex_);
+    if (serial == serial_ && !aborted_
+        && chunk.startUs + int64_t(chunk.samples.size() / size_t(channels_)) * 1000000 / sampleRate_ <= wantedFromUs_)
+        return true;
     // An empty buffer takes any chunk, so one larger than the capacity cannot stop the film.
     room_.wait(lock, [&] {
         return aborted_ || serial != serial_ || stored_ == 0 || stored_ + chunk.samples.size() <= capacity_;

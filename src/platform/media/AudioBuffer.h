@@ -25,7 +25,9 @@ public:
     int sampleRate() const;
     int channels() const;
     // Empties the buffer for the sound of the given serial; nothing is read until start().
-    void restart(uint64_t serial);
+    // Sound that ends before wantedFromUs is let go as it comes, so that the decoder need not
+    // wait with it while the pictures are decoded up to a far frame.
+    void restart(uint64_t serial, int64_t wantedFromUs = INT64_MIN);
     // The next sample read is the film's sound at startUs.
     void start(int64_t startUs);
     // Nothing is read until the next start(); what is stored stays.
@@ -71,6 +73,7 @@ private:
     int sampleRate_ = 1;
     int channels_ = 1;
     uint64_t serial_ = 0;
+    int64_t wantedFromUs_ = INT64_MIN;
     bool started_ = false;
     std::optional<int64_t> endUs_;
     bool aborted_ = false;

@@ -37,7 +37,7 @@ SeekRequest FilmPipeline::seek(int64_t frame, bool exact)
     const SeekRequest request{++serial_, frame, exact};
     frames_.restart(request.serial);
     if (sound_)
-        sound_->restart(request.serial);
+        sound_->restart(request.serial, exact ? source_->frameTimeUs(frame) : INT64_MIN);
     reader_->post(request);
     return request;
 }

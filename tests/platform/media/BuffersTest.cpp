@@ -129,6 +129,18 @@ TEST(AudioBufferTest, RefusesTheSoundOfAnotherSerial)
     EXPECT_EQ(buffer.read(out_of(10), 10).serial, 2u);
 }
 
+TEST(AudioBufferTest, SoundBeforeAnExactSeeksFrameIsNotKept)
+{
+    AudioBuffer buffer(100);
+    buffer.setFormat(1000, 1);
+    buffer.restart(1, 500000);
+    for (int64_t ms = 0; ms < 500; ms += 50)
+        ASSERT_TRUE(buffer.write(ramp(ms, 50, 0), 1)) << ms;
+    EXPECT_EQ(buffer.storedSamples(), 0u) << "nothing kept, and the decoder never waited";
+    buffer.write(ramp(480, 40, 0), 1);
+    EXPECT_EQ(buffer.storedSamples(), 40u) << "a chunk that reaches the frame is kept";
+}
+
 TEST(AudioBufferTest, SkippingDropsWhatNobodyWillHear)
 {
     AudioBuffer buffer(1000);
