@@ -54,6 +54,8 @@ void TDirectX3DRM::CreateDevice(bool hardware, int width, int height)
             throw erCreateDevice;
     }
     Device = rm::Ref<rm::Device>(device);
+    // A machine without a graphics card gives a software renderer to a hardware search too.
+    HardwareDevice = !Device->isSoftware();
 }
 
 void TDirectX3DRM::InitDevice(bool hardware)

@@ -32,7 +32,8 @@ public:
 
     // Binds the device-to-be to the render window (erClipperWindow without one).
     void InitClipper();
-    // A hardware context unless `softwareOnly`; sets HardwareDevice accordingly.
+    // A hardware context unless `softwareOnly`; sets HardwareDevice accordingly, until the
+    // device made says which renderer it really got.
     DeviceChoice SearchDevice(uint32_t colorModel, bool softwareOnly);
     void InitDevice(bool hardware);
     void InitViewport();

@@ -15,6 +15,7 @@
 #include "scene3d/FramePacer.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -122,10 +123,21 @@ TEST_F(CoreTest, CreateCoversThePlaceholderAndDraws)
 
 TEST_F(CoreTest, DeviceFallsBackToSoftwareThenFails)
 {
+    // The window system's driver gives no context: Mesa's software renderer, reached apart
+    // from it, draws the scene, and the picture reaches the window.
     rm::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
     ASSERT_TRUE(core.Create(nullptr, nullptr));
     EXPECT_FALSE(core.IsHardwareDevice());
     EXPECT_TRUE(core.GetD3DRM()->Device->isSoftware());
+    const std::string square = rmtest::kHeader + rmtest::square("S", 0, 0, 0, 4, "1.0;1.0;0.0");
+    ASSERT_NE(core.AddMeshFromMem(square.data(), static_cast<int>(square.size()), 0, 0, 0), nullptr);
+    EXPECT_EQ(centrePixel(), qRgb(255, 255, 0));
+    QWindow* window = core.GetD3DRM()->Window;
+    QApplication::processEvents();
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixel(200, 150), qRgb(255, 255, 0)) << "the square is on the screen";
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(0, 0, 255)) << "in the blue of the background";
 
     rm::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
     rm::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
@@ -144,8 +156,10 @@ TEST_F(CoreTest, FailedRebuildLeavesNoDeviceBehind)
     EXPECT_TRUE(core.SetTextureQuality(1, true));
     EXPECT_EQ(core.GetD3DRM()->Device->textureQuality(), 1);
 
+    const bool hardware = core.IsHardwareDevice();
+    EXPECT_EQ(hardware, !core.GetD3DRM()->Device->isSoftware()) << "the device in use, told truly";
     core.SetHardware(false);  // only for the next device
-    EXPECT_TRUE(core.IsHardwareDevice());
+    EXPECT_EQ(core.IsHardwareDevice(), hardware);
 
     rm::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
     rm::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315), 2);

@@ -3,10 +3,10 @@
 #include "platform/rm/Faults.h"
 #include "platform/rm/RenderWindow.h"
 #include "platform/rm/Renderer.h"
+#include "platform/rm/SoftwareContext.h"
 
 #include <QOpenGLContext>
-#include <QOpenGLFunctions_3_3_Core>
-#include <QOpenGLVersionFunctionsFactory>
+
 #include <cmath>
 
 namespace rm {
@@ -32,40 +32,52 @@ Result Device::create(RenderWindow* window, int width, int height, bool software
         return r;
     if (!window || width <= 0 || height <= 0)
         return refused(errBadValue);
-    // Mesa reads this when it opens its driver; a context made after it draws in software.
-    if (software)
-        qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
-
-    auto context = std::make_unique<QOpenGLContext>();
-    context->setFormat(surfaceFormat());
-    if (!context->create() || !context->makeCurrent(window))
-        return refused(errBadDevice);
-    auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_3_Core>(context.get());
-    if (!gl || !gl->initializeOpenGLFunctions())
-        return refused(errBadDevice);
 
     Device* device = new Device;
     device->window_ = window;
-    device->context_ = std::move(context);
     device->width_ = width;
     device->height_ = height;
-    device->software_ = software;
-    device->renderer_ = std::make_unique<Renderer>(*gl);
-    if (!device->renderer_->initialize()) {
+    GlApi* gl = nullptr;
+    if (software) {
+        device->softwareContext_ = SoftwareContext::create();
+        if (device->softwareContext_ && device->begin())
+            gl = &device->softwareContext_->gl();
+    } else {
+        device->context_ = std::make_unique<QOpenGLContext>();
+        device->context_->setFormat(surfaceFormat());
+        QOpenGLContext* context = device->context_.get();
+        if (context->create() && context->makeCurrent(window) &&
+            device->gl_.resolve([context](const char* name) {
+                return reinterpret_cast<void*>(context->getProcAddress(name));
+            }))
+            gl = &device->gl_;
+    }
+    if (gl) {
+        // Whatever was asked for, the device says which renderer it really got.
+        device->software_ = gl->drawsInSoftware();
+        device->renderer_ = std::make_unique<Renderer>(*gl);
+    }
+    if (!device->renderer_ || !device->renderer_->initialize()) {
         device->release();
         return refused(errBadDevice);
     }
-    device->context_->doneCurrent();
+    device->done();
     *out = device;
     return ok;
 }
 
 Device::~Device()
 {
-    if (context_ && window_ && context_->makeCurrent(window_)) {
+    if (renderer_ && begin()) {
         renderer_.reset();  // frees its card objects while their context is current
-        context_->doneCurrent();
+        done();
     }
+}
+
+QSize Device::pixelSize() const
+{
+    const double ratio = pixelRatio();
+    return {static_cast<int>(std::lround(width_ * ratio)), static_cast<int>(std::lround(height_ * ratio))};
 }
 
 double Device::pixelRatio() const
@@ -86,7 +98,17 @@ void Device::setKeepFrames(bool keep)
 
 bool Device::begin()
 {
-    return context_->makeCurrent(window_);
+    if (softwareContext_) {
+        const QSize pixels = pixelSize();
+        return softwareContext_->makeCurrent(pixels.width(), pixels.height());
+    }
+    return context_ && context_->makeCurrent(window_);
+}
+
+void Device::done()
+{
+    if (context_)
+        context_->doneCurrent();
 }
 
 Result Device::setQuality(uint32_t quality)
@@ -137,12 +159,17 @@ Result Device::update()
     }
     if (!begin())
         return refused(errBadDevice);
-    if (keepFrames_) {
-        const double ratio = pixelRatio();
-        lastFrame_ = renderer_->readFrame(static_cast<int>(std::lround(width_ * ratio)),
-                                          static_cast<int>(std::lround(height_ * ratio)));
+    const QSize pixels = pixelSize();
+    if (softwareContext_) {
+        const QImage frame = renderer_->readFrame(pixels.width(), pixels.height());
+        softwareContext_->show(window_, frame);
+        if (keepFrames_)
+            lastFrame_ = frame;
+    } else {
+        if (keepFrames_)
+            lastFrame_ = renderer_->readFrame(pixels.width(), pixels.height());
+        context_->swapBuffers(window_);
     }
-    context_->swapBuffers(window_);
     shown_ = drawn_;
     ++presented_;
     return ok;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rm/GlApi.h"
 #include "platform/rm/Object.h"
 #include "platform/rm/Result.h"
 #include "platform/rm/SceneSignature.h"
@@ -15,18 +16,21 @@ namespace rm {
 
 class Renderer;
 class RenderWindow;
+class SoftwareContext;
 
 // Draws into one window through an OpenGL context of its own. Its width and height are the
 // window's logical size; on a scaled screen the surface has pixelRatio() times as many pixels.
 class Device final : public Object {
 public:
-    // A hardware context if the machine has one; with `software`, Mesa's software renderer.
-    // Fails with errBadDevice when no context can be had for the window.
+    // A context of the window system's OpenGL (the hardware's if the machine has one); with
+    // `software`, Mesa's software renderer through EGL, which works where the window system's
+    // driver gives no context. Fails with errBadDevice when no context can be had.
     static Result create(RenderWindow* window, int width, int height, bool software, Device** out);
     static QSurfaceFormat surfaceFormat();
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // True when the device draws with a software renderer, whether asked to or not.
     bool isSoftware() const { return software_; }
     double pixelRatio() const;
     // Bumps whenever the window system lost or resized the picture in the window.
@@ -60,14 +64,18 @@ public:
 
     // Makes the context current on the window; false when it cannot draw now.
     bool begin();
+    void done();
     Renderer& renderer() { return *renderer_; }
 
 private:
     Device() = default;
     ~Device() override;
+    QSize pixelSize() const;
 
     RenderWindow* window_ = nullptr;
-    std::unique_ptr<QOpenGLContext> context_;
+    std::unique_ptr<QOpenGLContext> context_;         // the window system's
+    std::unique_ptr<SoftwareContext> softwareContext_;  // or Mesa's software device
+    GlApi gl_;                                          // the window system context's functions
     std::unique_ptr<Renderer> renderer_;
     int width_ = 0, height_ = 0;
     bool software_ = false;

@@ -5,8 +5,6 @@
 #include "platform/rm/Light.h"
 #include "platform/rm/Texture.h"
 
-#include <QOpenGLFunctions_3_3_Core>
-
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -150,7 +148,7 @@ void main()
 
 }  // namespace
 
-Renderer::Renderer(QOpenGLFunctions_3_3_Core& gl) : gl_(gl) {}
+Renderer::Renderer(GlApi& gl) : gl_(gl) {}
 
 Renderer::~Renderer()
 {
@@ -436,7 +434,6 @@ QImage Renderer::readFrame(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGBA8888);
     gl_.glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl_.glReadBuffer(GL_BACK);
     gl_.glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
     return image.mirrored(false, true).convertToFormat(QImage::Format_RGB32);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rm/Frame.h"
+#include "platform/rm/GlApi.h"
 #include "platform/rm/Math.h"
 
 #include <QImage>
@@ -8,8 +9,6 @@
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
-
-class QOpenGLFunctions_3_3_Core;
 
 namespace rm {
 
@@ -33,7 +32,7 @@ struct RenderView {
 // colour, scene fog. Keeps card copies of meshes and textures and drops those of dead objects.
 class Renderer {
 public:
-    explicit Renderer(QOpenGLFunctions_3_3_Core& gl);
+    explicit Renderer(GlApi& gl);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -41,6 +40,8 @@ public:
     bool initialize();
     void clear(const ViewRect& rect, Color background, uint32_t flags);
     void render(Frame& root, const RenderView& view, uint32_t deviceQuality, uint8_t textureQuality);
+    // The picture in the framebuffer being read (the back buffer of a window's, the colour of a
+    // frame buffer object), `width` x `height` pixels from the bottom left.
     QImage readFrame(int width, int height);
 
 private:
@@ -79,7 +80,7 @@ private:
         int lightType[kMaxLights], lightColor[kMaxLights], lightPosition[kMaxLights], lightDirection[kMaxLights];
     };
 
-    QOpenGLFunctions_3_3_Core& gl_;
+    GlApi& gl_;
     unsigned program_ = 0;
     Uniforms u_ {};
     std::unordered_map<uint64_t, std::vector<GpuMesh>> meshes_;

@@ -41,9 +41,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir::setCurrent(DATA_DIR));
+        // A question about saving the drawing is answered "no".
         win::setMessageBoxResponder([this](const win::MessageBoxRequest& r) {
             boxes.push_back(r);
-            return win::idOk;
+            turtleAtBox.push_back(form->Turtle().Y);
+            return win::idNo;
         });
         form = std::make_unique<TMainForm>();
         form->TextureArchive = PROGRAM_DIR "/bmp.mte";
@@ -69,6 +71,9 @@ protected:
         QTimer watchdog;
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            ADD_FAILURE() << "stuck: started " << form->Started() << ", running " << form->DXCore.Running
+                          << ", enabled " << form->isEnabled() << ", visible " << form->isVisible()
+                          << ", command " << form->Motion() << ", turtle at " << form->Turtle().Y;
             stuck = true;
             form->DXCore.Running = false;
             QCoreApplication::exit(1);
@@ -84,6 +89,7 @@ protected:
 
     std::unique_ptr<TMainForm> form;
     std::vector<win::MessageBoxRequest> boxes;
+    std::vector<double> turtleAtBox;  // where the turtle was when each box came
 };
 
 TEST_F(WindowLifecycleTest, ACloseDuringTheStartUpEndsTheProgram)
@@ -143,6 +149,8 @@ TEST_F(WindowLifecycleTest, ACloseDuringACommandWaitsForItsEnd)
     EXPECT_TRUE(ended);
     EXPECT_LT(yWhenClosed, 30.0) << "closed in the middle of the walk";
     EXPECT_NEAR(form->Turtle().Y, 30.0, 1e-9) << "the walk went to its end first";
+    for (const double y : turtleAtBox)
+        EXPECT_NEAR(y, 30.0, 1e-9) << "a question about saving comes only after the walk";
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->DXCore.IsCreated());
 }
