@@ -31,12 +31,6 @@ size_t picturesAhead(AVRational rate)
     return std::max(fewestPicturesAhead, size_t(std::ceil(av_q2d(rate) * picturesAheadSeconds)));
 }
 
-int64_t steadyMicroseconds()
-{
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 }  // namespace
 
 Playback::Playback(QObject* parent) : QObject(parent), device_(std::make_unique<QtSoundDevice>())
@@ -62,6 +56,12 @@ void Playback::setSoundDevice(std::unique_ptr<SoundDevice> device)
     device_ = std::move(device);
 }
 
+void Playback::setClock(PlaybackClock::Source now)
+{
+    close();
+    clock_ = PlaybackClock(std::move(now));
+}
+
 void Playback::open(const std::string& path)
 {
     close();
@@ -73,7 +73,7 @@ void Playback::open(const std::string& path)
     if (format) {
         sound_ = std::make_unique<AudioBuffer>(soundAheadSamples);
         sound_->setFormat(format->sampleRate(), format->channelCount());
-        feed_ = std::make_unique<SoundFeed>(*sound_, *format);
+        feed_ = std::make_unique<SoundFeed>(*sound_, *format, clock_.source());
         feed_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         soundPlaying_ = device_->start(*feed_);
     }
@@ -223,7 +223,7 @@ void Playback::startClock(int64_t filmUs)
 {
     clock_.start(filmUs);
     clockStartUs_ = filmUs;
-    clockStartedAt_ = steadyMicroseconds();
+    clockStartedAt_ = clock_.steadyUs();
     soundHeard_ = false;
     if (sound_)
         sound_->start(filmUs);
@@ -233,7 +233,7 @@ void Playback::followSound()
 {
     if (!soundPlaying_)
         return;
-    const int64_t now = steadyMicroseconds();
+    const int64_t now = clock_.steadyUs();
     const std::optional<SoundFeed::Heard> heard = feed_->heard();
     const bool flowing = heard && heard->serial == pipeline_->serial() && heard->movedAtUs >= clockStartedAt_
         && now - heard->movedAtUs < soundStallsUs;

@@ -34,6 +34,8 @@ public:
     void setView(FilmView* view);
     // The device of the films opened from now on; Qt Multimedia's default output unless set.
     void setSoundDevice(std::unique_ptr<SoundDevice> device);
+    // The steady clock the films opened from now on are played by; tests set their own.
+    void setClock(PlaybackClock::Source now);
 
     // Opens the film and shows its first picture; FilmError when it cannot be played. Any film
     // open before is closed first. path: the file name's bytes.

@@ -13,6 +13,10 @@ public:
     using Source = std::function<int64_t()>;  // microseconds of a steady clock
     explicit PlaybackClock(Source now = {});
 
+    // The steady clock's microseconds, as the source gives them.
+    int64_t steadyUs() const { return now_(); }
+    const Source& source() const { return now_; }
+
     void start(int64_t filmUs);
     int64_t nowUs() const;
     void follow(int64_t heardUs);

@@ -2,22 +2,11 @@
 
 #include "AudioBuffer.h"
 
-#include <chrono>
 #include <cstring>
 
 namespace media {
-namespace {
-
-int64_t steadyMicroseconds()
-{
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
-
-SoundFeed::SoundFeed(AudioBuffer& buffer, const QAudioFormat& format)
-    : buffer_(buffer), format_(format), timeline_(format.sampleRate())
+SoundFeed::SoundFeed(AudioBuffer& buffer, const QAudioFormat& format, std::function<int64_t()> now)
+    : buffer_(buffer), format_(format), now_(std::move(now)), timeline_(format.sampleRate())
 {
 }
 
@@ -55,7 +44,7 @@ void SoundFeed::played(int64_t deviceUs)
 {
     const int64_t frame = deviceUs * format_.sampleRate() / 1000000;
     const std::optional<SoundTimeline::Mark> mark = timeline_.at(frame);
-    const int64_t now = steadyMicroseconds();
+    const int64_t now = now_();
     std::lock_guard lock(mutex_);
     if (!mark) {
         heard_.reset();

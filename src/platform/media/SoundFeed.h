@@ -6,6 +6,7 @@
 #include <QIODevice>
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -21,7 +22,8 @@ class AudioBuffer;
 class SoundFeed : public QIODevice {
     Q_OBJECT
 public:
-    SoundFeed(AudioBuffer& buffer, const QAudioFormat& format);
+    // now: the steady clock the heard times are told in.
+    SoundFeed(AudioBuffer& buffer, const QAudioFormat& format, std::function<int64_t()> now);
 
     const QAudioFormat& format() const { return format_; }
 
@@ -31,7 +33,7 @@ public:
     struct Heard {
         uint64_t serial = 0;
         int64_t filmUs = 0;       // the film time heard at atUs
-        int64_t atUs = 0;         // microseconds of std::chrono::steady_clock
+        int64_t atUs = 0;         // the steady clock
         int64_t movedAtUs = 0;    // when the film time heard last went forward
         bool advancing = false;   // the film's sound was flowing at atUs
     };
@@ -48,6 +50,7 @@ protected:
 private:
     AudioBuffer& buffer_;
     const QAudioFormat format_;
+    const std::function<int64_t()> now_;
     SoundTimeline timeline_;
     mutable std::mutex mutex_;
     std::optional<Heard> heard_;

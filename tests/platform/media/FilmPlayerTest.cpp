@@ -73,6 +73,13 @@ TEST_F(FilmPlayerTest, OpensAtTheFirstFrameAndSeeksToExactlyTheFrameAsked)
 
 TEST_F(FilmPlayerTest, PlaysAtTheFilmsRateAndStopsAtItsEnd)
 {
+    // The film's time is the test's: pictures show when it says, however busy the machine.
+    int64_t nowUs = 1000000000;
+    player.playback().setClock([&] { return nowUs; });
+    const auto showsFrame = [&](int64_t frame) {
+        return QTest::qWaitFor([&] { return player.position() == frame && !player.isSeeking(); }, 10000)
+            && shownFrame() == frame;
+    };
     open(TestFilm().path());
     QSignalSpy playing(&player.playback(), &media::Playback::playingChanged);
     player.playButton()->click();
@@ -80,30 +87,32 @@ TEST_F(FilmPlayerTest, PlaysAtTheFilmsRateAndStopsAtItsEnd)
     EXPECT_FALSE(player.playButton()->isEnabled());
     EXPECT_TRUE(player.stopButton()->isEnabled());
 
-    QTest::qWait(1000);
-    // 25 frames a second, with room for a busy machine.
-    EXPECT_GE(player.position(), 15);
-    EXPECT_LE(player.position(), 30);
-    EXPECT_EQ(shownFrame(), player.position());
+    nowUs += 1000000;  // 25 frames a second
+    EXPECT_TRUE(showsFrame(25));
+    nowUs += 39000;
+    QTest::qWait(100);
+    EXPECT_EQ(player.position(), 25) << "a picture before its time";
 
     player.stopButton()->click();
-    const int64_t stoppedAt = player.position();
-    QTest::qWait(200);
+    nowUs += 500000;
+    QTest::qWait(100);
     EXPECT_FALSE(player.isPlaying());
-    EXPECT_EQ(player.position(), stoppedAt);
-    EXPECT_EQ(shownFrame(), stoppedAt);
+    EXPECT_EQ(player.position(), 25);
+    EXPECT_EQ(shownFrame(), 25);
 
     // Play goes on from where it stopped.
     player.play();
-    QTest::qWait(300);
-    EXPECT_GT(player.position(), stoppedAt);
-    EXPECT_LT(player.position(), stoppedAt + 15);
+    nowUs += 3 * 40000;
+    EXPECT_TRUE(showsFrame(28));
 
     // Seeking while playing plays on from the new place, to the end of the film.
     seekTo(385);
     EXPECT_TRUE(player.isPlaying());
-    EXPECT_GE(shownFrame(), 385);
-    EXPECT_LE(shownFrame(), 390);
+    EXPECT_EQ(shownFrame(), 385);
+    nowUs += 14 * 40000;
+    EXPECT_TRUE(showsFrame(399));
+    EXPECT_TRUE(player.isPlaying());
+    nowUs += 40000;
     ASSERT_TRUE(waitUntilStopped(3000));
     EXPECT_EQ(player.position(), 400);
     EXPECT_EQ(shownFrame(), 399);
@@ -112,9 +121,8 @@ TEST_F(FilmPlayerTest, PlaysAtTheFilmsRateAndStopsAtItsEnd)
 
     // Play at the end starts the film again.
     player.play();
-    QTest::qWait(200);
+    EXPECT_TRUE(showsFrame(0));
     EXPECT_TRUE(player.isPlaying());
-    EXPECT_LT(player.position(), 15);
 }
 
 TEST_F(FilmPlayerTest, AFilmWithoutSoundPlaysToo)
