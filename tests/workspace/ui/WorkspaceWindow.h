@@ -8,11 +8,16 @@
 #include "workspace/ui/MainForm.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
+#include <QProcess>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -96,6 +101,82 @@ protected:
     }
 
     QImage view() const { return form->DXCore.GetD3DRM()->Device->lastFrame(); }
+
+    // Presses Alt+menuKey and then itemKey on the X server, as a child opening a menu item by its
+    // access keys; `onModal` gets the modal window that opens, and closes it.
+    void fromMenu(char menuKey, char itemKey, std::function<void(QWidget*)> onModal)
+    {
+        bool handled = false;
+        whenModal([&handled, onModal](QWidget* modal) {
+            onModal(modal);
+            handled = true;
+        });
+        pressMenu(menuKey, itemKey);
+        EXPECT_TRUE(waitFor([&] { return handled; })) << "no dialog from Alt+" << menuKey << ", " << itemKey;
+    }
+    void pressMenu(char menuKey, char itemKey)
+    {
+        // Real key presses: the menu bar's access keys act only in the window that has the
+        // keyboard, which nothing but the X server decides.
+        form->activateWindow();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+        xkey(std::string("alt+") + static_cast<char>(std::tolower(menuKey)));
+        ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+            << "Alt+" << menuKey << " opens no menu";
+        xkey(std::string(1, static_cast<char>(std::tolower(itemKey))));
+        // "Żół&w" shares its key with the disabled "&Wyświetlanie": the key only selects it.
+        if (menuKey == 'O' && itemKey == 'W')
+            xkey("Return");
+    }
+    static void xkey(const std::string& keys)
+    {
+        ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", QString::fromStdString(keys)}), 0);
+    }
+    static bool waitFor(const std::function<bool()>& done)
+    {
+        QDeadlineTimer deadline(5000);
+        while (!done() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+    void whenModal(std::function<void(QWidget*)> onModal)
+    {
+        auto* poll = new QTimer(form.get());
+        QObject::connect(poll, &QTimer::timeout, [poll, onModal] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                onModal(modal);
+                // A dialog the test failed to close must not hold the run for ever.
+                if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible()) {
+                    ADD_FAILURE() << "the dialog stayed open";
+                    dialog->reject();
+                }
+            }
+        });
+        poll->start(10);
+    }
+    // Runs `steps` one per frame once the window is idle, then closes it.
+    void script(std::vector<std::function<void()>> steps)
+    {
+        size_t next = 0;
+        run([&](int) {
+            if (form->Motion() != msIdle || !form->isEnabled())
+                return true;
+            if (next == steps.size())
+                return false;
+            steps[next++]();
+            return true;
+        });
+        EXPECT_EQ(next, steps.size());
+    }
+    template <class T>
+    static T* as(QWidget* modal)
+    {
+        auto* dialog = dynamic_cast<T*>(modal);
+        EXPECT_NE(dialog, nullptr);
+        return dialog;
+    }
 
     uint32_t now = 0;
     std::unique_ptr<TMainForm> form;

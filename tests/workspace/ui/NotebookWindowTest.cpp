@@ -1,0 +1,193 @@
+// The notebook kept on disk, through the real window: saved when the child closes after drawing,
+// opened again from the Zeszyt menu page for page, failed saves and bad files that lose nothing,
+// and undo of the shown page.
+#include "WorkspaceWindow.h"
+
+#include "workspace/notebook/NotebookStore.h"
+#include "workspace/sheet/SheetPalette.h"
+#include "workspace/ui/OpenDlg.h"
+#include "workspace/ui/SaveDlg.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+
+class NotebookWindowTest : public WorkspaceWindowTest {
+protected:
+    void SetUp() override
+    {
+        // Each test starts with no notebooks and nothing to recover.
+        QDir(TNotebookStore().Folder()).removeRecursively();
+        TNotebookStore().RemoveRecovery();
+        WorkspaceWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WorkspaceWindowTest::TearDown();
+        QDir(TNotebookStore().Folder()).removeRecursively();
+    }
+    // Runs `steps` one per idle frame; the last one's false ends the run without closing.
+    void steps(std::vector<std::function<void()>> list)
+    {
+        size_t next = 0;
+        run([&](int) {
+            if (form->Motion() != msIdle)
+                return true;
+            if (next == list.size())
+                return false;
+            list[next++]();
+            return true;
+        });
+        EXPECT_EQ(next, list.size());
+    }
+    // Answers the name dialog with `name` when it comes.
+    void nameWith(const QString& name)
+    {
+        whenModal([name](QWidget* modal) {
+            auto* dialog = dynamic_cast<TSaveDlg*>(modal);
+            ASSERT_NE(dialog, nullptr) << "the name dialog";
+            dialog->FileName->setText(name);
+            dialog->OkBtn->click();
+        });
+    }
+    std::vector<std::vector<uint8_t>> pages() const
+    {
+        std::vector<std::vector<uint8_t>> all;
+        for (const auto& page : form->Notebook().Content().Pages)
+            all.emplace_back(page.Pixels.begin(), page.Pixels.end());
+        return all;
+    }
+};
+
+TEST_F(NotebookWindowTest, ClosingAfterDrawingSavesAndOpeningBringsEveryPageBack)
+{
+    std::vector<std::vector<uint8_t>> drawn;
+    TurtleState firstTurtle;
+    steps({
+        [&] { form->Controls.ForwardBtn->click(); },
+        [&] { form->Controls.NewPageBtn->click(); },
+        [&] { form->Controls.CircleBtn->click(); },
+        [&] {
+            form->Controls.PrevPageBtn->click();
+            drawn = pages();
+            firstTurtle = form->Turtle();
+            saveAnswer = win::idYes;
+            nameWith("Żółw1");
+        },
+    });
+    EXPECT_EQ(saveQuestions, 1);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(form->isVisible()) << "the window closed after the save";
+    ASSERT_TRUE(QFile::exists(TNotebookStore().PathOf("żółw1")));
+    ASSERT_EQ(drawn.size(), 2u);
+
+    // A new start, Zeszyt › Otwórz…, the notebook picked from the list.
+    form = std::make_unique<TMainForm>();
+    form->TextureArchive = PROGRAM_DIR "/bmp.mte";
+    form->StartTimer.stop();
+    form->show();
+    saveQuestions = 0;
+    steps({[&] {
+        EXPECT_NE(pages(), drawn);
+        fromMenu('Z', 'O', [](QWidget* modal) {
+            auto* dialog = dynamic_cast<TOpenDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_EQ(dialog->NotebookList->count(), 1);
+            dialog->NotebookList->setCurrentRow(0);
+            dialog->NotebookList->itemClicked(dialog->NotebookList->item(0));
+            EXPECT_EQ(dialog->FileName->text().toLower(), QString::fromUtf8("żółw1"));
+            dialog->OkBtn->click();
+        });
+        EXPECT_EQ(pages(), drawn) << "every page pixel for pixel";
+        EXPECT_EQ(form->Notebook().PageCount(), 2);
+        EXPECT_EQ(form->Notebook().CurrentPage(), 0);
+        EXPECT_EQ(form->Turtle(), firstTurtle);
+        EXPECT_EQ(form->NotebookName(), QString::fromUtf8("żółw1")) << "the name the notebook is kept under";
+        EXPECT_FALSE(form->DiskFile.Modified);
+    }});
+    EXPECT_EQ(saveQuestions, 0) << "an opened, untouched notebook closes without asking";
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(NotebookWindowTest, AFailedSaveSaysWhyAndKeepsTheWindowAndItsDrawing)
+{
+    // A file where the notebooks' folder should be: the folder cannot be made.
+    QDir().mkpath(QFileInfo(TNotebookStore().Folder()).path());
+    QFile blocker(TNotebookStore().Folder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    bool stillOpen = false;
+    steps({
+        [&] { form->Controls.ForwardBtn->click(); },
+        [&] {
+            saveAnswer = win::idYes;
+            nameWith("kotek");
+            EXPECT_FALSE(form->close());
+            stillOpen = form->isVisible() && form->DXCore.Running;
+            EXPECT_EQ(form->Sheet().Pixel(127, 60), TSheetPalette::EntryOfIndex(12)) << "the drawing is still there";
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].text.find("kotek"), std::string::npos) << boxes[0].text;
+            EXPECT_EQ(boxes[0].caption, "OZE 3D");
+            saveAnswer = win::idNo;
+        },
+    });
+    EXPECT_TRUE(stillOpen);
+    QFile::remove(TNotebookStore().Folder());
+}
+
+TEST_F(NotebookWindowTest, ADamagedNotebookIsRefusedAndTheScreenStaysAsItWas)
+{
+    QDir().mkpath(TNotebookStore().Folder());
+    QFile damaged(TNotebookStore().PathOf("zly"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("OZE not a notebook at all");
+    damaged.close();
+
+    steps({
+        [&] { form->Controls.ForwardBtn->click(); },
+        [&] {
+            const auto before = pages();
+            fromMenu('Z', 'O', [](QWidget* modal) {
+                auto* dialog = dynamic_cast<TOpenDlg*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->FileName->setText("zly");
+                dialog->OkBtn->click();
+            });
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].text.find("zly"), std::string::npos) << boxes[0].text;
+            EXPECT_EQ(pages(), before);
+            EXPECT_EQ(saveQuestions, 1) << "asked, answered No, before the open";
+        },
+    });
+}
+
+TEST_F(NotebookWindowTest, UndoTakesBackTheLastChangesOfThePage)
+{
+    QAction* undo = form->Controls.UndoMenu;
+    const uint8_t blue = TSheetPalette::EntryOfIndex(12);
+    steps({
+        [&] {
+            EXPECT_FALSE(undo->isEnabled()) << "nothing to undo yet";
+            form->Controls.ForwardBtn->click();
+        },
+        [&] { form->Controls.ClearBtn->click(); },
+        [&] {
+            EXPECT_TRUE(undo->isEnabled());
+            undo->trigger();  // the clear
+            EXPECT_EQ(form->Sheet().Pixel(127, 60), blue);
+            undo->trigger();  // the walk
+            EXPECT_EQ(form->Sheet().Pixel(127, 60), TSheet::InitialEntry);
+            EXPECT_EQ(form->Turtle().Y, 0.0);
+            EXPECT_FALSE(undo->isEnabled());
+        },
+    });
+    EXPECT_EQ(saveQuestions, 1) << "undone changes are changes too";
+}
+
+}  // namespace
