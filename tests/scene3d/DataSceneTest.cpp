@@ -137,6 +137,36 @@ TEST_F(DataSceneTest, EveryCharacterStandsAtItsPlace)
     EXPECT_TRUE(qRed(atFeet) > 240 && qGreen(atFeet) > 240 && qBlue(atFeet) > 240);
 }
 
+TEST_F(DataSceneTest, TheSnailCarriesARoundShellOnTheBackHalfOfItsBody)
+{
+    // From its right side, low: its head (+z) to the right of the picture.
+    scene.SetCamPosition(450, 60, 0);
+    scene.SetCamOrientation(-1, 0, 0);
+    loadCharacter("02B");
+    character.SetPosition(0, 0, 0);
+    character.SetOrientation(0, 0);
+    const QImage frame = draw("snail-side");
+    // The shell is brown and orange, the body yellow-green (its face's pinks are neither).
+    QRect shell, body;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb p = frame.pixel(x, y);
+            if (qGreen(p) * 100 < qRed(p) * 65 && qBlue(p) * 100 < qGreen(p) * 70)
+                shell |= QRect(x, y, 1, 1);
+            else if (qGreen(p) > qRed(p) && qGreen(p) > qBlue(p) + 60)
+                body |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(shell.isEmpty());
+    ASSERT_FALSE(body.isEmpty());
+    const double roundness = static_cast<double>(shell.width()) / shell.height();
+    EXPECT_GT(roundness, 0.8) << "a round disc seen from the side, not an upright tube";
+    EXPECT_LT(roundness, 1.25);
+    EXPECT_GT(body.width(), 2 * body.height()) << "a long, low body, its head raised";
+    EXPECT_LT(shell.center().x(), body.center().x()) << "the shell sits on the back half";
+    EXPECT_LT(shell.bottom(), body.bottom()) << "on the body, not on the ground";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)

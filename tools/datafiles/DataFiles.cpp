@@ -4,6 +4,7 @@
 #include "EyeTexture.h"
 #include "FloorMaker.h"
 #include "LizardMaker.h"
+#include "Shadow.h"
 #include "SnailMaker.h"
 #include "TextureArchiveWriter.h"
 #include "TurtleMaker.h"
@@ -43,6 +44,7 @@ std::vector<uint8_t> DataFiles::textureArchive()
     TextureArchiveWriter archive;
     archive.add(FloorMaker::texture());
     archive.add(EyeTexture::make());
+    archive.add(Shadow::texture());
     for (const Character& character : kCharacters)
         for (const Texture& texture : character.textures())
             archive.add(texture);

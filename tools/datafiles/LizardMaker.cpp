@@ -4,6 +4,7 @@
 #include "Eyes.h"
 #include "FaceTexture.h"
 #include "MeshBuilder.h"
+#include "Shadow.h"
 #include "Pattern.h"
 #include "ProceduralTexture.h"
 #include "WalkCycle.h"
@@ -185,6 +186,7 @@ Model LizardMaker::model()
         model.tracks.push_back(cycle.track(legFrame.children[0],
             [&, ankle, side](float p) { return Matrix4::rotationX(side * swing(p)) * ankle; }));
     }
+    model.root.children.push_back(Shadow::frame(-10.0f, 55.0f, 110.0f));
     return model;
 }
 

@@ -6,6 +6,7 @@
 #include "MeshBuilder.h"
 #include "Pattern.h"
 #include "ProceduralTexture.h"
+#include "Shadow.h"
 #include "WalkCycle.h"
 
 #include <algorithm>
@@ -25,25 +26,34 @@ const Color kSkinColor = Color::bytes(205, 215, 110);
 const Color kSkinSpots = Color::bytes(175, 190, 85);
 
 // The body stretches about this point on the ground under the shell, so its sole stays down.
-const Vec3 kPivot { 0.0f, 0.0f, -20.0f };
+const Vec3 kPivot { 0.0f, 0.0f, -25.0f };
 // Where the neck ends and the head begins, in the body's rest pose.
-const Vec3 kNeck { 0.0f, 58.0f, 84.0f };
-// The middle of the shell's spiral, and the top of the body's back below it.
-const Vec3 kShellCentre { 0.0f, 100.0f, -25.0f };
-constexpr float kBack = 50.0f;
+const Vec3 kNeck { 0.0f, 44.0f, 86.0f };
+// The middle of the shell's disc, over the back half of the body, and the top of the back.
+const Vec3 kShellCentre { 0.0f, 70.0f, -28.0f };
+constexpr float kBack = 28.0f;
+// The shell is a thick round disc standing on edge along the body, its faces to the sides.
+constexpr float kShellRadius = 46.0f;
+constexpr float kShellHalfThickness = 21.0f;
+constexpr float kShellTurns = 2.6f;
 
-// The shell's tube, seen from the side: u runs around the tube starting on its outer ridge,
-// v from the opening to the tip of the spiral. Growth lines cross it, a cream band follows
-// the ridge, and the seam where the coils touch is dark.
+// One face of the shell seen from the side (u right, v down, the disc filling the square): a
+// spiral groove winds from the rim in to the middle, its coils lighter towards the rim, with
+// fine growth lines across them.
 Color shellColor(float u, float v)
 {
     const Color caramel = Color::bytes(225, 130, 55), cream = Color::bytes(250, 215, 150);
-    const Color seam = Color::bytes(120, 60, 30);
-    const float aroundRidge = std::min(u, 1.0f - u); // 0 on the ridge, 0.5 at the seam
-    Color c = mix(cream, caramel, std::clamp((aroundRidge - 0.1f) / 0.12f, 0.0f, 1.0f));
-    const float line = std::abs(std::fmod(v * 40.0f, 1.0f) - 0.5f);
-    c = mix(c, c * 0.85f, Pattern::inside(0.5f - line - 0.42f, 0.05f));
-    return mix(c, seam, Pattern::inside(0.5f - aroundRidge - 0.07f, 0.04f));
+    const Color groove = Color::bytes(110, 55, 25);
+    const float x = 2.0f * u - 1.0f, y = 2.0f * v - 1.0f;
+    const float r = std::min(std::sqrt(x * x + y * y), 1.0f);
+    const float angle = std::atan2(y, x) / (2.0f * kPi);
+    Color c = mix(caramel, cream, std::clamp((r - 0.3f) / 0.7f, 0.0f, 1.0f));
+    const float growth = std::abs(std::fmod(angle * 60.0f + 60.0f, 1.0f) - 0.5f);
+    c = mix(c, c * 0.88f, Pattern::inside(0.5f - growth - 0.4f, 0.05f));
+    // Where along its coil a point lies: the groove runs where this passes a whole number.
+    const float coil = r * kShellTurns - angle;
+    const float fromGroove = std::abs(coil - std::round(coil));
+    return mix(c, groove, Pattern::inside(0.09f - fromGroove, 0.04f) * std::clamp(r * 4.0f, 0.0f, 1.0f));
 }
 
 Color skinColor(float u, float v)
@@ -51,25 +61,13 @@ Color skinColor(float u, float v)
     return mix(kSkinColor, kSkinSpots, Pattern::inside(Pattern::scatterDistance(u, v, 8, 5) - 0.02f, 0.012f));
 }
 
-// A flat spiral in the y-z plane around `centre` (x = 0), starting below it and winding backwards,
-// up and over; each turn is `shrink` times the size of the last, and the tube is just thick
-// enough for neighbouring turns to touch.
-Mesh shell(Vec3 centre, float outerRadius, float shrink, float turns)
+// A round disc thick as a snail's shell around `centre`, its faces towards -x and +x, each
+// wearing the spiral seen from that side.
+Mesh shell(Vec3 centre)
 {
-    const float perRadian = std::log(shrink) / (2.0f * kPi);
-    const float thickness = (1.0f - shrink) / (1.0f + shrink);
-    std::vector<Vec3> path;
-    std::vector<float> radii;
-    const int points = static_cast<int>(turns * 36.0f);
-    for (int i = 0; i <= points; ++i) {
-        const float angle = 2.0f * kPi * turns * static_cast<float>(i) / static_cast<float>(points) - 0.2f;
-        const float r = outerRadius * std::exp(perRadian * angle);
-        path.push_back(centre + Vec3 { 0.0f, -std::cos(angle), -std::sin(angle) } * r);
-        radii.push_back(r * thickness);
-    }
-    // Wider than deep, like a snail's shell, rather than a thin coil of rope.
     return MeshBuilder("ShellMesh", Material::textured(kShell))
-        .tube(Matrix4::scaling({ 2.0f, 1.0f, 1.0f }), path, radii, 14)
+        .ellipsoid(Matrix4::rotationY(kPi / 2.0f) * Matrix4::translation(centre),
+            { kShellRadius, kShellRadius, kShellHalfThickness }, 28, 12, kPi, MeshBuilder::Mapping::PoleView)
         .build();
 }
 
@@ -91,11 +89,12 @@ Frame stalk(const char* name, float side)
 
 Model SnailMaker::model()
 {
-    // The sole runs along the ground, the back humps under the shell, the neck rises at the front.
-    const std::vector<Vec3> spine { { 0.0f, 3.0f, -108.0f }, { 0.0f, 10.0f, -88.0f }, { 0.0f, 18.0f, -58.0f },
-        { 0.0f, 25.0f, -20.0f }, { 0.0f, 24.0f, 10.0f }, { 0.0f, 20.0f, 45.0f }, { 0.0f, 28.0f, 68.0f },
-        { 0.0f, 44.0f, 80.0f }, kNeck };
-    const std::vector<float> girth { 2.0f, 10.0f, 18.0f, 25.0f, 24.0f, 19.0f, 17.0f, 16.0f, 15.0f };
+    // A long, low body: the sole runs along the ground from the tapering tail, under the shell,
+    // to the neck, which rises at the front.
+    const std::vector<Vec3> spine { { 0.0f, 2.0f, -100.0f }, { 0.0f, 8.0f, -82.0f }, { 0.0f, 13.0f, -55.0f },
+        { 0.0f, 15.0f, -25.0f }, { 0.0f, 15.0f, 10.0f }, { 0.0f, 14.0f, 45.0f }, { 0.0f, 20.0f, 68.0f },
+        { 0.0f, 32.0f, 80.0f }, kNeck };
+    const std::vector<float> girth { 2.0f, 8.0f, 13.0f, 15.0f, 15.0f, 14.0f, 14.0f, 14.0f, 13.0f };
     std::vector<Vec3> fromPivot;
     for (Vec3 p : spine)
         fromPivot.push_back(p - kPivot);
@@ -104,7 +103,7 @@ Model SnailMaker::model()
         MeshBuilder("BodyMesh", Material::textured(kSkin)).tube(Matrix4(), fromPivot, girth, 14).build());
 
     Frame shellFrame { "Shell", {}, {}, {} };
-    shellFrame.meshes.push_back(shell(kShellCentre, 48.0f, 0.45f, 2.6f));
+    shellFrame.meshes.push_back(shell(kShellCentre));
 
     const Vec3 headCentre { 0.0f, 8.0f, 5.0f }, headRadii { 22.0f, 21.0f, 23.0f };
     Frame head { "Head", {}, {}, {} };
@@ -147,6 +146,7 @@ Model SnailMaker::model()
                 * Matrix4::rotationX(radians(8.0f) * std::cos(2.0f * kPi * p + side)) * base;
         }));
     }
+    model.root.children.push_back(Shadow::frame(-5.0f, 45.0f, 112.0f));
     return model;
 }
 

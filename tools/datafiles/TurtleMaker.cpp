@@ -4,6 +4,7 @@
 #include "Eyes.h"
 #include "FaceTexture.h"
 #include "MeshBuilder.h"
+#include "Shadow.h"
 #include "Pattern.h"
 #include "ProceduralTexture.h"
 #include "WalkCycle.h"
@@ -175,6 +176,7 @@ Model TurtleMaker::model()
             return Matrix4::rotationX(pair * swing(p)) * hip * Matrix4::translation({ 0.0f, -sink(p), 0.0f });
         }));
     }
+    model.root.children.push_back(Shadow::frame(0.0f, 78.0f, 92.0f));
     return model;
 }
 

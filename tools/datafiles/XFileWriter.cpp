@@ -126,9 +126,11 @@ private:
         out_ << body << "  " << number(m.power) << ";\n";
         out_ << body << "  " << color(m.specular) << ";\n";
         out_ << body << "  " << color(m.emissive) << ";\n";
-        out_ << body << "  TextureFilename {\n";
-        out_ << body << "    \"" << m.texture << "\";\n";
-        out_ << body << "  }\n";
+        if (!m.texture.empty()) {
+            out_ << body << "  TextureFilename {\n";
+            out_ << body << "    \"" << m.texture << "\";\n";
+            out_ << body << "  }\n";
+        }
         out_ << body << "}\n";
         out_ << inner << "}\n";
         out_ << indent << "}\n";

@@ -17,10 +17,13 @@ struct Bounds {
     aiVector3D low { FLT_MAX, FLT_MAX, FLT_MAX };
     aiVector3D high { -FLT_MAX, -FLT_MAX, -FLT_MAX };
 
+    // The character's own extent: its shadow on the floor is not part of it.
     explicit Bounds(const std::vector<LoadedModel::Triangle>& triangles)
     {
         for (const LoadedModel::Triangle& t : triangles)
             for (const LoadedModel::Corner& c : t.corners) {
+                if (t.texture == "shadow.bmp")
+                    continue;
                 low = { std::min(low.x, c.position.x), std::min(low.y, c.position.y),
                     std::min(low.z, c.position.z) };
                 high = { std::max(high.x, c.position.x), std::max(high.y, c.position.y),
@@ -87,6 +90,27 @@ TEST_P(Character, StandsOnTheFloorFacingNorthAboutTwoHundredLong)
     const aiVector3D head = model_->frameOrigin("Head");
     EXPECT_GT(head.z, (bounds.low.z + bounds.high.z) / 2.0f + 30.0f);
     EXPECT_NEAR(0.0f, head.x, 1.0f);
+}
+
+TEST_P(Character, CastsAFlatShadowJustAboveTheFloorUnderItself)
+{
+    const Bounds body(model_->triangles());
+    int shadow = 0;
+    for (const LoadedModel::Triangle& t : model_->triangles()) {
+        if (t.texture != "shadow.bmp")
+            continue;
+        ++shadow;
+        const aiVector3D front = (t.corners[1].position - t.corners[0].position)
+            ^ (t.corners[2].position - t.corners[0].position);
+        EXPECT_GT(front.y, 0.0f) << "seen from above";
+        for (const LoadedModel::Corner& c : t.corners) {
+            EXPECT_GT(c.position.y, 1.0f);
+            EXPECT_LT(c.position.y, 5.0f);
+        }
+        const aiVector3D middle = (t.corners[0].position + t.corners[1].position + t.corners[2].position) / 3.0f;
+        EXPECT_TRUE(middle.x > body.low.x && middle.x < body.high.x && middle.z > body.low.z && middle.z < body.high.z);
+    }
+    EXPECT_EQ(shadow, 2);
 }
 
 TEST_P(Character, FacesPointTheWayTheirNormalsSayAndWearArchivedTextures)

@@ -35,11 +35,21 @@ std::optional<std::pair<float, float>> texturePointAt(
 
 } // namespace
 
+// The triangles that wear the sheet.
+std::vector<LoadedModel::Triangle> sheetTriangles(const LoadedModel& floor)
+{
+    std::vector<LoadedModel::Triangle> sheet;
+    for (const LoadedModel::Triangle& t : floor.triangles())
+        if (t.texture == "floor.bmp")
+            sheet.push_back(t);
+    return sheet;
+}
+
 TEST(FloorMesh, SheetPixelsLieUnmirroredWhereTheTurtleDrawsThem)
 {
     const LoadedModel floor(GeneratedFiles::floorMesh());
     ASSERT_TRUE(floor.loaded()) << floor.error();
-    const auto triangles = floor.triangles();
+    const auto triangles = sheetTriangles(floor);
     // Corners, the centre, and points that tell east from west and north from south.
     for (SheetPixel p : { SheetPixel { 0, 0 }, { 255, 0 }, { 0, 255 }, { 255, 255 }, { 127, 127 }, { 254, 0 },
              { 200, 30 }, { 31, 190 } }) {
@@ -59,10 +69,9 @@ TEST(FloorMesh, IsFlatOnTheGroundFacingUpAndWearsTheFloorTexture)
     const LoadedModel floor(GeneratedFiles::floorMesh());
     ASSERT_TRUE(floor.loaded()) << floor.error();
     const TextureDirectory textures(GeneratedFiles::textureArchive());
-    const auto triangles = floor.triangles();
+    const auto triangles = sheetTriangles(floor);
     ASSERT_FALSE(triangles.empty());
     for (const LoadedModel::Triangle& t : triangles) {
-        EXPECT_EQ("floor.bmp", t.texture);
         for (const LoadedModel::Corner& c : t.corners) {
             EXPECT_EQ(0.0f, c.position.y);
             EXPECT_NEAR(1.0f, c.normal.y, 1e-5f);
@@ -73,4 +82,32 @@ TEST(FloorMesh, IsFlatOnTheGroundFacingUpAndWearsTheFloorTexture)
         EXPECT_GT(front.y, 0.0f);
     }
     EXPECT_TRUE(textures.contains("floor.bmp"));
+}
+
+TEST(FloorMesh, LiesOnASlabWhoseRimNeverCoversTheSheet)
+{
+    const LoadedModel floor(GeneratedFiles::floorMesh());
+    ASSERT_TRUE(floor.loaded()) << floor.error();
+    int rim = 0, sides = 0;
+    for (const LoadedModel::Triangle& t : floor.triangles()) {
+        if (t.texture == "floor.bmp")
+            continue;
+        EXPECT_TRUE(t.texture.empty());
+        const aiVector3D middle = (t.corners[0].position + t.corners[1].position + t.corners[2].position) / 3.0f;
+        const aiVector3D front = (t.corners[1].position - t.corners[0].position)
+            ^ (t.corners[2].position - t.corners[0].position);
+        // Outside the sheet's 2560 x 2560 and never above it.
+        EXPECT_TRUE(middle.x < -1275.0f || middle.x > 1285.0f || middle.z > 1275.0f || middle.z < -1285.0f);
+        for (const LoadedModel::Corner& c : t.corners)
+            EXPECT_LE(c.position.y, 0.0f);
+        if (front.y > 0.0f) {
+            ++rim;  // level with the sheet, facing up
+        } else {
+            ++sides;
+            // A side faces away from the sheet's middle.
+            EXPECT_GT(front.x * middle.x + front.z * middle.z, 0.0f);
+        }
+    }
+    EXPECT_EQ(rim, 8);
+    EXPECT_EQ(sides, 8);
 }

@@ -49,8 +49,9 @@ TEST(TextureArchive, DirectoryIsSortedLowerCaseAndEveryBlockIsA256ColourBmp)
         EXPECT_EQ(QSize(256, 256), image.size());
         EXPECT_EQ(QImage::Format_Indexed8, image.format());
         EXPECT_EQ(256, image.colorCount());
-        // Mid grey is see-through on every texture: a character would get holes.
-        EXPECT_FALSE(image.colorTable().contains(kTransparent));
+        // Mid grey is see-through on every texture: a character would get holes. Only the
+        // shadow's disc has it, all round.
+        EXPECT_EQ(image.colorTable().contains(kTransparent), e.name == "shadow.bmp");
     }
 }
 
