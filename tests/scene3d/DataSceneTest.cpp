@@ -137,34 +137,48 @@ TEST_F(DataSceneTest, EveryCharacterStandsAtItsPlace)
     EXPECT_TRUE(qRed(atFeet) > 240 && qGreen(atFeet) > 240 && qBlue(atFeet) > 240);
 }
 
+// The brown and orange of the snail's shell, and the yellow-green of its body, in a picture
+// (its face's pinks are neither).
+struct SnailParts {
+    QRect shell, body;
+    explicit SnailParts(const QImage& frame)
+    {
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb p = frame.pixel(x, y);
+                if (qGreen(p) * 100 < qRed(p) * 65 && qBlue(p) * 100 < qGreen(p) * 70)
+                    shell |= QRect(x, y, 1, 1);
+                else if (qGreen(p) > qRed(p) && qGreen(p) > qBlue(p) + 60)
+                    body |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+};
+
 TEST_F(DataSceneTest, TheSnailCarriesARoundShellOnTheBackHalfOfItsBody)
 {
-    // From its right side, low: its head (+z) to the right of the picture.
-    scene.SetCamPosition(450, 60, 0);
-    scene.SetCamOrientation(-1, 0, 0);
     loadCharacter("02B");
     character.SetPosition(0, 0, 0);
     character.SetOrientation(0, 0);
-    const QImage frame = draw("snail-side");
-    // The shell is brown and orange, the body yellow-green (its face's pinks are neither).
-    QRect shell, body;
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            const QRgb p = frame.pixel(x, y);
-            if (qGreen(p) * 100 < qRed(p) * 65 && qBlue(p) * 100 < qGreen(p) * 70)
-                shell |= QRect(x, y, 1, 1);
-            else if (qGreen(p) > qRed(p) && qGreen(p) > qBlue(p) + 60)
-                body |= QRect(x, y, 1, 1);
-        }
-    }
-    ASSERT_FALSE(shell.isEmpty());
-    ASSERT_FALSE(body.isEmpty());
-    const double roundness = static_cast<double>(shell.width()) / shell.height();
-    EXPECT_GT(roundness, 0.8) << "a round disc seen from the side, not an upright tube";
-    EXPECT_LT(roundness, 1.25);
-    EXPECT_GT(body.width(), 2 * body.height()) << "a long, low body, its head raised";
-    EXPECT_LT(shell.center().x(), body.center().x()) << "the shell sits on the back half";
-    EXPECT_LT(shell.bottom(), body.bottom()) << "on the body, not on the ground";
+    // From its right side, low: its head (+z) to the right of the picture.
+    scene.SetCamPosition(450, 60, 0);
+    scene.SetCamOrientation(-1, 0, 0);
+    const SnailParts side(draw("snail-side"));
+    ASSERT_FALSE(side.shell.isEmpty());
+    ASSERT_FALSE(side.body.isEmpty());
+    const double roundness = static_cast<double>(side.shell.width()) / side.shell.height();
+    EXPECT_GT(roundness, 0.85) << "a round disc seen from the side";
+    EXPECT_LT(roundness, 1.2);
+    EXPECT_GT(side.body.width(), 2 * side.body.height()) << "a long, low body, its head raised";
+    EXPECT_LT(side.shell.center().x(), side.body.center().x()) << "the shell sits on the back half";
+    EXPECT_LT(side.shell.bottom(), side.body.bottom()) << "on the body, not on the ground";
+
+    // From behind the disc stands on edge: much narrower than high, not an upright tube.
+    scene.SetCamPosition(0, 60, -450);
+    scene.SetCamOrientation(0, 0, 1);
+    const SnailParts back(draw("snail-back"));
+    ASSERT_FALSE(back.shell.isEmpty());
+    EXPECT_LT(back.shell.width(), 0.6 * back.shell.height());
 }
 
 }  // namespace
