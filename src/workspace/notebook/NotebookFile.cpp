@@ -81,6 +81,9 @@ TNotebookRead TNotebookFile::Read(const QString& path, const QString& name)
         return {std::nullopt, ReadFailure(name, QString::fromUtf8("Nie ma zeszytu o nazwie %1."))};
     if (info.isDir())
         return {std::nullopt, ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: w jego miejscu jest katalog."))};
+    // A pipe or a device in the notebook's place would hold the window in open() for ever.
+    if (!info.isFile())
+        return {std::nullopt, ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: to nie jest zwykły plik."))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString why = info.isReadable() ? QString::fromUtf8("błąd odczytu pliku") : QString::fromUtf8("brak uprawnień do odczytu");

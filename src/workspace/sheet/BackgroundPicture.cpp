@@ -60,10 +60,11 @@ std::optional<QString> TBackgroundPicture::LoadBackgroundPicture(const QString& 
 {
     // The reader refuses pictures beyond its allocation limit, so a huge or lying file fails
     // here instead of exhausting memory.
+    // Only a regular file: a pipe or a device would hold the window in open() for ever.
     QImageReader reader(fileName);
     reader.setDecideFormatFromContent(true);
-    const QImage picture = TBitmapFileCheck::Complete(fileName) ? reader.read().convertToFormat(QImage::Format_RGB32)
-                                                                 : QImage();
+    const bool readable = QFileInfo(fileName).isFile() && TBitmapFileCheck::Complete(fileName);
+    const QImage picture = readable ? reader.read().convertToFormat(QImage::Format_RGB32) : QImage();
     if (picture.isNull())
         return QString::fromUtf8("Nie można odczytać obrazka z pliku „%1”. Wybierz inny plik z obrazkiem.")
             .arg(QFileInfo(fileName).fileName());

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +105,8 @@ TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebook)
     const Case cases[] = {
         {"missing", [] {}, "Nie ma zeszytu o nazwie Zosia."},
         {"a directory", [&] { QDir().mkpath(path); }, "w jego miejscu jest katalog"},
+        {"a named pipe", [&] { QDir().mkpath(store.Folder()); ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         "to nie jest zwykły plik"},
         {"empty", [&] { WriteFile(path, {}); }, "Zeszyt Zosia jest pusty"},
         {"another format", [&] { WriteFile(path, "GIF89a and more"); }, "nie jest zeszytem programu OZE 3D"},
         {"cut short", [&] { WriteFile(path, good.left(good.size() - 100)); }, "Zeszyt Zosia jest niepełny"},

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <vector>
 
 namespace {
@@ -122,6 +124,13 @@ TEST_F(BackgroundPictureTest, ColoursBecomeTheNearestPaletteEntry)
     EXPECT_EQ(sheet.Pixel(left + 1, 127), 6);  // 3060A0 nearest to teal
 }
 
+QString Fifo(const QTemporaryDir& dir, const char* name)
+{
+    const QString path = dir.filePath(name);
+    EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    return path;
+}
+
 TEST_F(BackgroundPictureTest, FilesThatAreNoPictureLeaveTheSheetAsItWas)
 {
     sheet.SetPenColor(9);
@@ -157,6 +166,7 @@ TEST_F(BackgroundPictureTest, FilesThatAreNoPictureLeaveTheSheetAsItWas)
         WriteBytes(header(24, 0), "huge.bmp"),
         WriteBytes(header(8, 1), "huge-rle.bmp"),
         dir.filePath("missing.bmp"),
+        Fifo(dir, "pipe.bmp"),  // would hold the window in open() for ever
     };
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
