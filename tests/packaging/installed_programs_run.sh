@@ -38,6 +38,9 @@ done
 mkdir -p "$scratch/elsewhere" "$scratch/home"
 cd "$scratch/elsewhere"
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
+# xdotool matches the UTF-8 window names and types keys only in a locale that exists; Qt's texts
+# are Polish whatever the locale.
+export LC_ALL=C.UTF-8
 
 # A window of `pid` named exactly `name`, visible; nothing when there is none.
 window_of() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1 || true; }
