@@ -34,6 +34,9 @@ for size in 16 22 24 32 48 64 128 256; do
     done
 done
 
+# The metainfo, its menu entries and icons as installed together.
+appstreamcli validate-tree --no-net "$scratch/stage" >/dev/null || fail "appstreamcli validate-tree"
+
 # An empty directory of its own, and a home without any settings.
 mkdir -p "$scratch/elsewhere" "$scratch/home"
 cd "$scratch/elsewhere"
