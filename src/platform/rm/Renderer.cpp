@@ -128,9 +128,17 @@ void main()
     vec4 base = uTextured ? texture(uTexture, vUv) : vec4(uColor, 1.0);
     if (base.a < 0.5)
         discard;
+    // Plain branches, not a conditional expression: the compiler may work out both sides of
+    // one for every pixel, and per-pixel lighting is by far the dearest part of a frame.
     vec3 light = vec3(1.0);
-    if (uLit)
-        light = uShade == 0 ? vFlatLight : uShade == 1 ? vSmoothLight : lighting(vWorldPosition, normalize(vNormal));
+    if (uLit) {
+        if (uShade == 0)
+            light = vFlatLight;
+        else if (uShade == 1)
+            light = vSmoothLight;
+        else
+            light = lighting(vWorldPosition, normalize(vNormal));
+    }
     vec3 color = base.rgb * light;
     if (uFog) {
         float f;

@@ -148,6 +148,16 @@ TEST_F(RenderTest, PaletteTextureWithTransparentGrey)
     const QImage frame = draw();
     EXPECT_EQ(frame.pixel(screenOf(-1, 0)), qRgb(255, 255, 255)) << "transparent half shows the background";
     EXPECT_EQ(frame.pixel(screenOf(1, 0)), qRgb(0, 0, 255));
+    // Just right of the middle, the nearest qualities take the blue texel whole; linear
+    // filtering blends in the grey beside it.
+    struct Case {
+        uint8_t quality;
+        bool pureBlue;
+    };
+    for (const Case c : {Case {textureNearest, true}, Case {textureMipNearest, true}, Case {textureLinear, false}}) {
+        device->setTextureQuality(c.quality);
+        EXPECT_EQ(draw().pixel(screenOf(0.2f, 0)) == qRgb(0, 0, 255), c.pureBlue) << "quality " << int(c.quality);
+    }
 }
 
 TEST_F(RenderTest, LightsShadeFacesByTheirDirection)
@@ -164,6 +174,15 @@ TEST_F(RenderTest, LightsShadeFacesByTheirDirection)
     addMeshes(rmtest::kHeader + rmtest::square("Lit", 0, 0, 0, 4, "1.0;1.0;1.0"));
     const QRgb lit = draw().pixel(kWidth / 2, kHeight / 2);
     EXPECT_NEAR(qRed(lit), 0.7 * 255, 2);
+    // Every shade mode lights a flat face alike.
+    for (const uint32_t shade : {shadeFlat, shadeGouraud, shadePhong}) {
+        for (const Ref<Frame>& child : root->children()) {
+            for (const Ref<Visual>& visual : child->visuals())
+                static_cast<MeshBuilder*>(visual.get())->setQuality(shade | lightOn | fillSolid);
+        }
+        device->setQuality(shade | lightOn | fillSolid);
+        EXPECT_NEAR(qRed(draw().pixel(kWidth / 2, kHeight / 2)), 0.7 * 255, 2) << "shade mode " << shade;
+    }
 
     // Lights off in the render quality: full colour whatever the lights.
     device->setQuality(shadeFlat | lightOff | fillSolid);
@@ -172,6 +191,18 @@ TEST_F(RenderTest, LightsShadeFacesByTheirDirection)
     device->setQuality(shadeFlat | lightOff | fillWireframe);
     root->setSceneBackground({0, 0, 0});
     EXPECT_EQ(draw().pixel(kWidth / 2 + 3, kHeight / 2 + 7), qRgb(0, 0, 0));
+    // Points: one pixel at each corner, nothing between them.
+    device->setQuality(shadeFlat | lightOff | fillPoints);
+    const QImage points = draw();
+    const QPoint corner = screenOf(2, 2);
+    int shown = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx)
+            shown += points.pixel(corner + QPoint(dx, dy)) == qRgb(255, 255, 255);
+    }
+    EXPECT_GE(shown, 1);
+    EXPECT_LE(shown, 2);
+    EXPECT_EQ(points.pixel(screenOf(0, 2)), qRgb(0, 0, 0));
 }
 
 }  // namespace
