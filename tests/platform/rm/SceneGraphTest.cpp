@@ -5,11 +5,14 @@
 #include "platform/rm/Frame.h"
 #include "platform/rm/MeshBuilder.h"
 #include "platform/rm/System.h"
+#include "platform/rm/Viewport.h"
+#include "platform/win/LastError.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace {
@@ -212,6 +215,42 @@ TEST(SceneGraphTest, ArmedFaultsFailTheNamedOperationOnce)
     EXPECT_EQ(system->createFrame(nullptr, &frame), ok);
     Ref<Frame> third(frame);
     faults::clear();
+}
+
+// The error box names the last recorded failure: every failing call records its own, and a
+// call that can fail starts from none, so nothing stale is ever reported.
+TEST(SceneGraphTest, EachFailureIsRecordedAndNoneOutlivesTheNextCall)
+{
+    Ref<Frame> camera(new Frame);
+    Ref<Viewport> viewport(new Viewport(nullptr, camera.get(), {0, 0, 4, 3, 3}));
+    Ref<Frame> parent(new Frame);
+    Ref<AnimationSet> set(new AnimationSet);
+    const std::string noAnimation = rmtest::kHeader + rmtest::square("S", 0, 0, 0, 4, "1.0;1.0;1.0");
+    struct Case {
+        const char* what;
+        std::function<Result()> call;
+        Result recorded;
+    };
+    const Case cases[] = {
+        {"a back plane in front of the front", [&] { return viewport->setBack(0.5f); }, errBadValue},
+        {"a good back plane", [&] { return viewport->setBack(100); }, ok},
+        {"a front plane beyond the back", [&] { return viewport->setFront(200); }, errBadValue},
+        {"a good front plane", [&] { return viewport->setFront(1); }, ok},
+        {"a character file without animation",
+         [&] { return set->load(memory(noAnimation), loadFromMemory, nullptr, nullptr, parent.get()); }, errBadFile},
+        {"a good character file",
+         [&] { return set->load(memory(rmtest::kAnimatedSquare), loadFromMemory, nullptr, nullptr, parent.get()); },
+         ok},
+        {"a child that would make a cycle", [&] { return parent->children().front()->addChild(parent.get()); },
+         errBadValue},
+    };
+    for (const Case& c : cases) {
+        win::setLastError(0x12345678);  // what an earlier, unrelated failure left
+        const Result result = c.call();
+        EXPECT_EQ(result, c.recorded) << c.what;
+        EXPECT_EQ(win::lastError(), static_cast<uint32_t>(c.recorded)) << c.what;
+    }
+    win::setLastError(0);
 }
 
 }  // namespace
