@@ -9,15 +9,10 @@
 #include <QScrollBar>
 
 TOpenDlg::TOpenDlg(QWidget* parent)
-    : TNotebookDlg(parent, "Otwórz zeszyt", {361, 340}, 302, "OK"),
-      Bevel(new QFrame(this)),
+    : TNotebookDlg(parent, "Otwórz zeszyt", {361, 340}, {8, 8, 345, 281}, 302, "OK"),
       NotebookList(new QListWidget(this)),
       ScrollBar1(NotebookList->verticalScrollBar())
 {
-    Bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel->setGeometry(8, 8, 345, 281);
-    Bevel->lower();
-
     auto* nameLabel = new QLabel("Nazwa zeszytu", this);
     nameLabel->move(24, 35);
     nameLabel->adjustSize();

@@ -8,7 +8,6 @@
 #include <span>
 #include <vector>
 
-class QFrame;
 class QListWidget;
 class QScrollBar;
 
@@ -21,7 +20,6 @@ public:
     // The list as the store gives it; the pictures in the given palette (the floor's).
     void Fill(const std::vector<TNotebookEntry>& entries, std::span<const QRgb> palette = {});
 
-    QFrame* Bevel;
     QListWidget* NotebookList;
     QScrollBar* ScrollBar1;  // the list's own, along the frame's right edge
 };

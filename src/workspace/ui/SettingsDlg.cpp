@@ -27,6 +27,7 @@ TSettingsDlg::TSettingsDlg(QWidget* parent, const char* caption, QSize client, Q
     setFixedSize(client);
     Bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel->setGeometry(bevel);
+    Bevel->setVisible(!bevel.isEmpty());
     Bevel->lower();
 
     const int cancelLeft = client.width() - ButtonGap - ButtonSize.width();

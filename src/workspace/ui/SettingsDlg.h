@@ -7,8 +7,8 @@ class QPushButton;
 
 // What every dialog of the workspace shares: made once and reused, so its controls keep what
 // they held until the next opening fills them; a fixed size, centred on the screen when shown,
-// the main window's font, a bevel frame around the controls, and OK and "Anuluj" at the bottom
-// right.
+// the main window's font, a bevel frame around the controls (none for an empty rectangle), and
+// OK and "Anuluj" at the bottom right.
 class TSettingsDlg : public QDialog {
 public:
     // `bevel` and the buttons' top are in client coordinates.
@@ -20,7 +20,5 @@ public:
 
     QPushButton* OkBtn;
     QPushButton* CancelBtn;
-
-protected:
     QFrame* Bevel;
 };
