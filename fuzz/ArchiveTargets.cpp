@@ -49,7 +49,7 @@ void joinFile(Input input)
 void textureArchive(Input input)
 {
     needApplication();
-    static TDirectX3DRM holder {nullptr, nullptr};
+    static TDirectX3DRM holder{nullptr, nullptr};
     TTextureStore& store = TTextureStore::Instance();
     store.CurrentD3DRM = &holder;
     store.LoadTextureHeader(scratchFile("bmp.mte", input).c_str());
@@ -62,8 +62,9 @@ void textureArchive(Input input)
             fault("a texture loaded without a texture");
         if (texture) {
             const rm::Image& image = texture->image();
-            if (image.width <= 0 || image.height <= 0 || image.bytesPerLine < image.width ||
-                image.pixels.size() < static_cast<size_t>(image.bytesPerLine) * static_cast<size_t>(image.height))
+            if (image.width <= 0 || image.height <= 0 || image.bytesPerLine < image.width
+                || image.pixels.size()
+                    < static_cast<size_t>(image.bytesPerLine) * static_cast<size_t>(image.height))
                 fault("a texture with an impossible image");
             texture->release();
         }

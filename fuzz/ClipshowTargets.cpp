@@ -69,7 +69,7 @@ void film(Input input)
     // the sound as it comes, as the window takes them.
     using namespace std::chrono_literals;
     std::vector<int16_t> samples(4096);
-    for (const int64_t start : {int64_t {0}, frames / 2}) {
+    for (const int64_t start : {int64_t{0}, frames / 2}) {
         if (start > 0)
             pipeline.seek(start, true);
         const auto deadline = std::chrono::steady_clock::now() + 1s;

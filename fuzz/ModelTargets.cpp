@@ -37,7 +37,8 @@ void xFile(Input input)
             if (group.vertices.size() % 3 != 0)
                 fault("a mesh with a broken triangle");
             for (const rm::MeshVertex& v : group.vertices) {
-                if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) || !std::isfinite(v.position.z))
+                if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)
+                    || !std::isfinite(v.position.z))
                     fault("a vertex that is not a number");
             }
         }

@@ -15,7 +15,8 @@ std::string scratchFile(const std::string& name, Input input)
     static const std::string directory = [] {
         const std::string path = QDir::tempPath().toStdString() + "/fuzz-" + std::to_string(::getpid());
         QDir().mkpath(QString::fromStdString(path));
-        std::atexit([] { QDir(QDir::tempPath() + "/fuzz-" + QString::number(::getpid())).removeRecursively(); });
+        std::atexit(
+            [] { QDir(QDir::tempPath() + "/fuzz-" + QString::number(::getpid())).removeRecursively(); });
         return path;
     }();
     const std::string path = directory + "/" + name;

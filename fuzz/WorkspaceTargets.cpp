@@ -40,8 +40,8 @@ void notebook(Input input)
     const TDecodedNotebook decoded = TNotebookFormat::Decode(file);
     // Opened from disk, as the child's open dialog does: a refusal always says why.
     const TNotebookRead read = TNotebookFile::Read(
-        QString::fromStdString(scratchFile("zeszyt.oze", {reinterpret_cast<const uint8_t*>(file.data()),
-                                                            static_cast<size_t>(file.size())})),
+        QString::fromStdString(scratchFile(
+            "zeszyt.oze", {reinterpret_cast<const uint8_t*>(file.data()), static_cast<size_t>(file.size())})),
         "zeszyt");
     if (!read.Content && read.Message.isEmpty())
         fault("a notebook refused without a message");

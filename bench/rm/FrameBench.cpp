@@ -15,10 +15,10 @@
 #include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
 #include "workspace/sheet/Sheet.h"
-#include "workspace/ui/WorkspaceSettings.h"
 #include "workspace/turtle/MotionHost.h"
 #include "workspace/turtle/TurtleMotion.h"
 #include "workspace/ui/MainForm.h"
+#include "workspace/ui/WorkspaceSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +36,7 @@
 #include <vector>
 
 namespace {
-std::atomic<long> allocations {0};
+std::atomic<long> allocations{0};
 }
 
 void* operator new(std::size_t size)
@@ -60,11 +60,15 @@ namespace {
 // Counts the allocations of the timed loop and reports them per frame.
 class AllocationCounter {
 public:
-    explicit AllocationCounter(benchmark::State& state) : state_(state), start_(allocations.load()) {}
+    explicit AllocationCounter(benchmark::State& state)
+        : state_(state)
+        , start_(allocations.load())
+    {
+    }
     ~AllocationCounter()
     {
-        state_.counters["allocs/frame"] =
-            static_cast<double>(allocations.load() - start_) / static_cast<double>(state_.iterations());
+        state_.counters["allocs/frame"]
+            = static_cast<double>(allocations.load() - start_) / static_cast<double>(state_.iterations());
     }
 
 private:
@@ -76,7 +80,7 @@ private:
 
 double processCpuSeconds()
 {
-    timespec t {};
+    timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
@@ -98,8 +102,10 @@ struct LoopFigures {
 std::vector<LoopFigures> measureWindowLoop()
 {
     std::vector<LoopFigures> phases = {
-        {"idle/paced", true, false}, {"idle/unpaced", false, false},
-        {"circle/paced", true, true}, {"circle/unpaced", false, true},
+        {"idle/paced", true, false},
+        {"idle/unpaced", false, false},
+        {"circle/paced", true, true},
+        {"circle/unpaced", false, true},
     };
     constexpr double settle = 0.5, measure = 3.0;
     QDir::setCurrent(DATA_DIR);
@@ -164,7 +170,7 @@ void registerLoopFigures(const std::vector<LoopFigures>& phases)
     for (const LoopFigures& figures : phases) {
         const LoopFigures& unpaced = figures.circle ? phases[3] : phases[1];
         benchmark::RegisterBenchmark(("WindowLoop/" + figures.name).c_str(),
-                                     [figures, unpaced](benchmark::State& state) { reportLoop(state, figures, unpaced); })
+            [figures, unpaced](benchmark::State& state) { reportLoop(state, figures, unpaced); })
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kSecond);
@@ -180,7 +186,7 @@ struct WorkspaceScene {
     TDXLight sun, ambient;
     TDXCamera camera;
     TDXScene scene;
-    TDXCore core {&form};
+    TDXCore core{&form};
     TDXAnimation turtle;
     rm::Texture* floor = nullptr;
 
@@ -238,17 +244,20 @@ BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
 // copies the sheet into the floor texture, as the window does.
 class SheetHost final : public MotionHost {
 public:
-    explicit SheetHost(rm::Texture* floor) : floor_(floor) {}
+    explicit SheetHost(rm::Texture* floor)
+        : floor_(floor)
+    {
+    }
     void MoveTo(double x, double y) override { sheet.MoveTo(TSheet::SheetPoint(x, y)); }
     void LineTo(double x, double y) override { sheet.LineTo(TSheet::SheetPoint(x, y)); }
-    void MarkPageModified() override {}
+    void MarkPageModified() override { }
     void UploadSheet() override
     {
         rm::Image& image = floor_->image();
         sheet.UploadSheet(image.row(0), image.bytesPerLine);
         floor_->changed(true, false);
     }
-    void EndMotion() override {}
+    void EndMotion() override { }
     TSheet sheet;
 
 private:
@@ -285,7 +294,7 @@ void BM_FrameBetweenSteps(benchmark::State& state)
     AllocationCounter counter(state);
     for (auto _ : state) {
         if (motion.Motion() == msIdle) {
-            turtle = TurtleState {};
+            turtle = TurtleState{};
             motion.StartForward(100);
         }
         motion.StepMotion(1);

@@ -78,8 +78,9 @@ void FfmpegNullDecode(benchmark::State& state)
     int64_t frames = 0;
     for (auto _ : state) {
         QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-i", QString::fromStdString(busyFilm()),
-                                "-f", "null", "-"});
+        ffmpeg.start("ffmpeg",
+            {"-hide_banner", "-loglevel", "error", "-i", QString::fromStdString(busyFilm()), "-f", "null",
+                "-"});
         if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0) {
             state.SkipWithError("ffmpeg failed");
             return;
@@ -201,8 +202,18 @@ void DragStall(benchmark::State& state)
 
 BENCHMARK(FfmpegNullDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(PlayerDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(SeekAndShow)->Arg(1)->ArgName("exact")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
-BENCHMARK(SeekAndShow)->Arg(0)->ArgName("exact")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
+BENCHMARK(SeekAndShow)
+    ->Arg(1)
+    ->ArgName("exact")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(100);
+BENCHMARK(SeekAndShow)
+    ->Arg(0)
+    ->ArgName("exact")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(100);
 BENCHMARK(DragStall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // Keeps each benchmark's frames per second for the comparison printed at the end.
@@ -236,8 +247,8 @@ int main(int argc, char** argv)
     if (baseline != framesPerSecond.end() && baseline->second > 0) {
         for (const auto& [name, fps] : framesPerSecond) {
             if (name != baseline->first && fps > 0)
-                std::printf("%-45s %8.0f fps, %.2f x the time of ffmpeg -f null (%.0f fps)\n", name.c_str(), fps,
-                            baseline->second / fps, baseline->second);
+                std::printf("%-45s %8.0f fps, %.2f x the time of ffmpeg -f null (%.0f fps)\n", name.c_str(),
+                    fps, baseline->second / fps, baseline->second);
         }
     }
     benchmark::Shutdown();

@@ -27,7 +27,7 @@ TNotebookContent EightPages()
 
 struct Fixture {
     QTemporaryDir folder;
-    TNotebookStore store {folder.path()};
+    TNotebookStore store{folder.path()};
     TNotebookContent notebook = EightPages();
     QByteArray bytes = TNotebookFormat::Encode(notebook);
 };

@@ -120,15 +120,15 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n%-8s %10s %12s %10s %7s %13s\n", "file", "in (ms)", "reader (ms)", "extra (ms)", "ratio",
-                "repeated (ms)");
+        "repeated (ms)");
     for (const Shipped& file : files) {
         const auto in = reporter.milliseconds.find("InProcess/" + file.name + "/real_time");
         const auto out = reporter.milliseconds.find("ThroughReader/" + file.name + "/real_time");
         const auto again = reporter.milliseconds.find("RepeatedRead/" + file.name + "/real_time");
-        if (in != reporter.milliseconds.end() && out != reporter.milliseconds.end() &&
-            again != reporter.milliseconds.end() && in->second > 0)
-            std::printf("%-8s %10.2f %12.2f %10.2f %6.2fx %13.2f\n", file.name.c_str(), in->second, out->second,
-                        out->second - in->second, out->second / in->second, again->second);
+        if (in != reporter.milliseconds.end() && out != reporter.milliseconds.end()
+            && again != reporter.milliseconds.end() && in->second > 0)
+            std::printf("%-8s %10.2f %12.2f %10.2f %6.2fx %13.2f\n", file.name.c_str(), in->second,
+                out->second, out->second - in->second, out->second / in->second, again->second);
     }
     benchmark::Shutdown();
     return 0;

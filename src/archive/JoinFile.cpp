@@ -31,8 +31,8 @@ bool readExactly(std::FILE* f, void* buffer, size_t size)
 
 int32_t littleEndian32(const uint8_t* p)
 {
-    return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                                uint32_t(p[3]) << 24);
+    return static_cast<int32_t>(
+        uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
 }
 
 // The lookup key is lowered by the user's locale; stored names only on A-Z. So a stored
@@ -101,7 +101,7 @@ bool TJoinFile::Open(const std::string& archiveName)
         const auto* name = reinterpret_cast<const char*>(record);
         const size_t length = strnlen(name, kNameSize);
         Directory.push_back({std::string(name, length), length < kNameSize,
-                             littleEndian32(record + kNameSize), littleEndian32(record + kNameSize + 4)});
+            littleEndian32(record + kNameSize), littleEndian32(record + kNameSize + 4)});
     }
     Count = count;
     return true;
@@ -133,6 +133,6 @@ bool TJoinFile::Read(const std::string& name, std::unique_ptr<uint8_t[]>& data, 
         return false;
 
     data = std::make_unique<uint8_t[]>(static_cast<size_t>(found->size));
-    return std::fseek(file.get(), found->offset, SEEK_SET) == 0 &&
-           readExactly(file.get(), data.get(), static_cast<size_t>(found->size));
+    return std::fseek(file.get(), found->offset, SEEK_SET) == 0
+        && readExactly(file.get(), data.get(), static_cast<size_t>(found->size));
 }

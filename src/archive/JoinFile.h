@@ -31,7 +31,7 @@ public:
 private:
     struct Entry {
         std::string name;  // as stored, up to its NUL
-        bool nameEnded;    // false when the 16-byte field holds no NUL
+        bool nameEnded;  // false when the 16-byte field holds no NUL
         int32_t offset;
         int32_t size;
     };

@@ -11,11 +11,11 @@
 class TDiskFile {
 public:
     enum Slot {
-        slAskSave = 0,    // save the changes? 6 save, 7 discard, else cancel; empty counts as 7
-        slAskReplace = 1, // replace the existing file? 6 replace, else that answer is the result
-        slExist = 2,      // nonzero when a document of the chosen name exists
-        slOpenName = 3,   // choose a document to load: 1 chosen
-        slSaveName = 4,   // choose a name to save under: 1 chosen, 2 cancelled, else ask again
+        slAskSave = 0,  // save the changes? 6 save, 7 discard, else cancel; empty counts as 7
+        slAskReplace = 1,  // replace the existing file? 6 replace, else that answer is the result
+        slExist = 2,  // nonzero when a document of the chosen name exists
+        slOpenName = 3,  // choose a document to load: 1 chosen
+        slSaveName = 4,  // choose a name to save under: 1 chosen, 2 cancelled, else ask again
         slNew = 5,
         slLoad = 6,
         slSave = 7,

@@ -115,7 +115,8 @@ bool TDXAnimation::Animate(double elapsed)
 void TDXAnimation::SetPosition(double x, double y, double z)
 {
     if (FFrame && DXScene)
-        FFrame->setPosition(DXScene->SceneFrame(), {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+        FFrame->setPosition(
+            DXScene->SceneFrame(), {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
 }
 
 void TDXAnimation::SetOrientation(double angle, double)

@@ -20,7 +20,8 @@
 #include <limits>
 #include <string>
 
-TDXCore::TDXCore(QWidget* owner) : FOwner(owner)
+TDXCore::TDXCore(QWidget* owner)
+    : FOwner(owner)
 {
     win::maskFloatingPointExceptions();
     TTextureStore::Instance().SetTexturePath(nullptr);
@@ -107,8 +108,8 @@ void TDXCore::InitForm()
     FRenderForm->setPalette(palette);
     FRenderForm->setAutoFillBackground(true);
     const QPoint topLeft = DXViewport->parentWidget() == FOwner || !FOwner
-                               ? DXViewport->pos()
-                               : DXViewport->mapTo(FOwner, QPoint(0, 0));
+        ? DXViewport->pos()
+        : DXViewport->mapTo(FOwner, QPoint(0, 0));
     FRenderForm->setGeometry(QRect(topLeft, DXViewport->size()));
     FRenderWindow->resize(DXViewport->size());
     FRenderForm->setCursor(Qt::BlankCursor);

@@ -94,8 +94,8 @@ public:
     static void ComponentError(Errors value);
 
     // Works out the installed 3D version code and the platform code (see DXVersion.cpp).
-    static void GetDXVersion(uint32_t* version, uint32_t* platform,
-                             win::SystemProbe& probe = win::SystemProbe::native());
+    static void GetDXVersion(
+        uint32_t* version, uint32_t* platform, win::SystemProbe& probe = win::SystemProbe::native());
     // True when the 3D version is at least 5.
     static bool CheckDXVersion(win::SystemProbe& probe = win::SystemProbe::native());
 

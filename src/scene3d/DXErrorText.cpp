@@ -15,6 +15,7 @@ struct ResultText {
 };
 
 // Sorted by code; looked up by binary search.
+// clang-format off
 constexpr ResultText kResultTexts[] = {
     {0x00000000U, "No error."},
     {0x8000000AU, "Data is not yet available."},
@@ -169,6 +170,7 @@ constexpr ResultText kResultTexts[] = {
     {0x88760318U, "D3DRMERR_BADMINORVERSION"},
     {0x88760319U, "D3DRMERR_UNABLETOEXECUTE"},
 };
+// clang-format on
 
 static_assert(std::size(kResultTexts) == 152);
 
@@ -191,8 +193,8 @@ const char* DXErrorText(int code)
 {
     const auto key = static_cast<uint32_t>(code);
     const auto* end = std::end(kResultTexts);
-    const auto* row = std::lower_bound(std::begin(kResultTexts), end, key,
-                                       [](const ResultText& r, uint32_t k) { return r.code < k; });
+    const auto* row = std::lower_bound(
+        std::begin(kResultTexts), end, key, [](const ResultText& r, uint32_t k) { return r.code < k; });
     return (row != end && row->code == key) ? row->text : "Unrecognized error value.";
 }
 
@@ -202,8 +204,8 @@ unsigned CheckDXResult(unsigned code)
         return 0;
     char caption[32];
     std::snprintf(caption, sizeof caption, "DirectX Error  %08X", code);
-    const int answer = win::messageBox(DXErrorText(static_cast<int>(code)), caption,
-                                       win::mbRetryCancel | win::mbIconStop);
+    const int answer
+        = win::messageBox(DXErrorText(static_cast<int>(code)), caption, win::mbRetryCancel | win::mbIconStop);
     if (answer == win::idCancel)
         win::postQuit(0);
     return code;

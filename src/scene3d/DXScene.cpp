@@ -16,7 +16,7 @@ namespace {
 rm::Color rgbOf(TColor c, float factor)
 {
     return {static_cast<float>(RedOf(c)) * factor, static_cast<float>(GreenOf(c)) * factor,
-            static_cast<float>(BlueOf(c)) * factor};
+        static_cast<float>(BlueOf(c)) * factor};
 }
 
 void require(rm::Result result, Errors error)
@@ -59,8 +59,9 @@ bool TDXScene::Create(TDirectX3DRM* rm)
             continue;
         const float k = static_cast<float>(setting->CFactor * 0.01 * (1.0 / 255));
         rm::Light* light = nullptr;
-        require(system.createLight(static_cast<rm::LightType>(setting->Mode), rgbOf(setting->Color, k), &light),
-                erCreateLight);
+        require(
+            system.createLight(static_cast<rm::LightType>(setting->Mode), rgbOf(setting->Color, k), &light),
+            erCreateLight);
         lights.emplace_back(light);
     }
 
@@ -70,9 +71,9 @@ bool TDXScene::Create(TDirectX3DRM* rm)
     require(lightFrame->setPosition(FSceneFrame.get(), {LightPosX, LightPosY, LightPosZ}), erFramePosition);
     NormalizeVector(LightDirX, LightDirY, LightDirZ);
     NormalizeVector(LightUpX, LightUpY, LightUpZ);
-    require(lightFrame->setOrientation(FSceneFrame.get(), {LightDirX, LightDirY, LightDirZ},
-                                       {LightUpX, LightUpY, LightUpZ}),
-            erFrameOrientation);
+    require(lightFrame->setOrientation(
+                FSceneFrame.get(), {LightDirX, LightDirY, LightDirZ}, {LightUpX, LightUpY, LightUpZ}),
+        erFrameOrientation);
     for (const rm::Ref<rm::Light>& light : lights)
         require(lightFrame->addLight(light.get()), erAddLight);
 
@@ -95,7 +96,8 @@ void TDXScene::LoadMeshes(rm::Frame* frame, const rm::LoadSource& source, uint32
         const rm::Ref<rm::MeshBuilder> builder(made);
         builder->setPerspective(true);
         builder->setQuality(FDirectX3DRM->Quality);
-        if (builder->load(source, position, loadFrom | rm::loadByPosition, LoadTextureCallback, nullptr) != rm::ok)
+        if (builder->load(source, position, loadFrom | rm::loadByPosition, LoadTextureCallback, nullptr)
+            != rm::ok)
             return;  // no object left at this position
         require(frame->addVisual(builder.get()), erAddMesh);
     }
@@ -111,8 +113,8 @@ rm::Frame* TDXScene::AddMesh(const rm::LoadSource& source, uint32_t loadFrom, fl
     return frame.get();
 }
 
-rm::Frame* TDXScene::AddMesh(rm::Frame* frame, const rm::LoadSource& source, uint32_t loadFrom, float x, float y,
-                             float z)
+rm::Frame* TDXScene::AddMesh(
+    rm::Frame* frame, const rm::LoadSource& source, uint32_t loadFrom, float x, float y, float z)
 {
     if (!frame)
         require(FDirectX3DRM->D3DRM3->createFrame(FSceneFrame.get(), &frame), erCreateFrame);

@@ -35,8 +35,8 @@ public:
     rm::Frame* AddMesh(const rm::LoadSource& source, uint32_t loadFrom, float x, float y, float z);
     // The same into `frame`; a null frame makes a new one under the root, whose reference the
     // caller then owns.
-    rm::Frame* AddMesh(rm::Frame* frame, const rm::LoadSource& source, uint32_t loadFrom, float x, float y,
-                       float z);
+    rm::Frame* AddMesh(
+        rm::Frame* frame, const rm::LoadSource& source, uint32_t loadFrom, float x, float y, float z);
     void DelMesh(rm::Frame* frame);
 
     void SetCamPosition(float x, float y, float z);

@@ -48,8 +48,9 @@ rm::Ref<sound::Buffer> TDXSound::CreateBuffer(const sound::WaveFormat* format, i
 {
     if (!FDirectSound)
         return {};
-    const sound::BufferDescription description {sound::controlFrequency | sound::controlPan | sound::controlVolume,
-                                                static_cast<uint32_t>(bytes), format};
+    const sound::BufferDescription description{
+        sound::controlFrequency | sound::controlPan | sound::controlVolume, static_cast<uint32_t>(bytes),
+        format};
     sound::Buffer* made = nullptr;
     if (FDirectSound->createBuffer(description, &made) != sound::ok)
         throw erSoundBuffer;

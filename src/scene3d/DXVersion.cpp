@@ -6,11 +6,11 @@ namespace {
 
 enum DXVersionCode : uint32_t {
     dxNone = 0,
-    dx1 = 0x100,           // display library present
-    dx2 = 0x200,           // its second driver interface present
-    dx3 = 0x300,           // input library present
-    dx5 = 0x500,           // third surface interface present
-    dx5Assumed = 0x501,    // assumed without probing on systems known to have it
+    dx1 = 0x100,  // display library present
+    dx2 = 0x200,  // its second driver interface present
+    dx3 = 0x300,  // input library present
+    dx5 = 0x500,  // third surface interface present
+    dx5Assumed = 0x501,  // assumed without probing on systems known to have it
     dxRequired = 0x500,
 };
 
@@ -26,7 +26,10 @@ using Held = std::unique_ptr<T, Releaser>;
 class LoadedLibrary {
 public:
     LoadedLibrary(win::SystemProbe& probe, const char* name)
-        : probe_(probe), handle_(probe.loadLibrary(name)) {}
+        : probe_(probe)
+        , handle_(probe.loadLibrary(name))
+    {
+    }
     ~LoadedLibrary() { unload(); }
     LoadedLibrary(const LoadedLibrary&) = delete;
     LoadedLibrary& operator=(const LoadedLibrary&) = delete;
@@ -68,8 +71,8 @@ void probeNT(const win::OsVersionInfo& os, uint32_t* version, win::SystemProbe& 
         *version = dx3;
 }
 
-void probeWindows(const win::OsVersionInfo& os, uint32_t* version, uint32_t* platform,
-                  win::SystemProbe& probe)
+void probeWindows(
+    const win::OsVersionInfo& os, uint32_t* version, uint32_t* platform, win::SystemProbe& probe)
 {
     if ((os.buildNumber & 0xFFFF) > kLastUnprobedBuild) {
         *version = dx5Assumed;

@@ -2,7 +2,8 @@
 
 #include "platform/win/FloatingPoint.h"
 
-TDXViewport::TDXViewport(QWidget* parent) : QFrame(parent)
+TDXViewport::TDXViewport(QWidget* parent)
+    : QFrame(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     resize(50, 50);

@@ -16,7 +16,9 @@ void require(rm::Result result, Errors error)
 
 }  // namespace
 
-TDirectX3DRM::TDirectX3DRM(rm::RenderWindow* window, TDXCore* core) : Window(window), Core(core)
+TDirectX3DRM::TDirectX3DRM(rm::RenderWindow* window, TDXCore* core)
+    : Window(window)
+    , Core(core)
 {
     rm::System* system = nullptr;
     require(rm::System::create(&system), erCreateRM);
@@ -72,7 +74,7 @@ void TDirectX3DRM::InitViewport()
     rm::Frame* camera = Core->DXScene && Core->DXScene->Camera ? Core->DXScene->Camera->Frame() : nullptr;
     rm::Viewport* viewport = nullptr;
     require(D3DRM3->createViewport(Device.get(), camera, 0, 0, Device->width(), Device->height(), &viewport),
-            erCreateViewport);
+        erCreateViewport);
     Viewport = rm::Ref<rm::Viewport>(viewport);
     require(Viewport->setBack(Core->Back), erViewportBack);
     require(Viewport->setFront(Core->Front), erViewportFront);

@@ -136,8 +136,8 @@ rm::Result TTextureStore::LoadFromArchive(const std::string& key, rm::Texture** 
         return rm::errBadFile;
 
     Buffer.resize(TextureImageSize);
-    if (std::fseek(TextureArchiveFile.get(), static_cast<long>(it->offset), SEEK_SET) != 0 ||
-        std::fread(Buffer.data(), 1, Buffer.size(), TextureArchiveFile.get()) != Buffer.size())
+    if (std::fseek(TextureArchiveFile.get(), static_cast<long>(it->offset), SEEK_SET) != 0
+        || std::fread(Buffer.data(), 1, Buffer.size(), TextureArchiveFile.get()) != Buffer.size())
         return rm::errBadFile;
     TemporaryBmp temporary;
     if (temporary.path.empty() || !temporary.write(Buffer))

@@ -5,8 +5,8 @@
 
 namespace viewer {
 
-std::string DiskDrive::find(const win::Registry& registry, const win::DriveMap& drives,
-                            const std::string& currentDirectory)
+std::string DiskDrive::find(
+    const win::Registry& registry, const win::DriveMap& drives, const std::string& currentDirectory)
 {
     std::string drive;
     if (const std::optional<char> letter = drives.driveOf(currentDirectory))

@@ -16,8 +16,8 @@ public:
     // One letter, or empty when the drive is unknown (the registry's value has a zero low byte,
     // or no drive holds the current directory). RegistryError when the registry's value is not
     // a number.
-    static std::string find(const win::Registry& registry, const win::DriveMap& drives,
-                            const std::string& currentDirectory);
+    static std::string find(
+        const win::Registry& registry, const win::DriveMap& drives, const std::string& currentDirectory);
 };
 
 }  // namespace viewer

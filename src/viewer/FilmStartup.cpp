@@ -11,12 +11,13 @@
 namespace viewer {
 
 FilmStartup::FilmStartup(const win::Registry& registry, const win::DriveMap& drives)
-    : registry_(registry), drives_(drives)
+    : registry_(registry)
+    , drives_(drives)
 {
 }
 
-StartupPlan FilmStartup::plan(const std::vector<std::string>& arguments,
-                              const std::string& currentDirectory, const AskForFilm& askForFilm) const
+StartupPlan FilmStartup::plan(const std::vector<std::string>& arguments, const std::string& currentDirectory,
+    const AskForFilm& askForFilm) const
 {
     const std::string drive = DiskDrive::find(registry_, drives_, currentDirectory);
 

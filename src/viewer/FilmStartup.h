@@ -15,10 +15,10 @@ namespace viewer {
 // What the start-up does with the film it found.
 struct StartupPlan {
     enum Action {
-        saEnd,      // no film chosen: the program ends
+        saEnd,  // no film chosen: the program ends
         saMissing,  // the film is not there: ask for the disc, then end
-        saPlay,     // play the film at path
-        saIdle,     // the named file is there but is no film: show nothing
+        saPlay,  // play the film at path
+        saIdle,  // the named file is there but is no film: show nothing
     };
     Action action = saEnd;
     std::string path;  // the film's host path, for saPlay and saIdle
@@ -35,7 +35,7 @@ public:
 
     // RegistryError when the registry's disc drive is not a number.
     StartupPlan plan(const std::vector<std::string>& arguments, const std::string& currentDirectory,
-                     const AskForFilm& askForFilm) const;
+        const AskForFilm& askForFilm) const;
 
     // Films are told by the first letter of their extension only: "clip.avi", "clip.AVI" and
     // "clip.a" all are.

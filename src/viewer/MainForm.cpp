@@ -33,17 +33,18 @@ constexpr int timerMs = 400;
 }  // namespace
 
 TMainForm::TMainForm(std::vector<std::string> arguments, QString settingsFile, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
-      MoviePanel(new QFrame(this)),
-      MoviePlayer(new media::FilmPlayer(this)),
-      MovieBar(new QSlider(Qt::Horizontal, this)),
-      ExitBtn(new QPushButton(this)),
-      OpenDlg(new QFileDialog(this)),
-      StartTimer(new QTimer(this)),
-      MovieTimer(new QTimer(this)),
-      arguments_(std::move(arguments)),
-      settingsFile_(std::move(settingsFile))
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint
+            | Qt::MSWindowsFixedSizeDialogHint)
+    , MoviePanel(new QFrame(this))
+    , MoviePlayer(new media::FilmPlayer(this))
+    , MovieBar(new QSlider(Qt::Horizontal, this))
+    , ExitBtn(new QPushButton(this))
+    , OpenDlg(new QFileDialog(this))
+    , StartTimer(new QTimer(this))
+    , MovieTimer(new QTimer(this))
+    , arguments_(std::move(arguments))
+    , settingsFile_(std::move(settingsFile))
 {
     setWindowTitle(QStringLiteral("Sarn 2.0 Varimo - Pelto"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -114,16 +115,18 @@ void TMainForm::StartTimerTimer()
     try {
         const win::Registry registry(settingsFile_);
         const win::DriveMap drives = win::DriveMap::fromSettings(settingsFile_);
-        const StartupPlan plan = FilmStartup(registry, drives)
-            .plan(arguments_, QDir::currentPath().toStdString(), [this] { return askForFilm(); });
+        const StartupPlan plan
+            = FilmStartup(registry, drives).plan(arguments_, QDir::currentPath().toStdString(), [this] {
+                  return askForFilm();
+              });
         switch (plan.action) {
         case StartupPlan::saEnd:
             win::postQuit(0);
             break;
         case StartupPlan::saMissing:
             ownBoxes();
-            win::messageBox("Proszę włożyć płyte do napędu i spróbować ponownie.", "UWAGA",
-                            win::mbOk | win::mbIconStop);
+            win::messageBox(
+                "Proszę włożyć płyte do napędu i spróbować ponownie.", "UWAGA", win::mbOk | win::mbIconStop);
             win::postQuit(0);
             break;
         case StartupPlan::saPlay:

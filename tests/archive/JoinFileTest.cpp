@@ -37,8 +37,9 @@ struct RawArchive {
 
 class JoinFileTest : public ::testing::Test {
 protected:
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("joinfile-" + std::to_string(::getpid()) + ".jx")).string();
+    std::string path
+        = (std::filesystem::temp_directory_path() / ("joinfile-" + std::to_string(::getpid()) + ".jx"))
+              .string();
 
     void TearDown() override { std::filesystem::remove(path); }
 
@@ -46,7 +47,7 @@ protected:
     {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(archive.bytes.data()),
-                   static_cast<std::streamsize>(archive.bytes.size()));
+                static_cast<std::streamsize>(archive.bytes.size()));
     }
 
     // Header "ANI", then entries pointing into a data block laid right after the directory.
@@ -71,7 +72,8 @@ protected:
         const bool result = reader.Read(name, data, size);
         if (ok)
             *ok = result;
-        return result ? std::string(reinterpret_cast<const char*>(data.get()), static_cast<size_t>(size)) : "";
+        return result ? std::string(reinterpret_cast<const char*>(data.get()), static_cast<size_t>(size))
+                      : "";
     }
 };
 
@@ -84,10 +86,10 @@ TEST_F(JoinFileTest, MagicComparesThreeCaseSensitiveCharacters)
     };
     const Case cases[] = {
         {std::string("ANI\0", 4), "ANI", true},
-        {"ANIx", "ANI", true},              // the fourth byte is never looked at
-        {"anix", "ANI", false},             // case-sensitive
+        {"ANIx", "ANI", true},  // the fourth byte is never looked at
+        {"anix", "ANI", false},  // case-sensitive
         {"ANXx", "ANI", false},
-        {"ANIx", "ANIMATION", true},        // a longer magic argument is cut to three
+        {"ANIx", "ANIMATION", true},  // a longer magic argument is cut to three
         {std::string("AN\0\0", 4), "AN", true},
         {std::string("AN\0\0", 4), "ANI", false},
     };
@@ -103,12 +105,13 @@ TEST_F(JoinFileTest, MagicComparesThreeCaseSensitiveCharacters)
 TEST_F(JoinFileTest, MalformedHeadersFailWithoutAllocating)
 {
     const std::vector<std::pair<const char*, RawArchive>> cases = {
-        {"empty file", RawArchive {}},
-        {"truncated header", RawArchive {}.raw("ANI")},
-        {"no count", RawArchive {}.raw(std::string("ANI\0", 4))},
-        {"negative count", RawArchive {}.raw(std::string("ANI\0", 4)).i32(-1)},
-        {"absurd count", RawArchive {}.raw(std::string("ANI\0", 4)).i32(0x7FFFFFFF)},
-        {"directory shorter than count", RawArchive {}.raw(std::string("ANI\0", 4)).i32(2).entry("01B", 56, 0)},
+        {"empty file", RawArchive{}},
+        {"truncated header", RawArchive{}.raw("ANI")},
+        {"no count", RawArchive{}.raw(std::string("ANI\0", 4))},
+        {"negative count", RawArchive{}.raw(std::string("ANI\0", 4)).i32(-1)},
+        {"absurd count", RawArchive{}.raw(std::string("ANI\0", 4)).i32(0x7FFFFFFF)},
+        {"directory shorter than count",
+            RawArchive{}.raw(std::string("ANI\0", 4)).i32(2).entry("01B", 56, 0)},
     };
     for (const auto& [what, archive] : cases) {
         write(archive);
@@ -170,11 +173,11 @@ TEST_F(JoinFileTest, BadEntriesReadAsFalse)
     a.raw(std::string("ANI\0", 4)).i32(7);
     const int32_t data = 8 + 24 * 7;
     a.entry("NEG", -1, 4);
-    a.entry("PAST", data, 8);             // 4 bytes exist, 8 claimed
-    a.entry("HUGE", data, 0x7FFFFFF0);    // more than the whole file
+    a.entry("PAST", data, 8);  // 4 bytes exist, 8 claimed
+    a.entry("HUGE", data, 0x7FFFFFF0);  // more than the whole file
     a.entry("NEGSIZE", data, -5);
-    a.entry("WRAP", 0x7FFFFFF0, 0x20);    // offset + size wraps past 2^31
-    a.entry("ALLONES", data, -1);         // a size of FFFFFFFF hex
+    a.entry("WRAP", 0x7FFFFFF0, 0x20);  // offset + size wraps past 2^31
+    a.entry("ALLONES", data, -1);  // a size of FFFFFFFF hex
     a.raw(std::string(16, 'N')).i32(data).i32(4);  // a name field without a NUL
     a.raw("data");
     write(a);

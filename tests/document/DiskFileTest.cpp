@@ -12,13 +12,16 @@
 
 namespace {
 
-const char* const kSlotNames[] = {"AskSave", "AskReplace", "Exist", "OpenName",
-                                  "SaveName", "New", "Load", "Save"};
+const char* const kSlotNames[]
+    = {"AskSave", "AskReplace", "Exist", "OpenName", "SaveName", "New", "Load", "Save"};
 
 // Installs slots that answer from a script and log the order in which they were asked.
 class Script {
 public:
-    explicit Script(TDiskFile& file) : file_(file) {}
+    explicit Script(TDiskFile& file)
+        : file_(file)
+    {
+    }
 
     Script& answer(TDiskFile::Slot slot, std::vector<int> answers)
     {
@@ -72,15 +75,15 @@ TEST(DiskFileTest, CloseDialogueFollowsTheAnswers)
         {"Cancel keeps the window", {2}, {}, {}, {}, {}, false, true, true, {"AskSave"}},
         {"an unexpected answer cancels", {1}, {}, {}, {}, {}, false, true, true, {"AskSave"}},
         {"Yes then Anuluj in the name dialog", {6}, {2}, {}, {}, {}, false, true, true,
-         {"AskSave", "SaveName"}},
+            {"AskSave", "SaveName"}},
         {"Yes, a new name, saved", {6}, {1}, {0}, {6}, {1}, true, false, false,
-         {"AskSave", "SaveName", "Exist", "Save"}},
+            {"AskSave", "SaveName", "Exist", "Save"}},
         {"an existing name replaced", {6}, {1}, {1}, {6}, {1}, true, false, false,
-         {"AskSave", "SaveName", "Exist", "AskReplace", "Save"}},
+            {"AskSave", "SaveName", "Exist", "AskReplace", "Save"}},
         {"No to replacing brings the name dialog back", {6}, {1, 1}, {1, 0}, {7}, {1}, true, false, false,
-         {"AskSave", "SaveName", "Exist", "AskReplace", "SaveName", "Exist", "Save"}},
-        {"a name chooser answering neither 1 nor 2 asks again", {6}, {5, 1}, {0}, {}, {1}, true, false,
-         false, {"AskSave", "SaveName", "SaveName", "Exist", "Save"}},
+            {"AskSave", "SaveName", "Exist", "AskReplace", "SaveName", "Exist", "Save"}},
+        {"a name chooser answering neither 1 nor 2 asks again", {6}, {5, 1}, {0}, {}, {1}, true, false, false,
+            {"AskSave", "SaveName", "SaveName", "Exist", "Save"}},
     };
     for (const Case& c : cases) {
         TDiskFile file;
@@ -88,9 +91,9 @@ TEST(DiskFileTest, CloseDialogueFollowsTheAnswers)
         script.answer(TDiskFile::slAskSave, c.askSave);
         if (!c.saveName.empty())
             script.answer(TDiskFile::slSaveName, c.saveName);
-        script.answer(TDiskFile::slExist, c.exist.empty() ? std::vector<int> {0} : c.exist);
-        script.answer(TDiskFile::slAskReplace, c.askReplace.empty() ? std::vector<int> {6} : c.askReplace);
-        script.answer(TDiskFile::slSave, c.save.empty() ? std::vector<int> {1} : c.save);
+        script.answer(TDiskFile::slExist, c.exist.empty() ? std::vector<int>{0} : c.exist);
+        script.answer(TDiskFile::slAskReplace, c.askReplace.empty() ? std::vector<int>{6} : c.askReplace);
+        script.answer(TDiskFile::slSave, c.save.empty() ? std::vector<int>{1} : c.save);
         file.Modified = true;
 
         EXPECT_EQ(file.CanClose(), c.closes) << c.what;
@@ -122,10 +125,12 @@ TEST(DiskFileTest, ReplaceRefusedWithoutNameChooserEndsTheSave)
 {
     TDiskFile file;
     Script script(file);
-    script.answer(TDiskFile::slExist, {1}).answer(TDiskFile::slAskReplace, {7}).answer(TDiskFile::slSave, {1});
+    script.answer(TDiskFile::slExist, {1})
+        .answer(TDiskFile::slAskReplace, {7})
+        .answer(TDiskFile::slSave, {1});
     file.Modified = true;
     EXPECT_EQ(file.SaveAsFile(), 7);
-    EXPECT_EQ(script.calls, (Calls {"Exist", "AskReplace"}));
+    EXPECT_EQ(script.calls, (Calls{"Exist", "AskReplace"}));
     EXPECT_TRUE(file.Modified);
     EXPECT_TRUE(file.Untitled());
 }
@@ -141,12 +146,12 @@ TEST(DiskFileTest, SavingANamedDocumentOverwritesAndKeepsModified)
 
     file.Modified = true;
     EXPECT_EQ(file.SaveFile(true), 1);
-    EXPECT_EQ(script.calls, (Calls {"Save"}));
+    EXPECT_EQ(script.calls, (Calls{"Save"}));
     EXPECT_TRUE(file.Modified);
 
     script.calls.clear();
     EXPECT_EQ(file.SaveFile(false), 3);  // the save function's failure is passed on
-    EXPECT_EQ(script.calls, (Calls {"Exist", "AskReplace", "Save"}));
+    EXPECT_EQ(script.calls, (Calls{"Exist", "AskReplace", "Save"}));
 }
 
 TEST(DiskFileTest, NewAndLoadRunOnlyAfterTheChangesAreSettled)

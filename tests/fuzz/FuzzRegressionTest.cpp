@@ -19,27 +19,38 @@ struct Case {
 const Case kCases[] = {
     {"archive with a count beyond its size", fuzz::joinFile, "ANI\0\xff\xff\xff\x7f"s},
     {"archive entry whose offset and size wrap", fuzz::joinFile,
-     "ANI\0\x01\0\0\0" "03B\0\0\0\0\0\0\0\0\0\0\0\0\0" "\xf0\xff\xff\x7f" "\x20\0\0\0"s},
+        "ANI\0\x01\0\0\0"
+        "03B\0\0\0\0\0\0\0\0\0\0\0\0\0"
+        "\xf0\xff\xff\x7f"
+        "\x20\0\0\0"s},
     {"archive entry of size FFFFFFFF", fuzz::joinFile,
-     "ANI\0\x01\0\0\0" "03B\0\0\0\0\0\0\0\0\0\0\0\0\0" "\x20\0\0\0" "\xff\xff\xff\xff"s},
+        "ANI\0\x01\0\0\0"
+        "03B\0\0\0\0\0\0\0\0\0\0\0\0\0"
+        "\x20\0\0\0"
+        "\xff\xff\xff\xff"s},
     {"texture archive with a count of FFFFFFFF", fuzz::textureArchive, "\xff\xff\xff\xff"s},
     {"texture entry past the end", fuzz::textureArchive,
-     "\x01\0\0\0" "floor.bmp\0\0\0\0\0\0\0" "\x00\x10\0\0"s},
+        "\x01\0\0\0"
+        "floor.bmp\0\0\0\0\0\0\0"
+        "\x00\x10\0\0"s},
     {"answer with a mesh count of FFFFFFFF", fuzz::xReply, "XRM1\xff\xff\xff\xff"s},
     {"answer cut inside a mesh", fuzz::xReply, "XRM1\x01\0\0\0\x03\0\0\0Tri\x03\0\0\0"s},
-    {"100 nested open frames", fuzz::xFile, "xof 0303txt 0032\n" + [] {
-         std::string frames;
-         for (int i = 0; i < 100; ++i)
-             frames += "Frame F {\n";
-         return frames;
-     }()},
+    {"100 nested open frames", fuzz::xFile,
+        "xof 0303txt 0032\n" +
+            [] {
+                std::string frames;
+                for (int i = 0; i < 100; ++i)
+                    frames += "Frame F {\n";
+                return frames;
+            }()},
     {"bitmap whose header promises more rows than it holds", fuzz::backgroundPicture,
-     "BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\0\x10\0\0\0\x10\0\0\x01\0\x18\0\0\0\0\0\0\0\0\0"s},
+        "BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\0\x10\0\0\0\x10\0\0\x01\0\x18\0\0\0\0\0\0\0\0\0"s},
     {"empty notebook", fuzz::notebook, ""s},
     {"notebook payload of one page cut short", fuzz::notebook, "\x01\0\0\0\0\0\0\0"s},
     {"command line of a lone quote", fuzz::clipshowCommandLine, "\"\0.\0"s},
     {"command line ending in bytes above 127", fuzz::clipshowCommandLine, "introi\xec\xec\xec\xec"s},
-    {"settings that remove every drive", fuzz::clipshowSettings, "[Drives]\nZ=\nD=\n[SOFTWARE/Tamdor/Varimo]\nDisk=x\n"s},
+    {"settings that remove every drive", fuzz::clipshowSettings,
+        "[Drives]\nZ=\nD=\n[SOFTWARE/Tamdor/Varimo]\nDisk=x\n"s},
     {"film of a bare header", fuzz::film, "RIFF\x04\0\0\0AVI "s},
 };
 

@@ -10,8 +10,8 @@ namespace {
 
 struct Step {
     double elapsed;
-    int32_t time;      // FTime after the step
-    int32_t keyTime;   // key time given to the animation set
+    int32_t time;  // FTime after the step
+    int32_t keyTime;  // key time given to the animation set
     bool playing;
 };
 
@@ -26,16 +26,19 @@ TEST(AnimationTest, TimeAdvancesWrapsAndStopsByTheRules)
 {
     const Case cases[] = {
         {"15 ms passes gather fractions", false, 0,
-         {{15, 0, 0, true}, {15, 1, 0, true}, {15, 2, 0, true}, {15, 3, 0, true}}},
-        {"key time rises every 10 units", false, 0, {{180, 9, 0, true}, {20, 10, 1, true}, {380, 29, 2, true}}},
+            {{15, 0, 0, true}, {15, 1, 0, true}, {15, 2, 0, true}, {15, 3, 0, true}}},
+        {"key time rises every 10 units", false, 0,
+            {{180, 9, 0, true}, {20, 10, 1, true}, {380, 29, 2, true}}},
         {"end time itself is not past the end", false, 11990, {{200, 12000, 1200, true}}},
         {"stops at the end without repeat", false, 11990, {{600, 12000, 1200, false}}},
         {"wraps with repeat", true, 11990, {{600, 20, 2, true}}},
-        {"a step longer than the span wraps round it", true, 0, {{500000, 1000, 100, true}, {20, 1001, 100, true}}},
+        {"a step longer than the span wraps round it", true, 0,
+            {{500000, 1000, 100, true}, {20, 1001, 100, true}}},
         {"the end itself stays with repeat", true, 11990, {{200, 12000, 1200, true}}},
         {"backwards", false, 100, {{-200, 90, 9, true}}},
         {"backwards stops at the start", false, 100, {{-4000, 0, 0, true}}},
-        {"backwards wraps with repeat", true, 100, {{-4000, 11900, 1190, true}, {-240000, 11900, 1190, true}}},
+        {"backwards wraps with repeat", true, 100,
+            {{-4000, 11900, 1190, true}, {-240000, 11900, 1190, true}}},
     };
     for (const Case& c : cases) {
         TDXAnimation animation;

@@ -78,7 +78,7 @@ protected:
     TDXLight light;
     TDXCamera camera;
     TDXScene scene;
-    TDXCore core {&form};
+    TDXCore core{&form};
     std::vector<win::MessageBoxRequest> boxes;
 };
 
@@ -234,13 +234,27 @@ TEST_F(CoreTest, OnlyAChangedSceneIsDrawnAgain)
         bool changes;
     };
     const Change changes[] = {
-        {"a mesh added", [&] { frame = core.AddMeshFromMem(square.data(), static_cast<int>(square.size()), 0, 0, 0); },
-         true},
-        {"a frame moved", [&] { frame->setPosition(nullptr, {1, 0, 0}); }, true},
-        {"placed where it is", [&] { frame->setPosition(nullptr, {1, 0, 0}); }, false},
+        {"a mesh added",
+            [&] { frame = core.AddMeshFromMem(square.data(), static_cast<int>(square.size()), 0, 0, 0); },
+            true},
+        {"a frame moved",
+            [&] {
+                frame->setPosition(nullptr, {1, 0, 0});
+            },
+            true},
+        {"placed where it is",
+            [&] {
+                frame->setPosition(nullptr, {1, 0, 0});
+            },
+            false},
         {"the camera turned", [&] { scene.SetCamOrientation(0.1, 0, 1); }, true},
-        {"the background", [&] { scene.SceneFrame()->setSceneBackground({0, 1, 0}); }, true},
-        {"the render quality", [&] { core.SetQuality(rm::shadeGouraud | rm::lightOn | rm::fillSolid, false); }, true},
+        {"the background",
+            [&] {
+                scene.SceneFrame()->setSceneBackground({0, 1, 0});
+            },
+            true},
+        {"the render quality",
+            [&] { core.SetQuality(rm::shadeGouraud | rm::lightOn | rm::fillSolid, false); }, true},
         {"the window shown again", exposeAgain, true},
         {"nothing", [] {}, false},
     };

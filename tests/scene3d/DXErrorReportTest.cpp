@@ -39,11 +39,13 @@ TEST(DXErrorTextTest, KnownCodesGiveTheirTexts)
         {0x80070005, "The device already has an event notification associated with it."},
         {0x8007000E, "DirectDraw does not have enough memory to perform the operation."},
         {0x8876017C, "DirectDraw does not have enough memory to perform the operation."},
-        {0x887601C2, "Access to this surface is being refused because the surface memory is gone. "
-                     "The DirectDrawSurface object representing this surface should have Restore called on it."},
+        {0x887601C2,
+            "Access to this surface is being refused because the surface memory is gone. "
+            "The DirectDrawSurface object representing this surface should have Restore called on it."},
         {0x88760236, "Region passed to Clipper : :GetClipList is too small."},
-        {0x88760248, "Surface was not locked.  An attempt to unlock a surface that was not locked at all, "
-                     "or by this process, has been attempted."},
+        {0x88760248,
+            "Surface was not locked.  An attempt to unlock a surface that was not locked at all, "
+            "or by this process, has been attempted."},
         {0x887602BC, "D3DERR_BADMAJORVERSION"},
         {0x887602EE, "D3DERR_LIGHT_SET_FAILED"},
         {0x88760312, "D3DRMERR_NOTDONEYET"},

@@ -55,7 +55,11 @@ public:
 
 private:
     struct Object : win::ProbeObject {
-        explicit Object(FakeSystem& s) : system(s) { ++system.liveObjects; }
+        explicit Object(FakeSystem& s)
+            : system(s)
+        {
+            ++system.liveObjects;
+        }
         void release() override
         {
             --system.liveObjects;
@@ -64,7 +68,11 @@ private:
         FakeSystem& system;
     };
     struct Surface final : win::DisplaySurface {
-        explicit Surface(FakeSystem& s) : system(s) { ++system.liveObjects; }
+        explicit Surface(FakeSystem& s)
+            : system(s)
+        {
+            ++system.liveObjects;
+        }
         void release() override
         {
             --system.liveObjects;
@@ -79,7 +87,11 @@ private:
         FakeSystem& system;
     };
     struct Driver final : win::DisplayDriver {
-        explicit Driver(FakeSystem& s) : system(s) { ++system.liveObjects; }
+        explicit Driver(FakeSystem& s)
+            : system(s)
+        {
+            ++system.liveObjects;
+        }
         void release() override
         {
             --system.liveObjects;
@@ -112,6 +124,7 @@ struct Case {
     bool probesLibraries;
 };
 
+// clang-format off
 const Case kCases[] = {
     {"version query fails", [](FakeSystem& s) { s.versionOk = false; }, 0, 0, false},
     {"NT 3", [](FakeSystem& s) { s.os = {2, 3, 51, 1057}; }, 0, 2, false},
@@ -133,6 +146,7 @@ const Case kCases[] = {
     {"95 surface 3 missing", [](FakeSystem& s) { s.os = {1, 4, 0, 950}; s.surface3Result = kFailed; }, 0x300, 1, true},
     {"95 positive results succeed", [](FakeSystem& s) { s.os = {1, 4, 0, 950}; s.createResult = 1; s.surfaceResult = 1; }, 0x500, 1, true},
 };
+// clang-format on
 
 TEST(DXVersionTest, EveryBranchGivesItsCodesAndCleansUp)
 {

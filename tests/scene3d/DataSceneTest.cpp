@@ -63,11 +63,12 @@ protected:
     QPoint project(float x, float y, float z) const
     {
         const rm::Matrix camera = scene.Camera->Frame()->worldTransform();
-        const rm::Vector d = rm::Vector {x, y, z} - camera.origin();
-        const float cx = rm::dot(d, camera.axis(0)), cy = rm::dot(d, camera.axis(1)), cz = rm::dot(d, camera.axis(2));
+        const rm::Vector d = rm::Vector{x, y, z} - camera.origin();
+        const float cx = rm::dot(d, camera.axis(0)), cy = rm::dot(d, camera.axis(1)),
+                    cz = rm::dot(d, camera.axis(2));
         const float field = 0.5f;
         return {static_cast<int>(std::lround(200 + 200 * cx / (cz * field))),
-                static_cast<int>(std::lround(150 - 200 * cy / (cz * field)))};
+            static_cast<int>(std::lround(150 - 200 * cy / (cz * field)))};
     }
 
     void loadCharacter(const char* entry)
@@ -86,7 +87,7 @@ protected:
     TDXLight sun, ambient;
     TDXCamera camera;
     TDXScene scene;
-    TDXCore core {&form};
+    TDXCore core{&form};
     TDXAnimation character;
     rm::Texture* floor = nullptr;
 };
@@ -128,7 +129,8 @@ TEST_F(DataSceneTest, EveryCharacterStandsAtItsPlace)
         character.Animate(800);
         const QImage frame = draw(entry);
         const QRgb atFeet = frame.pixel(project(0, 40, 0));
-        EXPECT_FALSE(qRed(atFeet) > 240 && qGreen(atFeet) > 240 && qBlue(atFeet) > 240) << entry << " not drawn";
+        EXPECT_FALSE(qRed(atFeet) > 240 && qGreen(atFeet) > 240 && qBlue(atFeet) > 240)
+            << entry << " not drawn";
     }
     // Hidden high above the floor, the character leaves the view.
     character.SetPosition(0, 10000, 0);

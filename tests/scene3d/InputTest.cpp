@@ -57,8 +57,8 @@ protected:
     QWidget form;
     QWidget other;
     TDXInput input;
-    MouseState mouse {};
-    std::array<char, 256> keys {};
+    MouseState mouse{};
+    std::array<char, 256> keys{};
 };
 
 TEST_F(InputTest, TypeChoosesTheOneDeviceMade)
@@ -129,7 +129,8 @@ TEST_F(InputTest, EachFailedSetUpStepRaisesItsValue)
             EXPECT_FALSE(readKeys() || readKeys() || readMouse() || readMouse()) << "no device is left";
         }
     }
-    EXPECT_EQ(raised([&] { input.Create(nullptr, nullptr); }), erInputCooperativeLevel) << "no window to follow";
+    EXPECT_EQ(raised([&] { input.Create(nullptr, nullptr); }), erInputCooperativeLevel)
+        << "no window to follow";
 }
 
 TEST_F(InputTest, SoundWithoutADeviceIsQuiet)
@@ -138,7 +139,7 @@ TEST_F(InputTest, SoundWithoutADeviceIsQuiet)
     sound.Channels = 2;
     sound.Create(&form);
     EXPECT_EQ(sound.GetDirectSound(), nullptr);
-    const sound::WaveFormat format {sound::formatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
+    const sound::WaveFormat format{sound::formatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
     EXPECT_FALSE(sound.CreateBuffer(&format, 4096));
     sound.Destroy();
     EXPECT_EQ(sound.GetDirectSound(), nullptr);
@@ -187,7 +188,7 @@ protected:
     TDXCamera camera;
     TDXScene scene;
     TDXSound sound;
-    TDXCore core {&form};
+    TDXCore core{&form};
     std::vector<win::MessageBoxRequest> boxes;
 };
 
@@ -204,7 +205,8 @@ TEST_F(CoreInputTest, CoreOpensTheMouseAndClosesIt)
     ASSERT_TRUE(readCoreMouse());
     EXPECT_EQ(mouse.x, 10);
     EXPECT_EQ(mouse.y, -3);
-    EXPECT_FALSE(core.GetKBState(keys.data()) || core.GetKBState(keys.data())) << "the main form reads no keys";
+    EXPECT_FALSE(core.GetKBState(keys.data()) || core.GetKBState(keys.data()))
+        << "the main form reads no keys";
 
     core.Destroy();
     EXPECT_FALSE(readCoreMouse() || readCoreMouse());

@@ -2,6 +2,7 @@
 #include "../platform/rm/TestFiles.h"
 
 #include "platform/rm/Faults.h"
+#include "platform/win/MessageBox.h"
 #include "scene3d/DXCamera.h"
 #include "scene3d/DXFog.h"
 #include "scene3d/DXLight.h"
@@ -9,7 +10,6 @@
 #include "scene3d/DirectX3DRM.h"
 #include "scene3d/Errors.h"
 #include "scene3d/VectorMath.h"
-#include "platform/win/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ protected:
         return nullptr;
     }
 
-    TDirectX3DRM holder {nullptr, nullptr};
+    TDirectX3DRM holder{nullptr, nullptr};
     TDXLight white, ambient;
     TDXCamera camera;
     TDXScene scene;
@@ -125,9 +125,8 @@ TEST_F(SceneTest, LightAndFogSettingsPassUnclamped)
 TEST_F(SceneTest, AddMeshLoadsEveryObjectIntoOnePlacedFrame)
 {
     ASSERT_TRUE(scene.Create(&holder));
-    const std::string three = rmtest::kHeader + rmtest::square("A", 0, 0, 0, 2, "1.0;0.0;0.0") +
-                              rmtest::square("B", 5, 0, 0, 2, "0.0;1.0;0.0") +
-                              rmtest::square("C", 0, 5, 0, 2, "0.0;0.0;1.0");
+    const std::string three = rmtest::kHeader + rmtest::square("A", 0, 0, 0, 2, "1.0;0.0;0.0")
+        + rmtest::square("B", 5, 0, 0, 2, "0.0;1.0;0.0") + rmtest::square("C", 0, 5, 0, 2, "0.0;0.0;1.0");
     rm::LoadSource memory;
     memory.data = three.data();
     memory.size = three.size();
@@ -165,11 +164,11 @@ TEST_F(SceneTest, PlatformFailuresRaiseTheirErrors)
         {"CreateFrame", 1, erCreateFrame, false},
         {"SetSceneBackground", 1, erSceneBackground, false},
         {"CreateLight", 2, erCreateLight, false},
-        {"CreateFrame", 2, erCreateFrame, false},       // the light frame
+        {"CreateFrame", 2, erCreateFrame, false},  // the light frame
         {"SetPosition", 1, erFramePosition, false},
         {"SetOrientation", 1, erFrameOrientation, false},
         {"AddLight", 2, erAddLight, false},
-        {"CreateFrame", 3, erCreateFrame, true},        // the camera frame, after the error box
+        {"CreateFrame", 3, erCreateFrame, true},  // the camera frame, after the error box
         {"SetPosition", 2, erFramePosition, true},
     };
     for (const Case& c : cases) {
@@ -195,9 +194,9 @@ TEST_F(SceneTest, PlatformFailuresRaiseTheirErrors)
     rm::LoadSource memory;
     memory.data = one.data();
     memory.size = one.size();
-    const std::pair<const char*, Errors> meshCases[] = {
-        {"CreateFrame", erCreateFrame}, {"CreateMeshBuilder", erCreateMeshBuilder},
-        {"AddVisual", erAddMesh}, {"SetPosition", erFramePosition}};
+    const std::pair<const char*, Errors> meshCases[]
+        = {{"CreateFrame", erCreateFrame}, {"CreateMeshBuilder", erCreateMeshBuilder},
+            {"AddVisual", erAddMesh}, {"SetPosition", erFramePosition}};
     for (const auto& [operation, expected] : meshCases) {
         rm::faults::arm(operation, static_cast<rm::Result>(0x88760316));
         EXPECT_THROW(

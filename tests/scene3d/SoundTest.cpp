@@ -15,7 +15,7 @@ namespace {
 
 PulseServer* server = nullptr;
 
-constexpr sound::WaveFormat stereo16 {sound::formatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
+constexpr sound::WaveFormat stereo16{sound::formatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
 
 Errors raised(const std::function<void()>& call)
 {
@@ -46,7 +46,11 @@ TEST_F(SoundTest, SpeakersStandAtTheGeometryAngle)
         SoundAngle geometry;
         uint32_t degrees;
     } cases[] = {
-        {saWide_20deg, 20}, {saMin_5deg, 5}, {saNarrow_10deg, 10}, {saMax_180deg, 180}, {SoundAngle(7), 20},
+        {saWide_20deg, 20},
+        {saMin_5deg, 5},
+        {saNarrow_10deg, 10},
+        {saMax_180deg, 180},
+        {SoundAngle(7), 20},
     };
     for (const auto& c : cases) {
         sound.Geometry = c.geometry;
@@ -93,7 +97,7 @@ TEST_F(SoundTest, EachFailedStepRaisesItsValue)
     sound.Create(&window);
     rm::faults::arm("CreateSoundBuffer", static_cast<rm::Result>(0x80004005));
     EXPECT_EQ(raised([&] { sound.CreateBuffer(&stereo16, 4096); }), erSoundBuffer);
-    const sound::WaveFormat compressed {2, 2, 22050, 22050 * 4, 4, 16, 0};
+    const sound::WaveFormat compressed{2, 2, 22050, 22050 * 4, 4, 16, 0};
     EXPECT_EQ(raised([&] { sound.CreateBuffer(&compressed, 4096); }), erSoundBuffer);
     EXPECT_EQ(raised([&] { sound.CreateBuffer(&stereo16, -1); }), erSoundBuffer);
 }

@@ -1,6 +1,6 @@
 // Where textures come from: the texture archive, or files by path and name.
-#include "scene3d/DirectX3DRM.h"
 #include "scene3d/TextureStore.h"
+#include "scene3d/DirectX3DRM.h"
 
 #include <QDir>
 #include <QImage>
@@ -29,7 +29,7 @@ std::vector<uint8_t> bmpBlock(uint8_t index, QRgb rgb)
     const auto path = fs::temp_directory_path() / ("block-" + std::to_string(::getpid()) + ".bmp");
     image.save(QString::fromStdString(path.string()), "BMP");
     std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     fs::remove(path);
     bytes.resize(TTextureStore::TextureImageSize, 0);
     return bytes;
@@ -76,8 +76,8 @@ protected:
         for (const auto& entry : entries)
             out.insert(out.end(), entry.second.begin(), entry.second.end());
         const auto path = dir / "bmp.mte";
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()),
-                                                    static_cast<std::streamsize>(out.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
         return path.string();
     }
 
@@ -103,15 +103,14 @@ protected:
     bool temporaryFilesLeft() const { return !fs::is_empty(dir / "tmp"); }
 
     fs::path dir;
-    TDirectX3DRM holder {nullptr, nullptr};
+    TDirectX3DRM holder{nullptr, nullptr};
     TTextureStore& store = TTextureStore::Instance();
 };
 
 TEST_F(TextureStoreTest, ArchiveEntriesAreFoundByLowerCaseName)
 {
     const std::string path = archive({{"a.bmp", bmpBlock(3, qRgb(255, 0, 0))},
-                                      {"floor.bmp", bmpBlock(7, qRgb(0, 255, 0))},
-                                      {"turtle.bmp", bmpBlock(200, qRgb(0, 0, 255))}});
+        {"floor.bmp", bmpBlock(7, qRgb(0, 255, 0))}, {"turtle.bmp", bmpBlock(200, qRgb(0, 0, 255))}});
     // A loose file of the same name must not be taken while an archive is open.
     QImage(1, 1, QImage::Format_RGB32).save(QString::fromStdString((dir / "zebra.bmp").string()));
     store.LoadTextureHeader(path.c_str());

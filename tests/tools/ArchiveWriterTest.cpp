@@ -10,8 +10,9 @@ namespace {
 
 TEST(ArchiveWriterTest, WrittenArchiveReadsBackEntryByEntry)
 {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("writer-" + std::to_string(::getpid()) + ".jx")).string();
+    const std::string path
+        = (std::filesystem::temp_directory_path() / ("writer-" + std::to_string(::getpid()) + ".jx"))
+              .string();
     ArchiveWriter writer("ANI");
     writer.add("01B", {1, 2, 3});
     writer.add("02B", {});
@@ -21,8 +22,8 @@ TEST(ArchiveWriterTest, WrittenArchiveReadsBackEntryByEntry)
     TJoinFile reader("ANI");
     ASSERT_TRUE(reader.Open(path));
     EXPECT_EQ(reader.EntryCount(), 3);
-    const std::vector<std::pair<std::string, std::vector<uint8_t>>> expected = {
-        {"01b", {1, 2, 3}}, {"02B", {}}, {"03B", std::vector<uint8_t>(1000, 7)}};
+    const std::vector<std::pair<std::string, std::vector<uint8_t>>> expected
+        = {{"01b", {1, 2, 3}}, {"02B", {}}, {"03B", std::vector<uint8_t>(1000, 7)}};
     for (const auto& [name, bytes] : expected) {
         std::unique_ptr<uint8_t[]> data;
         int32_t size = -1;

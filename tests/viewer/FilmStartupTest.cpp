@@ -22,9 +22,8 @@ protected:
     void SetUp() override
     {
         for (const char* name : {"disc/VARIMO/Data/intro.avi", "disc/VARIMO/Data/clip.AVI",
-                                 "disc/VARIMO/Data/clip.a", "disc/VARIMO/Data/notes.txt",
-                                 "disc/VARIMO/Data/films/sea.avi", "disc/secret.avi",
-                                 "other/Varimo/Data/intro.avi", "chosen/a.avi", "chosen/b.txt"})
+                 "disc/VARIMO/Data/clip.a", "disc/VARIMO/Data/notes.txt", "disc/VARIMO/Data/films/sea.avi",
+                 "disc/secret.avi", "other/Varimo/Data/intro.avi", "chosen/a.avi", "chosen/b.txt"})
             touch(name);
         QDir().mkpath(root.filePath("disc/VARIMO/Data/dir.avi"));
         QDir().mkpath(root.filePath("other/work"));
@@ -40,15 +39,15 @@ protected:
     std::string at(const QString& name) const { return root.filePath(name).toStdString(); }
 
     StartupPlan plan(const std::string& registry, std::vector<std::string> arguments,
-                     const std::string& currentDirectory, std::optional<std::string> chosen = {})
+        const std::string& currentDirectory, std::optional<std::string> chosen = {})
     {
         // A new file each time: QSettings caches what it read of a file by its name.
         const QString settings = root.filePath(QStringLiteral("clipshow-%1.ini").arg(++made));
         QFile file(settings);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(QString::fromStdString("[Drives]\nD=" + at("disc") + "\nE=" + at("other") + "\n"
-                                          + registry)
-                       .toUtf8());
+        file.write(
+            QString::fromStdString("[Drives]\nD=" + at("disc") + "\nE=" + at("other") + "\n" + registry)
+                .toUtf8());
         file.close();
         const win::Registry reg(settings);
         const win::DriveMap drives = win::DriveMap::fromSettings(settings);
@@ -80,9 +79,9 @@ TEST_F(FilmStartupTest, FindsNamedFilmsInTheDataDirectoryOfTheDisc)
         {diskD, {"intro.avi"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/intro.avi")},
         // Only the low byte is the drive letter.
         {"[SOFTWARE/Tamdor/Varimo]\nDisk=324\n", {"intro.avi"}, elsewhere, StartupPlan::saPlay,
-         at("disc/VARIMO/Data/intro.avi")},
+            at("disc/VARIMO/Data/intro.avi")},
         {"[SOFTWARE/Tamdor/Varimo]\nDisk=100\n", {"intro.avi"}, elsewhere, StartupPlan::saPlay,
-         at("disc/VARIMO/Data/intro.avi")},
+            at("disc/VARIMO/Data/intro.avi")},
         // Without the registry the drive is that of the current directory.
         {"", {"intro.avi"}, at("other/work"), StartupPlan::saPlay, at("other/Varimo/Data/intro.avi")},
         {"", {"intro.avi"}, elsewhere, StartupPlan::saMissing, ""},

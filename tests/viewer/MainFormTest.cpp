@@ -76,7 +76,7 @@ protected:
         QFile file(settings);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(("[Drives]\nD=" + root.filePath("disc") + "\nE=" + root.filePath("other") + "\n").toUtf8()
-                   + QByteArray::fromStdString(registry));
+            + QByteArray::fromStdString(registry));
         file.close();
         form = std::make_unique<TMainForm>(std::move(arguments), settings);
         QSignalSpy fired(form->StartTimer, &QTimer::timeout);
@@ -131,21 +131,22 @@ TEST_F(MainFormTest, TheWindowAndItsControlsBeforeTheStartUp)
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
     for (Qt::WindowType icon : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-                                Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+             Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
         EXPECT_FALSE(flags & icon) << icon;
     EXPECT_EQ(window.font().family(), "MS Sans Serif");
     EXPECT_EQ(window.font().pointSize(), 8);
     window.show();
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    EXPECT_LE((window.frameGeometry().center() - screenCentre).manhattanLength(), 2) << "the framed window is centred";
+    EXPECT_LE((window.frameGeometry().center() - screenCentre).manhattanLength(), 2)
+        << "the framed window is centred";
     window.hide();
 
     EXPECT_EQ(window.MoviePanel->geometry(), QRect(8, 8, 500, 375));
     EXPECT_EQ(window.MoviePlayer->geometry(), QRect(16, 392, 57, 30));
     EXPECT_EQ(window.MovieBar->geometry(), QRect(88, 392, 369, 33));
     EXPECT_EQ(window.ExitBtn->geometry(), QRect(472, 392, 30, 30));
-    for (QWidget* hidden : {static_cast<QWidget*>(window.MoviePanel), static_cast<QWidget*>(window.MoviePlayer),
-                            static_cast<QWidget*>(window.MovieBar)})
+    for (QWidget* hidden : {static_cast<QWidget*>(window.MoviePanel),
+             static_cast<QWidget*>(window.MoviePlayer), static_cast<QWidget*>(window.MovieBar)})
         EXPECT_TRUE(hidden->isHidden());
     EXPECT_EQ(window.MovieBar->maximum(), 100);
     EXPECT_EQ(window.MovieBar->tickInterval(), 5);
@@ -164,11 +165,13 @@ TEST_F(MainFormTest, TheWindowAndItsControlsBeforeTheStartUp)
     EXPECT_FALSE(window.MovieTimer->isActive());
 
     window.ShowMovieControls(true);
-    EXPECT_FALSE(window.MoviePanel->isHidden() || window.MovieBar->isHidden() || window.MoviePlayer->isHidden());
+    EXPECT_FALSE(
+        window.MoviePanel->isHidden() || window.MovieBar->isHidden() || window.MoviePlayer->isHidden());
     EXPECT_TRUE(window.MovieTimer->isActive());
     EXPECT_TRUE(window.ExitBtn->isEnabled());
     window.ShowMovieControls(false);
-    EXPECT_TRUE(window.MoviePanel->isHidden() && window.MovieBar->isHidden() && window.MoviePlayer->isHidden());
+    EXPECT_TRUE(
+        window.MoviePanel->isHidden() && window.MovieBar->isHidden() && window.MoviePlayer->isHidden());
     EXPECT_FALSE(window.MovieTimer->isActive());
     EXPECT_TRUE(window.ExitBtn->isEnabled()) << "hiding the controls leaves the exit button as it is";
 }
@@ -223,7 +226,7 @@ TEST_F(MainFormTest, TheSliderSeeksAndTheFilmStopsAtItsEnd)
         int frame;
     };
     for (const Case c : {Case{Qt::Key_PageUp, 135}, Case{Qt::Key_Up, 134}, Case{Qt::Key_Left, 133},
-                         Case{Qt::Key_PageDown, 135}, Case{Qt::Key_Down, 136}, Case{Qt::Key_Right, 137}}) {
+             Case{Qt::Key_PageDown, 135}, Case{Qt::Key_Down, 136}, Case{Qt::Key_Right, 137}}) {
         QTest::keyClick(form->MovieBar, c.key);
         EXPECT_EQ(form->MovieBar->value(), c.frame) << c.key;
         EXPECT_EQ(form->MoviePlayer->position(), c.frame) << c.key;
@@ -257,9 +260,8 @@ TEST_F(MainFormTest, DraggingTheSliderShowsKeyFramesAndTheExactFrameWhereItRests
     qint64 longestGapMs = 0;
     QTimer beat;
     beat.setInterval(1);
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        longestGapMs = std::max(longestGapMs, sinceBeat.restart());
-    });
+    QObject::connect(
+        &beat, &QTimer::timeout, [&] { longestGapMs = std::max(longestGapMs, sinceBeat.restart()); });
     sinceBeat.start();
     beat.start();
     form->MovieBar->setSliderDown(true);

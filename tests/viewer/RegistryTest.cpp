@@ -44,7 +44,7 @@ TEST(RegistryTest, ReadsIntegersWhereverTheKeyAndNameAreFoundIgnoringCase)
         EXPECT_EQ(registry.readInteger("SOFTWARE\\Tamdor\\Varimo", "Disk"), c.disk) << c.text;
     }
     EXPECT_EQ(win::Registry(dir.filePath("none.ini")).readInteger("SOFTWARE\\Tamdor\\Varimo", "Disk"),
-              std::nullopt);
+        std::nullopt);
 }
 
 TEST(RegistryTest, AValueThatIsNoWholeNumberIsAReadError)

@@ -6,6 +6,9 @@ namespace datafiles {
 
 inline constexpr float kPi = std::numbers::pi_v<float>;
 
-inline constexpr float radians(float degrees) { return degrees * kPi / 180.0f; }
+inline constexpr float radians(float degrees)
+{
+    return degrees * kPi / 180.0f;
+}
 
-} // namespace datafiles
+}  // namespace datafiles

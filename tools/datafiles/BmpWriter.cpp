@@ -16,13 +16,13 @@ void put32(std::vector<uint8_t>& out, uint32_t value)
     put16(out, static_cast<uint16_t>(value >> 16));
 }
 
-} // namespace
+}  // namespace
 
 std::vector<uint8_t> BmpWriter::encode(const IndexedImage& image)
 {
     constexpr uint32_t size = IndexedImage::kSize;
     constexpr uint32_t headers = 14 + 40 + 4 * 256;
-    constexpr uint32_t pixelBytes = size * size; // 256 bytes a row need no padding
+    constexpr uint32_t pixelBytes = size * size;  // 256 bytes a row need no padding
     std::vector<uint8_t> out;
     out.reserve(headers + pixelBytes);
 
@@ -33,16 +33,16 @@ std::vector<uint8_t> BmpWriter::encode(const IndexedImage& image)
     put32(out, headers);
 
     put32(out, 40);
-    put32(out, size); // positive height: the rows are stored bottom-up
+    put32(out, size);  // positive height: the rows are stored bottom-up
     put32(out, size);
-    put16(out, 1); // planes
-    put16(out, 8); // bits a pixel
-    put32(out, 0); // uncompressed
+    put16(out, 1);  // planes
+    put16(out, 8);  // bits a pixel
+    put32(out, 0);  // uncompressed
     put32(out, pixelBytes);
-    put32(out, 2835); // 72 dots an inch
+    put32(out, 2835);  // 72 dots an inch
     put32(out, 2835);
-    put32(out, 256); // colours used
-    put32(out, 0); // all of them important
+    put32(out, 256);  // colours used
+    put32(out, 0);  // all of them important
 
     for (const Rgb& c : image.palette) {
         out.push_back(c.b);
@@ -55,4 +55,4 @@ std::vector<uint8_t> BmpWriter::encode(const IndexedImage& image)
     return out;
 }
 
-} // namespace datafiles
+}  // namespace datafiles

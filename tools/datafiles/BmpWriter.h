@@ -14,4 +14,4 @@ public:
     static std::vector<uint8_t> encode(const IndexedImage& image);
 };
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -13,7 +13,10 @@ struct Entry {
     uint32_t count;
 };
 
-uint8_t channel(Rgb c, int which) { return which == 0 ? c.r : which == 1 ? c.g : c.b; }
+uint8_t channel(Rgb c, int which)
+{
+    return which == 0 ? c.r : which == 1 ? c.g : c.b;
+}
 
 // A box of distinct colours: the range of its widest channel decides which box is cut next.
 struct Box {
@@ -37,14 +40,14 @@ struct Box {
 
     Rgb mean() const
     {
-        double sum[3] = { 0, 0, 0 }, total = 0;
+        double sum[3] = {0, 0, 0}, total = 0;
         for (const Entry& e : entries) {
             for (int c = 0; c < 3; ++c)
                 sum[c] += static_cast<double>(channel(e.color, c)) * e.count;
             total += e.count;
         }
         auto average = [&](int c) { return static_cast<uint8_t>(sum[c] / total + 0.5); };
-        return { average(0), average(1), average(2) };
+        return {average(0), average(1), average(2)};
     }
 };
 
@@ -65,7 +68,7 @@ std::pair<Box, Box> cut(Box box)
             break;
     }
     const auto middle = box.entries.begin() + static_cast<std::ptrdiff_t>(split);
-    return { Box({ box.entries.begin(), middle }), Box({ middle, box.entries.end() }) };
+    return {Box({box.entries.begin(), middle}), Box({middle, box.entries.end()})};
 }
 
 int distance2(Rgb a, Rgb b)
@@ -74,9 +77,12 @@ int distance2(Rgb a, Rgb b)
     return dr * dr + dg * dg + db * db;
 }
 
-uint32_t key(Rgb c) { return (uint32_t { c.r } << 16) | (uint32_t { c.g } << 8) | c.b; }
+uint32_t key(Rgb c)
+{
+    return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+}
 
-} // namespace
+}  // namespace
 
 IndexedImage ColorQuantizer::quantize(const std::vector<Rgb>& pixels)
 {
@@ -85,18 +91,18 @@ IndexedImage ColorQuantizer::quantize(const std::vector<Rgb>& pixels)
 
     std::map<uint32_t, Entry> histogram;
     for (Rgb p : pixels) {
-        auto [it, added] = histogram.try_emplace(key(p), Entry { p, 0 });
+        auto [it, added] = histogram.try_emplace(key(p), Entry{p, 0});
         ++it->second.count;
     }
     std::vector<Entry> all;
     for (const auto& [k, entry] : histogram)
         all.push_back(entry);
-    std::vector<Box> boxes { Box(std::move(all)) };
+    std::vector<Box> boxes{Box(std::move(all))};
     while (boxes.size() < 256) {
         auto widest = std::max_element(boxes.begin(), boxes.end(),
             [](const Box& a, const Box& b) { return a.widestRange < b.widestRange; });
         if (widest->widestRange == 0)
-            break; // every colour has an entry of its own
+            break;  // every colour has an entry of its own
         auto [low, high] = cut(std::move(*widest));
         *widest = std::move(low);
         boxes.push_back(std::move(high));
@@ -105,7 +111,7 @@ IndexedImage ColorQuantizer::quantize(const std::vector<Rgb>& pixels)
     IndexedImage image;
     for (size_t i = 0; i < boxes.size(); ++i) {
         Rgb c = boxes[i].mean();
-        if (c == Rgb { 0x7F, 0x7F, 0x7F })
+        if (c == Rgb{0x7F, 0x7F, 0x7F})
             c.b = 0x80;
         image.palette[i] = c;
     }
@@ -125,4 +131,4 @@ IndexedImage ColorQuantizer::quantize(const std::vector<Rgb>& pixels)
     return image;
 }
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -16,4 +16,4 @@ public:
     static IndexedImage quantize(const std::vector<Rgb>& pixels);
 };
 
-} // namespace datafiles
+}  // namespace datafiles

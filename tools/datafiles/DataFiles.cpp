@@ -24,9 +24,9 @@ struct Character {
 };
 
 const Character kCharacters[] = {
-    { "01B", LizardMaker::model, LizardMaker::textures },
-    { "02B", SnailMaker::model, SnailMaker::textures },
-    { "03B", TurtleMaker::model, TurtleMaker::textures },
+    {"01B", LizardMaker::model, LizardMaker::textures},
+    {"02B", SnailMaker::model, SnailMaker::textures},
+    {"03B", TurtleMaker::model, TurtleMaker::textures},
 };
 
 void writeFile(const std::string& path, const void* data, size_t size)
@@ -37,7 +37,7 @@ void writeFile(const std::string& path, const void* data, size_t size)
         throw std::runtime_error("cannot write " + path);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<uint8_t> DataFiles::textureArchive()
 {
@@ -51,14 +51,17 @@ std::vector<uint8_t> DataFiles::textureArchive()
     return archive.bytes();
 }
 
-std::string DataFiles::floorMesh() { return XFileWriter::write(FloorMaker::model()); }
+std::string DataFiles::floorMesh()
+{
+    return XFileWriter::write(FloorMaker::model());
+}
 
 std::vector<uint8_t> DataFiles::characterArchive()
 {
     ArchiveWriter archive("ANI");
     for (const Character& character : kCharacters) {
         const std::string text = XFileWriter::write(character.model());
-        archive.add(character.entry, { text.begin(), text.end() });
+        archive.add(character.entry, {text.begin(), text.end()});
     }
     return archive.bytes();
 }
@@ -74,4 +77,4 @@ void DataFiles::write(const std::string& textureArchivePath, const std::string& 
     writeFile(characterArchivePath, characters.data(), characters.size());
 }
 
-} // namespace datafiles
+}  // namespace datafiles

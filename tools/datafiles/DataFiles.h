@@ -20,4 +20,4 @@ public:
         const std::string& characterArchivePath);
 };
 
-} // namespace datafiles
+}  // namespace datafiles

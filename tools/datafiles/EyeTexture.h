@@ -13,4 +13,4 @@ public:
     static Texture make();
 };
 
-} // namespace datafiles
+}  // namespace datafiles

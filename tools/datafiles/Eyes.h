@@ -18,4 +18,4 @@ public:
     static Mesh onHead(Vec3 headCentre, Vec3 headRadii, Vec3 direction, float radius);
 };
 
-} // namespace datafiles
+}  // namespace datafiles

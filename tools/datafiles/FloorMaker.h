@@ -18,4 +18,4 @@ public:
     static Texture texture();
 };
 
-} // namespace datafiles
+}  // namespace datafiles

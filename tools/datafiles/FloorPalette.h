@@ -18,4 +18,4 @@ public:
     static constexpr uint8_t kWhite = 15;
 };
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -17,4 +17,4 @@ struct Frame {
     std::vector<Frame> children;
 };
 
-} // namespace datafiles
+}  // namespace datafiles

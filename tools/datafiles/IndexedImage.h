@@ -14,8 +14,8 @@ namespace datafiles {
 struct IndexedImage {
     static constexpr int kSize = 256;
 
-    std::array<Rgb, 256> palette {};
+    std::array<Rgb, 256> palette{};
     std::vector<uint8_t> pixels = std::vector<uint8_t>(kSize * kSize, 0);
 };
 
-} // namespace datafiles
+}  // namespace datafiles

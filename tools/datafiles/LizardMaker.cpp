@@ -4,9 +4,9 @@
 #include "Eyes.h"
 #include "FaceTexture.h"
 #include "MeshBuilder.h"
-#include "Shadow.h"
 #include "Pattern.h"
 #include "ProceduralTexture.h"
+#include "Shadow.h"
 #include "WalkCycle.h"
 
 #include <algorithm>
@@ -17,8 +17,8 @@ namespace datafiles {
 namespace {
 
 constexpr int kSteps = 4;
-constexpr float kAnkle = 49.0f; // below the hip
-constexpr float kSole = 6.0f; // below the ankle
+constexpr float kAnkle = 49.0f;  // below the hip
+constexpr float kSole = 6.0f;  // below the ankle
 
 const char* const kSkin = "lizskin.bmp";
 const char* const kFace = "lizface.bmp";
@@ -29,9 +29,9 @@ const Color kSkinColor = Color::bytes(70, 185, 135);
 const Color kScaleRim = Color::bytes(45, 140, 100);
 
 // Pivots, relative to the parent frame.
-const Vec3 kHips { 0.0f, kAnkle + kSole, -4.0f };
-const Vec3 kNeck { 0.0f, 70.0f, 6.0f };
-const Vec3 kTailBase { 0.0f, 7.0f, -18.0f };
+const Vec3 kHips{0.0f, kAnkle + kSole, -4.0f};
+const Vec3 kNeck{0.0f, 70.0f, 6.0f};
+const Vec3 kTailBase{0.0f, 7.0f, -18.0f};
 
 // Round scales in staggered rows, each a slightly different shade with a darker rim.
 Color skinColor(float u, float v)
@@ -55,7 +55,10 @@ Color bellyColor(float, float v)
 }
 
 // Along a spike from its foot (v = 0) to its tip (v = 1): orange to yellow.
-Color spikeColor(float, float v) { return mix(Color::bytes(250, 120, 40), Color::bytes(255, 210, 80), v); }
+Color spikeColor(float, float v)
+{
+    return mix(Color::bytes(250, 120, 40), Color::bytes(255, 210, 80), v);
+}
 
 // Cones standing on `feet`, each twice as long as its foot is wide across, leaning along `lean`.
 Mesh spikes(
@@ -64,7 +67,7 @@ Mesh spikes(
     MeshBuilder builder(name, Material::textured(kSpike));
     for (size_t i = 0; i < feet.size(); ++i)
         builder.tube(
-            Matrix4(), { feet[i], feet[i] + normalized(lean) * (2.0f * sizes[i]) }, { sizes[i], 0.0f }, 8);
+            Matrix4(), {feet[i], feet[i] + normalized(lean) * (2.0f * sizes[i])}, {sizes[i], 0.0f}, 8);
     return builder.build();
 }
 
@@ -72,17 +75,17 @@ Mesh spikes(
 // as the leg swings, so it stays flat on the ground.
 Frame leg(const char* name, const char* footName, float side)
 {
-    Frame frame { name, Matrix4::translation({ 18.0f * side, kHips.y, kHips.z }), {}, {} };
+    Frame frame{name, Matrix4::translation({18.0f * side, kHips.y, kHips.z}), {}, {}};
     frame.meshes.push_back(
         MeshBuilder(std::string(name) + "Mesh", Material::textured(kSkin))
-            .ellipsoid(Matrix4::translation({ 0.0f, -12.0f, 0.0f }), { 17.0f, 21.0f, 19.0f }, 14, 8, kPi,
+            .ellipsoid(Matrix4::translation({0.0f, -12.0f, 0.0f}), {17.0f, 21.0f, 19.0f}, 14, 8, kPi,
                 MeshBuilder::Mapping::Spherical)
-            .tube(Matrix4(), { { 0.0f, -20.0f, 0.0f }, { 0.0f, -kAnkle, 0.0f } }, { 13.0f, 10.0f }, 12)
+            .tube(Matrix4(), {{0.0f, -20.0f, 0.0f}, {0.0f, -kAnkle, 0.0f}}, {13.0f, 10.0f}, 12)
             .build());
-    Frame foot { footName, Matrix4::translation({ 0.0f, -kAnkle, 0.0f }), {}, {} };
+    Frame foot{footName, Matrix4::translation({0.0f, -kAnkle, 0.0f}), {}, {}};
     foot.meshes.push_back(MeshBuilder(std::string(footName) + "Mesh", Material::textured(kSkin))
-                              .ellipsoid(Matrix4::translation({ 0.0f, 0.0f, 10.0f }), { 12.0f, kSole, 19.0f },
-                                  12, 6, kPi, MeshBuilder::Mapping::Spherical)
+                              .ellipsoid(Matrix4::translation({0.0f, 0.0f, 10.0f}), {12.0f, kSole, 19.0f}, 12,
+                                  6, kPi, MeshBuilder::Mapping::Spherical)
                               .build());
     frame.children.push_back(std::move(foot));
     return frame;
@@ -90,62 +93,61 @@ Frame leg(const char* name, const char* footName, float side)
 
 Frame arm(const char* name, float side)
 {
-    Frame frame { name, Matrix4::translation({ 27.0f * side, 50.0f, 12.0f }), {}, {} };
+    Frame frame{name, Matrix4::translation({27.0f * side, 50.0f, 12.0f}), {}, {}};
     frame.meshes.push_back(
         MeshBuilder(std::string(name) + "Mesh", Material::textured(kSkin))
-            .tube(Matrix4(), { { 0.0f, 0.0f, 0.0f }, { 5.0f * side, -22.0f, 14.0f } }, { 8.0f, 6.5f }, 10)
-            .ellipsoid(Matrix4::translation({ 6.0f * side, -25.0f, 17.0f }), { 8.0f, 8.0f, 8.0f }, 10, 6, kPi,
+            .tube(Matrix4(), {{0.0f, 0.0f, 0.0f}, {5.0f * side, -22.0f, 14.0f}}, {8.0f, 6.5f}, 10)
+            .ellipsoid(Matrix4::translation({6.0f * side, -25.0f, 17.0f}), {8.0f, 8.0f, 8.0f}, 10, 6, kPi,
                 MeshBuilder::Mapping::Spherical)
             .build());
     return frame;
 }
 
-} // namespace
+}  // namespace
 
 Model LizardMaker::model()
 {
     const Matrix4 poleUp = Matrix4::rotationX(-kPi / 2.0f);
-    Frame body { "Body", {}, {}, {} };
+    Frame body{"Body", {}, {}, {}};
     body.meshes.push_back(MeshBuilder("Torso", Material::textured(kSkin))
-                              .ellipsoid(poleUp * Matrix4::translation({ 0.0f, 30.0f, 4.0f }),
-                                  { 32.0f, 30.0f, 45.0f }, 20, 12, kPi, MeshBuilder::Mapping::Spherical)
+                              .ellipsoid(poleUp * Matrix4::translation({0.0f, 30.0f, 4.0f}),
+                                  {32.0f, 30.0f, 45.0f}, 20, 12, kPi, MeshBuilder::Mapping::Spherical)
                               .build());
     body.meshes.push_back(MeshBuilder("BellyMesh", Material::textured(kBelly))
-                              .ellipsoid(poleUp * Matrix4::translation({ 0.0f, 32.0f, 17.0f }),
-                                  { 26.0f, 22.0f, 42.0f }, 16, 10, kPi, MeshBuilder::Mapping::Spherical)
+                              .ellipsoid(poleUp * Matrix4::translation({0.0f, 32.0f, 17.0f}),
+                                  {26.0f, 22.0f, 42.0f}, 16, 10, kPi, MeshBuilder::Mapping::Spherical)
                               .build());
     std::vector<Vec3> backFeet;
-    for (float y : { 62.0f, 47.0f, 31.0f, 15.0f }) {
+    for (float y : {62.0f, 47.0f, 31.0f, 15.0f}) {
         const float h = (y - 30.0f) / 45.0f;
-        backFeet.push_back({ 0.0f, y, 4.0f - 28.0f * std::sqrt(1.0f - h * h) });
+        backFeet.push_back({0.0f, y, 4.0f - 28.0f * std::sqrt(1.0f - h * h)});
     }
-    body.meshes.push_back(spikes("BackSpikes", backFeet, { 8.0f, 9.0f, 9.0f, 8.0f }, { 0.0f, 0.5f, -1.0f }));
+    body.meshes.push_back(spikes("BackSpikes", backFeet, {8.0f, 9.0f, 9.0f, 8.0f}, {0.0f, 0.5f, -1.0f}));
 
     // Long in front: a snout, with the eyes well back on top.
-    const Vec3 headCentre { 0.0f, 22.0f, 16.0f }, headRadii { 30.0f, 27.0f, 44.0f };
-    Frame head { "Head", {}, {}, {} };
+    const Vec3 headCentre{0.0f, 22.0f, 16.0f}, headRadii{30.0f, 27.0f, 44.0f};
+    Frame head{"Head", {}, {}, {}};
     head.meshes.push_back(MeshBuilder("HeadMesh", Material::textured(kFace))
                               .ellipsoid(Matrix4::translation(headCentre), headRadii, 20, 12, kPi,
                                   MeshBuilder::Mapping::Spherical)
                               .build());
-    head.meshes.push_back(Eyes::onHead(headCentre, headRadii, { 0.5f, 0.72f, 0.48f }, 13.0f));
+    head.meshes.push_back(Eyes::onHead(headCentre, headRadii, {0.5f, 0.72f, 0.48f}, 13.0f));
 
-    const std::vector<Vec3> tailPath { { 0.0f, 0.0f, 0.0f }, { 0.0f, -12.0f, -20.0f },
-        { 0.0f, -27.0f, -45.0f }, { 0.0f, -38.0f, -72.0f }, { 0.0f, -44.0f, -100.0f },
-        { 0.0f, -46.0f, -118.0f } };
-    Frame tail { "Tail", {}, {}, {} };
+    const std::vector<Vec3> tailPath{{0.0f, 0.0f, 0.0f}, {0.0f, -12.0f, -20.0f}, {0.0f, -27.0f, -45.0f},
+        {0.0f, -38.0f, -72.0f}, {0.0f, -44.0f, -100.0f}, {0.0f, -46.0f, -118.0f}};
+    Frame tail{"Tail", {}, {}, {}};
     tail.meshes.push_back(MeshBuilder("TailMesh", Material::textured(kSkin))
-                              .tube(Matrix4(), tailPath, { 20.0f, 17.0f, 13.0f, 9.0f, 5.0f, 0.0f }, 12)
+                              .tube(Matrix4(), tailPath, {20.0f, 17.0f, 13.0f, 9.0f, 5.0f, 0.0f}, 12)
                               .build());
     tail.meshes.push_back(
-        spikes("TailSpikes", { { 0.0f, 4.0f, -22.0f }, { 0.0f, -12.0f, -46.0f }, { 0.0f, -26.0f, -73.0f } },
-            { 8.0f, 7.0f, 5.0f }, { 0.0f, 1.0f, -0.6f }));
+        spikes("TailSpikes", {{0.0f, 4.0f, -22.0f}, {0.0f, -12.0f, -46.0f}, {0.0f, -26.0f, -73.0f}},
+            {8.0f, 7.0f, 5.0f}, {0.0f, 1.0f, -0.6f}));
 
     body.children.push_back(std::move(head));
     body.children.push_back(arm("ArmLeft", -1.0f));
     body.children.push_back(arm("ArmRight", 1.0f));
     body.children.push_back(std::move(tail));
-    Model model { { "Lizard", {}, {}, {} }, "Walk", {} };
+    Model model{{"Lizard", {}, {}, {}}, "Walk", {}};
     model.root.children.push_back(std::move(body));
     model.root.children.push_back(leg("LegLeft", "FootLeft", -1.0f));
     model.root.children.push_back(leg("LegRight", "FootRight", 1.0f));
@@ -154,7 +156,7 @@ Model LizardMaker::model()
     auto wave = [](float phase) { return std::sin(2.0f * kPi * phase); };
     auto swing = [&](float phase) { return radians(22.0f) * wave(phase); };
     // The hips sink as far as the swinging legs would lift their feet off the ground.
-    auto sink = [&](float phase) { return Vec3 { 0.0f, -WalkCycle::footRise(kAnkle, swing(phase)), 0.0f }; };
+    auto sink = [&](float phase) { return Vec3{0.0f, -WalkCycle::footRise(kAnkle, swing(phase)), 0.0f}; };
 
     Frame& bodyFrame = model.root.children[0];
     model.tracks.push_back(cycle.track(bodyFrame, [&](float p) {
@@ -200,9 +202,8 @@ std::vector<Texture> LizardMaker::textures()
     face.cheeks = Color::bytes(250, 140, 150);
     face.mouthPolar = 0.75f;
     face.mouthSpan = 0.9f;
-    return { { kSkin, ProceduralTexture::render(skinColor) }, FaceTexture::make(kFace, face),
-        { kBelly, ProceduralTexture::render(bellyColor) },
-        { kSpike, ProceduralTexture::render(spikeColor) } };
+    return {{kSkin, ProceduralTexture::render(skinColor)}, FaceTexture::make(kFace, face),
+        {kBelly, ProceduralTexture::render(bellyColor)}, {kSpike, ProceduralTexture::render(spikeColor)}};
 }
 
-} // namespace datafiles
+}  // namespace datafiles

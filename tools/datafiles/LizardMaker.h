@@ -16,4 +16,4 @@ public:
     static std::vector<Texture> textures();
 };
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -15,8 +15,8 @@ struct Material {
     // White, so that lighting shows the texture's own colours.
     Color diffuse;
     float power = 0.0f;
-    Color specular { 0.0f, 0.0f, 0.0f };
-    Color emissive { 0.0f, 0.0f, 0.0f };
+    Color specular{0.0f, 0.0f, 0.0f};
+    Color emissive{0.0f, 0.0f, 0.0f};
     std::string texture;
 
     // Plain white wearing a texture.
@@ -28,4 +28,4 @@ struct Material {
     }
 };
 
-} // namespace datafiles
+}  // namespace datafiles

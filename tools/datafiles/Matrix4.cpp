@@ -5,7 +5,7 @@
 namespace datafiles {
 
 Matrix4::Matrix4()
-    : m_ { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1 }
+    : m_{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}
 {
 }
 
@@ -83,9 +83,9 @@ Matrix4 operator*(const Matrix4& a, const Matrix4& b)
 Vec3 Matrix4::transformPoint(Vec3 p) const
 {
     const Matrix4& m = *this;
-    return { p.x * m(0, 0) + p.y * m(1, 0) + p.z * m(2, 0) + m(3, 0),
+    return {p.x * m(0, 0) + p.y * m(1, 0) + p.z * m(2, 0) + m(3, 0),
         p.x * m(0, 1) + p.y * m(1, 1) + p.z * m(2, 1) + m(3, 1),
-        p.x * m(0, 2) + p.y * m(1, 2) + p.z * m(2, 2) + m(3, 2) };
+        p.x * m(0, 2) + p.y * m(1, 2) + p.z * m(2, 2) + m(3, 2)};
 }
 
 Vec3 Matrix4::transformNormal(Vec3 n) const
@@ -93,9 +93,9 @@ Vec3 Matrix4::transformNormal(Vec3 n) const
     // The inverse transpose is the cofactor matrix over the determinant; the determinant's
     // size drops out in the normalisation, only its sign matters.
     const Matrix4& m = *this;
-    const Vec3 r0 { m(0, 0), m(0, 1), m(0, 2) };
-    const Vec3 r1 { m(1, 0), m(1, 1), m(1, 2) };
-    const Vec3 r2 { m(2, 0), m(2, 1), m(2, 2) };
+    const Vec3 r0{m(0, 0), m(0, 1), m(0, 2)};
+    const Vec3 r1{m(1, 0), m(1, 1), m(1, 2)};
+    const Vec3 r2{m(2, 0), m(2, 1), m(2, 2)};
     const Vec3 mapped = n.x * cross(r1, r2) + n.y * cross(r2, r0) + n.z * cross(r0, r1);
     return normalized(determinant3() < 0.0f ? mapped * -1.0f : mapped);
 }
@@ -103,8 +103,8 @@ Vec3 Matrix4::transformNormal(Vec3 n) const
 float Matrix4::determinant3() const
 {
     const Matrix4& m = *this;
-    return dot(Vec3 { m(0, 0), m(0, 1), m(0, 2) },
-        cross(Vec3 { m(1, 0), m(1, 1), m(1, 2) }, Vec3 { m(2, 0), m(2, 1), m(2, 2) }));
+    return dot(Vec3{m(0, 0), m(0, 1), m(0, 2)},
+        cross(Vec3{m(1, 0), m(1, 1), m(1, 2)}, Vec3{m(2, 0), m(2, 1), m(2, 2)}));
 }
 
-} // namespace datafiles
+}  // namespace datafiles

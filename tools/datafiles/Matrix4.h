@@ -11,7 +11,7 @@ namespace datafiles {
 // are kept in the order a FrameTransformMatrix lists them.
 class Matrix4 {
 public:
-    Matrix4(); // identity
+    Matrix4();  // identity
 
     static Matrix4 translation(Vec3 offset);
     static Matrix4 scaling(Vec3 factors);
@@ -37,4 +37,4 @@ private:
     std::array<float, 16> m_;
 };
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -14,8 +14,8 @@ namespace datafiles {
 // triangles are clockwise seen from the side they face, as Direct3D draws front faces.
 struct Mesh {
     struct TexCoord {
-        float u = 0.0f; // 0 at the image's left edge
-        float v = 0.0f; // 0 at the image's top row
+        float u = 0.0f;  // 0 at the image's left edge
+        float v = 0.0f;  // 0 at the image's top row
     };
 
     std::string name;
@@ -26,4 +26,4 @@ struct Mesh {
     std::vector<std::array<uint32_t, 3>> triangles;
 };
 
-} // namespace datafiles
+}  // namespace datafiles

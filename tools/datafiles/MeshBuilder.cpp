@@ -25,11 +25,11 @@ MeshBuilder& MeshBuilder::ellipsoid(
             // Each slice gets its own corner at a pole, so its u is the middle of the slice.
             const float u = (static_cast<float>(i) + (pole ? 0.5f : 0.0f)) / static_cast<float>(slices);
             const Vec3 unit = SphericalMapping::direction(u, v);
-            const Vec3 position { unit.x * radii.x, unit.y * radii.y, unit.z * radii.z };
-            const Vec3 normal = normalized({ unit.x / radii.x, unit.y / radii.y, unit.z / radii.z });
+            const Vec3 position{unit.x * radii.x, unit.y * radii.y, unit.z * radii.z};
+            const Vec3 normal = normalized({unit.x / radii.x, unit.y / radii.y, unit.z / radii.z});
             const Mesh::TexCoord uv = mapping == Mapping::PoleView
-                ? Mesh::TexCoord { (unit.x + 1.0f) / 2.0f, (unit.y + 1.0f) / 2.0f }
-                : Mesh::TexCoord { u, v };
+                ? Mesh::TexCoord{(unit.x + 1.0f) / 2.0f, (unit.y + 1.0f) / 2.0f}
+                : Mesh::TexCoord{u, v};
             vertex(placement, position, normal, uv);
         }
     }
@@ -61,9 +61,9 @@ MeshBuilder& MeshBuilder::tube(
     std::vector<Vec3> tangent(n), side(n), up(n);
     for (size_t i = 0; i < n; ++i)
         tangent[i] = normalized(path[std::min(i + 1, n - 1)] - path[i == 0 ? 0 : i - 1]);
-    Vec3 down { 0.0f, -1.0f, 0.0f };
+    Vec3 down{0.0f, -1.0f, 0.0f};
     if (std::abs(dot(down, tangent[0])) > 0.99f)
-        down = { 0.0f, 0.0f, -1.0f };
+        down = {0.0f, 0.0f, -1.0f};
     Vec3 normal = normalized(down - tangent[0] * dot(down, tangent[0]));
     for (size_t i = 0; i < n; ++i) {
         normal = normalized(normal - tangent[i] * dot(normal, tangent[i]));
@@ -79,7 +79,7 @@ MeshBuilder& MeshBuilder::tube(
             const float angle = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(sides);
             const Vec3 radial = std::cos(angle) * side[i] + std::sin(angle) * up[i];
             vertex(placement, path[i] + radial * radii[i], normalized(radial - tangent[i] * slope),
-                { static_cast<float>(k) / static_cast<float>(sides), along[i] / along[n - 1] });
+                {static_cast<float>(k) / static_cast<float>(sides), along[i] / along[n - 1]});
         }
     }
     const auto row = static_cast<uint32_t>(sides + 1);
@@ -107,7 +107,7 @@ MeshBuilder& MeshBuilder::patch(Vec3 origin, Vec3 across, Vec3 down, int cells)
         for (int i = 0; i <= cells; ++i) {
             const float u = static_cast<float>(i) / static_cast<float>(cells);
             const float v = static_cast<float>(j) / static_cast<float>(cells);
-            vertex(Matrix4(), origin + across * u + down * v, normal, { u, v });
+            vertex(Matrix4(), origin + across * u + down * v, normal, {u, v});
         }
     const auto row = static_cast<uint32_t>(cells + 1);
     for (int j = 0; j < cells; ++j)
@@ -122,12 +122,12 @@ MeshBuilder& MeshBuilder::patch(Vec3 origin, Vec3 across, Vec3 down, int cells)
 void MeshBuilder::cap(
     const Matrix4& placement, Vec3 centre, Vec3 outward, Vec3 side, Vec3 up, float radius, int sides)
 {
-    const uint32_t middle = vertex(placement, centre, outward, { 0.5f, 0.5f });
+    const uint32_t middle = vertex(placement, centre, outward, {0.5f, 0.5f});
     for (int k = 0; k <= sides; ++k) {
         const float angle = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(sides);
         const float c = std::cos(angle), s = std::sin(angle);
         const uint32_t rim = vertex(
-            placement, centre + (c * side + s * up) * radius, outward, { 0.5f + 0.5f * c, 0.5f + 0.5f * s });
+            placement, centre + (c * side + s * up) * radius, outward, {0.5f + 0.5f * c, 0.5f + 0.5f * s});
         if (k > 0)
             triangle(middle, rim - 1, rim);
     }
@@ -149,9 +149,12 @@ void MeshBuilder::triangle(uint32_t a, uint32_t b, uint32_t c)
     const std::vector<Vec3>& n = mesh_.normals;
     if (dot(cross(p[b] - p[a], p[c] - p[a]), n[a] + n[b] + n[c]) < 0.0f)
         std::swap(b, c);
-    mesh_.triangles.push_back({ a, b, c });
+    mesh_.triangles.push_back({a, b, c});
 }
 
-Mesh MeshBuilder::build() const { return mesh_; }
+Mesh MeshBuilder::build() const
+{
+    return mesh_;
+}
 
-} // namespace datafiles
+}  // namespace datafiles

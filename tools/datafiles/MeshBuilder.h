@@ -13,8 +13,8 @@ namespace datafiles {
 class MeshBuilder {
 public:
     enum class Mapping {
-        Spherical, // see SphericalMapping
-        PoleView, // the image seen from outside above the pole, its top towards local -y
+        Spherical,  // see SphericalMapping
+        PoleView,  // the image seen from outside above the pole, its top towards local -y
     };
 
     MeshBuilder(std::string name, Material material);
@@ -45,4 +45,4 @@ private:
     Mesh mesh_;
 };
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -12,7 +12,7 @@ namespace datafiles {
 struct Model {
     struct Key {
         int time = 0;
-        Matrix4 transform; // the frame's whole transform relative to its parent at that time
+        Matrix4 transform;  // the frame's whole transform relative to its parent at that time
     };
     struct Track {
         std::string frame;
@@ -21,7 +21,7 @@ struct Model {
 
     Frame root;
     std::string animationName;
-    std::vector<Track> tracks; // empty: the file holds no animation set
+    std::vector<Track> tracks;  // empty: the file holds no animation set
 };
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -39,6 +39,9 @@ float Pattern::scatterDistance(float u, float v, int cells, int salt)
     return nearest;
 }
 
-float Pattern::separation(Vec3 a, Vec3 b) { return length(a - b); }
+float Pattern::separation(Vec3 a, Vec3 b)
+{
+    return length(a - b);
+}
 
-} // namespace datafiles
+}  // namespace datafiles

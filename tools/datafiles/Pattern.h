@@ -21,4 +21,4 @@ public:
     static float separation(Vec3 a, Vec3 b);
 };
 
-} // namespace datafiles
+}  // namespace datafiles

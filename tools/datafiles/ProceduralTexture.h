@@ -16,4 +16,4 @@ public:
     static IndexedImage render(const Paint& paint);
 };
 
-} // namespace datafiles
+}  // namespace datafiles

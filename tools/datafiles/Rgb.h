@@ -13,4 +13,4 @@ struct Rgb {
     friend bool operator==(Rgb, Rgb) = default;
 };
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -16,30 +16,30 @@ constexpr float kLift = 3.0f;
 constexpr int kShades = 32;
 constexpr int kDarkest = 165, kLightest = 235;
 
-} // namespace
+}  // namespace
 
 Frame Shadow::frame(float centreZ, float halfWidth, float halfLength)
 {
-    Frame shadow { "Shadow", {}, {}, {} };
+    Frame shadow{"Shadow", {}, {}, {}};
     shadow.meshes.push_back(MeshBuilder("ShadowMesh", Material::textured(kTextureName))
-                                .patch({ -halfWidth, kLift, centreZ + halfLength }, { 2.0f * halfWidth, 0.0f, 0.0f },
-                                    { 0.0f, 0.0f, -2.0f * halfLength }, 1)
+                                .patch({-halfWidth, kLift, centreZ + halfLength},
+                                    {2.0f * halfWidth, 0.0f, 0.0f}, {0.0f, 0.0f, -2.0f * halfLength}, 1)
                                 .build());
     return shadow;
 }
 
 Texture Shadow::texture()
 {
-    Texture texture { kTextureName, {} };
+    Texture texture{kTextureName, {}};
     IndexedImage& image = texture.image;
-    image.palette[0] = { 127, 127, 127 };
+    image.palette[0] = {127, 127, 127};
     for (int i = 1; i <= kShades; ++i) {
         const auto grey = static_cast<uint8_t>(kDarkest + (kLightest - kDarkest) * (i - 1) / (kShades - 1));
-        image.palette[static_cast<size_t>(i)] = { grey, grey, grey };
+        image.palette[static_cast<size_t>(i)] = {grey, grey, grey};
     }
     // Towards the rim the disc lightens, and in its outer band fewer and fewer of its pixels
     // are drawn (an ordered dither), so that its edge fades instead of ending in a line.
-    constexpr int bayer[4][4] = { { 0, 8, 2, 10 }, { 12, 4, 14, 6 }, { 3, 11, 1, 9 }, { 15, 7, 13, 5 } };
+    constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     constexpr int size = IndexedImage::kSize;
     for (int row = 0; row < size; ++row)
         for (int column = 0; column < size; ++column) {
@@ -54,4 +54,4 @@ Texture Shadow::texture()
     return texture;
 }
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -13,4 +13,4 @@ public:
     static Vec3 direction(float u, float v);
 };
 
-} // namespace datafiles
+}  // namespace datafiles

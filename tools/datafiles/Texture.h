@@ -13,4 +13,4 @@ struct Texture {
     IndexedImage image;
 };
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -24,7 +24,7 @@ bool byteLess(const std::string& a, const std::string& b)
         [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
 }
 
-} // namespace
+}  // namespace
 
 void TextureArchiveWriter::add(const Texture& texture)
 {
@@ -35,7 +35,7 @@ void TextureArchiveWriter::add(const Texture& texture)
         throw std::invalid_argument("texture name must be lower case: " + name);
     if (std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; }))
         throw std::invalid_argument("texture added twice: " + name);
-    entries_.push_back({ name, BmpWriter::encode(texture.image) });
+    entries_.push_back({name, BmpWriter::encode(texture.image)});
 }
 
 std::vector<uint8_t> TextureArchiveWriter::bytes() const
@@ -63,4 +63,4 @@ std::vector<uint8_t> TextureArchiveWriter::bytes() const
     return out;
 }
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -28,4 +28,4 @@ private:
     std::vector<Entry> entries_;
 };
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -4,9 +4,9 @@
 #include "Eyes.h"
 #include "FaceTexture.h"
 #include "MeshBuilder.h"
-#include "Shadow.h"
 #include "Pattern.h"
 #include "ProceduralTexture.h"
+#include "Shadow.h"
 #include "WalkCycle.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace datafiles {
 namespace {
 
 constexpr int kSteps = 4;
-constexpr float kLegLength = 33.0f; // hip to sole
+constexpr float kLegLength = 33.0f;  // hip to sole
 
 const char* const kShell = "turtshell.bmp";
 const char* const kSkin = "turtskin.bmp";
@@ -25,8 +25,8 @@ const char* const kFace = "turtface.bmp";
 const char* const kBelly = "turtbelly.bmp";
 
 // Pivots, relative to the body.
-const Vec3 kNeck { 0.0f, 38.0f, 48.0f };
-const Vec3 kTailBase { 0.0f, 28.0f, -78.0f };
+const Vec3 kNeck{0.0f, 38.0f, 48.0f};
+const Vec3 kTailBase{0.0f, 28.0f, -78.0f};
 
 const Color kSkinColor = Color::bytes(140, 205, 95);
 const Color kSkinSpots = Color::bytes(100, 170, 70);
@@ -47,12 +47,12 @@ Color shellColor(float u, float v)
         bool rim;
     };
     static const std::vector<Seed> seeds = [] {
-        std::vector<Seed> s { { 0.0f, 0.0f, false } };
+        std::vector<Seed> s{{0.0f, 0.0f, false}};
         for (int i = 0; i < 6; ++i)
-            s.push_back({ 0.46f * std::sin(kPi / 3.0f * i), 0.46f * std::cos(kPi / 3.0f * i), false });
+            s.push_back({0.46f * std::sin(kPi / 3.0f * i), 0.46f * std::cos(kPi / 3.0f * i), false});
         for (int i = 0; i < 16; ++i)
             s.push_back(
-                { 0.9f * std::sin(kPi / 8.0f * (i + 0.5f)), 0.9f * std::cos(kPi / 8.0f * (i + 0.5f)), true });
+                {0.9f * std::sin(kPi / 8.0f * (i + 0.5f)), 0.9f * std::cos(kPi / 8.0f * (i + 0.5f)), true});
         return s;
     }();
 
@@ -94,60 +94,60 @@ Color bellyColor(float, float v)
 
 Frame leg(const char* name, float side, float front)
 {
-    Frame frame { name, Matrix4::translation({ 44.0f * side, kLegLength, 36.0f * front }), {}, {} };
+    Frame frame{name, Matrix4::translation({44.0f * side, kLegLength, 36.0f * front}), {}, {}};
     frame.meshes.push_back(MeshBuilder(std::string(name) + "Mesh", Material::textured(kSkin))
-                               .ellipsoid(Matrix4::translation({ 0.0f, -16.0f, 0.0f }),
-                                   { 15.0f, 17.0f, 16.0f }, 12, 7, kPi, MeshBuilder::Mapping::Spherical)
+                               .ellipsoid(Matrix4::translation({0.0f, -16.0f, 0.0f}), {15.0f, 17.0f, 16.0f},
+                                   12, 7, kPi, MeshBuilder::Mapping::Spherical)
                                .build());
     return frame;
 }
 
-} // namespace
+}  // namespace
 
 Model TurtleMaker::model()
 {
-    Frame body { "Body", {}, {}, {} };
+    Frame body{"Body", {}, {}, {}};
     // The dome's pole points up; its picture's top towards the head.
     body.meshes.push_back(
         MeshBuilder("Shell", Material::textured(kShell))
-            .ellipsoid(Matrix4::rotationX(-kPi / 2.0f) * Matrix4::translation({ 0.0f, 30.0f, -10.0f }),
-                { 62.0f, 74.0f, 52.0f }, 24, 10, kPi / 2.0f, MeshBuilder::Mapping::PoleView)
+            .ellipsoid(Matrix4::rotationX(-kPi / 2.0f) * Matrix4::translation({0.0f, 30.0f, -10.0f}),
+                {62.0f, 74.0f, 52.0f}, 24, 10, kPi / 2.0f, MeshBuilder::Mapping::PoleView)
             .build());
     body.meshes.push_back(MeshBuilder("Belly", Material::textured(kBelly))
-                              .ellipsoid(Matrix4::translation({ 0.0f, 30.0f, -10.0f }),
-                                  { 60.0f, 13.0f, 72.0f }, 24, 8, kPi, MeshBuilder::Mapping::Spherical)
+                              .ellipsoid(Matrix4::translation({0.0f, 30.0f, -10.0f}), {60.0f, 13.0f, 72.0f},
+                                  24, 8, kPi, MeshBuilder::Mapping::Spherical)
                               .build());
 
-    const Vec3 headCentre { 0.0f, 22.0f, 40.0f }, headRadii { 26.0f, 24.0f, 27.0f };
-    Frame head { "Head", {}, {}, {} };
+    const Vec3 headCentre{0.0f, 22.0f, 40.0f}, headRadii{26.0f, 24.0f, 27.0f};
+    Frame head{"Head", {}, {}, {}};
     head.meshes.push_back(
         MeshBuilder("Neck", Material::textured(kSkin))
-            .tube(Matrix4(), { { 0.0f, -4.0f, -12.0f }, { 0.0f, 6.0f, 12.0f }, { 0.0f, 16.0f, 30.0f } },
-                { 15.0f, 15.0f, 16.0f }, 12)
+            .tube(Matrix4(), {{0.0f, -4.0f, -12.0f}, {0.0f, 6.0f, 12.0f}, {0.0f, 16.0f, 30.0f}},
+                {15.0f, 15.0f, 16.0f}, 12)
             .build());
     head.meshes.push_back(MeshBuilder("HeadMesh", Material::textured(kFace))
                               .ellipsoid(Matrix4::translation(headCentre), headRadii, 18, 10, kPi,
                                   MeshBuilder::Mapping::Spherical)
                               .build());
-    head.meshes.push_back(Eyes::onHead(headCentre, headRadii, { 0.42f, 0.6f, 0.68f }, 11.0f));
+    head.meshes.push_back(Eyes::onHead(headCentre, headRadii, {0.42f, 0.6f, 0.68f}, 11.0f));
 
-    Frame tail { "Tail", {}, {}, {} };
+    Frame tail{"Tail", {}, {}, {}};
     tail.meshes.push_back(
         MeshBuilder("TailMesh", Material::textured(kSkin))
-            .tube(Matrix4(), { { 0.0f, 0.0f, 0.0f }, { 0.0f, -4.0f, -12.0f }, { 0.0f, -10.0f, -24.0f } },
-                { 9.0f, 6.0f, 0.0f }, 10)
+            .tube(Matrix4(), {{0.0f, 0.0f, 0.0f}, {0.0f, -4.0f, -12.0f}, {0.0f, -10.0f, -24.0f}},
+                {9.0f, 6.0f, 0.0f}, 10)
             .build());
 
     body.children.push_back(std::move(head));
     body.children.push_back(std::move(tail));
-    Model model { { "Turtle", {}, {}, {} }, "Walk", {} };
+    Model model{{"Turtle", {}, {}, {}}, "Walk", {}};
     model.root.children.push_back(std::move(body));
     struct Place {
         const char* name;
         float side, front;
     };
-    for (const Place& p : { Place { "LegFrontLeft", -1.0f, 1.0f }, Place { "LegFrontRight", 1.0f, 1.0f },
-             Place { "LegBackLeft", -1.0f, -1.0f }, Place { "LegBackRight", 1.0f, -1.0f } })
+    for (const Place& p : {Place{"LegFrontLeft", -1.0f, 1.0f}, Place{"LegFrontRight", 1.0f, 1.0f},
+             Place{"LegBackLeft", -1.0f, -1.0f}, Place{"LegBackRight", 1.0f, -1.0f}})
         model.root.children.push_back(leg(p.name, p.side, p.front));
 
     Frame& bodyFrame = model.root.children[0];
@@ -158,7 +158,7 @@ Model TurtleMaker::model()
     auto sink = [&](float phase) { return WalkCycle::footRise(kLegLength, swing(phase)); };
 
     model.tracks.push_back(cycle.track(bodyFrame, [&](float p) {
-        return Matrix4::rotationZ(radians(3.0f) * wave(p)) * Matrix4::translation({ 0.0f, -sink(p), 0.0f });
+        return Matrix4::rotationZ(radians(3.0f) * wave(p)) * Matrix4::translation({0.0f, -sink(p), 0.0f});
     }));
     model.tracks.push_back(cycle.track(bodyFrame.children[0], [&](float p) {
         return Matrix4::rotationX(radians(-8.0f) * std::cos(4.0f * kPi * p))
@@ -173,7 +173,7 @@ Model TurtleMaker::model()
         const float pair = (i == 1 || i == 4) ? 1.0f : -1.0f;
         const Matrix4 hip = legFrame.transform;
         model.tracks.push_back(cycle.track(legFrame, [&, pair, hip](float p) {
-            return Matrix4::rotationX(pair * swing(p)) * hip * Matrix4::translation({ 0.0f, -sink(p), 0.0f });
+            return Matrix4::rotationX(pair * swing(p)) * hip * Matrix4::translation({0.0f, -sink(p), 0.0f});
         }));
     }
     model.root.children.push_back(Shadow::frame(0.0f, 78.0f, 92.0f));
@@ -190,9 +190,8 @@ std::vector<Texture> TurtleMaker::textures()
     face.cheeks = Color::bytes(245, 140, 140);
     face.mouthPolar = 0.75f;
     face.mouthSpan = 0.75f;
-    return { { kShell, ProceduralTexture::render(shellColor) },
-        { kSkin, ProceduralTexture::render(skinColor) }, FaceTexture::make(kFace, face),
-        { kBelly, ProceduralTexture::render(bellyColor) } };
+    return {{kShell, ProceduralTexture::render(shellColor)}, {kSkin, ProceduralTexture::render(skinColor)},
+        FaceTexture::make(kFace, face), {kBelly, ProceduralTexture::render(bellyColor)}};
 }
 
-} // namespace datafiles
+}  // namespace datafiles

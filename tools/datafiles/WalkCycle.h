@@ -31,4 +31,4 @@ private:
     int steps_;
 };
 
-} // namespace datafiles
+}  // namespace datafiles

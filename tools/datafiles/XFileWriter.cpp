@@ -139,7 +139,7 @@ private:
     std::ostringstream out_;
 };
 
-} // namespace
+}  // namespace
 
 std::string XFileWriter::write(const Model& model)
 {
@@ -150,4 +150,4 @@ std::string XFileWriter::write(const Model& model)
     return "xof 0302txt 0032\n" + writer.text();
 }
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -16,4 +16,4 @@ public:
     static std::string write(const Model& model);
 };
 
-} // namespace datafiles
+}  // namespace datafiles

@@ -38,7 +38,8 @@ std::runtime_error failure(const QString& what)
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+        || !file.flush())
         throw failure("cannot write " + path);
 }
 
@@ -54,7 +55,10 @@ QString sizedHeadings(QString html)
 
 }  // namespace
 
-DocumentWriter::DocumentWriter(int fontPoints) : fontPoints_(fontPoints) {}
+DocumentWriter::DocumentWriter(int fontPoints)
+    : fontPoints_(fontPoints)
+{
+}
 
 void DocumentWriter::addPicture(Picture picture)
 {
@@ -97,13 +101,16 @@ QString DocumentWriter::navigation(size_t index) const
     QString links = QString(R"(<a href="%1">Spis treści</a>)").arg(ContentsPage);
     QString neighbours;
     if (index > 1)
-        neighbours += QString(R"(&larr; <a href="%1">%2</a>)").arg(pages_[index - 1].file, pages_[index - 1].title);
+        neighbours
+            += QString(R"(&larr; <a href="%1">%2</a>)").arg(pages_[index - 1].file, pages_[index - 1].title);
     if (index + 1 < pages_.size()) {
         if (!neighbours.isEmpty())
             neighbours += " &nbsp;|&nbsp; ";
-        neighbours += QString(R"(<a href="%1">%2</a> &rarr;)").arg(pages_[index + 1].file, pages_[index + 1].title);
+        neighbours
+            += QString(R"(<a href="%1">%2</a> &rarr;)").arg(pages_[index + 1].file, pages_[index + 1].title);
     }
-    return QString(R"(<table class="nav" width="100%" cellpadding="8"><tr><td>%1</td><td align="right">%2</td></tr></table>)")
+    return QString(
+        R"(<table class="nav" width="100%" cellpadding="8"><tr><td>%1</td><td align="right">%2</td></tr></table>)")
         .arg(links, neighbours);
 }
 
@@ -111,9 +118,10 @@ QString DocumentWriter::html(size_t index) const
 {
     const Page& page = pages_[index];
     const bool contents = index == 0;
-    QString html = QString("<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
-                           "<style>%2</style>\n</head>\n<body>\n")
-                       .arg(page.title, styleSheet(fontPoints_));
+    QString html
+        = QString("<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+                  "<style>%2</style>\n</head>\n<body>\n")
+              .arg(page.title, styleSheet(fontPoints_));
     if (!contents)
         html += navigation(index) + "\n";
     html += sizedHeadings("<h1>" + page.title + "</h1>\n" + expandPictures(page.body)) + "\n";

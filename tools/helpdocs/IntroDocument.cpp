@@ -17,7 +17,8 @@ QString controls(std::initializer_list<std::array<const char*, 3>> rows)
 {
     QString html = R"(<table cellpadding="8" cellspacing="0">)";
     for (const auto& [pictures, name, text] : rows)
-        html += QString(R"(<tr><td valign="top" width="110">%1</td><td valign="top"><b>%2</b><br>%3</td></tr>)")
+        html += QString(
+            R"(<tr><td valign="top" width="110">%1</td><td valign="top"><b>%2</b><br>%3</td></tr>)")
                     .arg(pictures, name, text);
     return html + "</table>";
 }
@@ -184,51 +185,51 @@ DocumentWriter introDocument()
 
     doc.addPage(DocumentWriter::ContentsPage, "Oze 3D – pomoc", Contents);
     doc.addPage("polecenia.html", "Polecenia dla żółwia",
-                Commands +
-                    controls({
-                        {"{{naprzod}}", "Naprzód", "Żółw idzie przed siebie. Suwak: od 0 do 100."},
-                        {"{{do-tylu}}", "Do tyłu", "Żółw cofa się i nie odwraca się. Suwak: od 0 do 100."},
-                        {"{{w-prawo}}", "W prawo",
-                         "Żółw obraca się w prawo, w miejscu. Suwak: od 0 do 90 stopni. 90 to ćwierć obrotu."},
-                        {"{{w-lewo}}", "W lewo", "Żółw obraca się w lewo, w miejscu. Suwak: od 0 do 90 stopni."},
-                        {"{{okrag}}", "Okrąg",
-                         "Żółw rysuje okrąg dookoła siebie. Sam stoi w środku. Suwak mówi, jak daleko od żółwia "
-                         "jest okrąg: od 0 do 100."},
-                        {"{{kwadrat}}", "Kwadrat",
-                         "Żółw rysuje kwadrat: idzie naprzód i skręca w prawo, cztery razy. Suwak mówi, jak długi "
-                         "jest bok: od 0 do 100. Na koniec żółw stoi tam, gdzie zaczął."},
-                    }) +
-                    CommandsAfter);
+        Commands
+            + controls({
+                {"{{naprzod}}", "Naprzód", "Żółw idzie przed siebie. Suwak: od 0 do 100."},
+                {"{{do-tylu}}", "Do tyłu", "Żółw cofa się i nie odwraca się. Suwak: od 0 do 100."},
+                {"{{w-prawo}}", "W prawo",
+                    "Żółw obraca się w prawo, w miejscu. Suwak: od 0 do 90 stopni. 90 to ćwierć obrotu."},
+                {"{{w-lewo}}", "W lewo", "Żółw obraca się w lewo, w miejscu. Suwak: od 0 do 90 stopni."},
+                {"{{okrag}}", "Okrąg",
+                    "Żółw rysuje okrąg dookoła siebie. Sam stoi w środku. Suwak mówi, jak daleko od żółwia "
+                    "jest okrąg: od 0 do 100."},
+                {"{{kwadrat}}", "Kwadrat",
+                    "Żółw rysuje kwadrat: idzie naprzód i skręca w prawo, cztery razy. Suwak mówi, jak długi "
+                    "jest bok: od 0 do 100. Na koniec żółw stoi tam, gdzie zaczął."},
+            })
+            + CommandsAfter);
     doc.addPage("kolory.html", "Kolory i grubość", Colors);
     doc.addPage("przyciski.html", "Przyciski pod paskami",
-                controls({
-                    {"{{pisak-opuszczony}} {{pisak-podniesiony}}", "Pisak",
-                     "Gdy przycisk jest wciśnięty, pisak jest opuszczony i żółw rysuje. Kliknij, a pisak się "
-                     "podniesie: żółw chodzi i nic nie rysuje. Kliknij jeszcze raz, a znów będzie rysował. "
-                     "Uwaga: okrąg żółw rysuje zawsze."},
-                    {"{{wypelnij}}", "Wypełnij",
-                     "Żółw wylewa farbę w kolorze pisaka. Farba zalewa miejsce, na którym stoi żółw, aż do linii. "
-                     "Gdy figura nie jest zamknięta, farba zaleje całą kartkę."},
-                    {"{{postac-widoczna}} {{postac-ukryta}}", "Pokaż albo schowaj",
-                     "Kliknij, a żółw zniknie. Wtedy lepiej widać rysunek. Żółw dalej słucha poleceń. Kliknij "
-                     "jeszcze raz, a znów go zobaczysz."},
-                    {"{{wyczysc}}", "Wyczyść",
-                     "Cała kartka dostaje kolor tła. Rysunek znika. Żółw zostaje tam, gdzie stał."},
-                    {"{{wroc}}", "Wróć",
-                     "Żółw wraca na środek kartki i patrzy tak jak na początku. Po drodze nic nie rysuje."},
-                    {"{{postac}}", "Postać",
-                     R"(Otwiera okienko <a href="okna.html#postac">Postać</a>. Tam wybierasz, kto chodzi po kartce.)"},
-                }));
+        controls({
+            {"{{pisak-opuszczony}} {{pisak-podniesiony}}", "Pisak",
+                "Gdy przycisk jest wciśnięty, pisak jest opuszczony i żółw rysuje. Kliknij, a pisak się "
+                "podniesie: żółw chodzi i nic nie rysuje. Kliknij jeszcze raz, a znów będzie rysował. "
+                "Uwaga: okrąg żółw rysuje zawsze."},
+            {"{{wypelnij}}", "Wypełnij",
+                "Żółw wylewa farbę w kolorze pisaka. Farba zalewa miejsce, na którym stoi żółw, aż do linii. "
+                "Gdy figura nie jest zamknięta, farba zaleje całą kartkę."},
+            {"{{postac-widoczna}} {{postac-ukryta}}", "Pokaż albo schowaj",
+                "Kliknij, a żółw zniknie. Wtedy lepiej widać rysunek. Żółw dalej słucha poleceń. Kliknij "
+                "jeszcze raz, a znów go zobaczysz."},
+            {"{{wyczysc}}", "Wyczyść",
+                "Cała kartka dostaje kolor tła. Rysunek znika. Żółw zostaje tam, gdzie stał."},
+            {"{{wroc}}", "Wróć",
+                "Żółw wraca na środek kartki i patrzy tak jak na początku. Po drodze nic nie rysuje."},
+            {"{{postac}}", "Postać",
+                R"(Otwiera okienko <a href="okna.html#postac">Postać</a>. Tam wybierasz, kto chodzi po kartce.)"},
+        }));
     doc.addPage("strony.html", "Strony zeszytu",
-                Pages +
-                    controls({
-                        {"{{dodaj-strone}}", "Dodaj stronę",
-                         "Nowa, czysta strona za tą, którą widzisz. Z klawiszem <b>Shift</b>: przed nią. "
-                         "Żółw staje na środku nowej strony."},
-                        {"{{usun-strone}}", "Usuń stronę", "Usuwa stronę, którą widzisz. Uwaga: jej rysunek znika."},
-                        {"{{poprzednia-strona}}", "Poprzednia strona", "Pokazuje stronę przed tą."},
-                        {"{{nastepna-strona}}", "Następna strona", "Pokazuje stronę za tą."},
-                    }));
+        Pages
+            + controls({
+                {"{{dodaj-strone}}", "Dodaj stronę",
+                    "Nowa, czysta strona za tą, którą widzisz. Z klawiszem <b>Shift</b>: przed nią. "
+                    "Żółw staje na środku nowej strony."},
+                {"{{usun-strone}}", "Usuń stronę", "Usuwa stronę, którą widzisz. Uwaga: jej rysunek znika."},
+                {"{{poprzednia-strona}}", "Poprzednia strona", "Pokazuje stronę przed tą."},
+                {"{{nastepna-strona}}", "Następna strona", "Pokazuje stronę za tą."},
+            }));
     doc.addPage("kamera.html", "Kamera", Camera);
     doc.addPage("menu.html", "Menu i pasek narzędzi", Menu);
     doc.addPage("okna.html", "Okienka", Dialogs);

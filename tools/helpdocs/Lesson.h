@@ -6,17 +6,17 @@ namespace helpdocs {
 
 // What the child does in the workspace window, one control at a time.
 enum class Button {
-    Forward,     // the six commands: value = the slider's position
+    Forward,  // the six commands: value = the slider's position
     Backward,
     Right,
     Left,
     Circle,
     Square,
-    Color,       // a click on the palette strip: value = colour number 0-15
+    Color,  // a click on the palette strip: value = colour number 0-15
     Background,  // the same with Shift held: the background colour, which clears the sheet
-    Width,       // a click on the width strip: value = width 1-8
-    PenUp,       // the pen button, from down to up
-    PenDown,     // the pen button, from up to down
+    Width,  // a click on the width strip: value = width 1-8
+    PenUp,  // the pen button, from down to up
+    PenDown,  // the pen button, from up to down
     Fill,
     Clear,
     Home,
@@ -35,10 +35,10 @@ struct Steps {
 
 // One lesson for the teacher: the same presses make its numbered steps and its picture.
 struct Lesson {
-    const char* file;   // the page's and the picture's name, without extension
+    const char* file;  // the page's and the picture's name, without extension
     const char* title;
     const char* goal;
-    const char* tip;    // for the teacher
+    const char* tip;  // for the teacher
     std::vector<Steps> steps;
 };
 

@@ -33,21 +33,49 @@ void LessonRunner::run(const Lesson& lesson)
 void LessonRunner::press(const Press& press)
 {
     switch (press.button) {
-    case Button::Forward: runCommand(&TTurtleMotion::StartForward, press.value); break;
-    case Button::Backward: runCommand(&TTurtleMotion::StartBackward, press.value); break;
-    case Button::Right: runCommand(&TTurtleMotion::StartRight, press.value); break;
-    case Button::Left: runCommand(&TTurtleMotion::StartLeft, press.value); break;
-    case Button::Circle: runCommand(&TTurtleMotion::StartCircle, press.value); break;
-    case Button::Square: runCommand(&TTurtleMotion::StartSquare, press.value); break;
+    case Button::Forward:
+        runCommand(&TTurtleMotion::StartForward, press.value);
+        break;
+    case Button::Backward:
+        runCommand(&TTurtleMotion::StartBackward, press.value);
+        break;
+    case Button::Right:
+        runCommand(&TTurtleMotion::StartRight, press.value);
+        break;
+    case Button::Left:
+        runCommand(&TTurtleMotion::StartLeft, press.value);
+        break;
+    case Button::Circle:
+        runCommand(&TTurtleMotion::StartCircle, press.value);
+        break;
+    case Button::Square:
+        runCommand(&TTurtleMotion::StartSquare, press.value);
+        break;
     // The strips are clicked in the middle of the cell, as a child would.
-    case Button::Color: pen_.ColorStripClick(TStripLayout::ColorCell(press.value).center(), false); break;
-    case Button::Background: pen_.ColorStripClick(TStripLayout::ColorCell(press.value).center(), true); break;
-    case Button::Width: pen_.WidthStripClick(TStripLayout::WidthCell(press.value).center()); break;
-    case Button::PenUp: turtle_.PenDown = 0; break;
-    case Button::PenDown: turtle_.PenDown = 1; break;
-    case Button::Fill: sheet_.FloodFill(TSheet::SheetPoint(turtle_.X, turtle_.Y)); break;
-    case Button::Clear: sheet_.Clear(); break;
-    case Button::Home: motion_.GoHome(); break;
+    case Button::Color:
+        pen_.ColorStripClick(TStripLayout::ColorCell(press.value).center(), false);
+        break;
+    case Button::Background:
+        pen_.ColorStripClick(TStripLayout::ColorCell(press.value).center(), true);
+        break;
+    case Button::Width:
+        pen_.WidthStripClick(TStripLayout::WidthCell(press.value).center());
+        break;
+    case Button::PenUp:
+        turtle_.PenDown = 0;
+        break;
+    case Button::PenDown:
+        turtle_.PenDown = 1;
+        break;
+    case Button::Fill:
+        sheet_.FloodFill(TSheet::SheetPoint(turtle_.X, turtle_.Y));
+        break;
+    case Button::Clear:
+        sheet_.Clear();
+        break;
+    case Button::Home:
+        motion_.GoHome();
+        break;
     }
 }
 

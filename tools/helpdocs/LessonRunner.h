@@ -35,16 +35,16 @@ public:
 private:
     void MoveTo(double x, double y) override;
     void LineTo(double x, double y) override;
-    void MarkPageModified() override {}
-    void UploadSheet() override {}
-    void EndMotion() override {}
+    void MarkPageModified() override { }
+    void UploadSheet() override { }
+    void EndMotion() override { }
 
     void runCommand(void (TTurtleMotion::*start)(int32_t), int position);
 
     TurtleState turtle_;
     TSheet sheet_;
-    TPenSettings pen_ {turtle_, sheet_};
-    TTurtleMotion motion_ {turtle_, *this};
+    TPenSettings pen_{turtle_, sheet_};
+    TTurtleMotion motion_{turtle_, *this};
     bool reachedBorder_ = false;
 };
 

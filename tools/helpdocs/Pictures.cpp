@@ -19,7 +19,7 @@ namespace {
 constexpr int GlyphSize = 40;
 constexpr int StripScale = 3;
 
-const std::array<std::pair<Glyph, const char*>, 22> GlyphNames {{
+const std::array<std::pair<Glyph, const char*>, 22> GlyphNames{{
     {Glyph::Forward, "naprzod"},
     {Glyph::Backward, "do-tylu"},
     {Glyph::Right, "w-prawo"},
@@ -62,7 +62,8 @@ Picture numberedColors()
     font.setPixelSize(16);
     p.setFont(font);
     for (int number = 0; number < TSheetPalette::ColorCount; ++number) {
-        const QRect cell(number % 8 * cellWidth + 1, number / 8 * cellHeight + 1, cellWidth - 1, cellHeight - 1);
+        const QRect cell(
+            number % 8 * cellWidth + 1, number / 8 * cellHeight + 1, cellWidth - 1, cellHeight - 1);
         const QColor color = QColor::fromRgb(TSheetPalette::ColorOfNumber(number));
         p.fillRect(cell, color);
         p.setPen(color.lightness() > 120 ? Qt::black : Qt::white);
@@ -103,7 +104,7 @@ Picture mouse(const char* name, bool leftButton)
         const QPointF centre(117.5, 62.5);
         const double radius = 21.0, start = 210.0, span = -290.0;
         p.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), int(start * 16),
-                  int(span * 16));
+            int(span * 16));
         const double end = qDegreesToRadians(start + span);
         const QPointF tip = centre + QPointF(std::cos(end), -std::sin(end)) * radius;
         const QPointF ahead(std::sin(end), std::cos(end));  // the way a clockwise arc goes on
@@ -144,7 +145,8 @@ std::vector<Picture> controlPictures()
     pictures.push_back(mouse("mysz-lewy", true));
     pictures.push_back(mouse("mysz-prawy", false));
     // The camera's sign in a list of contents, as small as a button.
-    const QImage small = pictures.back().image.scaled(GlyphSize, GlyphSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage small
+        = pictures.back().image.scaled(GlyphSize, GlyphSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     pictures.push_back({"mysz-mala", small, small.size()});
     return pictures;
 }

@@ -12,9 +12,23 @@ namespace helpdocs {
 
 namespace {
 
-const std::array<const char*, 16> ColorNames {
-    "czarny", "czerwony", "jasnozielony", "żółty", "niebieski", "różowy", "błękitny", "jasnoszary",
-    "szary", "bordowy", "zielony", "oliwkowy", "granatowy", "fioletowy", "morski", "biały",
+const std::array<const char*, 16> ColorNames{
+    "czarny",
+    "czerwony",
+    "jasnozielony",
+    "żółty",
+    "niebieski",
+    "różowy",
+    "błękitny",
+    "jasnoszary",
+    "szary",
+    "bordowy",
+    "zielony",
+    "oliwkowy",
+    "granatowy",
+    "fioletowy",
+    "morski",
+    "biały",
 };
 
 QString glyph(Glyph g)
@@ -45,29 +59,45 @@ QString stepText(const Press& press)
 {
     const int v = press.value;
     switch (press.button) {
-    case Button::Forward: return command(Glyph::Forward, "Naprzód", v, "");
-    case Button::Backward: return command(Glyph::Backward, "Do tyłu", v, "");
-    case Button::Right: return command(Glyph::Right, "W prawo", v, " (stopni)");
-    case Button::Left: return command(Glyph::Left, "W lewo", v, " (stopni)");
-    case Button::Circle: return command(Glyph::Circle, "Okrąg", v, " (promień)");
-    case Button::Square: return command(Glyph::Square, "Kwadrat", v, " (bok)");
+    case Button::Forward:
+        return command(Glyph::Forward, "Naprzód", v, "");
+    case Button::Backward:
+        return command(Glyph::Backward, "Do tyłu", v, "");
+    case Button::Right:
+        return command(Glyph::Right, "W prawo", v, " (stopni)");
+    case Button::Left:
+        return command(Glyph::Left, "W lewo", v, " (stopni)");
+    case Button::Circle:
+        return command(Glyph::Circle, "Okrąg", v, " (promień)");
+    case Button::Square:
+        return command(Glyph::Square, "Kwadrat", v, " (bok)");
     case Button::Color:
         return QString("%1 Kolor pisaka: kliknij w pasku kolorów pole <b>%2</b> (%3)")
-            .arg(swatch(v)).arg(v).arg(colorName(v));
+            .arg(swatch(v))
+            .arg(v)
+            .arg(colorName(v));
     case Button::Background:
-        return QString("%1 Kolor tła: przytrzymaj <b>Shift</b> i kliknij w pasku kolorów pole <b>%2</b> (%3) – "
-                       "cała kartka zmieni kolor")
-            .arg(swatch(v)).arg(v).arg(colorName(v));
-    case Button::Width: return QString("Grubość pisaka: kliknij w pasku grubości kreskę <b>%1</b>").arg(v);
+        return QString(
+            "%1 Kolor tła: przytrzymaj <b>Shift</b> i kliknij w pasku kolorów pole <b>%2</b> (%3) – "
+            "cała kartka zmieni kolor")
+            .arg(swatch(v))
+            .arg(v)
+            .arg(colorName(v));
+    case Button::Width:
+        return QString("Grubość pisaka: kliknij w pasku grubości kreskę <b>%1</b>").arg(v);
     case Button::PenUp:
-        return QString("%1 <b>Podnieś pisak</b>: kliknij przycisk pisaka, aż pokaże %2 – żółw przestaje rysować")
+        return QString(
+            "%1 <b>Podnieś pisak</b>: kliknij przycisk pisaka, aż pokaże %2 – żółw przestaje rysować")
             .arg(glyph(Glyph::PenDown), glyph(Glyph::PenUp));
     case Button::PenDown:
         return QString("%1 <b>Opuść pisak</b>: kliknij przycisk pisaka, aż pokaże %2 – żółw znowu rysuje")
             .arg(glyph(Glyph::PenUp), glyph(Glyph::PenDown));
-    case Button::Fill: return glyph(Glyph::Fill) + " <b>Wypełnij</b> – farba wylewa się tam, gdzie stoi żółw";
-    case Button::Clear: return glyph(Glyph::Clear) + " <b>Wyczyść</b> – kartka jest znowu czysta";
-    case Button::Home: return glyph(Glyph::Home) + " <b>Wróć</b> – żółw wraca na środek i patrzy tak jak na początku";
+    case Button::Fill:
+        return glyph(Glyph::Fill) + " <b>Wypełnij</b> – farba wylewa się tam, gdzie stoi żółw";
+    case Button::Clear:
+        return glyph(Glyph::Clear) + " <b>Wyczyść</b> – kartka jest znowu czysta";
+    case Button::Home:
+        return glyph(Glyph::Home) + " <b>Wróć</b> – żółw wraca na środek i patrzy tak jak na początku";
     }
     return {};
 }

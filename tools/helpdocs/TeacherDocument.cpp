@@ -49,7 +49,8 @@ QImage lessonPicture(const Lesson& lesson)
 {
     for (const Press& press : pressesOf(lesson))
         if (!doable(press))
-            throw std::runtime_error(std::string(lesson.file) + ": a step asks for a value no control offers");
+            throw std::runtime_error(
+                std::string(lesson.file) + ": a step asks for a value no control offers");
     LessonRunner runner;
     runner.run(lesson);
     if (runner.reachedBorder())
@@ -71,14 +72,17 @@ Picture thumbnail(const Lesson& lesson, const QImage& sheet)
     const int side = std::min(rgb.width(), std::max({drawn.width(), drawn.height(), Thumbnail / 2}) + 16);
     QRect square(0, 0, side, side);
     square.moveCenter(drawn.center());
-    square.moveTo(std::clamp(square.left(), 0, rgb.width() - side), std::clamp(square.top(), 0, rgb.height() - side));
+    square.moveTo(
+        std::clamp(square.left(), 0, rgb.width() - side), std::clamp(square.top(), 0, rgb.height() - side));
     const QSize size(Thumbnail, Thumbnail);
-    return {QString(lesson.file) + "-mala", rgb.copy(square).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation), size};
+    return {QString(lesson.file) + "-mala",
+        rgb.copy(square).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation), size};
 }
 
 QString lessonPage(const Lesson& lesson, const DocumentWriter& doc)
 {
-    return QString(R"(<table class="goal" width="100%" cellpadding="8"><tr><td><b>Cel:</b> %1</td></tr></table>
+    return QString(
+        R"(<table class="goal" width="100%" cellpadding="8"><tr><td><b>Cel:</b> %1</td></tr></table>
 <table cellpadding="8" width="100%"><tr>
 <td valign="top"><h2>Kroki</h2>%2</td>
 <td valign="top" width="272"><h2>Wynik</h2>
@@ -87,7 +91,7 @@ QString lessonPage(const Lesson& lesson, const DocumentWriter& doc)
 <table class="box" width="100%" cellpadding="8"><tr><td><b>Wskazówka dla nauczyciela:</b> %4</td></tr></table>
 )")
         .arg(QString(lesson.goal).toHtmlEscaped(), stepsHtml(lesson), doc.pictureTag(lesson.file),
-             QString(lesson.tip).toHtmlEscaped());
+            QString(lesson.tip).toHtmlEscaped());
 }
 
 QString contents(const std::vector<Lesson>& lessons, const DocumentWriter& doc)
@@ -122,7 +126,7 @@ DocumentWriter teacherDocument(const std::vector<Lesson>& lessons)
     int number = 0;
     for (const Lesson& lesson : lessons)
         doc.addPage(QString(lesson.file) + ".html", QString("Lekcja %1: %2").arg(++number).arg(lesson.title),
-                    lessonPage(lesson, doc));
+            lessonPage(lesson, doc));
     return doc;
 }
 

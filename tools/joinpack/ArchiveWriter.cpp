@@ -18,7 +18,8 @@ void put32(std::vector<uint8_t>& out, uint32_t value)
 
 }  // namespace
 
-ArchiveWriter::ArchiveWriter(std::string magic) : magic_(std::move(magic))
+ArchiveWriter::ArchiveWriter(std::string magic)
+    : magic_(std::move(magic))
 {
     if (magic_.size() > 3)
         throw std::invalid_argument("archive magic longer than 3 characters: " + magic_);

@@ -22,8 +22,11 @@ bool runnable(const std::filesystem::path& path)
 
 }  // namespace
 
-DataPaths::DataPaths(std::filesystem::path programDir, std::filesystem::path dataDir, std::filesystem::path helperDir)
-    : programDir_(std::move(programDir)), dataDir_(std::move(dataDir)), helperDir_(std::move(helperDir))
+DataPaths::DataPaths(
+    std::filesystem::path programDir, std::filesystem::path dataDir, std::filesystem::path helperDir)
+    : programDir_(std::move(programDir))
+    , dataDir_(std::move(dataDir))
+    , helperDir_(std::move(helperDir))
 {
 }
 
@@ -33,7 +36,8 @@ DataPaths DataPaths::installed()
     // symbolic link in another folder, a search of PATH).
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return DataPaths(error ? std::filesystem::path() : program.parent_path(), DATA_FROM_PROGRAM, HELPERS_FROM_PROGRAM);
+    return DataPaths(
+        error ? std::filesystem::path() : program.parent_path(), DATA_FROM_PROGRAM, HELPERS_FROM_PROGRAM);
 }
 
 std::filesystem::path DataPaths::shipped(const std::string& name) const

@@ -13,7 +13,8 @@ class DataPaths {
 public:
     // `programDir` is the running program's directory; `dataDir` and `helperDir` the installed
     // folders relative to it.
-    DataPaths(std::filesystem::path programDir, std::filesystem::path dataDir, std::filesystem::path helperDir);
+    DataPaths(
+        std::filesystem::path programDir, std::filesystem::path dataDir, std::filesystem::path helperDir);
 
     // The running program's, with the folders this build installs to.
     static DataPaths installed();

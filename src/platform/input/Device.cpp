@@ -9,7 +9,8 @@
 namespace input {
 
 Device::Device(DataFormat layout, std::unique_ptr<StateSource> source)
-    : layout_(layout), source_(std::move(source))
+    : layout_(layout)
+    , source_(std::move(source))
 {
 }
 

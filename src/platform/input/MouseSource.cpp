@@ -29,7 +29,7 @@ void MouseSource::read(void* buffer)
 {
     const QPoint now = QCursor::pos();
     const Qt::MouseButtons down = QGuiApplication::mouseButtons();
-    MouseState state {};
+    MouseState state{};
     state.x = now.x() - last_.x();
     state.y = now.y() - last_.y();
     state.wheel = wheel_;

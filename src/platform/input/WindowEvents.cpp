@@ -5,7 +5,8 @@
 
 namespace input {
 
-WindowEvents::WindowEvents(std::function<void(const QEvent&)> seen) : seen_(std::move(seen))
+WindowEvents::WindowEvents(std::function<void(const QEvent&)> seen)
+    : seen_(std::move(seen))
 {
     // Qt drops the filter by itself when this object goes.
     QCoreApplication::instance()->installEventFilter(this);

@@ -9,7 +9,10 @@ namespace {
 constexpr int64_t toleranceUs = 20000;
 }  // namespace
 
-AudioBuffer::AudioBuffer(size_t capacitySamples) : capacity_(std::max<size_t>(capacitySamples, 1)) {}
+AudioBuffer::AudioBuffer(size_t capacitySamples)
+    : capacity_(std::max<size_t>(capacitySamples, 1))
+{
+}
 
 void AudioBuffer::setFormat(int sampleRate, int channels)
 {
@@ -93,7 +96,8 @@ bool AudioBuffer::write(AudioChunk chunk, uint64_t serial)
 {
     std::unique_lock lock(mutex_);
     if (serial == serial_ && !aborted_
-        && chunk.startUs + int64_t(chunk.samples.size() / size_t(channels_)) * 1000000 / sampleRate_ <= wantedFromUs_)
+        && chunk.startUs + int64_t(chunk.samples.size() / size_t(channels_)) * 1000000 / sampleRate_
+            <= wantedFromUs_)
         return true;
     // An empty buffer takes any chunk, so one larger than the capacity cannot stop the film.
     room_.wait(lock, [&] {
@@ -179,7 +183,7 @@ AudioBuffer::Read AudioBuffer::read(int16_t* out, size_t maxFrames)
             } else {
                 used = std::min(wanted, chunkFrames - frontUsed_);
                 std::memcpy(out + done * channels, chunk.samples.data() + frontUsed_ * channels,
-                            used * channels * sizeof(int16_t));
+                    used * channels * sizeof(int16_t));
                 done += used;
                 readFrames_ += int64_t(used);
             }

@@ -44,8 +44,8 @@ public:
     void abort();
 
     struct Read {
-        size_t frames = 0;     // sample frames (one sample per channel) read
-        int64_t startUs = 0;   // the film time of the first of them
+        size_t frames = 0;  // sample frames (one sample per channel) read
+        int64_t startUs = 0;  // the film time of the first of them
         uint64_t serial = 0;
         bool started = false;  // false: paused or not started, nothing was read
     };

@@ -3,7 +3,9 @@
 namespace media {
 
 FilmPipeline::FilmPipeline(std::unique_ptr<FilmSource> source, AudioBuffer* sound, size_t picturesAhead)
-    : source_(std::move(source)), frames_(picturesAhead), sound_(source_->hasAudio() ? sound : nullptr)
+    : source_(std::move(source))
+    , frames_(picturesAhead)
+    , sound_(source_->hasAudio() ? sound : nullptr)
 {
     const bool withSound = sound_ != nullptr;
     frames_.restart(serial_);
@@ -11,8 +13,8 @@ FilmPipeline::FilmPipeline(std::unique_ptr<FilmSource> source, AudioBuffer* soun
     pictureDecoder_->start();
     if (withSound) {
         sound_->restart(serial_);
-        soundDecoder_ = std::make_unique<SoundDecoder>(*source_, soundPackets_, *sound_, sound_->sampleRate(),
-                                                       sound_->channels());
+        soundDecoder_ = std::make_unique<SoundDecoder>(
+            *source_, soundPackets_, *sound_, sound_->sampleRate(), sound_->channels());
         soundDecoder_->start();
     }
     reader_ = std::make_unique<FilmReader>(*source_, picturePackets_, withSound ? &soundPackets_ : nullptr);

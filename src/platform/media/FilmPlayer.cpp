@@ -10,13 +10,15 @@
 namespace media {
 
 FilmPlayer::FilmPlayer(QWidget* parent)
-    : QWidget(parent), playButton_(new QToolButton(this)), stopButton_(new QToolButton(this))
+    : QWidget(parent)
+    , playButton_(new QToolButton(this))
+    , stopButton_(new QToolButton(this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    for (auto [button, icon] : {std::pair{playButton_, QStyle::SP_MediaPlay},
-                                std::pair{stopButton_, QStyle::SP_MediaStop}}) {
+    for (auto [button, icon] :
+        {std::pair{playButton_, QStyle::SP_MediaPlay}, std::pair{stopButton_, QStyle::SP_MediaStop}}) {
         button->setIcon(style()->standardIcon(icon));
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

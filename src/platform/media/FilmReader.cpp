@@ -12,7 +12,9 @@ constexpr auto recheck = std::chrono::milliseconds(10);
 }  // namespace
 
 FilmReader::FilmReader(FilmSource& source, PacketQueue& pictures, PacketQueue* sound)
-    : source_(source), pictures_(pictures), sound_(sound)
+    : source_(source)
+    , pictures_(pictures)
+    , sound_(sound)
 {
 }
 

@@ -61,8 +61,8 @@ FilmSource::FilmSource(const std::string& path)
         throw FilmError("The file \"" + path + "\" holds no pictures.");
     video_ = openCodec(*format_->streams[videoIndex_]);
     if (!video_)
-        throw FilmError("The pictures of the film \"" + path
-                        + "\" are stored in a way this player cannot decode.");
+        throw FilmError(
+            "The pictures of the film \"" + path + "\" are stored in a way this player cannot decode.");
     openVideo();
     openAudio();
 }
@@ -131,7 +131,8 @@ int64_t FilmSource::framesOf(int64_t duration) const
 int64_t FilmSource::durationUs(const AVPacket& packet) const
 {
     constexpr int64_t guessUs = 20000;
-    if (packet.duration <= 0 || packet.stream_index < 0 || unsigned(packet.stream_index) >= format_->nb_streams)
+    if (packet.duration <= 0 || packet.stream_index < 0
+        || unsigned(packet.stream_index) >= format_->nb_streams)
         return guessUs;
     return av_rescale_q(packet.duration, format_->streams[packet.stream_index]->time_base, microseconds);
 }

@@ -5,7 +5,8 @@
 
 namespace media {
 
-FilmView::FilmView(QWidget* display) : QWidget(display)
+FilmView::FilmView(QWidget* display)
+    : QWidget(display)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(display->rect());

@@ -9,9 +9,8 @@ QImage FrameConverter::convert(const AVFrame& picture, QSize size)
         || !sws_isSupportedInput(format))
         return {};
     // sws_getCachedContext frees the old context when it makes a new one.
-    scaler_.reset(sws_getCachedContext(scaler_.release(), picture.width, picture.height, format,
-                                       size.width(), size.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR,
-                                       nullptr, nullptr, nullptr));
+    scaler_.reset(sws_getCachedContext(scaler_.release(), picture.width, picture.height, format, size.width(),
+        size.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler_)
         return {};
     QImage image(size, QImage::Format_RGB32);

@@ -4,7 +4,10 @@
 
 namespace media {
 
-FrameQueue::FrameQueue(size_t capacity) : capacity_(std::max<size_t>(capacity, 1)) {}
+FrameQueue::FrameQueue(size_t capacity)
+    : capacity_(std::max<size_t>(capacity, 1))
+{
+}
 
 void FrameQueue::restart(uint64_t serial)
 {
@@ -76,7 +79,8 @@ std::optional<VideoFrame> FrameQueue::takeAt(int64_t index)
 {
     {
         std::lock_guard lock(mutex_);
-        const auto after = std::find_if(frames_.begin(), frames_.end(), [&](const VideoFrame& f) { return f.index > index; });
+        const auto after = std::find_if(
+            frames_.begin(), frames_.end(), [&](const VideoFrame& f) { return f.index > index; });
         if (after == frames_.begin() || (after == frames_.end() && !endIndex_))
             return std::nullopt;
     }

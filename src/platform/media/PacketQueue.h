@@ -16,8 +16,8 @@ namespace media {
 struct QueuedPacket {
     enum Kind { qpData, qpStart, qpEnd };
     Kind kind = qpData;
-    SeekRequest seek;       // the request the packet was read for
-    PacketHandle packet;    // qpData only
+    SeekRequest seek;  // the request the packet was read for
+    PacketHandle packet;  // qpData only
 };
 
 // The packets of one stream between the reading thread and its decoder. Pushing never waits:

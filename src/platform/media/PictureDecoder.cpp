@@ -8,7 +8,9 @@
 namespace media {
 
 PictureDecoder::PictureDecoder(const FilmSource& source, PacketQueue& packets, FrameQueue& frames)
-    : StreamDecoder(*source.videoCodec(), packets), source_(source), frames_(frames)
+    : StreamDecoder(*source.videoCodec(), packets)
+    , source_(source)
+    , frames_(frames)
 {
 }
 
@@ -29,7 +31,8 @@ void PictureDecoder::packetRead(const AVPacket& packet)
 {
     const int64_t pts = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
     if (pts != AV_NOPTS_VALUE)
-        endIndex_ = std::max(endIndex_, source_.frameOfPts(pts) + std::max<int64_t>(source_.framesOf(packet.duration), 1));
+        endIndex_ = std::max(
+            endIndex_, source_.frameOfPts(pts) + std::max<int64_t>(source_.framesOf(packet.duration), 1));
 }
 
 void PictureDecoder::decoded(AVFrame& frame)

@@ -33,7 +33,9 @@ size_t picturesAhead(AVRational rate)
 
 }  // namespace
 
-Playback::Playback(QObject* parent) : QObject(parent), device_(std::make_unique<QtSoundDevice>())
+Playback::Playback(QObject* parent)
+    : QObject(parent)
+    , device_(std::make_unique<QtSoundDevice>())
 {
     ticker_.setTimerType(Qt::PreciseTimer);
     ticker_.setInterval(tickMs);
@@ -69,7 +71,8 @@ void Playback::open(const std::string& path)
     const size_t ahead = picturesAhead(source->frameRate());
     std::optional<QAudioFormat> format;
     if (source->hasAudio() && device_)
-        format = device_->formatFor(source->audioCodec()->sample_rate, source->audioCodec()->ch_layout.nb_channels);
+        format = device_->formatFor(
+            source->audioCodec()->sample_rate, source->audioCodec()->ch_layout.nb_channels);
     if (format) {
         sound_ = std::make_unique<AudioBuffer>(soundAheadSamples);
         sound_->setFormat(format->sampleRate(), format->channelCount());
@@ -87,7 +90,7 @@ void Playback::open(const std::string& path)
     const auto deadline = std::chrono::steady_clock::now() + firstPictureWithin;
     std::optional<VideoFrame> first;
     while (!(first = pipeline_->frames().takeFirst()) && !pipeline_->frames().atEnd()
-           && std::chrono::steady_clock::now() < deadline)
+        && std::chrono::steady_clock::now() < deadline)
         QThread::msleep(1);
     if (!first) {
         close();

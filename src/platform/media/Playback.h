@@ -88,11 +88,11 @@ private:
     QPointer<FilmView> view_;
 
     std::optional<SeekRequest> pending_;
-    int64_t seekPosition_ = 0;   // where an exact seek takes the film
+    int64_t seekPosition_ = 0;  // where an exact seek takes the film
     int64_t position_ = 0;
     int64_t clockStartUs_ = 0;
     int64_t clockStartedAt_ = 0;  // steady clock
-    bool soundHeard_ = false;     // the clock has followed the sound since it started
+    bool soundHeard_ = false;  // the clock has followed the sound since it started
     bool atEnd_ = false;
     bool playing_ = false;
 };

@@ -15,7 +15,10 @@ int64_t steadyMicroseconds()
 }
 }  // namespace
 
-PlaybackClock::PlaybackClock(Source now) : now_(now ? std::move(now) : Source(steadyMicroseconds)) {}
+PlaybackClock::PlaybackClock(Source now)
+    : now_(now ? std::move(now) : Source(steadyMicroseconds))
+{
+}
 
 void PlaybackClock::start(int64_t filmUs)
 {

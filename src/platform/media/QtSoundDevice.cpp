@@ -21,7 +21,11 @@ constexpr int reportMs = 5;
 
 class SinkThread : public QThread {
 public:
-    SinkThread(QAudioDevice device, SoundFeed& feed) : device_(std::move(device)), feed_(feed) {}
+    SinkThread(QAudioDevice device, SoundFeed& feed)
+        : device_(std::move(device))
+        , feed_(feed)
+    {
+    }
 
     bool waitStarted() { return started_.get_future().get(); }
 

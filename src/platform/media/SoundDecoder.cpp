@@ -5,10 +5,13 @@
 
 namespace media {
 
-SoundDecoder::SoundDecoder(const FilmSource& source, PacketQueue& packets, AudioBuffer& sound, int sampleRate,
-                           int channels)
-    : StreamDecoder(*source.audioCodec(), packets), source_(source), sound_(sound), outputRate_(sampleRate),
-      outputChannels_(channels)
+SoundDecoder::SoundDecoder(
+    const FilmSource& source, PacketQueue& packets, AudioBuffer& sound, int sampleRate, int channels)
+    : StreamDecoder(*source.audioCodec(), packets)
+    , source_(source)
+    , sound_(sound)
+    , outputRate_(sampleRate)
+    , outputChannels_(channels)
 {
 }
 
@@ -35,7 +38,7 @@ bool SoundDecoder::prepareResampler(const AVFrame& frame)
     AVChannelLayout input{};
     if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || frame.ch_layout.nb_channels <= 0) {
         const int channels = frame.ch_layout.nb_channels > 0 ? frame.ch_layout.nb_channels
-                                                            : source_.audioCodec()->ch_layout.nb_channels;
+                                                             : source_.audioCodec()->ch_layout.nb_channels;
         av_channel_layout_default(&input, channels);
     } else if (av_channel_layout_copy(&input, &frame.ch_layout) < 0) {
         return false;
@@ -54,8 +57,8 @@ bool SoundDecoder::prepareResampler(const AVFrame& frame)
     AVChannelLayout output{};
     av_channel_layout_default(&output, outputChannels_);
     SwrContext* resampler = nullptr;
-    const int made = swr_alloc_set_opts2(&resampler, &output, AV_SAMPLE_FMT_S16, outputRate_, &resamplerInput_,
-                                         static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
+    const int made = swr_alloc_set_opts2(&resampler, &output, AV_SAMPLE_FMT_S16, outputRate_,
+        &resamplerInput_, static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
     av_channel_layout_uninit(&output);
     resampler_.reset(resampler);
     if (made < 0 || swr_init(resampler_.get()) < 0) {
@@ -75,8 +78,8 @@ void SoundDecoder::decoded(AVFrame& frame)
     AudioChunk chunk;
     chunk.samples.resize(size_t(room) * size_t(outputChannels_));
     uint8_t* out[] = {reinterpret_cast<uint8_t*>(chunk.samples.data())};
-    const int made = swr_convert(resampler_.get(), out, room, const_cast<const uint8_t**>(frame.extended_data),
-                                 frame.nb_samples);
+    const int made = swr_convert(
+        resampler_.get(), out, room, const_cast<const uint8_t**>(frame.extended_data), frame.nb_samples);
     if (made <= 0)
         return;
     chunk.samples.resize(size_t(made) * size_t(outputChannels_));

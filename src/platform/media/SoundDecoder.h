@@ -12,8 +12,8 @@ class FilmSource;
 // the sound device plays, each piece with its film time.
 class SoundDecoder : public StreamDecoder {
 public:
-    SoundDecoder(const FilmSource& source, PacketQueue& packets, AudioBuffer& sound, int sampleRate,
-                 int channels);
+    SoundDecoder(
+        const FilmSource& source, PacketQueue& packets, AudioBuffer& sound, int sampleRate, int channels);
     ~SoundDecoder() override;
 
 private:

@@ -6,7 +6,10 @@
 
 namespace media {
 SoundFeed::SoundFeed(AudioBuffer& buffer, const QAudioFormat& format, std::function<int64_t()> now)
-    : buffer_(buffer), format_(format), now_(std::move(now)), timeline_(format.sampleRate())
+    : buffer_(buffer)
+    , format_(format)
+    , now_(std::move(now))
+    , timeline_(format.sampleRate())
 {
 }
 

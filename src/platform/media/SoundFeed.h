@@ -32,10 +32,10 @@ public:
 
     struct Heard {
         uint64_t serial = 0;
-        int64_t filmUs = 0;       // the film time heard at atUs
-        int64_t atUs = 0;         // the steady clock
-        int64_t movedAtUs = 0;    // when the film time heard last went forward
-        bool advancing = false;   // the film's sound was flowing at atUs
+        int64_t filmUs = 0;  // the film time heard at atUs
+        int64_t atUs = 0;  // the steady clock
+        int64_t movedAtUs = 0;  // when the film time heard last went forward
+        bool advancing = false;  // the film's sound was flowing at atUs
     };
     // The film time heard, as last reported; nothing while the device plays no film sound.
     std::optional<Heard> heard() const;

@@ -4,7 +4,10 @@
 
 namespace media {
 
-SoundTimeline::SoundTimeline(int sampleRate) : sampleRate_(std::max(sampleRate, 1)) {}
+SoundTimeline::SoundTimeline(int sampleRate)
+    : sampleRate_(std::max(sampleRate, 1))
+{
+}
 
 void SoundTimeline::add(int64_t frames, std::optional<Mark> start)
 {

@@ -5,7 +5,9 @@
 namespace media {
 
 StreamDecoder::StreamDecoder(AVCodecContext& codec, PacketQueue& packets)
-    : codec_(codec), packets_(packets), frame_(av_frame_alloc())
+    : codec_(codec)
+    , packets_(packets)
+    , frame_(av_frame_alloc())
 {
 }
 

@@ -29,7 +29,7 @@ public:
 
 protected:
     virtual void begin(const SeekRequest& seek) = 0;
-    virtual void packetRead(const AVPacket&) {}
+    virtual void packetRead(const AVPacket&) { }
     virtual void decoded(AVFrame& frame) = 0;
     virtual void end() = 0;
     uint64_t serial() const { return serial_; }

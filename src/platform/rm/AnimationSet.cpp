@@ -9,7 +9,7 @@ namespace rm {
 namespace {
 
 void buildFrames(const XFile::Node& node, Frame* parent, TextureCallback callback, void* argument,
-                 std::map<std::string, Frame*>& byName)
+    std::map<std::string, Frame*>& byName)
 {
     Ref<Frame> frame(new Frame(parent));
     frame->name = node.name;
@@ -29,8 +29,8 @@ bool sample(const std::vector<Key<T>>& keys, float time, Mix mix, T& out)
 {
     if (keys.empty())
         return false;
-    const auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                        [](float t, const Key<T>& k) { return t < k.time; });
+    const auto after = std::upper_bound(
+        keys.begin(), keys.end(), time, [](float t, const Key<T>& k) { return t < k.time; });
     if (after == keys.begin()) {
         out = keys.front().value;
     } else if (after == keys.end()) {
@@ -51,8 +51,8 @@ Vector lerp(Vector a, Vector b, float t)
 
 }  // namespace
 
-Result AnimationSet::load(const LoadSource& source, uint32_t flags, TextureCallback callback, void* argument,
-                          Frame* parent)
+Result AnimationSet::load(
+    const LoadSource& source, uint32_t flags, TextureCallback callback, void* argument, Frame* parent)
 {
     win::setLastError(0);
     if (!parent)
@@ -84,7 +84,7 @@ Result AnimationSet::setTime(float time)
         Matrix rotationScale = bound.rest;
         rotationScale.setOrigin({});
         Quaternion rotation;
-        Vector scale {1, 1, 1};
+        Vector scale{1, 1, 1};
         const bool rotated = sample(bound.track.rotations, time, slerp, rotation);
         const bool scaled = sample(bound.track.scales, time, lerp, scale);
         if (rotated || scaled) {

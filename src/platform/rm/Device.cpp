@@ -46,10 +46,10 @@ Result Device::create(RenderWindow* window, int width, int height, bool software
         device->context_ = std::make_unique<QOpenGLContext>();
         device->context_->setFormat(surfaceFormat());
         QOpenGLContext* context = device->context_.get();
-        if (context->create() && context->makeCurrent(window) &&
-            device->gl_.resolve([context](const char* name) {
-                return reinterpret_cast<void*>(context->getProcAddress(name));
-            }))
+        if (context->create() && context->makeCurrent(window)
+            && device->gl_.resolve([context](const char* name) {
+                   return reinterpret_cast<void*>(context->getProcAddress(name));
+               }))
             gl = &device->gl_;
     }
     if (gl) {

@@ -73,9 +73,9 @@ private:
     QSize pixelSize() const;
 
     RenderWindow* window_ = nullptr;
-    std::unique_ptr<QOpenGLContext> context_;         // the window system's
+    std::unique_ptr<QOpenGLContext> context_;  // the window system's
     std::unique_ptr<SoftwareContext> softwareContext_;  // or Mesa's software device
-    GlApi gl_;                                          // the window system context's functions
+    GlApi gl_;  // the window system context's functions
     std::unique_ptr<Renderer> renderer_;
     int width_ = 0, height_ = 0;
     bool software_ = false;

@@ -1,6 +1,5 @@
 #include "Faults.h"
 
-
 #include <string>
 #include <vector>
 

@@ -10,7 +10,8 @@ namespace {
 template <class T>
 Result removeFrom(std::vector<Ref<T>>& list, T* item)
 {
-    const auto it = std::find_if(list.begin(), list.end(), [item](const Ref<T>& r) { return r.get() == item; });
+    const auto it
+        = std::find_if(list.begin(), list.end(), [item](const Ref<T>& r) { return r.get() == item; });
     if (it == list.end())
         return errNotFound;
     list.erase(it);
@@ -94,7 +95,7 @@ Result Frame::addLight(Light* light)
 
 Matrix Frame::parentWorld() const
 {
-    return parent_ ? parent_->worldTransform() : Matrix {};
+    return parent_ ? parent_->worldTransform() : Matrix{};
 }
 
 Matrix Frame::referenceWorld(Frame* reference) const

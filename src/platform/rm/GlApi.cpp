@@ -7,8 +7,8 @@ namespace rm {
 bool GlApi::resolve(const std::function<void*(const char*)>& lookUp)
 {
     bool complete = true;
-#define RM_GL_RESOLVE(result, name, ...)                                      \
-    name = reinterpret_cast<result (*)(__VA_ARGS__)>(lookUp(#name));          \
+#define RM_GL_RESOLVE(result, name, ...)                                                                     \
+    name = reinterpret_cast<result (*)(__VA_ARGS__)>(lookUp(#name));                                         \
     complete = complete && name != nullptr;
     RM_GL_FUNCTIONS(RM_GL_RESOLVE)
 #undef RM_GL_RESOLVE

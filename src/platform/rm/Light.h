@@ -10,7 +10,11 @@ namespace rm {
 // z axis, point and spot lights from its origin; ambient light from everywhere.
 class Light final : public Object {
 public:
-    Light(LightType type, Color color) : type_(type), color_(color) {}
+    Light(LightType type, Color color)
+        : type_(type)
+        , color_(color)
+    {
+    }
 
     LightType type() const { return type_; }
     Color color() const { return color_; }
@@ -20,7 +24,7 @@ public:
         return ok;
     }
 
-    static constexpr float umbra = 0.4f;     // spot cone of full light, radians
+    static constexpr float umbra = 0.4f;  // spot cone of full light, radians
     static constexpr float penumbra = 0.5f;  // spot cone where the light fades out
 
 private:

@@ -5,17 +5,32 @@
 
 namespace rm {
 
-Vector operator+(Vector a, Vector b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vector operator-(Vector a, Vector b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vector operator*(Vector a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-float dot(Vector a, Vector b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vector operator+(Vector a, Vector b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vector operator-(Vector a, Vector b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Vector operator*(Vector a, float s)
+{
+    return {a.x * s, a.y * s, a.z * s};
+}
+float dot(Vector a, Vector b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 Vector cross(Vector a, Vector b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-float length(Vector v) { return std::sqrt(dot(v, v)); }
+float length(Vector v)
+{
+    return std::sqrt(dot(v, v));
+}
 
 Vector normalized(Vector v)
 {
@@ -37,9 +52,9 @@ Quaternion slerp(Quaternion a, Quaternion b, float t)
         wa = std::sin((1 - t) * theta) / s;
         wb = std::sin(t * theta) / s;
     }
-    Quaternion q {wa * a.w + wb * b.w, wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z};
+    Quaternion q{wa * a.w + wb * b.w, wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z};
     const float len = std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
-    return len > 0 ? Quaternion {q.w / len, q.x / len, q.y / len, q.z / len} : Quaternion {};
+    return len > 0 ? Quaternion{q.w / len, q.x / len, q.y / len, q.z / len} : Quaternion{};
 }
 
 void Matrix::setAxis(int row, Vector v)
@@ -84,7 +99,7 @@ Matrix Matrix::orientation(Vector direction, Vector up)
     Vector y = up - z * dot(up, z);
     if (length(y) < 1e-6f * std::max(1.0f, length(up))) {
         // Up along the view: any axis across the view will do; prefer one that keeps x level.
-        y = std::fabs(z.y) < 0.9f ? Vector {0, 1, 0} : Vector {0, 0, 1};
+        y = std::fabs(z.y) < 0.9f ? Vector{0, 1, 0} : Vector{0, 0, 1};
         y = y - z * dot(y, z);
     }
     y = normalized(y);

@@ -31,7 +31,7 @@ Quaternion slerp(Quaternion a, Quaternion b, float t);
 // 4x4 matrix for row vectors (p' = p * M): rows 0-2 are the frame's axes in its parent's
 // coordinates, row 3 its origin. A child's world matrix is its own times its parent's.
 struct Matrix {
-    std::array<float, 16> m {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
     float& at(int row, int col) { return m[static_cast<size_t>(row * 4 + col)]; }
     float at(int row, int col) const { return m[static_cast<size_t>(row * 4 + col)]; }

@@ -6,7 +6,10 @@
 
 namespace rm {
 
-MeshBuilder::MeshBuilder() : id_(newResourceId()) {}
+MeshBuilder::MeshBuilder()
+    : id_(newResourceId())
+{
+}
 
 MeshBuilder::~MeshBuilder()
 {
@@ -32,8 +35,8 @@ void MeshBuilder::setGroups(std::vector<MeshGroup> groups)
     id_ = newResourceId();
 }
 
-Result MeshBuilder::load(const LoadSource& source, uint32_t position, uint32_t flags, TextureCallback callback,
-                         void* argument)
+Result MeshBuilder::load(
+    const LoadSource& source, uint32_t position, uint32_t flags, TextureCallback callback, void* argument)
 {
     win::setLastError(0);
     Result error = ok;

@@ -13,7 +13,7 @@ namespace rm {
 
 struct MeshVertex {
     Vector position;
-    Vector normal;      // smooth normal, for Gouraud and Phong shading
+    Vector normal;  // smooth normal, for Gouraud and Phong shading
     Vector faceNormal;  // normal of the triangle the vertex belongs to, for flat shading
     float u = 0, v = 0;
 };
@@ -21,7 +21,7 @@ struct MeshVertex {
 // Triangles sharing one material: three vertices per triangle, front faces clockwise.
 struct MeshGroup {
     std::vector<MeshVertex> vertices;
-    Color color {1, 1, 1};
+    Color color{1, 1, 1};
     Ref<Texture> texture;
 };
 
@@ -38,7 +38,7 @@ public:
     // Loads the mesh at `position` (with loadByPosition in flags; otherwise the first), counting
     // the file's meshes depth first, placed by the frames above it. Fails when there is none.
     Result load(const LoadSource& source, uint32_t position, uint32_t flags, TextureCallback callback,
-                void* argument);
+        void* argument);
 
     const std::vector<MeshGroup>& groups() const { return groups_; }
     void setGroups(std::vector<MeshGroup> groups);

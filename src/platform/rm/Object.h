@@ -29,7 +29,7 @@ protected:
     virtual ~Object() = default;
 
 private:
-    std::atomic<uint32_t> refs_ {1};
+    std::atomic<uint32_t> refs_{1};
 };
 
 // One stored reference. Ref adopts the reference it is given (the one a create call hands
@@ -38,15 +38,25 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    explicit Ref(T* adopted) : p_(adopted) {}
-    Ref(const Ref& other) : p_(other.p_)
+    explicit Ref(T* adopted)
+        : p_(adopted)
+    {
+    }
+    Ref(const Ref& other)
+        : p_(other.p_)
     {
         if (p_)
             p_->addRef();
     }
-    Ref(Ref&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+    Ref(Ref&& other) noexcept
+        : p_(std::exchange(other.p_, nullptr))
+    {
+    }
     template <class U>
-    Ref(Ref<U>&& other) noexcept : p_(other.detach()) {}
+    Ref(Ref<U>&& other) noexcept
+        : p_(other.detach())
+    {
+    }
     ~Ref() { reset(); }
 
     Ref& operator=(Ref other) noexcept

@@ -1,8 +1,8 @@
 #include "Renderer.h"
 
-#include "platform/rm/MeshBuilder.h"
 #include "platform/rm/GpuResources.h"
 #include "platform/rm/Light.h"
+#include "platform/rm/MeshBuilder.h"
 #include "platform/rm/Texture.h"
 
 #include <algorithm>
@@ -156,7 +156,10 @@ void main()
 
 }  // namespace
 
-Renderer::Renderer(GlApi& gl) : gl_(gl) {}
+Renderer::Renderer(GlApi& gl)
+    : gl_(gl)
+{
+}
 
 Renderer::~Renderer()
 {
@@ -208,7 +211,8 @@ bool Renderer::initialize()
 
 void Renderer::findUniforms()
 {
-    const auto at = [this](const std::string& name) { return gl_.glGetUniformLocation(program_, name.c_str()); };
+    const auto at
+        = [this](const std::string& name) { return gl_.glGetUniformLocation(program_, name.c_str()); };
     u_.viewProjection = at("uViewProjection");
     u_.view = at("uView");
     u_.world = at("uWorld");
@@ -304,11 +308,11 @@ const Renderer::GpuMesh& Renderer::meshFor(const MeshBuilder& builder, size_t gr
             gl_.glBindVertexArray(m.vao);
             gl_.glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
             gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(MeshVertex)),
-                             g.vertices.data(), GL_STATIC_DRAW);
+                g.vertices.data(), GL_STATIC_DRAW);
             const auto attribute = [this](unsigned index, int size, size_t offset) {
                 gl_.glEnableVertexAttribArray(index);
                 gl_.glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                                          reinterpret_cast<const void*>(offset));
+                    reinterpret_cast<const void*>(offset));
             };
             attribute(0, 3, offsetof(MeshVertex, position));
             attribute(1, 3, offsetof(MeshVertex, normal));
@@ -335,11 +339,11 @@ unsigned Renderer::textureFor(Texture& texture, uint8_t quality)
         texture.toArgb(argb_.data());
         gl_.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         if (t.width == image.width && t.height == image.height) {
-            gl_.glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_BGRA, GL_UNSIGNED_BYTE,
-                                argb_.data());
+            gl_.glTexSubImage2D(
+                GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_BGRA, GL_UNSIGNED_BYTE, argb_.data());
         } else {
-            gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                             argb_.data());
+            gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_BGRA,
+                GL_UNSIGNED_BYTE, argb_.data());
             t.width = image.width;
             t.height = image.height;
         }
@@ -378,10 +382,10 @@ void Renderer::render(Frame& root, const RenderView& view, uint32_t deviceQualit
     dropDeadResources();
     lights_.clear();
     items_.clear();
-    collect(root, Matrix {});
+    collect(root, Matrix{});
 
     gl_.glViewport(view.rect.x, view.rect.windowHeight - view.rect.y - view.rect.height, view.rect.width,
-                   view.rect.height);
+        view.rect.height);
     gl_.glEnable(GL_DEPTH_TEST);
     gl_.glDepthFunc(GL_LESS);
     gl_.glDepthMask(GL_TRUE);
@@ -412,7 +416,10 @@ void Renderer::render(Frame& root, const RenderView& view, uint32_t deviceQualit
         const uint32_t shade = std::min(quality & shadeMask, deviceQuality & shadeMask);
         const bool lit = (quality & lightOn) && (deviceQuality & lightOn);
         const uint32_t fill = std::min(quality & fillMask, deviceQuality & fillMask);
-        gl_.glPolygonMode(GL_FRONT_AND_BACK, fill >= fillSolid ? GL_FILL : fill >= fillWireframe ? GL_LINE : GL_POINT);
+        gl_.glPolygonMode(GL_FRONT_AND_BACK,
+            fill >= fillSolid           ? GL_FILL
+                : fill >= fillWireframe ? GL_LINE
+                                        : GL_POINT);
         gl_.glUniform1i(u_.shade, static_cast<int>(shade));
         gl_.glUniform1i(u_.lit, lit);
         gl_.glUniformMatrix4fv(u_.world, 1, GL_FALSE, item.world.m.data());

@@ -22,7 +22,7 @@ struct ViewRect {
 };
 
 struct RenderView {
-    Matrix camera;      // world placement of the camera frame
+    Matrix camera;  // world placement of the camera frame
     Matrix projection;
     ViewRect rect;
 };
@@ -77,12 +77,13 @@ private:
         int viewProjection, view, world, normalMatrix, shade, lit, textured, color, texture;
         int fog, fogMode, fogColor, fogStart, fogEnd, fogDensity;
         int lightCount, umbra, penumbra;
-        int lightType[kMaxLights], lightColor[kMaxLights], lightPosition[kMaxLights], lightDirection[kMaxLights];
+        int lightType[kMaxLights], lightColor[kMaxLights], lightPosition[kMaxLights],
+            lightDirection[kMaxLights];
     };
 
     GlApi& gl_;
     unsigned program_ = 0;
-    Uniforms u_ {};
+    Uniforms u_{};
     std::unordered_map<uint64_t, std::vector<GpuMesh>> meshes_;
     std::unordered_map<uint64_t, GpuTexture> textures_;
     std::vector<LightInfo> lights_;

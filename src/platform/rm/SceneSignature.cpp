@@ -42,7 +42,7 @@ void SceneSignature::addScene(const Frame& root, const Matrix& camera)
     add(fog.start);
     add(fog.end);
     add(fog.density);
-    addFrame(root, Matrix {});
+    addFrame(root, Matrix{});
 }
 
 void SceneSignature::addFrame(const Frame& frame, const Matrix& parentWorld)

@@ -53,13 +53,14 @@ std::unique_ptr<SoftwareContext> SoftwareContext::create()
     if (!eglBindAPI(EGL_OPENGL_API))
         return nullptr;
     const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                 EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+        EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
     // No surface at all: it draws only into its own frame buffer.
     made->context_ = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
     if (made->context_ == EGL_NO_CONTEXT)
         return nullptr;
-    if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, made->context_) ||
-        !made->gl_.resolve([](const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }))
+    if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, made->context_)
+        || !made->gl_.resolve(
+            [](const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }))
         return nullptr;
     return made;
 }

@@ -66,8 +66,8 @@ Result System::createDevice(RenderWindow* window, int width, int height, bool so
     return Device::create(window, width, height, software, out);
 }
 
-Result System::createViewport(Device* device, Frame* camera, int x, int y, int width, int height,
-                              Viewport** out)
+Result System::createViewport(
+    Device* device, Frame* camera, int x, int y, int width, int height, Viewport** out)
 {
     *out = nullptr;
     if (const Result r = faults::check("CreateViewport"))

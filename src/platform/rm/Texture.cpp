@@ -21,7 +21,7 @@ Image fromQImage(const QImage& picture)
         image.bytesPerLine = image.width;
         for (QRgb c : picture.colorTable())
             image.palette.push_back({static_cast<uint8_t>(qRed(c)), static_cast<uint8_t>(qGreen(c)),
-                                     static_cast<uint8_t>(qBlue(c))});
+                static_cast<uint8_t>(qBlue(c))});
         image.palette.resize(256);
         image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
         for (int y = 0; y < image.height; ++y)
@@ -38,7 +38,11 @@ Image fromQImage(const QImage& picture)
 
 }  // namespace
 
-Texture::Texture(Image image) : image_(std::move(image)), id_(newResourceId()) {}
+Texture::Texture(Image image)
+    : image_(std::move(image))
+    , id_(newResourceId())
+{
+}
 
 Texture::~Texture()
 {

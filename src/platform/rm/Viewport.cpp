@@ -8,7 +8,9 @@
 namespace rm {
 
 Viewport::Viewport(Device* device, Frame* camera, ViewRect rect)
-    : device_(Ref<Device>::share(device)), camera_(Ref<Frame>::share(camera)), rect_(rect)
+    : device_(Ref<Device>::share(device))
+    , camera_(Ref<Frame>::share(camera))
+    , rect_(rect)
 {
 }
 
@@ -78,7 +80,8 @@ ViewRect Viewport::pixelRect() const
 {
     const double ratio = device_->pixelRatio();
     const auto pixels = [ratio](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
-    return {pixels(rect_.x), pixels(rect_.y), pixels(rect_.width), pixels(rect_.height), pixels(rect_.windowHeight)};
+    return {pixels(rect_.x), pixels(rect_.y), pixels(rect_.width), pixels(rect_.height),
+        pixels(rect_.windowHeight)};
 }
 
 void Viewport::sign(const Frame& scene)

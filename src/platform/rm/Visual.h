@@ -5,6 +5,6 @@
 namespace rm {
 
 // Something a frame can show (a mesh builder).
-class Visual : public Object {};
+class Visual : public Object { };
 
 }  // namespace rm

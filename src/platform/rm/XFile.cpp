@@ -50,8 +50,8 @@ MeshGroup toGroup(const XModel::Mesh& mesh)
                 corner[i].v = mesh.uvs[index][1];
             }
         }
-        const Vector faceNormal =
-            normalized(cross(corner[1].position - corner[0].position, corner[2].position - corner[0].position));
+        const Vector faceNormal = normalized(
+            cross(corner[1].position - corner[0].position, corner[2].position - corner[0].position));
         for (MeshVertex& v : corner) {
             v.faceNormal = faceNormal;
             if (mesh.normals.empty())
@@ -63,8 +63,8 @@ MeshGroup toGroup(const XModel::Mesh& mesh)
 }
 
 // Recursion is safe here: the check has bounded the depth.
-void convertNode(const XModel& model, const std::vector<std::vector<size_t>>& children, size_t index,
-                 XFile::Node& to)
+void convertNode(
+    const XModel& model, const std::vector<std::vector<size_t>>& children, size_t index, XFile::Node& to)
 {
     const XModel::Node& from = model.nodes[index];
     to.name = from.name;
@@ -73,7 +73,8 @@ void convertNode(const XModel& model, const std::vector<std::vector<size_t>>& ch
     // any frame lose their names, so unnamed ones each count as a mesh of their own.
     for (size_t i = 0; i < from.meshes.size(); ++i) {
         const XModel::Mesh& mesh = model.meshes[from.meshes[i]];
-        const bool sameAsPrevious = i > 0 && !mesh.name.empty() && model.meshes[from.meshes[i - 1]].name == mesh.name;
+        const bool sameAsPrevious
+            = i > 0 && !mesh.name.empty() && model.meshes[from.meshes[i - 1]].name == mesh.name;
         if (!sameAsPrevious)
             to.meshes.emplace_back();
         to.meshes.back().groups.push_back(toGroup(mesh));
@@ -97,7 +98,7 @@ std::unique_ptr<XFile> fromModel(const XModel& model)
 }
 
 void collect(const XFile::Node& node, const Matrix& parentWorld,
-             std::vector<std::pair<const XFile::Mesh*, Matrix>>& out)
+    std::vector<std::pair<const XFile::Mesh*, Matrix>>& out)
 {
     const Matrix world = node.transform * parentWorld;
     for (const XFile::Mesh& mesh : node.meshes)
@@ -138,7 +139,7 @@ std::unique_ptr<XFile> XFile::read(const LoadSource& source, uint32_t flags, Res
 std::vector<std::pair<const XFile::Mesh*, Matrix>> XFile::meshesInOrder() const
 {
     std::vector<std::pair<const Mesh*, Matrix>> out;
-    collect(root, Matrix {}, out);
+    collect(root, Matrix{}, out);
     return out;
 }
 

@@ -18,7 +18,7 @@ namespace rm {
 class XFile {
 public:
     struct Mesh {
-        std::vector<MeshGroup> groups;        // textures not yet loaded
+        std::vector<MeshGroup> groups;  // textures not yet loaded
         std::vector<std::string> textureNames;  // one per group, empty for none
     };
     struct Node {

@@ -8,10 +8,11 @@
 namespace sound {
 
 Buffer::Buffer(const QAudioDevice& output, const QAudioFormat& format, uint32_t flags, uint32_t bytes)
-    : flags_(flags),
-      // Silence: unsigned 8-bit samples rest at their middle.
-      data_(static_cast<qsizetype>(bytes), format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0)),
-      sink_(std::make_unique<QAudioSink>(output, format))
+    : flags_(flags)
+    ,
+    // Silence: unsigned 8-bit samples rest at their middle.
+    data_(static_cast<qsizetype>(bytes), format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0))
+    , sink_(std::make_unique<QAudioSink>(output, format))
 {
     reader_.setBuffer(&data_);
 }

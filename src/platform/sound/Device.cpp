@@ -21,7 +21,10 @@ bool validSpeakerConfig(uint32_t config)
 
 }  // namespace
 
-Device::Device(const QAudioDevice& output) : output_(output) {}
+Device::Device(const QAudioDevice& output)
+    : output_(output)
+{
+}
 
 Result Device::create(Device** out)
 {

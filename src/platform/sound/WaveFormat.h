@@ -15,7 +15,7 @@ struct WaveFormat {
     uint16_t channels;
     uint32_t samplesPerSec;
     uint32_t avgBytesPerSec;
-    uint16_t blockAlign;     // bytes of one sample of every channel
+    uint16_t blockAlign;  // bytes of one sample of every channel
     uint16_t bitsPerSample;  // 8 (unsigned) or 16 (signed)
     uint16_t extraSize;
 };

@@ -73,7 +73,10 @@ std::vector<std::string> hostParts(const std::string& path)
 
 }  // namespace
 
-DriveMap::DriveMap() : drives_{{'Z', "/"}} {}
+DriveMap::DriveMap()
+    : drives_{{'Z', "/"}}
+{
+}
 
 DriveMap DriveMap::fromSettings(const QString& file)
 {
@@ -111,8 +114,7 @@ std::optional<char> DriveMap::driveOf(const std::string& hostPath) const
     size_t bestDepth = 0;
     for (const auto& [letter, directory] : drives_) {
         const std::vector<std::string> root = hostParts(directory);
-        const bool holds = root.size() <= path.size()
-            && std::equal(root.begin(), root.end(), path.begin());
+        const bool holds = root.size() <= path.size() && std::equal(root.begin(), root.end(), path.begin());
         if (holds && (!best || root.size() > bestDepth)) {
             best = letter;
             bestDepth = root.size();

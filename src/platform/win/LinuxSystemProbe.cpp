@@ -57,7 +57,10 @@ public:
 
 class GlDriver final : public DisplayDriver {
 public:
-    explicit GlDriver(GetProcAddressFn lookup) : lookup_(lookup) {}
+    explicit GlDriver(GetProcAddressFn lookup)
+        : lookup_(lookup)
+    {
+    }
     void release() override { delete this; }
     int32_t queryDriver2(ProbeObject** out) override
     {
@@ -85,7 +88,7 @@ private:
 
 bool LinuxSystemProbe::osVersion(OsVersionInfo& info)
 {
-    utsname name {};
+    utsname name{};
     if (uname(&name) != 0)
         return false;
     info = {};

@@ -28,14 +28,12 @@ std::vector<ButtonSpec> buttonsFor(unsigned flags)
     case mbOkCancel:
         return {{"OK", QMessageBox::AcceptRole, idOk}, {"Anuluj", QMessageBox::RejectRole, idCancel}};
     case mbYesNoCancel:
-        return {{"Tak", QMessageBox::YesRole, idYes},
-                {"Nie", QMessageBox::NoRole, idNo},
-                {"Anuluj", QMessageBox::RejectRole, idCancel}};
+        return {{"Tak", QMessageBox::YesRole, idYes}, {"Nie", QMessageBox::NoRole, idNo},
+            {"Anuluj", QMessageBox::RejectRole, idCancel}};
     case mbYesNo:
         return {{"Tak", QMessageBox::YesRole, idYes}, {"Nie", QMessageBox::NoRole, idNo}};
     case mbRetryCancel:
-        return {{"Ponów", QMessageBox::AcceptRole, idRetry},
-                {"Anuluj", QMessageBox::RejectRole, idCancel}};
+        return {{"Ponów", QMessageBox::AcceptRole, idRetry}, {"Anuluj", QMessageBox::RejectRole, idCancel}};
     default:
         return {{"OK", QMessageBox::AcceptRole, idOk}};
     }
@@ -44,11 +42,16 @@ std::vector<ButtonSpec> buttonsFor(unsigned flags)
 QMessageBox::Icon iconFor(unsigned flags)
 {
     switch (flags & 0xF0) {
-    case mbIconStop: return QMessageBox::Critical;
-    case mbIconQuestion: return QMessageBox::Question;
-    case mbIconExclamation: return QMessageBox::Warning;
-    case mbIconInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case mbIconStop:
+        return QMessageBox::Critical;
+    case mbIconQuestion:
+        return QMessageBox::Question;
+    case mbIconExclamation:
+        return QMessageBox::Warning;
+    case mbIconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -65,7 +68,7 @@ int messageBox(const std::string& text, const std::string& caption, unsigned fla
         return responder()({text, caption, flags});
 
     QMessageBox box(iconFor(flags), QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+        QMessageBox::NoButton, QApplication::activeWindow());
     const std::vector<ButtonSpec> specs = buttonsFor(flags);
     std::vector<std::pair<QAbstractButton*, int>> answers;
     for (const ButtonSpec& button : specs)

@@ -36,7 +36,10 @@ bool enterKey(QSettings& settings, const std::string& key)
 
 }  // namespace
 
-Registry::Registry(QString file) : file_(std::move(file)) {}
+Registry::Registry(QString file)
+    : file_(std::move(file))
+{
+}
 
 std::optional<uint32_t> Registry::readInteger(const std::string& key, const std::string& name) const
 {

@@ -13,8 +13,8 @@ namespace {
 
 // Assimp turns a ".x" file into a right-handed scene: z mirrored, winding flipped and v turned
 // upwards. These steps are their own inverses, so asking for them again gives the file back.
-constexpr unsigned kImportSteps = aiProcess_MakeLeftHanded | aiProcess_FlipWindingOrder | aiProcess_FlipUVs |
-                                  aiProcess_Triangulate | aiProcess_ValidateDataStructure;
+constexpr unsigned kImportSteps = aiProcess_MakeLeftHanded | aiProcess_FlipWindingOrder | aiProcess_FlipUVs
+    | aiProcess_Triangulate | aiProcess_ValidateDataStructure;
 
 Matrix toMatrix(const aiMatrix4x4& a)
 {
@@ -61,7 +61,7 @@ XModel::Mesh toMesh(const aiMesh& from, const aiMaterial* material)
 // Frames in pre-order, parents first, without recursion: a file may nest them very deep.
 bool addNodes(const aiNode& root, XModel& model)
 {
-    std::vector<std::pair<const aiNode*, int32_t>> pending {{&root, -1}};
+    std::vector<std::pair<const aiNode*, int32_t>> pending{{&root, -1}};
     while (!pending.empty()) {
         const auto [from, parent] = pending.back();
         pending.pop_back();
@@ -109,8 +109,8 @@ std::optional<XModel> XImport::read(std::span<const uint8_t> fileImage)
     XModel model;
     for (unsigned i = 0; i < scene->mNumMeshes; ++i) {
         const aiMesh& mesh = *scene->mMeshes[i];
-        const aiMaterial* material =
-            mesh.mMaterialIndex < scene->mNumMaterials ? scene->mMaterials[mesh.mMaterialIndex] : nullptr;
+        const aiMaterial* material
+            = mesh.mMaterialIndex < scene->mNumMaterials ? scene->mMaterials[mesh.mMaterialIndex] : nullptr;
         model.meshes.push_back(toMesh(mesh, material));
     }
     if (scene->mNumAnimations > 0) {

@@ -30,11 +30,11 @@ struct XModel {
     struct Mesh {
         std::string name;
         std::vector<Vector> positions;
-        std::vector<Vector> normals;             // none, or one per position
+        std::vector<Vector> normals;  // none, or one per position
         std::vector<std::array<float, 2>> uvs;  // none, or one per position
         std::vector<std::array<uint32_t, 3>> triangles;  // indices into positions
-        Color color {1, 1, 1};
-        std::string textureName;                 // empty for none
+        Color color{1, 1, 1};
+        std::string textureName;  // empty for none
     };
     struct Node {
         std::string name;

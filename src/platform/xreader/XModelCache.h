@@ -17,7 +17,10 @@ namespace rm {
 // Thread-safe.
 class XModelCache {
 public:
-    explicit XModelCache(size_t capacity) : capacity_(capacity) {}
+    explicit XModelCache(size_t capacity)
+        : capacity_(capacity)
+    {
+    }
 
     // The model read from exactly these bytes, or null.
     std::shared_ptr<const XModel> find(std::span<const uint8_t> fileImage);

@@ -24,17 +24,19 @@ bool finite(const Quaternion& q)
 template <class T>
 bool finiteKeys(const std::vector<Key<T>>& keys)
 {
-    return std::all_of(keys.begin(), keys.end(), [](const Key<T>& k) { return finite(k.time) && finite(k.value); });
+    return std::all_of(
+        keys.begin(), keys.end(), [](const Key<T>& k) { return finite(k.time) && finite(k.value); });
 }
 
 bool validMesh(const XModel::Mesh& mesh)
 {
     const size_t count = mesh.positions.size();
-    if ((!mesh.normals.empty() && mesh.normals.size() != count) || (!mesh.uvs.empty() && mesh.uvs.size() != count))
+    if ((!mesh.normals.empty() && mesh.normals.size() != count)
+        || (!mesh.uvs.empty() && mesh.uvs.size() != count))
         return false;
     const auto finiteVector = [](const Vector& v) { return finite(v); };
-    if (!std::all_of(mesh.positions.begin(), mesh.positions.end(), finiteVector) ||
-        !std::all_of(mesh.normals.begin(), mesh.normals.end(), finiteVector))
+    if (!std::all_of(mesh.positions.begin(), mesh.positions.end(), finiteVector)
+        || !std::all_of(mesh.normals.begin(), mesh.normals.end(), finiteVector))
         return false;
     for (const auto& uv : mesh.uvs) {
         if (!finite(uv[0]) || !finite(uv[1]))

@@ -24,9 +24,15 @@ using Clock = std::chrono::steady_clock;
 
 class Descriptor {
 public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    explicit Descriptor(int fd = -1)
+        : fd_(fd)
+    {
+    }
     ~Descriptor() { reset(); }
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor(Descriptor&& other) noexcept
+        : fd_(std::exchange(other.fd_, -1))
+    {
+    }
     Descriptor& operator=(Descriptor&&) = delete;
 
     int get() const { return fd_; }
@@ -70,7 +76,7 @@ bool collect(int fd, Clock::time_point deadline, size_t maxReply, std::vector<ui
 {
     uint8_t chunk[65536];
     for (;;) {
-        pollfd p {fd, POLLIN, 0};
+        pollfd p{fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, millisecondsUntil(deadline));
         if (ready < 0 && errno == EINTR)
             continue;
@@ -105,14 +111,13 @@ std::optional<int> reap(pid_t pid, Clock::time_point deadline)
         ::poll(nullptr, 0, 1);  // it closed its output, so it is ending: look again shortly
     }
     ::kill(pid, SIGKILL);
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     return std::nullopt;
 }
 
 struct SpawnSetup {
-    posix_spawn_file_actions_t actions {};
-    posix_spawnattr_t attributes {};
+    posix_spawn_file_actions_t actions{};
+    posix_spawnattr_t attributes{};
 
     SpawnSetup(int input, int output, int errors)
     {
@@ -138,8 +143,11 @@ struct SpawnSetup {
 
 }  // namespace
 
-XReaderProcess::XReaderProcess(std::vector<std::string> command, std::chrono::milliseconds timeout, size_t maxReply)
-    : command_(std::move(command)), timeout_(timeout), maxReply_(maxReply)
+XReaderProcess::XReaderProcess(
+    std::vector<std::string> command, std::chrono::milliseconds timeout, size_t maxReply)
+    : command_(std::move(command))
+    , timeout_(timeout)
+    , maxReply_(maxReply)
 {
 }
 

@@ -47,7 +47,10 @@ public:
 // Reads from the front of what is left; the first failure sticks and every later read yields 0.
 class Cursor {
 public:
-    explicit Cursor(std::span<const uint8_t> bytes) : rest_(bytes) {}
+    explicit Cursor(std::span<const uint8_t> bytes)
+        : rest_(bytes)
+    {
+    }
 
     bool good() const { return good_; }
     bool atEnd() const { return rest_.empty(); }

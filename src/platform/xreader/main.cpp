@@ -28,7 +28,7 @@ namespace {
 
 void limit(int resource, rlim_t value)
 {
-    const rlimit bounds {value, value};
+    const rlimit bounds{value, value};
     setrlimit(resource, &bounds);
 }
 

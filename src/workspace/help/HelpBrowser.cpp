@@ -2,7 +2,8 @@
 
 #include <QFileInfo>
 
-THelpBrowser::THelpBrowser(QWidget* parent) : QTextBrowser(parent)
+THelpBrowser::THelpBrowser(QWidget* parent)
+    : QTextBrowser(parent)
 {
     setOpenExternalLinks(false);
     document()->setDocumentMargin(18);

@@ -19,7 +19,9 @@ QString& HelpFolder()
 
 }  // namespace
 
-THelpWindow::THelpWindow(QWidget* owner) : QMainWindow(nullptr), Browser(new THelpBrowser(this))
+THelpWindow::THelpWindow(QWidget* owner)
+    : QMainWindow(nullptr)
+    , Browser(new THelpBrowser(this))
 {
     // Owned without being a Qt child: the workspace disables its window while the turtle walks,
     // and Qt would grey out and block a child window with it, so the help could not be read

@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::array<uint32_t, 256> MakeTable()
 {
-    std::array<uint32_t, 256> table {};
+    std::array<uint32_t, 256> table{};
     for (uint32_t n = 0; n < 256; ++n) {
         uint32_t c = n;
         for (int k = 0; k < 8; ++k)

@@ -4,7 +4,8 @@
 
 QString TNotebookDocument::AskReplaceText(const QString& name)
 {
-    return QString::fromUtf8("Zeszyt o nazwie ") + name + QString::fromUtf8(" istnieje. Czy chcesz go zastapić?");
+    return QString::fromUtf8("Zeszyt o nazwie ") + name
+        + QString::fromUtf8(" istnieje. Czy chcesz go zastapić?");
 }
 
 QString TNotebookDocument::Save(const TNotebookContent& content)

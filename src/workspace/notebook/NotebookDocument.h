@@ -12,11 +12,15 @@
 class TNotebookDocument {
 public:
     static constexpr const char* Title = "OZE 3D";
-    static constexpr const char* AskSaveText = "Rysunki w zeszycie zostały zmienione. Czy chcesz je zachować?";
+    static constexpr const char* AskSaveText
+        = "Rysunki w zeszycie zostały zmienione. Czy chcesz je zachować?";
     static constexpr const char* AskRecoverText = "Odzyskać rysunki z poprzedniej pracy?";
     static QString AskReplaceText(const QString& name);
 
-    explicit TNotebookDocument(TNotebookStore store = TNotebookStore()) : FStore(std::move(store)) {}
+    explicit TNotebookDocument(TNotebookStore store = TNotebookStore())
+        : FStore(std::move(store))
+    {
+    }
 
     const TNotebookStore& Store() const { return FStore; }
     // Empty until the notebook was saved or opened.

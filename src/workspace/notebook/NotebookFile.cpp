@@ -12,7 +12,8 @@ namespace {
 
 QString SaveFailure(const QString& name, const QString& reason)
 {
-    return QString::fromUtf8("Nie można zapisać zeszytu %1: %2. Rysunki pozostają na ekranie.").arg(name, reason);
+    return QString::fromUtf8("Nie można zapisać zeszytu %1: %2. Rysunki pozostają na ekranie.")
+        .arg(name, reason);
 }
 
 // Qt reports a full disk as a resource error; a folder we may not write in shows in its
@@ -23,7 +24,8 @@ QString WhyNotWritten(const QSaveFile& file, const QString& folder, qsizetype si
     if (file.error() == QFileDevice::ResourceError)
         return noSpace;
     if (!QFileInfo(folder).isWritable())
-        return QString::fromUtf8("brak uprawnień do zapisu w katalogu %1").arg(QDir::toNativeSeparators(folder));
+        return QString::fromUtf8("brak uprawnień do zapisu w katalogu %1")
+            .arg(QDir::toNativeSeparators(folder));
     const QStorageInfo storage(folder);
     if (storage.isValid() && storage.bytesAvailable() < size)
         return noSpace;
@@ -41,9 +43,11 @@ QString FaultText(TNotebookFault fault)
     case TNotebookFault::Empty:
         return QString::fromUtf8("Zeszyt %1 jest pusty i nie można go otworzyć.");
     case TNotebookFault::NotNotebook:
-        return QString::fromUtf8("Plik zeszytu %1 nie jest zeszytem programu OZE 3D i nie można go otworzyć.");
+        return QString::fromUtf8(
+            "Plik zeszytu %1 nie jest zeszytem programu OZE 3D i nie można go otworzyć.");
     case TNotebookFault::NewerVersion:
-        return QString::fromUtf8("Zeszyt %1 został zapisany przez nowszą wersję programu i nie można go otworzyć.");
+        return QString::fromUtf8(
+            "Zeszyt %1 został zapisany przez nowszą wersję programu i nie można go otworzyć.");
     case TNotebookFault::Truncated:
         return QString::fromUtf8("Zeszyt %1 jest niepełny (plik został ucięty) i nie można go otworzyć.");
     case TNotebookFault::Damaged:
@@ -59,7 +63,8 @@ QString TNotebookFile::Write(const QString& path, const TNotebookContent& conten
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return SaveFailure(name, QString::fromUtf8("nie można utworzyć katalogu %1").arg(QDir::toNativeSeparators(folder)));
+        return SaveFailure(
+            name, QString::fromUtf8("nie można utworzyć katalogu %1").arg(QDir::toNativeSeparators(folder)));
     const QByteArray bytes = TNotebookFormat::Encode(content);
     QSaveFile file(path);
     // Writing straight into the old file would put it at risk: refuse instead.
@@ -80,19 +85,25 @@ TNotebookRead TNotebookFile::Read(const QString& path, const QString& name)
     if (!info.exists())
         return {std::nullopt, ReadFailure(name, QString::fromUtf8("Nie ma zeszytu o nazwie %1."))};
     if (info.isDir())
-        return {std::nullopt, ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: w jego miejscu jest katalog."))};
+        return {std::nullopt,
+            ReadFailure(
+                name, QString::fromUtf8("Nie można odczytać zeszytu %1: w jego miejscu jest katalog."))};
     // A pipe or a device in the notebook's place would hold the window in open() for ever.
     if (!info.isFile())
-        return {std::nullopt, ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: to nie jest zwykły plik."))};
+        return {std::nullopt,
+            ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: to nie jest zwykły plik."))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        const QString why = info.isReadable() ? QString::fromUtf8("błąd odczytu pliku") : QString::fromUtf8("brak uprawnień do odczytu");
-        return {std::nullopt, ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: ") + why + ".")};
+        const QString why = info.isReadable() ? QString::fromUtf8("błąd odczytu pliku")
+                                              : QString::fromUtf8("brak uprawnień do odczytu");
+        return {std::nullopt,
+            ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: ") + why + ".")};
     }
     // One byte past the largest notebook is enough to tell that a file is too long.
     const QByteArray bytes = file.read(TNotebookFormat::MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: błąd odczytu pliku."))};
+        return {std::nullopt,
+            ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: błąd odczytu pliku."))};
     TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
     if (decoded.Fault != TNotebookFault::None)
         return {std::nullopt, ReadFailure(name, FaultText(decoded.Fault))};

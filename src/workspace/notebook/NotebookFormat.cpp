@@ -12,7 +12,10 @@ namespace {
 
 class TWriter {
 public:
-    explicit TWriter(QByteArray& bytes) : FBytes(bytes) {}
+    explicit TWriter(QByteArray& bytes)
+        : FBytes(bytes)
+    {
+    }
 
     void U8(uint8_t v) { FBytes.append(static_cast<char>(v)); }
     void U32(uint32_t v)
@@ -37,7 +40,11 @@ private:
 // Reads forward from a position the caller has checked to hold enough bytes.
 class TReader {
 public:
-    TReader(QByteArrayView bytes, qsizetype at) : FBytes(bytes), FAt(at) {}
+    TReader(QByteArrayView bytes, qsizetype at)
+        : FBytes(bytes)
+        , FAt(at)
+    {
+    }
 
     uint8_t U8() { return static_cast<uint8_t>(FBytes[FAt++]); }
     uint32_t U32()
@@ -169,7 +176,8 @@ TDecodedNotebook TNotebookFormat::Decode(QByteArrayView bytes)
     if (bytes.size() < HeaderSize + static_cast<qsizetype>(length))
         return fault(TNotebookFault::Truncated);
     const QByteArrayView payload = bytes.sliced(HeaderSize, length);
-    if (bytes.size() != HeaderSize + static_cast<qsizetype>(length) || TCrc32::Of(payload) != HeaderField(bytes, 16))
+    if (bytes.size() != HeaderSize + static_cast<qsizetype>(length)
+        || TCrc32::Of(payload) != HeaderField(bytes, 16))
         return fault(TNotebookFault::Damaged);
     if (payload.size() < 8)
         return fault(TNotebookFault::Damaged);

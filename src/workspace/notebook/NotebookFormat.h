@@ -10,11 +10,11 @@
 // Why bytes are not a notebook this program can read.
 enum class TNotebookFault {
     None,
-    Empty,         // no bytes at all
-    NotNotebook,   // another kind of file
+    Empty,  // no bytes at all
+    NotNotebook,  // another kind of file
     NewerVersion,  // written by a newer program
-    Truncated,     // cut short
-    Damaged,       // the checksum or the layout does not hold
+    Truncated,  // cut short
+    Damaged,  // the checksum or the layout does not hold
 };
 
 struct TDecodedNotebook {

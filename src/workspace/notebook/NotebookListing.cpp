@@ -10,7 +10,8 @@ namespace {
 QImage Framed(const QImage& page)
 {
     const int size = TNotebookListing::PictureSize;
-    QImage picture = page.convertToFormat(QImage::Format_RGB32).scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage picture = page.convertToFormat(QImage::Format_RGB32)
+                         .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter painter(&picture);
     painter.setPen(Qt::gray);
     painter.drawRect(0, 0, size - 1, size - 1);
@@ -27,15 +28,16 @@ QString TNotebookListing::PagesText(int count)
     return QString("%1 %2").arg(count).arg(QString::fromUtf8(word));
 }
 
-std::vector<TListedNotebook> TNotebookListing::Items(const std::vector<TNotebookEntry>& entries,
-                                                    std::span<const QRgb> palette)
+std::vector<TListedNotebook> TNotebookListing::Items(
+    const std::vector<TNotebookEntry>& entries, std::span<const QRgb> palette)
 {
     std::vector<TListedNotebook> items;
     for (const TNotebookEntry& entry : entries) {
-        TListedNotebook item {entry.Name, entry.Name + "\n", {}};
+        TListedNotebook item{entry.Name, entry.Name + "\n", {}};
         if (entry.PageCount > 0 && entry.FirstPage.size() == TSheet::PixelCount) {
             item.Text += PagesText(entry.PageCount);
-            item.Picture = Framed(TSheetImage::Picture(TSheet::ConstPixels(entry.FirstPage.data(), TSheet::PixelCount), palette));
+            item.Picture = Framed(TSheetImage::Picture(
+                TSheet::ConstPixels(entry.FirstPage.data(), TSheet::PixelCount), palette));
         } else {
             item.Text += QString::fromUtf8("nie można odczytać");
         }

@@ -12,8 +12,8 @@
 // One line of the open dialog's list.
 struct TListedNotebook {
     QString Name;
-    QString Text;     // the name, and below it how many pages it has
-    QImage Picture;   // the first page, PictureSize square; null when the file could not be read
+    QString Text;  // the name, and below it how many pages it has
+    QImage Picture;  // the first page, PictureSize square; null when the file could not be read
 };
 
 // What the open dialog shows of the saved notebooks, in the store's order (newest first).
@@ -24,6 +24,6 @@ public:
 
     // "1 strona", "3 strony", "5 stron".
     static QString PagesText(int count);
-    static std::vector<TListedNotebook> Items(const std::vector<TNotebookEntry>& entries,
-                                              std::span<const QRgb> palette = {});
+    static std::vector<TListedNotebook> Items(
+        const std::vector<TNotebookEntry>& entries, std::span<const QRgb> palette = {});
 };

@@ -9,8 +9,8 @@
 class TNotebookName {
 public:
     static constexpr int MaxLength = 7;
-    static constexpr const char* RuleText =
-        "Nazwa zeszytu musi mieć od 1 do 7 znaków i może składać się tylko z liter i cyfr.";
+    static constexpr const char* RuleText
+        = "Nazwa zeszytu musi mieć od 1 do 7 znaków i może składać się tylko z liter i cyfr.";
 
     // The name as typed, composed so that a letter typed as base and accent counts as one.
     static QString Normalized(const QString& typed);

@@ -9,9 +9,9 @@
 
 // A saved notebook as the open dialog lists it.
 struct TNotebookEntry {
-    QString Name;             // the file's name without extension: the lower-cased notebook name
+    QString Name;  // the file's name without extension: the lower-cased notebook name
     QDateTime Modified;
-    int PageCount = 0;        // 0 when the file's head is not a notebook's
+    int PageCount = 0;  // 0 when the file's head is not a notebook's
     std::vector<uint8_t> FirstPage;  // the first page's 65,536 entries; empty with PageCount 0
 };
 
@@ -28,7 +28,10 @@ public:
     static constexpr const char* RecoveryName = "(kopia z poprzedniej pracy)";
 
     static QString DefaultDataFolder();
-    explicit TNotebookStore(QString dataFolder = DefaultDataFolder()) : FDataFolder(std::move(dataFolder)) {}
+    explicit TNotebookStore(QString dataFolder = DefaultDataFolder())
+        : FDataFolder(std::move(dataFolder))
+    {
+    }
 
     QString Folder() const;
     // Empty for a name that breaks the name rule.

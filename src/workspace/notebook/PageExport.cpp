@@ -18,7 +18,8 @@ bool WritePng(const QString& path, const QImage& image)
 
 }  // namespace
 
-std::vector<TPagePicture> TPageExport::Pictures(const TNotebookContent& content, std::span<const QRgb> palette, int page)
+std::vector<TPagePicture> TPageExport::Pictures(
+    const TNotebookContent& content, std::span<const QRgb> palette, int page)
 {
     std::vector<TPagePicture> pictures;
     for (size_t i = 0; i < content.Pages.size(); ++i) {
@@ -26,7 +27,7 @@ std::vector<TPagePicture> TPageExport::Pictures(const TNotebookContent& content,
             continue;
         const std::vector<uint8_t>& pixels = content.Pages[i].Pixels;
         pictures.push_back({static_cast<int>(i) + 1,
-                            TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::PixelCount), palette)});
+            TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::PixelCount), palette)});
     }
     return pictures;
 }
@@ -37,7 +38,8 @@ QString TPageExport::FileBase(const QString& notebookName)
     return key.isEmpty() ? QStringLiteral("zeszyt") : key;
 }
 
-QString TPageExport::Export(const QString& folder, const QString& notebookName, const std::vector<TPagePicture>& pages)
+QString TPageExport::Export(
+    const QString& folder, const QString& notebookName, const std::vector<TPagePicture>& pages)
 {
     const QDir dir(folder);
     const QString base = FileBase(notebookName);

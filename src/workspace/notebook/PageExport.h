@@ -26,9 +26,10 @@ public:
     static constexpr int AllPages = -1;
 
     // The pictures of every page, or of the one at index `page`, in the given palette.
-    static std::vector<TPagePicture> Pictures(const TNotebookContent& content, std::span<const QRgb> palette = {},
-                                              int page = AllPages);
+    static std::vector<TPagePicture> Pictures(
+        const TNotebookContent& content, std::span<const QRgb> palette = {}, int page = AllPages);
     static QString FileBase(const QString& notebookName);
     // Empty on success, else the Polish message naming the file that could not be written.
-    static QString Export(const QString& folder, const QString& notebookName, const std::vector<TPagePicture>& pages);
+    static QString Export(
+        const QString& folder, const QString& notebookName, const std::vector<TPagePicture>& pages);
 };

@@ -29,7 +29,8 @@ void TPrintLayout::DrawPage(QPainter& painter, QRect paper, const QImage& pictur
     painter.drawText(place.Caption, Qt::AlignCenter, caption);
 }
 
-bool TPrintLayout::Print(QPagedPaintDevice& device, const QString& notebookName, const std::vector<TPagePicture>& pages)
+bool TPrintLayout::Print(
+    QPagedPaintDevice& device, const QString& notebookName, const std::vector<TPagePicture>& pages)
 {
     QPainter painter;
     if (!painter.begin(&device))

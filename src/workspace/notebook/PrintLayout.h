@@ -23,5 +23,6 @@ public:
     static QString Caption(const QString& notebookName, int number);
     static void DrawPage(QPainter& painter, QRect paper, const QImage& picture, const QString& caption);
     // False when the device refused to start or to take another sheet.
-    static bool Print(QPagedPaintDevice& device, const QString& notebookName, const std::vector<TPagePicture>& pages);
+    static bool Print(
+        QPagedPaintDevice& device, const QString& notebookName, const std::vector<TPagePicture>& pages);
 };

@@ -13,7 +13,11 @@ public:
     static constexpr int64_t IntervalMs = 60'000;
 
     static int64_t SteadyMs();
-    explicit TRecoveryTimer(Clock clock = SteadyMs) : FClock(std::move(clock)), FLast(FClock()) {}
+    explicit TRecoveryTimer(Clock clock = SteadyMs)
+        : FClock(std::move(clock))
+        , FLast(FClock())
+    {
+    }
 
     bool Due(bool modified);
     // The notebook was saved, opened or started afresh: the next copy waits a full minute.

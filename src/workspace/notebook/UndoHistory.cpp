@@ -6,9 +6,9 @@ namespace {
 
 bool SameState(const TurtleState& a, const TurtleState& b)
 {
-    return a.PenDown == b.PenDown && a.Hidden == b.Hidden && a.Character == b.Character &&
-           a.ColorIndex == b.ColorIndex && a.PenWidth == b.PenWidth && a.BackgroundIndex == b.BackgroundIndex &&
-           a.PenMode == b.PenMode && a.X == b.X && a.Y == b.Y && a.Heading == b.Heading;
+    return a.PenDown == b.PenDown && a.Hidden == b.Hidden && a.Character == b.Character
+        && a.ColorIndex == b.ColorIndex && a.PenWidth == b.PenWidth && a.BackgroundIndex == b.BackgroundIndex
+        && a.PenMode == b.PenMode && a.X == b.X && a.Y == b.Y && a.Heading == b.Heading;
 }
 
 }  // namespace

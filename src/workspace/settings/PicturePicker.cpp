@@ -2,23 +2,27 @@
 
 #include <algorithm>
 
-TPicturePicker::TPicturePicker(std::vector<TPicture> pictures) : FPictures(std::move(pictures))
+TPicturePicker::TPicturePicker(std::vector<TPicture> pictures)
+    : FPictures(std::move(pictures))
 {
-    const auto turtle = std::find_if(FPictures.begin(), FPictures.end(), [](const TPicture& p) { return p.Tag == Turtle; });
+    const auto turtle
+        = std::find_if(FPictures.begin(), FPictures.end(), [](const TPicture& p) { return p.Tag == Turtle; });
     if (turtle != FPictures.end())
         FFrame = turtle->TopLeft;
 }
 
 void TPicturePicker::ImageClick(int tag)
 {
-    const auto picture = std::find_if(FPictures.begin(), FPictures.end(), [tag](const TPicture& p) { return p.Tag == tag; });
+    const auto picture
+        = std::find_if(FPictures.begin(), FPictures.end(), [tag](const TPicture& p) { return p.Tag == tag; });
     if (picture != FPictures.end() && picture->Enabled)
         Pick(*picture);
 }
 
 void TPicturePicker::FormActivate()
 {
-    const auto picture = std::find_if(FPictures.begin(), FPictures.end(), [this](const TPicture& p) { return p.Tag == Shape; });
+    const auto picture = std::find_if(
+        FPictures.begin(), FPictures.end(), [this](const TPicture& p) { return p.Tag == Shape; });
     if (picture != FPictures.end())
         Pick(*picture);
 }

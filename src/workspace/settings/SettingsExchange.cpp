@@ -22,16 +22,17 @@ std::optional<int> ColorIndexOf(const QString& text)
 TPenFields TSettingsExchange::PenFields(const TurtleState& turtle)
 {
     return {turtle.PenMode, turtle.PenDown ? 0 : 1, QString::number(turtle.PenWidth),
-            QString::number(TSheetPalette::ColorIndexToNumber(turtle.ColorIndex))};
+        QString::number(TSheetPalette::ColorIndexToNumber(turtle.ColorIndex))};
 }
 
 TPenChoice TSettingsExchange::ReadPen(const TPenFields& fields)
 {
-    return {fields.ModeItem, fields.PenItem == 0, TDialogNumbers::WholeNumber(fields.Width), ColorIndexOf(fields.Color)};
+    return {fields.ModeItem, fields.PenItem == 0, TDialogNumbers::WholeNumber(fields.Width),
+        ColorIndexOf(fields.Color)};
 }
 
-std::vector<TIndicatorUpdate> TSettingsExchange::ApplyPen(const TPenChoice& choice, TurtleState& turtle,
-                                                         TPenSettings& pen)
+std::vector<TIndicatorUpdate> TSettingsExchange::ApplyPen(
+    const TPenChoice& choice, TurtleState& turtle, TPenSettings& pen)
 {
     turtle.PenMode = choice.PenMode;
     turtle.PenDown = choice.PenDown ? 1 : 0;
@@ -48,12 +49,12 @@ std::vector<TIndicatorUpdate> TSettingsExchange::ApplyPen(const TPenChoice& choi
 TPosFields TSettingsExchange::PosFields(const TurtleState& turtle)
 {
     return {TDialogNumbers::Truncated(turtle.X), TDialogNumbers::Truncated(turtle.Y),
-            TDialogNumbers::Truncated(turtle.Heading * DegreesPerRadian)};
+        TDialogNumbers::Truncated(turtle.Heading * DegreesPerRadian)};
 }
 
 TPosChoice TSettingsExchange::ReadPos(const TPosFields& fields, const QLocale& locale)
 {
-    TPosChoice choice {TDialogNumbers::Number(fields.X, locale), TDialogNumbers::Number(fields.Y, locale), {}};
+    TPosChoice choice{TDialogNumbers::Number(fields.X, locale), TDialogNumbers::Number(fields.Y, locale), {}};
     if (const auto degrees = TDialogNumbers::Number(fields.Direction, locale))
         choice.Heading = *degrees * RadiansPerDegree;
     return choice;
@@ -71,12 +72,13 @@ QString TSettingsExchange::ScreenField(const TurtleState& turtle)
     return QString::number(TSheetPalette::ColorIndexToNumber(turtle.BackgroundIndex));
 }
 
-TSettingsExchange::TScreenResult TSettingsExchange::ApplyScreen(const QString& text, TPenSettings& pen, TSheet& sheet)
+TSettingsExchange::TScreenResult TSettingsExchange::ApplyScreen(
+    const QString& text, TPenSettings& pen, TSheet& sheet)
 {
     const auto index = ColorIndexOf(text);
     if (!index)
         return {};
-    TScreenResult result {true, pen.SetBackgroundColor(*index)};
+    TScreenResult result{true, pen.SetBackgroundColor(*index)};
     sheet.Clear();
     return result;
 }

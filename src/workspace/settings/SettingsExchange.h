@@ -19,14 +19,14 @@ class TSheet;
 // The pen dialog.
 struct TPenFields {
     int ModeItem = 0;  // "Rysowanie", "Usuwanie", "Odwracanie"
-    int PenItem = 0;   // "Podnieś" (the pen down, drawing), "Opuść" (the pen up)
+    int PenItem = 0;  // "Podnieś" (the pen down, drawing), "Opuść" (the pen up)
     QString Width;
-    QString Color;     // a colour number, as in the palette strip
+    QString Color;  // a colour number, as in the palette strip
 };
 struct TPenChoice {
     int32_t PenMode = 0;
     bool PenDown = true;
-    std::optional<int> Width;       // absent when the text was no whole number
+    std::optional<int> Width;  // absent when the text was no whole number
     std::optional<int> ColorIndex;  // the typed colour number turned into an index
 };
 
@@ -49,7 +49,8 @@ public:
     // Mode and pen state into the turtle record (the window then sets its pen button from
     // PenDown), width and colour through the pen's setters, each on its own: a bad width does
     // not stop the colour. Answers what the indicators are to show.
-    static std::vector<TIndicatorUpdate> ApplyPen(const TPenChoice& choice, TurtleState& turtle, TPenSettings& pen);
+    static std::vector<TIndicatorUpdate> ApplyPen(
+        const TPenChoice& choice, TurtleState& turtle, TPenSettings& pen);
 
     static TPosFields PosFields(const TurtleState& turtle);
     static TPosChoice ReadPos(const TPosFields& fields, const QLocale& locale);

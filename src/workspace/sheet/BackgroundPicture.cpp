@@ -33,7 +33,10 @@ int Distance(QRgb a, QRgb b)
 
 class TNearestEntry {
 public:
-    explicit TNearestEntry(std::span<const QRgb> palette) : FPalette(palette.first(std::min<size_t>(palette.size(), 256))) {}
+    explicit TNearestEntry(std::span<const QRgb> palette)
+        : FPalette(palette.first(std::min<size_t>(palette.size(), 256)))
+    {
+    }
 
     uint8_t operator()(QRgb color)
     {
@@ -55,8 +58,8 @@ private:
 
 }  // namespace
 
-std::optional<QString> TBackgroundPicture::LoadBackgroundPicture(const QString& fileName,
-                                                                 std::span<const QRgb> palette, TSheet& sheet)
+std::optional<QString> TBackgroundPicture::LoadBackgroundPicture(
+    const QString& fileName, std::span<const QRgb> palette, TSheet& sheet)
 {
     // The reader refuses pictures beyond its allocation limit, so a huge or lying file fails
     // here instead of exhausting memory.

@@ -16,6 +16,6 @@ class TBackgroundPicture {
 public:
     // Nothing on success; otherwise the message for the child, and the sheet is untouched.
     // A palette of fewer than 16 entries is replaced by the sheet's own sixteen colours.
-    static std::optional<QString> LoadBackgroundPicture(const QString& fileName, std::span<const QRgb> palette,
-                                                        TSheet& sheet);
+    static std::optional<QString> LoadBackgroundPicture(
+        const QString& fileName, std::span<const QRgb> palette, TSheet& sheet);
 };

@@ -12,7 +12,8 @@ constexpr int FileHeaderSize = 14;
 constexpr uint32_t CoreHeaderSize = 12;  // the old header with 16-bit sizes
 constexpr uint32_t Uncompressed = 0, BitFields = 3;
 
-template <typename T> T At(const QByteArray& bytes, int offset)
+template <typename T>
+T At(const QByteArray& bytes, int offset)
 {
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }

@@ -6,7 +6,10 @@ namespace {
 
 constexpr int Size = TSheet::Size;
 
-size_t At(int x, int y) { return static_cast<size_t>(y) * Size + static_cast<size_t>(x); }
+size_t At(int x, int y)
+{
+    return static_cast<size_t>(y) * Size + static_cast<size_t>(x);
+}
 
 }  // namespace
 
@@ -20,7 +23,7 @@ void TFloodFill::Fill(TSheet::Pixels pixels, QPoint start, uint8_t entry)
     if (target == entry)
         return;
 
-    std::vector<QPoint> seeds {start};
+    std::vector<QPoint> seeds{start};
     while (!seeds.empty()) {
         const QPoint seed = seeds.back();
         seeds.pop_back();

@@ -69,14 +69,15 @@ void TLineRaster::Wide(TSheet::Pixels pixels, QPoint from, QPoint to, int width,
     const auto span = [radius](double a, double b) {
         const int low = static_cast<int>(std::floor(std::min(a, b) - radius));
         const int high = static_cast<int>(std::ceil(std::max(a, b) + radius));
-        return std::pair {std::max(low, 0), std::min(high, TSheet::Size - 1)};
+        return std::pair{std::max(low, 0), std::min(high, TSheet::Size - 1)};
     };
     const auto [left, right] = span(ax, bx);
     const auto [top, bottom] = span(ay, by);
     for (int j = top; j <= bottom; ++j) {
         for (int i = left; i <= right; ++i) {
             const double px = i + 0.5 - ax, py = j + 0.5 - ay;
-            const double t = lengthSquared > 0 ? std::clamp((px * abx + py * aby) / lengthSquared, 0.0, 1.0) : 0.0;
+            const double t
+                = lengthSquared > 0 ? std::clamp((px * abx + py * aby) / lengthSquared, 0.0, 1.0) : 0.0;
             const double ex = px - t * abx, ey = py - t * aby;
             if (ex * ex + ey * ey < radius * radius)
                 pixels[static_cast<size_t>(j) * TSheet::Size + static_cast<size_t>(i)] = entry;

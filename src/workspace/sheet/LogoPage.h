@@ -9,7 +9,10 @@
 // One notebook page kept aside: its turtle as it was when the page was left, and its picture.
 class TLogoPage {
 public:
-    TLogoPage() : FPixels(TSheet::PixelCount) {}
+    TLogoPage()
+        : FPixels(TSheet::PixelCount)
+    {
+    }
 
     void Store(const TurtleState& state, TSheet::ConstPixels pixels);
     void Restore(TurtleState& state, TSheet::Pixels pixels) const;

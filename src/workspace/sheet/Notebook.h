@@ -19,11 +19,16 @@ public:
     static constexpr int MaxPages = 8;
     static constexpr const char* MessageTitle = "OZE 3D";
     static constexpr const char* TooManyPagesText = "Zeszyt może posiadać maksymalnie 8 stron.";
-    static constexpr const char* LastPageDeleteText = "To jest ostatnia strona. Nie można usunąć wszystkich stron.";
+    static constexpr const char* LastPageDeleteText
+        = "To jest ostatnia strona. Nie można usunąć wszystkich stron.";
     static constexpr const char* FirstPageText = "To jest pierwsza strona w zeszycie.";
     static constexpr const char* LastPageText = "To jest ostatnia strona w zeszycie.";
 
-    TNotebook(TurtleState& turtle, TSheet& sheet) : FTurtle(turtle), FSheet(sheet) {}
+    TNotebook(TurtleState& turtle, TSheet& sheet)
+        : FTurtle(turtle)
+        , FSheet(sheet)
+    {
+    }
 
     // One page made from the live turtle and sheet, shown.
     void StartNotebook();

@@ -13,7 +13,8 @@ std::optional<TIndicatorUpdate> TPenSettings::SetPenColor(int index)
     FTurtle.ColorIndex = index;
     const int number = TSheetPalette::ColorIndexToNumber(index);
     FSheet.SetPenColor(TSheetPalette::EntryOfNumber(number));
-    return TIndicatorUpdate {TIndicator::PenColor, QString::number(number), TStripPictures::ColorIndicator(number)};
+    return TIndicatorUpdate{
+        TIndicator::PenColor, QString::number(number), TStripPictures::ColorIndicator(number)};
 }
 
 std::optional<TIndicatorUpdate> TPenSettings::SetPenWidth(int width)
@@ -22,7 +23,8 @@ std::optional<TIndicatorUpdate> TPenSettings::SetPenWidth(int width)
         return std::nullopt;
     FTurtle.PenWidth = width;
     FSheet.SetPenWidth(width);
-    return TIndicatorUpdate {TIndicator::PenWidth, QString::number(width), TStripPictures::WidthIndicator(width)};
+    return TIndicatorUpdate{
+        TIndicator::PenWidth, QString::number(width), TStripPictures::WidthIndicator(width)};
 }
 
 std::optional<TIndicatorUpdate> TPenSettings::SetBackgroundColor(int index)
@@ -32,7 +34,8 @@ std::optional<TIndicatorUpdate> TPenSettings::SetBackgroundColor(int index)
     FTurtle.BackgroundIndex = index;
     const int number = TSheetPalette::ColorIndexToNumber(index);
     FSheet.SetBackground(TSheetPalette::EntryOfNumber(number));
-    return TIndicatorUpdate {TIndicator::Background, QString::number(number), TStripPictures::ColorIndicator(number)};
+    return TIndicatorUpdate{
+        TIndicator::Background, QString::number(number), TStripPictures::ColorIndicator(number)};
 }
 
 std::optional<TIndicatorUpdate> TPenSettings::ColorStripClick(QPoint p, bool shift)

@@ -14,7 +14,11 @@
 // change swaps the turtle record but leaves these settings alone.
 class TPenSettings {
 public:
-    TPenSettings(TurtleState& turtle, TSheet& sheet) : FTurtle(turtle), FSheet(sheet) {}
+    TPenSettings(TurtleState& turtle, TSheet& sheet)
+        : FTurtle(turtle)
+        , FSheet(sheet)
+    {
+    }
 
     // Colour indices 0-15, widths 1-8.
     std::optional<TIndicatorUpdate> SetPenColor(int index);

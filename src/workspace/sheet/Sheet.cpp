@@ -24,10 +24,10 @@ int Truncated(double v)
 }  // namespace
 
 TSheet::TSheet()
-    : FPixels(PixelCount, InitialEntry),
-      FSegment(PixelCount, 0),
-      FInverted(PixelCount, 0),
-      FInverse(TSheetPalette::InverseEntries(TSheetPalette::Colors))
+    : FPixels(PixelCount, InitialEntry)
+    , FSegment(PixelCount, 0)
+    , FInverted(PixelCount, 0)
+    , FInverse(TSheetPalette::InverseEntries(TSheetPalette::Colors))
 {
 }
 
@@ -56,9 +56,15 @@ void TSheet::SetPenWidth(int width)
 void TSheet::LineTo(QPoint p)
 {
     switch (FPenMode) {
-    case pmDraw: TLineRaster::Draw(AllPixels(), FDrawingPoint, p, FPenWidth, FPenColor); break;
-    case pmErase: TLineRaster::Draw(AllPixels(), FDrawingPoint, p, FPenWidth, FBackground); break;
-    case pmInvert: InvertLine(FDrawingPoint, p); break;
+    case pmDraw:
+        TLineRaster::Draw(AllPixels(), FDrawingPoint, p, FPenWidth, FPenColor);
+        break;
+    case pmErase:
+        TLineRaster::Draw(AllPixels(), FDrawingPoint, p, FPenWidth, FBackground);
+        break;
+    case pmInvert:
+        InvertLine(FDrawingPoint, p);
+        break;
     }
     FDrawingPoint = p;
 }
@@ -92,7 +98,8 @@ bool TSheet::UploadSheet(uint8_t* rows, int bytesPerLine) const
     if (!Holds(rows, bytesPerLine))
         return false;
     for (int y = 0; y < Size; ++y)
-        std::memcpy(rows + static_cast<size_t>(y) * static_cast<size_t>(bytesPerLine), &FPixels[Offset(0, y)], Size);
+        std::memcpy(
+            rows + static_cast<size_t>(y) * static_cast<size_t>(bytesPerLine), &FPixels[Offset(0, y)], Size);
     return true;
 }
 
@@ -101,7 +108,8 @@ bool TSheet::DownloadSheet(const uint8_t* rows, int bytesPerLine)
     if (!Holds(rows, bytesPerLine))
         return false;
     for (int y = 0; y < Size; ++y)
-        std::memcpy(&FPixels[Offset(0, y)], rows + static_cast<size_t>(y) * static_cast<size_t>(bytesPerLine), Size);
+        std::memcpy(
+            &FPixels[Offset(0, y)], rows + static_cast<size_t>(y) * static_cast<size_t>(bytesPerLine), Size);
     return true;
 }
 

@@ -10,8 +10,8 @@
 
 // How the pen's lines change the pixels they cover.
 enum TPenMode : int32_t {
-    pmDraw = 0,    // the pen colour
-    pmErase = 1,   // the background colour
+    pmDraw = 0,  // the pen colour
+    pmErase = 1,  // the background colour
     pmInvert = 2,  // each pixel's colour turned into the sheet colour nearest its RGB inverse
 };
 
@@ -82,7 +82,7 @@ private:
     void InvertLine(QPoint from, QPoint to);
 
     std::vector<uint8_t> FPixels;
-    std::vector<uint8_t> FSegment;   // the pixels one inverted segment covers
+    std::vector<uint8_t> FSegment;  // the pixels one inverted segment covers
     std::vector<uint8_t> FInverted;  // the pixels the current stroke has inverted
     std::array<uint8_t, 256> FInverse;
     TPenMode FPenMode = pmDraw;

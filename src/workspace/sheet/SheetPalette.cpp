@@ -9,10 +9,14 @@ int TSheetPalette::ColorNumberToIndex(int number)
     if (number >= 9 && number <= 14)
         return number - 8;
     switch (number) {
-    case 7: return 15;
-    case 8: return 7;
-    case 15: return 8;
-    default: return number;
+    case 7:
+        return 15;
+    case 8:
+        return 7;
+    case 15:
+        return 8;
+    default:
+        return number;
     }
 }
 
@@ -23,10 +27,14 @@ int TSheetPalette::ColorIndexToNumber(int index)
     if (index >= 9 && index <= 14)
         return index - 8;
     switch (index) {
-    case 7: return 8;
-    case 8: return 15;
-    case 15: return 7;
-    default: return index;
+    case 7:
+        return 8;
+    case 8:
+        return 15;
+    case 15:
+        return 7;
+    default:
+        return index;
     }
 }
 
@@ -52,13 +60,12 @@ std::array<uint8_t, 256> TSheetPalette::InverseEntries(std::span<const QRgb> pal
         const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
         return r * r + g * g + bl * bl;
     };
-    std::array<uint8_t, 256> inverse {};
+    std::array<uint8_t, 256> inverse{};
     for (size_t entry = 0; entry < inverse.size(); ++entry) {
         const QRgb color = entry < palette.size() ? palette[entry] : Colors[0];
         const QRgb wanted = qRgb(255 - qRed(color), 255 - qGreen(color), 255 - qBlue(color));
-        const auto nearest = std::min_element(Colors.begin(), Colors.end(), [&](QRgb a, QRgb b) {
-            return distance(a, wanted) < distance(b, wanted);
-        });
+        const auto nearest = std::min_element(Colors.begin(), Colors.end(),
+            [&](QRgb a, QRgb b) { return distance(a, wanted) < distance(b, wanted); });
         inverse[entry] = static_cast<uint8_t>(nearest - Colors.begin());
     }
     return inverse;

@@ -15,9 +15,23 @@ public:
     static constexpr int ColorCount = 16;
 
     // Entries 0-15, red/green/blue.
-    static constexpr std::array<QRgb, ColorCount> Colors {
-        0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
-        0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
+    static constexpr std::array<QRgb, ColorCount> Colors{
+        0xFF000000,
+        0xFF800000,
+        0xFF008000,
+        0xFF808000,
+        0xFF000080,
+        0xFF800080,
+        0xFF008080,
+        0xFFC0C0C0,
+        0xFF808080,
+        0xFFFF0000,
+        0xFF00FF00,
+        0xFFFFFF00,
+        0xFF0000FF,
+        0xFFFF00FF,
+        0xFF00FFFF,
+        0xFFFFFFFF,
     };
 
     // Values outside the table come back unchanged, so callers can still range-check the result.

@@ -10,7 +10,8 @@ constexpr int ColorCellHeight = 12;
 
 QRect TStripLayout::ColorCell(int number)
 {
-    return {CellWidth * (number % Columns) + 1, ColorCellHeight * (number / Columns) + 1, CellWidth, ColorCellHeight};
+    return {CellWidth * (number % Columns) + 1, ColorCellHeight * (number / Columns) + 1, CellWidth,
+        ColorCellHeight};
 }
 
 QRect TStripLayout::WidthCell(int width)

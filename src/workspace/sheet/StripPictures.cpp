@@ -12,7 +12,7 @@ constexpr QRgb FrameColor = 0xFF000000;
 constexpr QRgb GridColor = 0xFF606060;
 constexpr QRgb PaperColor = 0xFFFFF8DC;  // a warm light cream behind the width bars
 constexpr QRgb BarColor = 0xFF000000;
-constexpr int BarTop = 3;                // first and last row of every bar in its cell
+constexpr int BarTop = 3;  // first and last row of every bar in its cell
 constexpr int BarBottom = 20;
 
 // The grid line sits on each cell's last column and row, so every cell (and every indicator
@@ -62,7 +62,8 @@ QImage TStripPictures::WidthStrip()
         stroke.LineTo({middle, BarBottom - (width - 1) / 2});
         for (int y = 0; y < cell.height(); ++y)
             for (int x = 0; x < cell.width(); ++x)
-                image.setPixel(cell.left() + x, cell.top() + y, stroke.Pixel(x, y) == 0 ? BarColor : PaperColor);
+                image.setPixel(
+                    cell.left() + x, cell.top() + y, stroke.Pixel(x, y) == 0 ? BarColor : PaperColor);
     }
     QPainter painter(&image);
     for (int width = 1; width <= TSheet::MaxPenWidth; ++width)

@@ -13,7 +13,7 @@ constexpr double WorldUnitsPerSheetUnit = 10.0;
 // Rates per millisecond of the previous frame and per count of mouse movement.
 constexpr double TiltSpeed = 0.0015;  // radians, up and down over the turtle
 constexpr double SwingSpeed = 0.002;  // radians, around the vertical
-constexpr double PullSpeed = 0.4;     // world units
+constexpr double PullSpeed = 0.4;  // world units
 
 // Turning never takes the camera lower than this above the floor.
 constexpr double MinHeight = 200.0;
@@ -36,7 +36,7 @@ constexpr double MinTilt = 1e-3;
 
 TMatrix4 Identity()
 {
-    TMatrix4 m {};
+    TMatrix4 m{};
     for (int i = 0; i < 4; ++i)
         m[i][i] = 1.0;
     return m;
@@ -61,13 +61,14 @@ std::array<float, 3> Aim(double dx, double dy, double dz, double heading)
         }
     }
     const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-    return { static_cast<float>(dx / length), static_cast<float>(dy / length), static_cast<float>(dz / length) };
+    return {
+        static_cast<float>(dx / length), static_cast<float>(dy / length), static_cast<float>(dz / length)};
 }
 
 }  // namespace
 
 TCameraNavigator::TCameraNavigator()
-    : FCameraOffset { 0.0, 0.0, 0.0, 1.0 }
+    : FCameraOffset{0.0, 0.0, 0.0, 1.0}
     , FCameraRotation(Identity())
     , FTurtleMatrix(Identity())
 {
@@ -75,7 +76,7 @@ TCameraNavigator::TCameraNavigator()
 
 void TCameraNavigator::ResetCamera(double x, double y, double z)
 {
-    FCameraOffset = { x, y, z, 1.0 };
+    FCameraOffset = {x, y, z, 1.0};
     FCameraRotation = Identity();
     FTurtleMatrix = Identity();
 }
@@ -102,8 +103,8 @@ void TCameraNavigator::Turn(const input::MouseState& State, double t)
 void TCameraNavigator::Pull(const input::MouseState& State, double t)
 {
     double d = State.y * t * PullSpeed;
-    const double distance = std::sqrt(FCameraOffset[0] * FCameraOffset[0] + FCameraOffset[1] * FCameraOffset[1]
-                                      + FCameraOffset[2] * FCameraOffset[2]);
+    const double distance = std::sqrt(FCameraOffset[0] * FCameraOffset[0]
+        + FCameraOffset[1] * FCameraOffset[1] + FCameraOffset[2] * FCameraOffset[2]);
     if (!(distance > 0.0))
         return;  // no line through the turtle to move along
     if ((distance < MinDistance && d < 0.0) || (distance > MaxDistance && d > 0.0))
@@ -151,9 +152,9 @@ TCameraView TCameraNavigator::UpdateCamera(const TurtleState& turtle)
     BuildTurtleMatrix(turtle);
     const TVector4 P = TransformVector(FTurtleMatrix, FCameraOffset);
     TCameraView view;
-    view.Position = { static_cast<float>(P[0]), static_cast<float>(P[1]), static_cast<float>(P[2]) };
-    view.Direction = Aim(WorldUnitsPerSheetUnit * turtle.X - P[0], -P[1], WorldUnitsPerSheetUnit * turtle.Y - P[2],
-                         turtle.Heading);
+    view.Position = {static_cast<float>(P[0]), static_cast<float>(P[1]), static_cast<float>(P[2])};
+    view.Direction = Aim(WorldUnitsPerSheetUnit * turtle.X - P[0], -P[1],
+        WorldUnitsPerSheetUnit * turtle.Y - P[2], turtle.Heading);
     return view;
 }
 
@@ -165,7 +166,7 @@ bool TCameraNavigator::CursorInViewport(const QPoint& cursor, const QRect& viewp
 
 TVector4 TCameraNavigator::TransformVector(const TMatrix4& M, const TVector4& v)
 {
-    TVector4 result {};
+    TVector4 result{};
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
             result[i] += M[i][j] * v[j];

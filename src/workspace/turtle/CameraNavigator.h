@@ -51,7 +51,7 @@ private:
     void BuildCameraRotation(double a, double b);
     void BuildTurtleMatrix(const TurtleState& turtle);
 
-    TVector4 FCameraOffset;    // w is always 1
+    TVector4 FCameraOffset;  // w is always 1
     TMatrix4 FCameraRotation;  // the rotation of the current drag
-    TMatrix4 FTurtleMatrix;    // the turtle's heading and place in the world
+    TMatrix4 FTurtleMatrix;  // the turtle's heading and place in the world
 };

@@ -8,7 +8,7 @@
 namespace {
 
 // Speeds per millisecond of the previous frame, so that a command takes as long at any frame rate.
-constexpr double MoveSpeed = 0.03;   // sheet units
+constexpr double MoveSpeed = 0.03;  // sheet units
 constexpr double TurnSpeed = 0.001;  // radians, for turns and for the angle a circle sweeps
 // A move steps only once it has gathered a whole unit: fast frames then do nothing at all instead
 // of drawing lines shorter than a pixel and uploading the sheet for each.
@@ -18,7 +18,10 @@ constexpr double FullCircle = 2.0 * std::numbers::pi;
 constexpr double SquareCorner = std::numbers::pi / 2.0;  // a right turn
 constexpr int32_t SquareSidesAfterFirst = 3;
 
-double DegreesToRadians(int32_t degrees) { return static_cast<double>(degrees) * std::numbers::pi / 180.0; }
+double DegreesToRadians(int32_t degrees)
+{
+    return static_cast<double>(degrees) * std::numbers::pi / 180.0;
+}
 
 // Brings a coordinate that has left the sheet back onto its border; true when it had to.
 bool KeepOnSheet(double& coordinate)
@@ -43,7 +46,10 @@ TTurtleMotion::TTurtleMotion(TurtleState& turtle, MotionHost& host)
 }
 
 // The record's own defaults are the turtle's initial values.
-void TTurtleMotion::ResetTurtle() { FTurtle = TurtleState {}; }
+void TTurtleMotion::ResetTurtle()
+{
+    FTurtle = TurtleState{};
+}
 
 void TTurtleMotion::GoHome()
 {
@@ -52,13 +58,25 @@ void TTurtleMotion::GoHome()
     FTurtle.Heading = 0.0;
 }
 
-void TTurtleMotion::StartForward(int32_t position) { Start(msMove, position, -1); }
+void TTurtleMotion::StartForward(int32_t position)
+{
+    Start(msMove, position, -1);
+}
 
-void TTurtleMotion::StartBackward(int32_t position) { Start(msMove, -static_cast<double>(position), -1); }
+void TTurtleMotion::StartBackward(int32_t position)
+{
+    Start(msMove, -static_cast<double>(position), -1);
+}
 
-void TTurtleMotion::StartRight(int32_t position) { Start(msTurn, DegreesToRadians(position), -1); }
+void TTurtleMotion::StartRight(int32_t position)
+{
+    Start(msTurn, DegreesToRadians(position), -1);
+}
 
-void TTurtleMotion::StartLeft(int32_t position) { Start(msTurn, -DegreesToRadians(position), -1); }
+void TTurtleMotion::StartLeft(int32_t position)
+{
+    Start(msTurn, -DegreesToRadians(position), -1);
+}
 
 // The repeat count is left as it is: a circle never reads it.
 void TTurtleMotion::StartCircle(int32_t position)

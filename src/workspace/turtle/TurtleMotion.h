@@ -50,7 +50,7 @@ private:
 
     MotionState FMotion = msIdle;
     int32_t FRepeatCount = -1;  // sides of a square still to draw after this one; -1 for one command
-    double FRemaining = 0.0;    // distance or angle still to go, signed; a circle's swept angle
-    double FStep = 0.0;         // a move's gathered distance, a turn's last step, a circle's radius
-    double FSide = 0.0;         // the side of the square being drawn
+    double FRemaining = 0.0;  // distance or angle still to go, signed; a circle's swept angle
+    double FStep = 0.0;  // a move's gathered distance, a turn's last step, a circle's radius
+    double FSide = 0.0;  // the side of the square being drawn
 };

@@ -8,11 +8,11 @@
 struct TurtleState {
     uint8_t PenDown = 1;
     uint8_t Hidden = 0;
-    int32_t Character = 3;        // 1 to 3
-    int32_t ColorIndex = 12;      // pen colour index, 0 to 15
-    int32_t PenWidth = 2;         // 1 to 8 pixels
+    int32_t Character = 3;  // 1 to 3
+    int32_t ColorIndex = 12;  // pen colour index, 0 to 15
+    int32_t PenWidth = 2;  // 1 to 8 pixels
     int32_t BackgroundIndex = 8;  // 0 to 15
-    int32_t PenMode = 0;          // 0 draw, 1 erase, 2 invert (TPenMode)
+    int32_t PenMode = 0;  // 0 draw, 1 erase, 2 invert (TPenMode)
     double X = 0.0;
     double Y = 0.0;
     double Heading = 0.0;

@@ -24,9 +24,15 @@ TWorkspaceTexts::TWorkspaceTexts(const QLocale& locale)
 {
 }
 
-QString TWorkspaceTexts::TrackValue(int32_t position) { return QString::number(position); }
+QString TWorkspaceTexts::TrackValue(int32_t position)
+{
+    return QString::number(position);
+}
 
-TStatusPanels TWorkspaceTexts::InitialPanels() { return { "? / ?", "X = ??", "Y = ??", "K = ??" }; }
+TStatusPanels TWorkspaceTexts::InitialPanels()
+{
+    return {"? / ?", "X = ??", "Y = ??", "K = ??"};
+}
 
 TStatusPanels TWorkspaceTexts::Panels(const TurtleState& turtle, int32_t currentPage, int32_t pageCount) const
 {

@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 TAboutDlg::TAboutDlg(QWidget* parent)
-    : TSettingsDlg(parent, "O programie", {369, 300}, {8, 8, 353, 250}, 267, "OK"),
-      ProgramLabel(new QLabel("Oze 3D", this)),
-      VersionLabel(new QLabel(QString::fromUtf8("Wersja %1").arg(OZE_VERSION), this)),
-      TextLabel(new QLabel(this))
+    : TSettingsDlg(parent, "O programie", {369, 300}, {8, 8, 353, 250}, 267, "OK")
+    , ProgramLabel(new QLabel("Oze 3D", this))
+    , VersionLabel(new QLabel(QString::fromUtf8("Wersja %1").arg(OZE_VERSION), this))
+    , TextLabel(new QLabel(this))
 {
     CancelBtn->hide();
     OkBtn->move(CancelBtn->pos());

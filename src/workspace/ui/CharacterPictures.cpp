@@ -1,7 +1,7 @@
 #include "workspace/ui/CharacterPictures.h"
 
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -11,7 +11,11 @@ constexpr int PictureSize = 100;
 // A picture that reports left clicks; a disabled one takes none.
 class TPictureImage : public QLabel {
 public:
-    TPictureImage(QWidget* parent, std::function<void()> onClick) : QLabel(parent), FOnClick(std::move(onClick)) {}
+    TPictureImage(QWidget* parent, std::function<void()> onClick)
+        : QLabel(parent)
+        , FOnClick(std::move(onClick))
+    {
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
@@ -38,7 +42,8 @@ QPixmap RedFrame()
 }  // namespace
 
 TCharacterPictures::TCharacterPictures(QWidget* dialog, std::vector<TPicturePicker::TPicture> pictures)
-    : Picker(pictures), SelImage(new QLabel(dialog))
+    : Picker(pictures)
+    , SelImage(new QLabel(dialog))
 {
     for (const TPicturePicker::TPicture& picture : pictures) {
         const int tag = picture.Tag;

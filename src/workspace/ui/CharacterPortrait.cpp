@@ -14,7 +14,7 @@ namespace {
 
 struct TTriangle {
     QPolygonF corners;  // on the picture plane, y down
-    float depth;        // larger is farther
+    float depth;  // larger is farther
     QColor color;
 };
 
@@ -46,13 +46,13 @@ QColor SurfaceColor(const rm::MeshGroup& group, const rm::MeshVertex* v)
 
 }  // namespace
 
-QImage TCharacterPortrait::Render(const void* data, size_t size, int pixels, rm::TextureCallback textures,
-                                  void* argument)
+QImage TCharacterPortrait::Render(
+    const void* data, size_t size, int pixels, rm::TextureCallback textures, void* argument)
 {
     QImage portrait(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     portrait.fill(Qt::transparent);
     rm::Result error = rm::ok;
-    const auto file = rm::XFile::read(rm::LoadSource {{}, data, size}, rm::loadFromMemory, &error);
+    const auto file = rm::XFile::read(rm::LoadSource{{}, data, size}, rm::loadFromMemory, &error);
     if (!file)
         return portrait;
 
@@ -84,7 +84,8 @@ QImage TCharacterPortrait::Render(const void* data, size_t size, int pixels, rm:
                 triangle.depth = depth;
                 const float shade = 0.45f + 0.55f * std::max(0.0f, rm::dot(normal, light));
                 const QColor base = SurfaceColor(group, v);
-                triangle.color = QColor::fromRgbF(base.redF() * shade, base.greenF() * shade, base.blueF() * shade);
+                triangle.color
+                    = QColor::fromRgbF(base.redF() * shade, base.greenF() * shade, base.blueF() * shade);
                 bounds = bounds.united(triangle.corners.boundingRect());
                 triangles.push_back(std::move(triangle));
             }
@@ -93,7 +94,8 @@ QImage TCharacterPortrait::Render(const void* data, size_t size, int pixels, rm:
     if (triangles.empty() || bounds.width() <= 0 || bounds.height() <= 0)
         return portrait;
 
-    std::sort(triangles.begin(), triangles.end(), [](const TTriangle& a, const TTriangle& b) { return a.depth > b.depth; });
+    std::sort(triangles.begin(), triangles.end(),
+        [](const TTriangle& a, const TTriangle& b) { return a.depth > b.depth; });
     const double margin = pixels * 0.06;
     const double scale = (pixels - 2 * margin) / std::max(bounds.width(), bounds.height());
     QPainter painter(&portrait);

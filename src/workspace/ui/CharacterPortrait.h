@@ -16,5 +16,5 @@ public:
 
     // A transparent picture when the bytes hold no mesh.
     static QImage Render(const void* data, size_t size, int pixels, rm::TextureCallback textures = nullptr,
-                         void* argument = nullptr);
+        void* argument = nullptr);
 };

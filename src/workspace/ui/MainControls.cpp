@@ -111,7 +111,8 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
     for (QLabel* strip : {ColorImage, WidthImage})
         strip->setCursor(Qt::PointingHandCursor);
 
-    PenBtn = speedButton(client, 8, 344, "Podnies/Opuśc", TGlyphs::Toggle(Glyph::PenUp, Glyph::PenDown, kGlyph));
+    PenBtn
+        = speedButton(client, 8, 344, "Podnies/Opuśc", TGlyphs::Toggle(Glyph::PenUp, Glyph::PenDown, kGlyph));
     PenBtn->setCheckable(true);
     PenBtn->setChecked(true);
     FillBtn = speedButton(client, 48, 344, "Wypełnij", TGlyphs::Icon(Glyph::Fill, kGlyph));
@@ -123,7 +124,8 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
     ShapeBtn = speedButton(client, 8, 376, "Postać", TGlyphs::Icon(Glyph::Shape, kGlyph));
     NewPageBtn = speedButton(client, 48, 376, "Dodaj stronę", TGlyphs::Icon(Glyph::NewPage, kGlyph));
     DelPageBtn = speedButton(client, 80, 376, "Usuń stronę", TGlyphs::Icon(Glyph::DeletePage, kGlyph));
-    PrevPageBtn = speedButton(client, 112, 376, "Poprzednia strona", TGlyphs::Icon(Glyph::PreviousPage, kGlyph));
+    PrevPageBtn
+        = speedButton(client, 112, 376, "Poprzednia strona", TGlyphs::Icon(Glyph::PreviousPage, kGlyph));
     NextPageBtn = speedButton(client, 144, 376, "Następna strona", TGlyphs::Icon(Glyph::NextPage, kGlyph));
 
     Label1 = label(client, QRect(224, 360, 400, 13), "Lewy przycisk myszy w polu żółwia obraca kamerę.");
@@ -153,7 +155,7 @@ void TMainControls::BuildMenu(QMenuBar* menu)
         return sub;
     };
     const auto item = [](QMenu* parent, const char* caption, const char* hint, bool enabled = true,
-                         std::optional<Glyph> image = std::nullopt) {
+                          std::optional<Glyph> image = std::nullopt) {
         QAction* action = parent->addAction(QString::fromUtf8(caption));
         action->setStatusTip(QString::fromUtf8(hint));
         action->setEnabled(enabled);
@@ -192,7 +194,8 @@ void TMainControls::BuildMenu(QMenuBar* menu)
     HelpMenu = top("Pomo&c", "Pomoc i opis lekcji");
     ContHelpMenu = item(HelpMenu, "&Wprowadzenie", "Podstawowe informacjie o programie", true, Glyph::Help);
     HelpMenu->addSeparator();
-    TutorMenu = item(HelpMenu, "&Nauczyciel", "Wyswietlenie informacji z opisem przykładów", true, Glyph::Teacher);
+    TutorMenu
+        = item(HelpMenu, "&Nauczyciel", "Wyswietlenie informacji z opisem przykładów", true, Glyph::Teacher);
     HelpMenu->addSeparator();
     AboutMenu = item(HelpMenu, "&O programie", "Wyświetlenie informacji o programie");
 }

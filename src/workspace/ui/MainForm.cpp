@@ -4,8 +4,8 @@
 #include "platform/win/Clock.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/DXViewport.h"
-#include "workspace/turtle/AnimationEntry.h"
 #include "workspace/glyphs/Glyphs.h"
+#include "workspace/turtle/AnimationEntry.h"
 #include "workspace/ui/ProgressForm.h"
 #include "workspace/ui/WorkspaceSettings.h"
 
@@ -26,12 +26,15 @@ constexpr uint32_t kStatusRefreshMs = 700;
 
 }  // namespace
 
-TMainForm::TMainForm() : FClient(new QWidget(this)), DXCore(FClient), FTexts(QLocale())
+TMainForm::TMainForm()
+    : FClient(new QWidget(this))
+    , DXCore(FClient)
+    , FTexts(QLocale())
 {
     setWindowTitle("Oze 3D");
     setWindowIcon(TGlyphs::Icon(Glyph::Turtle, 32));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font("DejaVu Sans");
     font.setPixelSize(11);
     setFont(font);
@@ -113,8 +116,9 @@ bool TMainForm::StartUp()
     FFloorTexture = TDXCore::GetTexture();
     // Without the floor's 256 x 256 palette picture there is nothing to draw on.
     const rm::Image* floor = FFloorTexture ? &FFloorTexture->image() : nullptr;
-    if (!FFloorFrame || FFloorFrame->visuals().empty() || !floor || !floor->paletted ||
-        floor->width != TSheet::Size || floor->height != TSheet::Size || floor->bytesPerLine < TSheet::Size) {
+    if (!FFloorFrame || FFloorFrame->visuals().empty() || !floor || !floor->paletted
+        || floor->width != TSheet::Size || floor->height != TSheet::Size
+        || floor->bytesPerLine < TSheet::Size) {
         FailStartUp("Can't find 00.x");
         return false;
     }
@@ -173,7 +177,7 @@ void TMainForm::FrameLoop()
         FramePacer.SetRefreshRate(shownOn->refreshRate());
     uint32_t t = 0;
     uint32_t sum = 0;
-    input::MouseState state {};
+    input::MouseState state{};
     while (DXCore.Running) {
         FramePacer.BeginFrame();
         const uint32_t start = win::tickCount();
@@ -259,8 +263,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         FRecoveryTimer.stop();
         FDocument.Store().RemoveRecovery();
         event->accept();
-    }
-    else
+    } else
         event->ignore();
 }
 

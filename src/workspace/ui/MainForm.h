@@ -10,6 +10,9 @@
 #include "scene3d/DXScene.h"
 #include "scene3d/DXSound.h"
 #include "scene3d/FramePacer.h"
+#include "workspace/notebook/NotebookDocument.h"
+#include "workspace/notebook/RecoveryTimer.h"
+#include "workspace/notebook/UndoHistory.h"
 #include "workspace/sheet/Notebook.h"
 #include "workspace/sheet/PenSettings.h"
 #include "workspace/sheet/Sheet.h"
@@ -18,9 +21,6 @@
 #include "workspace/turtle/TurtleMotion.h"
 #include "workspace/turtle/TurtleState.h"
 #include "workspace/turtle/WorkspaceTexts.h"
-#include "workspace/notebook/NotebookDocument.h"
-#include "workspace/notebook/RecoveryTimer.h"
-#include "workspace/notebook/UndoHistory.h"
 #include "workspace/ui/MainControls.h"
 
 #include <QMainWindow>
@@ -194,9 +194,9 @@ private:
     std::unique_ptr<TJoinFile> FArchive;
     TurtleState FTurtle;
     TSheet FSheet;
-    TPenSettings FPen {FTurtle, FSheet};
-    TNotebook FNotebook {FTurtle, FSheet};
-    TTurtleMotion FMotionEngine {FTurtle, *this};
+    TPenSettings FPen{FTurtle, FSheet};
+    TNotebook FNotebook{FTurtle, FSheet};
+    TTurtleMotion FMotionEngine{FTurtle, *this};
     TCameraNavigator FCamera;
     TWorkspaceTexts FTexts;
     int32_t FAnimation = 0;
@@ -209,7 +209,7 @@ private:
     rm::Frame* FFloorFrame = nullptr;
     rm::Texture* FFloorTexture = nullptr;
     bool FStarted = false;  // the 3D world, the sheet and the notebook exist
-    bool FClosed = false;             // a close was accepted; the start-up goes no further
+    bool FClosed = false;  // a close was accepted; the start-up goes no further
     bool FCloseAfterCommand = false;  // a close came during a command; it is done at the end
     bool FRefusingInput = false;
 };

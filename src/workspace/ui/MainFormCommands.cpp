@@ -18,13 +18,14 @@
 void TMainForm::ConnectCommands()
 {
     const auto command = [this](QToolButton* button, void (TTurtleMotion::*start)(int32_t), QSlider* track,
-                                QLabel* label) {
+                             QLabel* label) {
         connect(button, &QToolButton::clicked, this, [this, start, track] { StartCommand(start, track); });
         connect(track, &QSlider::valueChanged, label,
-                [label](int value) { label->setText(TWorkspaceTexts::TrackValue(value)); });
+            [label](int value) { label->setText(TWorkspaceTexts::TrackValue(value)); });
     };
     command(Controls.ForwardBtn, &TTurtleMotion::StartForward, Controls.ForwardTrack, Controls.ForwardLabel);
-    command(Controls.BackwardBtn, &TTurtleMotion::StartBackward, Controls.BackwardTrack, Controls.BackwardLabel);
+    command(
+        Controls.BackwardBtn, &TTurtleMotion::StartBackward, Controls.BackwardTrack, Controls.BackwardLabel);
     command(Controls.RightBtn, &TTurtleMotion::StartRight, Controls.RightTrack, Controls.RightLabel);
     command(Controls.LeftBtn, &TTurtleMotion::StartLeft, Controls.LeftTrack, Controls.LeftLabel);
     command(Controls.CircleBtn, &TTurtleMotion::StartCircle, Controls.CircleTrack, Controls.CircleLabel);
@@ -38,7 +39,8 @@ void TMainForm::ConnectCommands()
     connect(Controls.NewPageBtn, &QToolButton::clicked, this, [this] {
         if (FStarted) {
             const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
-            const TPageAction action = FNotebook.NewPageBtnClick(shift, [this](TurtleState& state) { ResetTurtle(state); });
+            const TPageAction action
+                = FNotebook.NewPageBtnClick(shift, [this](TurtleState& state) { ResetTurtle(state); });
             // Undo steps are kept by the page's place, which adding a page shifts.
             if (action.Message.isEmpty())
                 FUndo.Clear();
@@ -75,8 +77,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (FRefusingInput && RefusesInput(watched, event))
         return true;
-    if (event->type() == QEvent::MouseButtonRelease &&
-        (watched == Controls.ColorImage || watched == Controls.WidthImage)) {
+    if (event->type() == QEvent::MouseButtonRelease
+        && (watched == Controls.ColorImage || watched == Controls.WidthImage)) {
         // The point is where the cursor is now, in the strip's own coordinates.
         auto* strip = static_cast<QWidget*>(watched);
         const QPoint at = strip->mapFromGlobal(QCursor::pos());
@@ -178,7 +180,7 @@ void TMainForm::HomeBtnClick()
 
 void TMainForm::ResetTurtle(TurtleState& state)
 {
-    state = TurtleState {};
+    state = TurtleState{};
     if (&state != &FTurtle)
         return;
     ShowIndicator(FPen.SetPenColor(FTurtle.ColorIndex));
@@ -323,7 +325,8 @@ void TMainForm::ShowBtnClick()
 void TMainForm::ApplyPageAction(const TPageAction& action)
 {
     if (!action.Message.isEmpty()) {
-        win::messageBox(action.Message.toStdString(), TNotebook::MessageTitle, win::mbOk | win::mbIconExclamation);
+        win::messageBox(
+            action.Message.toStdString(), TNotebook::MessageTitle, win::mbOk | win::mbIconExclamation);
         return;
     }
     if (action.NotebookModified)

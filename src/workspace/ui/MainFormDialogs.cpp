@@ -86,7 +86,8 @@ void TMainForm::PenMenuClick()
         return;
     RememberPage();
     const TurtleState before = FTurtle;
-    for (const TIndicatorUpdate& update : TSettingsExchange::ApplyPen(TSettingsExchange::ReadPen(PenDlg->Fields()), FTurtle, FPen))
+    for (const TIndicatorUpdate& update :
+        TSettingsExchange::ApplyPen(TSettingsExchange::ReadPen(PenDlg->Fields()), FTurtle, FPen))
         ShowIndicator(update);
     SetPenDown(FTurtle.PenDown);
     if (FTurtle != before)
@@ -154,8 +155,8 @@ void TMainForm::ShowPortraits()
         const std::string entry = TAnimationEntry::Name(character, FAnimation);
         QImage portrait;
         if (FArchive->Read(entry.c_str(), data, size))
-            portrait = TCharacterPortrait::Render(data.get(), static_cast<size_t>(size), TCharacterPortrait::Size,
-                                                  LoadTextureCallback, nullptr);
+            portrait = TCharacterPortrait::Render(data.get(), static_cast<size_t>(size),
+                TCharacterPortrait::Size, LoadTextureCallback, nullptr);
         portraits[static_cast<size_t>(character - 1)] = QPixmap::fromImage(portrait);
     }
     ShapeDlg->Pictures.SetPortraits(portraits);
@@ -195,4 +196,3 @@ void TMainForm::TutorBtnClick()
 {
     HelpWindow->ShowContents("OzeLess");
 }
-

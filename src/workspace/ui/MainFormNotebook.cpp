@@ -205,7 +205,8 @@ void TMainForm::PrintMenuClick()
     dialog.setOptions(QAbstractPrintDialog::PrintCurrentPage);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const int page = printer.printRange() == QPrinter::CurrentPage ? FNotebook.CurrentPage() : TPageExport::AllPages;
+    const int page
+        = printer.printRange() == QPrinter::CurrentPage ? FNotebook.CurrentPage() : TPageExport::AllPages;
     const auto pictures = TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page);
     if (!TPrintLayout::Print(printer, FDocument.NotebookName(), pictures))
         Ask(QString::fromUtf8(PrintFailedText), win::mbOk | win::mbIconExclamation);
@@ -222,8 +223,8 @@ void TMainForm::ExportMenuClick()
     if (folder.isEmpty())
         return;
     const int page = which == win::idYes ? TPageExport::AllPages : FNotebook.CurrentPage();
-    const QString message =
-        TPageExport::Export(folder, FDocument.NotebookName(), TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page));
+    const QString message = TPageExport::Export(
+        folder, FDocument.NotebookName(), TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page));
     if (!message.isEmpty())
         Ask(message, win::mbOk | win::mbIconExclamation);
 }
@@ -243,8 +244,8 @@ void TMainForm::RememberPage()
 
 void TMainForm::UpdateUndoMenu()
 {
-    Controls.UndoMenu->setEnabled(FStarted && FMotionEngine.Motion() == msIdle &&
-                                  FUndo.CanUndo(FNotebook.CurrentPage()));
+    Controls.UndoMenu->setEnabled(
+        FStarted && FMotionEngine.Motion() == msIdle && FUndo.CanUndo(FNotebook.CurrentPage()));
 }
 
 void TMainForm::UndoBtnClick()

@@ -7,9 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TNotebookDlg::TNotebookDlg(QWidget* parent, const char* caption, QSize client, QRect bevel, int buttonsTop,
-                           const char* okText)
-    : TSettingsDlg(parent, caption, client, bevel, buttonsTop, okText), FileName(new QLineEdit(this))
+TNotebookDlg::TNotebookDlg(
+    QWidget* parent, const char* caption, QSize client, QRect bevel, int buttonsTop, const char* okText)
+    : TSettingsDlg(parent, caption, client, bevel, buttonsTop, okText)
+    , FileName(new QLineEdit(this))
 {
     // Tab goes from the name to the buttons, made before it.
     setTabOrder(FileName, OkBtn);
@@ -25,7 +26,8 @@ int TNotebookDlg::ShowModal()
 void TNotebookDlg::accept()
 {
     if (!TNotebookName::Valid(FileName->text())) {
-        win::messageBox(TNotebookName::RuleText, TNotebookDocument::Title, win::mbOk | win::mbIconExclamation);
+        win::messageBox(
+            TNotebookName::RuleText, TNotebookDocument::Title, win::mbOk | win::mbIconExclamation);
         FileName->setFocus();
         FileName->selectAll();
         return;

@@ -18,5 +18,6 @@ public:
     QLineEdit* FileName;
 
 protected:
-    TNotebookDlg(QWidget* parent, const char* caption, QSize client, QRect bevel, int buttonsTop, const char* okText);
+    TNotebookDlg(
+        QWidget* parent, const char* caption, QSize client, QRect bevel, int buttonsTop, const char* okText);
 };

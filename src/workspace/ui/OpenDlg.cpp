@@ -9,9 +9,9 @@
 #include <QScrollBar>
 
 TOpenDlg::TOpenDlg(QWidget* parent)
-    : TNotebookDlg(parent, "Otwórz zeszyt", {361, 340}, {8, 8, 345, 281}, 302, "OK"),
-      NotebookList(new QListWidget(this)),
-      ScrollBar1(NotebookList->verticalScrollBar())
+    : TNotebookDlg(parent, "Otwórz zeszyt", {361, 340}, {8, 8, 345, 281}, 302, "OK")
+    , NotebookList(new QListWidget(this))
+    , ScrollBar1(NotebookList->verticalScrollBar())
 {
     auto* nameLabel = new QLabel("Nazwa zeszytu", this);
     nameLabel->move(24, 35);
@@ -27,7 +27,7 @@ TOpenDlg::TOpenDlg(QWidget* parent)
     NotebookList->setSpacing(2);
     NotebookList->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(NotebookList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { FileName->setText(item->data(Qt::UserRole).toString()); });
+        [this](QListWidgetItem* item) { FileName->setText(item->data(Qt::UserRole).toString()); });
     connect(NotebookList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         FileName->setText(item->data(Qt::UserRole).toString());
         accept();

@@ -9,8 +9,10 @@ constexpr int ItemHeight = 20;
 
 }  // namespace
 
-TRadioGroup::TRadioGroup(QWidget* parent, const char* caption, QRect geometry, std::initializer_list<const char*> items)
-    : QGroupBox(QString::fromUtf8(caption), parent), FGroup(new QButtonGroup(this))
+TRadioGroup::TRadioGroup(
+    QWidget* parent, const char* caption, QRect geometry, std::initializer_list<const char*> items)
+    : QGroupBox(QString::fromUtf8(caption), parent)
+    , FGroup(new QButtonGroup(this))
 {
     setGeometry(geometry);
     int top = 20;

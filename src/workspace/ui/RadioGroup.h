@@ -10,7 +10,8 @@ class QRadioButton;
 // A framed column of radio items, one of them selected, read and set by its place.
 class TRadioGroup : public QGroupBox {
 public:
-    TRadioGroup(QWidget* parent, const char* caption, QRect geometry, std::initializer_list<const char*> items);
+    TRadioGroup(
+        QWidget* parent, const char* caption, QRect geometry, std::initializer_list<const char*> items);
 
     // -1 when none is selected; setting a place outside the items selects none.
     int ItemIndex() const;

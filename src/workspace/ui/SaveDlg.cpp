@@ -6,7 +6,8 @@
 #include <algorithm>
 
 TSaveDlg::TSaveDlg(QWidget* parent)
-    : TNotebookDlg(parent, "Nazwa zeszytu", {313, 208}, {}, 168, "Ok"), HintLabel(new QLabel(QString::fromUtf8(HintText), this))
+    : TNotebookDlg(parent, "Nazwa zeszytu", {313, 208}, {}, 168, "Ok")
+    , HintLabel(new QLabel(QString::fromUtf8(HintText), this))
 {
     // Three lines were planned for the hint; in a larger font it takes what it needs, so that
     // the name rule is never cut off.

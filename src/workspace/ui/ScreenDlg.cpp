@@ -5,12 +5,13 @@
 #include "workspace/ui/RadioGroup.h"
 
 TScreenDlg::TScreenDlg(QWidget* parent)
-    : TSettingsDlg(parent, "Ustawienia ekranu", {313, 244}, {8, 8, 297, 194}, 211),
-      BGColorEdit(dialog::LabelledEdit(this, "Kolor tła", {16, 19}, {74, 16, 36, 21})),
-      Image1(dialog::Picture(this, {104, 46, 194, 32}, TStripPictures::ColorLegend())),
-      TableMode(new TRadioGroup(this, "Pole", {16, 88, 180, 84}, {"Zawija", "Rysuje poza polem", "Zatrzymuje na końcu pola"})),
-      WidthEdit(dialog::LabelledEdit(this, "Poziomo", {208, 92}, {208, 108, 80, 21})),
-      HeightEdit(dialog::LabelledEdit(this, "Pionowo", {208, 136}, {208, 152, 80, 21}))
+    : TSettingsDlg(parent, "Ustawienia ekranu", {313, 244}, {8, 8, 297, 194}, 211)
+    , BGColorEdit(dialog::LabelledEdit(this, "Kolor tła", {16, 19}, {74, 16, 36, 21}))
+    , Image1(dialog::Picture(this, {104, 46, 194, 32}, TStripPictures::ColorLegend()))
+    , TableMode(new TRadioGroup(
+          this, "Pole", {16, 88, 180, 84}, {"Zawija", "Rysuje poza polem", "Zatrzymuje na końcu pola"}))
+    , WidthEdit(dialog::LabelledEdit(this, "Poziomo", {208, 92}, {208, 108, 80, 21}))
+    , HeightEdit(dialog::LabelledEdit(this, "Pionowo", {208, 136}, {208, 152, 80, 21}))
 {
     TableMode->SetItemIndex(2);
     TableMode->setEnabled(false);

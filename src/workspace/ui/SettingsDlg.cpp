@@ -12,13 +12,14 @@ constexpr int ButtonGap = 8;
 
 }  // namespace
 
-TSettingsDlg::TSettingsDlg(QWidget* parent, const char* caption, QSize client, QRect bevel, int buttonsTop,
-                           const char* okText)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      OkBtn(new QPushButton(QString::fromUtf8(okText), this)),
-      CancelBtn(new QPushButton("Anuluj", this)),
-      Bevel(new QFrame(this))
+TSettingsDlg::TSettingsDlg(
+    QWidget* parent, const char* caption, QSize client, QRect bevel, int buttonsTop, const char* okText)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
+    , OkBtn(new QPushButton(QString::fromUtf8(okText), this))
+    , CancelBtn(new QPushButton("Anuluj", this))
+    , Bevel(new QFrame(this))
 {
     setWindowTitle(QString::fromUtf8(caption));
     setModal(true);

@@ -13,7 +13,7 @@ class TSettingsDlg : public QDialog {
 public:
     // `bevel` and the buttons' top are in client coordinates.
     TSettingsDlg(QWidget* parent, const char* caption, QSize client, QRect bevel, int buttonsTop,
-                 const char* okText = "Ok");
+        const char* okText = "Ok");
 
     // Shows the dialog modally: 1 when closed with OK, 2 with "Anuluj" or the close box.
     int ShowModal();

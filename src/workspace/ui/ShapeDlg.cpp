@@ -3,8 +3,9 @@
 using P = TPicturePicker;
 
 TShapeDlg::TShapeDlg(QWidget* parent)
-    : TSettingsDlg(parent, "Postać", {369, 191}, {8, 8, 353, 132}, 156),
-      Pictures(this, {{P::Reptile, {136, 24}, true}, {P::Snail, {248, 24}, true}, {P::Turtle, {24, 24}, true}})
+    : TSettingsDlg(parent, "Postać", {369, 191}, {8, 8, 353, 132}, 156)
+    , Pictures(
+          this, {{P::Reptile, {136, 24}, true}, {P::Snail, {248, 24}, true}, {P::Turtle, {24, 24}, true}})
 {
 }
 

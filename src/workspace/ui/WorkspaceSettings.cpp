@@ -6,8 +6,8 @@
 #include "scene3d/DXLight.h"
 #include "scene3d/DXScene.h"
 
-void ApplyWorkspaceSettings(TDXCore& core, TDXScene& scene, TDXCamera& camera, TDXLight& sun, TDXLight& ambient,
-                            TDXAnimation& character)
+void ApplyWorkspaceSettings(TDXCore& core, TDXScene& scene, TDXCamera& camera, TDXLight& sun,
+    TDXLight& ambient, TDXAnimation& character)
 {
     core.DXScene = &scene;
     core.Front = 1.0f;

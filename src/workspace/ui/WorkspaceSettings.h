@@ -10,5 +10,5 @@ class TDXScene;
 // 2000 behind the turtle, a white sun from the front left and white ambient light, on white;
 // the clipping planes; the character's speed and its walk cycle. Wires scene, lights and camera
 // together; the window adds its viewport, input and sound.
-void ApplyWorkspaceSettings(TDXCore& core, TDXScene& scene, TDXCamera& camera, TDXLight& sun, TDXLight& ambient,
-                            TDXAnimation& character);
+void ApplyWorkspaceSettings(TDXCore& core, TDXScene& scene, TDXCamera& camera, TDXLight& sun,
+    TDXLight& ambient, TDXAnimation& character);

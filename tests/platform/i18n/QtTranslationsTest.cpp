@@ -25,7 +25,8 @@ TEST(QtTranslationsTest, QtsOwnTextsReadPolish)
         {"QPlatformTheme", "&Yes", "&Tak"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QCoreApplication::translate(c.context, c.english), QString::fromUtf8(c.polish)) << c.english;
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.english), QString::fromUtf8(c.polish))
+            << c.english;
 }
 
 }  // namespace

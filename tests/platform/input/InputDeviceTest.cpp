@@ -39,8 +39,8 @@ protected:
     }
 
     // A device set up as the components set theirs up: polled, shared, foreground of `form`.
-    rm::Ref<input::Device> open(DeviceKind kind, DataFormat format,
-                                uint32_t flags = input::nonExclusive | input::foreground)
+    rm::Ref<input::Device> open(
+        DeviceKind kind, DataFormat format, uint32_t flags = input::nonExclusive | input::foreground)
     {
         input::Device* made = nullptr;
         EXPECT_EQ(service->createDevice(kind, &made), input::ok);
@@ -53,7 +53,7 @@ protected:
 
     input::MouseState readMouse(input::Device& mouse, input::Result expected = input::ok)
     {
-        input::MouseState state {};
+        input::MouseState state{};
         EXPECT_EQ(mouse.getState(sizeof state, &state), expected);
         return state;
     }
@@ -75,13 +75,14 @@ TEST_F(InputDeviceTest, MouseReportsMotionSinceTheLastReadAndItsButtons)
     EXPECT_EQ(state.x, 7);
     EXPECT_EQ(state.y, -10);
     EXPECT_EQ(state.wheel, 0);
-    EXPECT_EQ((std::array<uint8_t, 4> {state.buttons[0], state.buttons[1], state.buttons[2], state.buttons[3]}),
-              (std::array<uint8_t, 4> {0, 0, 0, 0}));
+    EXPECT_EQ(
+        (std::array<uint8_t, 4>{state.buttons[0], state.buttons[1], state.buttons[2], state.buttons[3]}),
+        (std::array<uint8_t, 4>{0, 0, 0, 0}));
 
     QCursor::setPos(300, 260);
     QTest::mousePress(form.windowHandle(), Qt::RightButton, {}, QPoint(200, 150));
     QWheelEvent notch(QPointF(200, 150), QPointF(400, 250), {}, QPoint(0, 120), Qt::RightButton, {},
-                      Qt::NoScrollPhase, false);
+        Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(form.windowHandle(), &notch);
     state = readMouse(*mouse);
     EXPECT_EQ(state.x, -7);
@@ -106,7 +107,7 @@ TEST_F(InputDeviceTest, KeyboardHoldsTheKeysPressedSinceTheAcquisition)
     QTest::keyPress(form.windowHandle(), Qt::Key_A);
     QTest::keyPress(form.windowHandle(), Qt::Key_Up);
 
-    std::array<uint8_t, input::keyboardStateSize> keys {};
+    std::array<uint8_t, input::keyboardStateSize> keys{};
     ASSERT_EQ(keyboard->getState(keys.size(), keys.data()), input::ok);
     EXPECT_EQ(keys[0x1E], input::pressed);
     EXPECT_EQ(keys[0xC8], input::pressed);
@@ -158,8 +159,8 @@ TEST_F(InputDeviceTest, DisabledWindowStillReadsTheMouse)
 
 TEST_F(InputDeviceTest, BackgroundDeviceReadsWhileAnotherWindowIsActive)
 {
-    rm::Ref<input::Device> mouse =
-        open(DeviceKind::mouse, DataFormat::mouse, input::nonExclusive | input::background);
+    rm::Ref<input::Device> mouse
+        = open(DeviceKind::mouse, DataFormat::mouse, input::nonExclusive | input::background);
     activate(other);
     ASSERT_EQ(mouse->acquire(), input::ok);
     QCursor::setPos(QCursor::pos() + QPoint(0, 3));
@@ -171,7 +172,7 @@ TEST_F(InputDeviceTest, SetUpIsCheckedAndRefusedWhileAcquired)
     input::Device* made = nullptr;
     ASSERT_EQ(service->createDevice(DeviceKind::mouse, &made), input::ok);
     rm::Ref<input::Device> mouse(made);
-    input::MouseState state {};
+    input::MouseState state{};
 
     EXPECT_EQ(mouse->acquire(), input::errInvalidParam) << "no data format yet";
     EXPECT_EQ(mouse->setDataFormat(DataFormat::keyboard), input::errInvalidParam);
@@ -190,7 +191,8 @@ TEST_F(InputDeviceTest, SetUpIsCheckedAndRefusedWhileAcquired)
         {&form, input::nonExclusive | input::foreground, input::ok},
     };
     for (const auto& level : levels)
-        EXPECT_EQ(mouse->setCooperativeLevel(level.window, level.flags), level.expected) << "flags " << level.flags;
+        EXPECT_EQ(mouse->setCooperativeLevel(level.window, level.flags), level.expected)
+            << "flags " << level.flags;
 
     ASSERT_EQ(mouse->setDataFormat(DataFormat::mouse), input::ok);
     ASSERT_EQ(mouse->acquire(), input::ok);

@@ -68,11 +68,14 @@ TEST(AudioBufferTest, ReadsAGaplessRunFromTheStartTime)
         std::vector<int16_t> heard;
     };
     const std::vector<Case> cases = {
-        {"sound from before the start is dropped", {ramp(990, 20, 1)}, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {"sound from before the start is dropped", {ramp(990, 20, 1)},
+            {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
         {"silence until sound that starts later", {ramp(1005, 3, 1)}, {0, 0, 0, 0, 0, 1, 2, 3}},
         {"a gap in the film is silent", {ramp(1000, 2, 1), ramp(1032, 2, 7)}, withGap({1, 2}, 30, {7, 8})},
-        {"time stamps a little off are taken as they come", {ramp(1000, 2, 1), ramp(1010, 2, 5)}, {1, 2, 5, 6}},
-        {"sound again from long before is dropped", {ramp(1000, 3, 1), ramp(900, 105, 100)}, {1, 2, 3, 203, 204}},
+        {"time stamps a little off are taken as they come", {ramp(1000, 2, 1), ramp(1010, 2, 5)},
+            {1, 2, 5, 6}},
+        {"sound again from long before is dropped", {ramp(1000, 3, 1), ramp(900, 105, 100)},
+            {1, 2, 3, 203, 204}},
     };
     for (const Case& c : cases) {
         AudioBuffer buffer(10000);
@@ -255,17 +258,17 @@ TEST(SoundTimelineTest, TellsTheFilmTimeOfWhatTheDevicePlays)
 {
     using Mark = media::SoundTimeline::Mark;
     media::SoundTimeline timeline(1000);
-    timeline.add(100, Mark{1, 5000000, true});   // 100 ms of the film from 5 s on
-    timeline.add(50, Mark{1, 5100000, false});   // waiting for the decoder
-    timeline.add(20, std::nullopt);              // paused
-    timeline.add(100, Mark{2, 9000000, true});   // after a seek
+    timeline.add(100, Mark{1, 5000000, true});  // 100 ms of the film from 5 s on
+    timeline.add(50, Mark{1, 5100000, false});  // waiting for the decoder
+    timeline.add(20, std::nullopt);  // paused
+    timeline.add(100, Mark{2, 9000000, true});  // after a seek
     struct Case {
         int64_t deviceFrame;
         std::optional<int64_t> filmUs;
         uint64_t serial;
     };
     for (const Case c : {Case{0, 5000000, 1}, Case{40, 5040000, 1}, Case{120, 5100000, 1}, Case{160, {}, 0},
-                         Case{170, 9000000, 2}, Case{269, 9099000, 2}, Case{400, 9100000, 2}}) {
+             Case{170, 9000000, 2}, Case{269, 9099000, 2}, Case{400, 9100000, 2}}) {
         const std::optional<Mark> mark = timeline.at(c.deviceFrame);
         ASSERT_EQ(mark.has_value(), c.filmUs.has_value()) << c.deviceFrame;
         if (mark) {

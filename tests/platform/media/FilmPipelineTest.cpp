@@ -113,7 +113,8 @@ TEST(FilmPipelineTest, DecodesEveryPictureInOrderAndAllTheSound)
     Film film(patternFilm(), true);
     film.sound->start(0);
     int64_t pictures = 0;
-    while (!film.pipeline->frames().atEnd() || !film.sound->endUs() || film.sound->readTimeUs() < *film.sound->endUs()) {
+    while (!film.pipeline->frames().atEnd() || !film.sound->endUs()
+        || film.sound->readTimeUs() < *film.sound->endUs()) {
         film.readSound(4800);
         if (std::optional<VideoFrame> picture = film.pipeline->frames().takeFirst()) {
             ASSERT_EQ(picture->index, pictures);
@@ -136,7 +137,7 @@ TEST(FilmPipelineTest, AnExactSeekShowsExactlyTheFrameAskedForAndGoesOnFromIt)
     };
     // Key frames every 25: before, on and after them, both ends, and beyond both ends.
     for (const Case c : {Case{137, 137}, Case{0, 0}, Case{24, 24}, Case{25, 25}, Case{26, 26}, Case{399, 399},
-                         Case{398, 398}, Case{1, 1}, Case{400, 399}, Case{-5, 0}}) {
+             Case{398, 398}, Case{1, 1}, Case{400, 399}, Case{-5, 0}}) {
         std::optional<VideoFrame> picture = film.seek(c.asked);
         ASSERT_TRUE(picture) << c.asked;
         EXPECT_EQ(picture->index, c.shown) << c.asked;
@@ -168,9 +169,9 @@ TEST(FilmPipelineTest, AKeyFrameSeekShowsTheKeyFrameNearestToTheTarget)
         int64_t asked, shown;
     };
     // The long film has a key frame every 300 frames, the short one every 25.
-    for (const Case c : {Case{patternFilm(), 137, 125}, Case{patternFilm(), 138, 150}, Case{patternFilm(), 10, 0},
-                         Case{longGopFilm(), 1000, 900}, Case{longGopFilm(), 1100, 1200},
-                         Case{longGopFilm(), 1499, 1200}}) {
+    for (const Case c : {Case{patternFilm(), 137, 125}, Case{patternFilm(), 138, 150},
+             Case{patternFilm(), 10, 0}, Case{longGopFilm(), 1000, 900}, Case{longGopFilm(), 1100, 1200},
+             Case{longGopFilm(), 1499, 1200}}) {
         Film film(c.film);
         std::optional<VideoFrame> picture = film.seek(c.asked, false);
         ASSERT_TRUE(picture) << c.asked;
@@ -215,9 +216,11 @@ TEST(FilmPipelineTest, AFrameThatRepeatsThePreviousOneShowsThatOne)
     }
     if (indices[5] == 5)
         GTEST_SKIP() << "this ffmpeg writes no empty chunk: nothing to check";
-    EXPECT_EQ(film.pipeline->source().frameCount(), 400 + indices[5] - 5) << "the header counts the empty chunks too";
+    EXPECT_EQ(film.pipeline->source().frameCount(), 400 + indices[5] - 5)
+        << "the header counts the empty chunks too";
     for (int64_t frame = 5; frame >= 0; --frame) {
-        const size_t onScreen = size_t(std::upper_bound(indices.begin(), indices.end(), frame) - indices.begin() - 1);
+        const size_t onScreen
+            = size_t(std::upper_bound(indices.begin(), indices.end(), frame) - indices.begin() - 1);
         const std::optional<VideoFrame> picture = film.seek(frame);
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->index, indices[onScreen]) << frame;
@@ -333,7 +336,7 @@ TEST(FilmPipelineTest, DamagedFilmsPlayWhatIsLeftWithoutCrashing)
         int64_t fewestPictures, mostPictures;
     };
     for (const Case c : {Case{"cut50", 150, 210}, Case{"cut90", 330, 370}, Case{"scrambled", 0, 400},
-                         Case{"zeroed", 0, 400}}) {
+             Case{"zeroed", 0, 400}}) {
         std::optional<Film> damaged;
         try {
             damaged.emplace(TestFilm::damaged(film, c.how), true);

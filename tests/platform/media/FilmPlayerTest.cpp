@@ -62,7 +62,7 @@ TEST_F(FilmPlayerTest, OpensAtTheFirstFrameAndSeeksToExactlyTheFrameAsked)
         int64_t asked, position, shown;
     };
     for (const Case c : {Case{137, 137, 137}, Case{26, 26, 26}, Case{399, 399, 399}, Case{1, 1, 1},
-                         Case{400, 400, 399}, Case{9999, 400, 399}, Case{-3, 0, 0}}) {
+             Case{400, 400, 399}, Case{9999, 400, 399}, Case{-3, 0, 0}}) {
         player.setPosition(c.asked);
         EXPECT_EQ(player.position(), c.position) << c.asked << ": the position is the one asked for at once";
         ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isSeeking(); }, 10000));

@@ -14,12 +14,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
-#include <string>
-#include <utility>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,7 +48,8 @@ Tone measure(const QByteArray& recording, int rate)
         for (size_t i = start + 1; i < start + window; ++i) {
             energy += double(samples[i]) * samples[i];
             if (samples[i - 1] < 0 && samples[i] >= 0) {
-                const double at = double(i - 1) + double(-samples[i - 1]) / double(samples[i] - samples[i - 1]);
+                const double at
+                    = double(i - 1) + double(-samples[i - 1]) / double(samples[i] - samples[i - 1]);
                 first = first < 0 ? at : first;
                 last = at;
                 ++periods;
@@ -59,7 +60,8 @@ Tone measure(const QByteArray& recording, int rate)
             pitches.push_back(periods * double(rate) / (last - first));
     }
     if (!pitches.empty()) {
-        std::nth_element(pitches.begin(), pitches.begin() + std::ptrdiff_t(pitches.size() / 2), pitches.end());
+        std::nth_element(
+            pitches.begin(), pitches.begin() + std::ptrdiff_t(pitches.size() / 2), pitches.end());
         tone.hz = pitches[pitches.size() / 2];
     }
     return tone;
@@ -75,14 +77,16 @@ public:
             recording_ += parec_.readAllStandardOutput();
             arrivals_.push_back({steadyUs(), before});
         });
-        parec_.start(QStringLiteral("parec"), {"-d", "test.monitor", "--raw", "--format=s16le", "--rate=44100",
-                                               "--channels=1", "--latency-msec=10"});
+        parec_.start(QStringLiteral("parec"),
+            {"-d", "test.monitor", "--raw", "--format=s16le", "--rate=44100", "--channels=1",
+                "--latency-msec=10"});
     }
 
     // Started, and recording: the sink's monitor gives sound (silence, so far).
     bool started()
     {
-        return parec_.waitForStarted(5000) && QTest::qWaitFor([this] { return !recording_.isEmpty(); }, 10000);
+        return parec_.waitForStarted(5000)
+            && QTest::qWaitFor([this] { return !recording_.isEmpty(); }, 10000);
     }
 
     QByteArray stop()
@@ -163,9 +167,8 @@ TEST(FilmSoundTest, EachBurstIsHeardWithin40msOfItsFrameBeingShown)
     auto* view = shown.display.findChild<media::FilmView*>();
     ASSERT_TRUE(view);
     std::map<int, int64_t> firstShownUs;
-    QObject::connect(&shown.player.playback(), &media::Playback::pictureShown, [&](int64_t) {
-        firstShownUs.emplace(TestFilm::numberIn(view->image()), Recorder::steadyUs());
-    });
+    QObject::connect(&shown.player.playback(), &media::Playback::pictureShown,
+        [&](int64_t) { firstShownUs.emplace(TestFilm::numberIn(view->image()), Recorder::steadyUs()); });
 
     Recorder recorder;
     ASSERT_TRUE(recorder.started());
@@ -198,9 +201,10 @@ TEST(FilmSoundTest, EachBurstIsHeardWithin40msOfItsFrameBeingShown)
         const int frame = 25 + 50 * int(burst);
         ASSERT_TRUE(firstShownUs.count(frame)) << "frame " << frame << " never shown";
         const int64_t apartUs = heardUs[burst] - firstShownUs[frame];
-        ::testing::Test::RecordProperty("burst" + std::to_string(burst) + "_heard_after_shown_us", int(apartUs));
-        EXPECT_LT(std::llabs(apartUs), 40000) << "burst at frame " << frame << " heard " << apartUs / 1000
-                                              << " ms after its frame was shown";
+        ::testing::Test::RecordProperty(
+            "burst" + std::to_string(burst) + "_heard_after_shown_us", int(apartUs));
+        EXPECT_LT(std::llabs(apartUs), 40000)
+            << "burst at frame " << frame << " heard " << apartUs / 1000 << " ms after its frame was shown";
     }
 }
 

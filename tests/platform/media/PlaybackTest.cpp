@@ -26,7 +26,8 @@ protected:
         auto fake = std::make_unique<FakeSoundDevice>();
         device = fake.get();
         playback.setSoundDevice(std::move(fake));
-        QObject::connect(&playback, &media::Playback::pictureShown, [this](int64_t index) { lastShown = index; });
+        QObject::connect(
+            &playback, &media::Playback::pictureShown, [this](int64_t index) { lastShown = index; });
     }
 
     bool waitUntilStopped(int ms)
@@ -85,7 +86,8 @@ TEST_F(PlaybackTest, AFilmEndingOnRepeatChunksPlaysToItsLengthWithItsSound)
     const std::vector<int16_t> taken = device->taken();
     int16_t loudest = 0;
     const size_t lastSecond = size_t(FakeSoundDevice::rate * FakeSoundDevice::channels);
-    for (size_t i = taken.size() > 2 * lastSecond ? taken.size() - 2 * lastSecond : 0; i + lastSecond < taken.size(); ++i)
+    for (size_t i = taken.size() > 2 * lastSecond ? taken.size() - 2 * lastSecond : 0;
+         i + lastSecond < taken.size(); ++i)
         loudest = std::max<int16_t>(loudest, int16_t(std::abs(taken[i])));
     EXPECT_GT(loudest, 1000);
 }
@@ -99,7 +101,8 @@ TEST_F(PlaybackTest, SoundWhoseTimeStampsJumpPlaysThroughTheGapInStep)
     playback.setPosition(100);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !playback.isSeeking(); }, 5000));
     std::vector<int64_t> shown;
-    QObject::connect(&playback, &media::Playback::pictureShown, [&](int64_t index) { shown.push_back(index); });
+    QObject::connect(
+        &playback, &media::Playback::pictureShown, [&](int64_t index) { shown.push_back(index); });
     playback.play();
     ASSERT_TRUE(waitUntilStopped(8000));
     EXPECT_EQ(playback.position(), 200);
@@ -115,7 +118,8 @@ TEST_F(PlaybackTest, SoundWhoseTimeStampsJumpPlaysThroughTheGapInStep)
     for (size_t i = 0, silent = 0; i < taken.size(); ++i) {
         silent = taken[i] == 0 ? silent + 1 : 0;
         longestSilence = std::max(longestSilence, silent);
-        soundAfter = soundAfter || (longestSilence > size_t(FakeSoundDevice::rate) && std::abs(taken[i]) > 1000);
+        soundAfter
+            = soundAfter || (longestSilence > size_t(FakeSoundDevice::rate) && std::abs(taken[i]) > 1000);
     }
     EXPECT_NEAR(double(longestSilence) / FakeSoundDevice::channels / FakeSoundDevice::rate, 1.0, 0.1);
     EXPECT_TRUE(soundAfter);

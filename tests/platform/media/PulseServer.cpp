@@ -26,10 +26,10 @@ PulseServer::PulseServer()
     daemon_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Should the test die without stopping it, the daemon ends itself a minute after its last
     // client left.
-    daemon_.start(program, {"-n", "--daemonize=no", "--exit-idle-time=60", "--use-pid-file=no",
-                            "--system=no", "--disable-shm=yes", "--log-level=error",
-                            "--load=module-null-sink sink_name=test",
-                            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+    daemon_.start(program,
+        {"-n", "--daemonize=no", "--exit-idle-time=60", "--use-pid-file=no", "--system=no",
+            "--disable-shm=yes", "--log-level=error", "--load=module-null-sink sink_name=test",
+            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
     if (!daemon_.waitForStarted(5000)) {
         why_ = QStringLiteral("pulseaudio did not start");
         return;

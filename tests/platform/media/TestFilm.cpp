@@ -27,7 +27,10 @@ QString stripesFilter(int width, int height)
     const int stripe = width / bits;
     for (int bit = 0; bit < bits; ++bit) {
         filter += QStringLiteral(",drawbox=x=%1:y=0:w=%2:h=%3:color=white:t=fill:enable='mod(floor(n/%4),2)'")
-                      .arg(bit * stripe).arg(stripe).arg(height).arg(1 << bit);
+                      .arg(bit * stripe)
+                      .arg(stripe)
+                      .arg(height)
+                      .arg(1 << bit);
     }
     return filter;
 }
@@ -76,29 +79,40 @@ std::string TestFilm::path() const
     QStringList arguments;
     if (pictures) {
         // The pictures end before the repeat chunks; the sound goes on to the end.
-        const QString end = repeatAtEnd > 0 ? QStringLiteral(",trim=end_frame=%1").arg(frames - repeatAtEnd) : QString();
-        arguments << "-f" << "lavfi" << "-i" << video + end;
+        const QString end
+            = repeatAtEnd > 0 ? QStringLiteral(",trim=end_frame=%1").arg(frames - repeatAtEnd) : QString();
+        arguments << "-f"
+                  << "lavfi"
+                  << "-i" << video + end;
     }
     if (bursts) {
-        arguments << "-f" << "lavfi" << "-i"
+        arguments << "-f"
+                  << "lavfi"
+                  << "-i"
                   << QStringLiteral("aevalsrc=exprs='if(lt(mod(t+1,2),%1),0.8*sin(2*PI*1000*t),0)':s=44100")
                          .arg(1.0 / rate);
     } else if (toneHz > 0) {
-        arguments << "-f" << "lavfi" << "-i"
-                  << QStringLiteral("sine=frequency=%1:sample_rate=44100").arg(toneHz);
+        arguments << "-f"
+                  << "lavfi"
+                  << "-i" << QStringLiteral("sine=frequency=%1:sample_rate=44100").arg(toneHz);
     }
     arguments << "-t" << seconds;
     if (pictures) {
         // A key frame exactly every keyFrameEvery frames, none where the picture changes much.
-        arguments << "-frames:v" << QString::number(frames) << "-c:v" << "mpeg4" << "-q:v" << "3"
-                  << "-g" << QString::number(keyFrameEvery) << "-sc_threshold" << "1000000000";
+        arguments << "-frames:v" << QString::number(frames) << "-c:v"
+                  << "mpeg4"
+                  << "-q:v"
+                  << "3"
+                  << "-g" << QString::number(keyFrameEvery) << "-sc_threshold"
+                  << "1000000000";
     }
     if (toneHz > 0 || bursts)
         arguments << "-c:a" << QString::fromStdString(soundCodec);
     if (soundJumpAt > 0)
         arguments << "-af" << QStringLiteral("asetpts=PTS+gte(T\\,%1)/TB").arg(soundJumpAt);
 
-    const QByteArray key = QCryptographicHash::hash(arguments.join(' ').toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QByteArray key
+        = QCryptographicHash::hash(arguments.join(' ').toUtf8(), QCryptographicHash::Sha1).toHex();
     const QString target = directory() + QStringLiteral("/film-") + QString::fromLatin1(key.left(16))
         + QStringLiteral("-%1").arg(repeatAtEnd) + (soundJumpAt > 0 ? ".mkv" : ".avi");
     if (!QFile::exists(target))

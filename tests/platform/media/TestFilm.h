@@ -18,14 +18,14 @@ public:
     int frames = 400;
     int rate = 25;
     int keyFrameEvery = 25;
-    int toneHz = 440;               // 0: no sound
+    int toneHz = 440;  // 0: no sound
     std::string soundCodec = "pcm_s16le";
-    bool pictures = true;           // false: sound only
-    bool busy = false;              // moving colours and noise instead of stripes: costs what real films cost to decode
-    int repeatAtEnd = 0;            // the last frames are chunks that only repeat the picture before them
-    bool bursts = false;            // sound: a burst of 1 kHz, one frame long, at 1 s, 3 s, 5 s..., silence between
-    int soundJumpAt = 0;            // seconds: from there on the sound's time stamps are one second later
-                                    // (kept in Matroska, as AVI cannot hold such a jump)
+    bool pictures = true;  // false: sound only
+    bool busy = false;  // moving colours and noise instead of stripes: costs what real films cost to decode
+    int repeatAtEnd = 0;  // the last frames are chunks that only repeat the picture before them
+    bool bursts = false;  // sound: a burst of 1 kHz, one frame long, at 1 s, 3 s, 5 s..., silence between
+    int soundJumpAt = 0;  // seconds: from there on the sound's time stamps are one second later
+                          // (kept in Matroska, as AVI cannot hold such a jump)
 
     // The film's path; throws std::runtime_error when ffmpeg fails.
     std::string path() const;

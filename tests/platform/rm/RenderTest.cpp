@@ -89,7 +89,8 @@ protected:
         for (uint32_t position = 0;; ++position) {
             MeshBuilder* m = nullptr;
             Ref<MeshBuilder> builder = adopt(system->createMeshBuilder(&m), &m);
-            if (builder->load(source, position, loadFromMemory | loadByPosition, checkerTexture, nullptr) != ok)
+            if (builder->load(source, position, loadFromMemory | loadByPosition, checkerTexture, nullptr)
+                != ok)
                 break;
             builder->setQuality(qualityFlat);
             frame->addVisual(builder.get());
@@ -117,13 +118,14 @@ QPoint screenOf(float x, float y)
 {
     const float halfWidth = 0.5f * 10, halfHeight = halfWidth * kHeight / kWidth;
     return {static_cast<int>(kWidth / 2.0f * (1 + x / halfWidth)),
-            static_cast<int>(kHeight / 2.0f * (1 - y / halfHeight))};
+        static_cast<int>(kHeight / 2.0f * (1 - y / halfHeight))};
 }
 
 TEST_F(RenderTest, SceneIsDrawnUnmirroredOnItsBackground)
 {
-    addMeshes(rmtest::kHeader + rmtest::square("Right", 3, 0, 0, 2, "1.0;0.0;0.0") +
-              rmtest::square("Left", -3, 0, 0, 2, "0.0;1.0;0.0") + rmtest::square("Up", 0, 2, 0, 1, "0.0;0.0;1.0"));
+    addMeshes(rmtest::kHeader + rmtest::square("Right", 3, 0, 0, 2, "1.0;0.0;0.0")
+        + rmtest::square("Left", -3, 0, 0, 2, "0.0;1.0;0.0")
+        + rmtest::square("Up", 0, 2, 0, 1, "0.0;0.0;1.0"));
     const QImage frame = draw();
     ASSERT_EQ(frame.size(), QSize(kWidth, kHeight));
     EXPECT_EQ(frame.pixel(screenOf(3, 0)), qRgb(255, 0, 0));
@@ -154,9 +156,11 @@ TEST_F(RenderTest, PaletteTextureWithTransparentGrey)
         uint8_t quality;
         bool pureBlue;
     };
-    for (const Case c : {Case {textureNearest, true}, Case {textureMipNearest, true}, Case {textureLinear, false}}) {
+    for (const Case c :
+        {Case{textureNearest, true}, Case{textureMipNearest, true}, Case{textureLinear, false}}) {
         device->setTextureQuality(c.quality);
-        EXPECT_EQ(draw().pixel(screenOf(0.2f, 0)) == qRgb(0, 0, 255), c.pureBlue) << "quality " << int(c.quality);
+        EXPECT_EQ(draw().pixel(screenOf(0.2f, 0)) == qRgb(0, 0, 255), c.pureBlue)
+            << "quality " << int(c.quality);
     }
 }
 

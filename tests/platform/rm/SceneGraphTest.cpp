@@ -12,8 +12,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -91,15 +91,15 @@ TEST(SceneGraphTest, PlacementIsRelativeToTheReferenceFrame)
 
 TEST(SceneGraphTest, MeshesLoadByPositionFromFilesAndMemory)
 {
-    const std::string text = rmtest::kHeader + rmtest::square("A", 0, 0, 0, 2, "1.0;0.0;0.0") +
-                             rmtest::square("B", 5, 0, 0, 2, "0.0;1.0;0.0") +
-                             rmtest::square("C", 0, 5, 0, 2, "0.0;0.0;1.0");
+    const std::string text = rmtest::kHeader + rmtest::square("A", 0, 0, 0, 2, "1.0;0.0;0.0")
+        + rmtest::square("B", 5, 0, 0, 2, "0.0;1.0;0.0") + rmtest::square("C", 0, 5, 0, 2, "0.0;0.0;1.0");
     const auto path = std::filesystem::temp_directory_path() / ("three-" + std::to_string(::getpid()) + ".x");
     std::ofstream(path) << text;
     LoadSource file;
     file.fileName = path.string();
 
-    for (const auto& [source, flags] : {std::pair {memory(text), loadFromMemory}, std::pair {file, loadFromFile}}) {
+    for (const auto& [source, flags] :
+        {std::pair{memory(text), loadFromMemory}, std::pair{file, loadFromFile}}) {
         std::vector<Color> colors;
         for (uint32_t position = 0;; ++position) {
             Ref<MeshBuilder> builder(new MeshBuilder);
@@ -128,7 +128,8 @@ TEST(SceneGraphTest, BadSourcesFailWithoutCrashing)
     };
     for (const auto& [what, text] : cases) {
         Ref<MeshBuilder> builder(new MeshBuilder);
-        EXPECT_NE(builder->load(memory(text), 0, loadFromMemory | loadByPosition, nullptr, nullptr), ok) << what;
+        EXPECT_NE(builder->load(memory(text), 0, loadFromMemory | loadByPosition, nullptr, nullptr), ok)
+            << what;
         EXPECT_TRUE(builder->groups().empty()) << what;
         Ref<Frame> parent(new Frame);
         Ref<AnimationSet> set(new AnimationSet);
@@ -136,7 +137,8 @@ TEST(SceneGraphTest, BadSourcesFailWithoutCrashing)
         EXPECT_TRUE(parent->children().empty()) << what;
     }
     // The importer repairs a face that names a vertex past the end; it must not read past it.
-    const std::string badIndex = rmtest::kHeader + "Mesh M { 3; 0.0;0.0;0.0;, 1.0;0.0;0.0;, 0.0;1.0;0.0;; 1; 3;0,1,9;; }";
+    const std::string badIndex
+        = rmtest::kHeader + "Mesh M { 3; 0.0;0.0;0.0;, 1.0;0.0;0.0;, 0.0;1.0;0.0;; 1; 3;0,1,9;; }";
     Ref<MeshBuilder> repaired(new MeshBuilder);
     repaired->load(memory(badIndex), 0, loadFromMemory | loadByPosition, nullptr, nullptr);
     LoadSource missing;
@@ -160,11 +162,12 @@ Result paintRed(const char* name, void*, Texture** out)
 
 TEST(SceneGraphTest, TexturesComeThroughTheCallback)
 {
-    const std::string text = rmtest::kHeader + rmtest::square("A", 0, 0, 0, 2, "1.0;1.0;1.0", "red.bmp") +
-                             rmtest::square("B", 0, 0, 0, 2, "1.0;1.0;1.0", "missing.bmp");
+    const std::string text = rmtest::kHeader + rmtest::square("A", 0, 0, 0, 2, "1.0;1.0;1.0", "red.bmp")
+        + rmtest::square("B", 0, 0, 0, 2, "1.0;1.0;1.0", "missing.bmp");
     for (uint32_t position : {0u, 1u}) {
         Ref<MeshBuilder> builder(new MeshBuilder);
-        ASSERT_EQ(builder->load(memory(text), position, loadFromMemory | loadByPosition, paintRed, nullptr), ok);
+        ASSERT_EQ(
+            builder->load(memory(text), position, loadFromMemory | loadByPosition, paintRed, nullptr), ok);
         EXPECT_EQ(static_cast<bool>(builder->groups()[0].texture), position == 0);
     }
 }
@@ -174,7 +177,8 @@ TEST(SceneGraphTest, AnimationSetHangsItsFramesAndPosesThem)
     Ref<Frame> root(new Frame);
     Ref<Frame> character(new Frame(root.get()));
     Ref<AnimationSet> set(new AnimationSet);
-    ASSERT_EQ(set->load(memory(rmtest::kAnimatedSquare), loadFromMemory, nullptr, nullptr, character.get()), ok);
+    ASSERT_EQ(
+        set->load(memory(rmtest::kAnimatedSquare), loadFromMemory, nullptr, nullptr, character.get()), ok);
     ASSERT_EQ(character->children().size(), 1u);
 
     // Find the animated frame below whatever root node the file brings.
@@ -185,8 +189,8 @@ TEST(SceneGraphTest, AnimationSetHangsItsFramesAndPosesThem)
     expectNear(body->transform().origin(), {10, 0, 0}, "rest placement");
     ASSERT_EQ(body->visuals().size(), 1u);
 
-    const std::pair<float, Vector> poses[] = {{-5, {0, 0, 0}}, {0, {0, 0, 0}}, {5, {5, 2.5f, 0}}, {10, {10, 5, 0}},
-                                              {50, {10, 5, 0}}};
+    const std::pair<float, Vector> poses[]
+        = {{-5, {0, 0, 0}}, {0, {0, 0, 0}}, {5, {5, 2.5f, 0}}, {10, {10, 5, 0}}, {50, {10, 5, 0}}};
     for (const auto& [time, origin] : poses) {
         ASSERT_EQ(set->setTime(time), ok);
         expectNear(body->transform().origin(), origin, "pose");
@@ -237,12 +241,16 @@ TEST(SceneGraphTest, EachFailureIsRecordedAndNoneOutlivesTheNextCall)
         {"a front plane beyond the back", [&] { return viewport->setFront(200); }, errBadValue},
         {"a good front plane", [&] { return viewport->setFront(1); }, ok},
         {"a character file without animation",
-         [&] { return set->load(memory(noAnimation), loadFromMemory, nullptr, nullptr, parent.get()); }, errBadFile},
+            [&] { return set->load(memory(noAnimation), loadFromMemory, nullptr, nullptr, parent.get()); },
+            errBadFile},
         {"a good character file",
-         [&] { return set->load(memory(rmtest::kAnimatedSquare), loadFromMemory, nullptr, nullptr, parent.get()); },
-         ok},
-        {"a child that would make a cycle", [&] { return parent->children().front()->addChild(parent.get()); },
-         errBadValue},
+            [&] {
+                return set->load(
+                    memory(rmtest::kAnimatedSquare), loadFromMemory, nullptr, nullptr, parent.get());
+            },
+            ok},
+        {"a child that would make a cycle",
+            [&] { return parent->children().front()->addChild(parent.get()); }, errBadValue},
     };
     for (const Case& c : cases) {
         win::setLastError(0x12345678);  // what an earlier, unrelated failure left

@@ -58,7 +58,7 @@ AnimationSet Lift {
 // A square of side `size` centred at (x, y, z) facing -z, in colour (r, g, b), optionally
 // textured with `texture`; several of these make a file with several meshes.
 inline std::string square(const std::string& name, float x, float y, float z, float size, const char* rgb,
-                          const std::string& texture = "")
+    const std::string& texture = "")
 {
     const float h = size / 2;
     auto f = [](float v) { return std::to_string(v); };
@@ -68,7 +68,8 @@ inline std::string square(const std::string& name, float x, float y, float z, fl
     s += f(x + h) + ";" + f(y + h) + ";" + f(z) + ";,\n";
     s += f(x + h) + ";" + f(y - h) + ";" + f(z) + ";;\n";
     s += "2;\n3;0,1,2;,\n3;0,2,3;;\n";
-    s += "MeshMaterialList {\n1;\n2;\n0,\n0;;\nMaterial {\n" + std::string(rgb) + ";1.0;;\n0.0;\n0.0;0.0;0.0;;\n0.0;0.0;0.0;;\n";
+    s += "MeshMaterialList {\n1;\n2;\n0,\n0;;\nMaterial {\n" + std::string(rgb)
+        + ";1.0;;\n0.0;\n0.0;0.0;0.0;;\n0.0;0.0;0.0;;\n";
     if (!texture.empty())
         s += "TextureFilename { \"" + texture + "\"; }\n";
     s += "}\n}\n";

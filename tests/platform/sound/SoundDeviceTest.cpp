@@ -19,7 +19,7 @@ namespace {
 
 PulseServer* server = nullptr;
 
-constexpr sound::WaveFormat stereo16 {sound::formatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
+constexpr sound::WaveFormat stereo16{sound::formatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
 
 class SoundDeviceTest : public ::testing::Test {
 protected:
@@ -33,7 +33,8 @@ protected:
     }
     void TearDown() override { rm::faults::clear(); }
 
-    sound::Result makeBuffer(const sound::WaveFormat* format, uint32_t bytes, rm::Ref<sound::Buffer>* out = nullptr)
+    sound::Result makeBuffer(
+        const sound::WaveFormat* format, uint32_t bytes, rm::Ref<sound::Buffer>* out = nullptr)
     {
         sound::Buffer* made = nullptr;
         const sound::Result r = device->createBuffer({sound::controlVolume, bytes, format}, &made);
@@ -82,11 +83,11 @@ TEST_F(SoundDeviceTest, KeepsTheSettingsItTakes)
 
 TEST_F(SoundDeviceTest, BuffersTakePlainPcmOfSensibleSize)
 {
-    const sound::WaveFormat mono8 {sound::formatPcm, 1, 11025, 11025, 1, 8, 0};
-    const sound::WaveFormat compressed {2, 2, 22050, 22050 * 4, 4, 16, 0};
-    const sound::WaveFormat badBlock {sound::formatPcm, 2, 22050, 22050 * 4, 2, 16, 0};
-    const sound::WaveFormat badRate {sound::formatPcm, 2, 22050, 22050, 4, 16, 0};
-    const sound::WaveFormat bits24 {sound::formatPcm, 1, 22050, 22050 * 3, 3, 24, 0};
+    const sound::WaveFormat mono8{sound::formatPcm, 1, 11025, 11025, 1, 8, 0};
+    const sound::WaveFormat compressed{2, 2, 22050, 22050 * 4, 4, 16, 0};
+    const sound::WaveFormat badBlock{sound::formatPcm, 2, 22050, 22050 * 4, 2, 16, 0};
+    const sound::WaveFormat badRate{sound::formatPcm, 2, 22050, 22050, 4, 16, 0};
+    const sound::WaveFormat bits24{sound::formatPcm, 1, 22050, 22050 * 3, 3, 24, 0};
     const struct {
         const sound::WaveFormat* format;
         uint32_t bytes;
@@ -150,8 +151,13 @@ TEST_F(SoundDeviceTest, FaultsAreRecorded)
         const char* operation;
         std::function<sound::Result()> call;
     } cases[] = {
-        {"CreateSound", [] { sound::Device* d = nullptr; return sound::Device::create(&d); }},
-        {"SetSoundCooperativeLevel", [&] { return device->setCooperativeLevel(&window, sound::levelPriority); }},
+        {"CreateSound",
+            [] {
+                sound::Device* d = nullptr;
+                return sound::Device::create(&d);
+            }},
+        {"SetSoundCooperativeLevel",
+            [&] { return device->setCooperativeLevel(&window, sound::levelPriority); }},
         {"SetSpeakerConfig", [&] { return device->setSpeakerConfig(sound::speakerStereo); }},
         {"CreateSoundBuffer", [&] { return makeBuffer(&stereo16, 4096); }},
     };

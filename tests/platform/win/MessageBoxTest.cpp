@@ -20,8 +20,8 @@ struct Pressed {
 };
 
 // Presses the button with the given text (or closes with Esc when empty) once the box is up.
-int showAndPress(const std::string& text, const std::string& caption, unsigned flags,
-                 const QString& press, Pressed& seen)
+int showAndPress(
+    const std::string& text, const std::string& caption, unsigned flags, const QString& press, Pressed& seen)
 {
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

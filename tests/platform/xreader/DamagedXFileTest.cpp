@@ -23,10 +23,12 @@ std::string squareWith(const std::string& face)
            "  FrameTransformMatrix { 1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0,0.0,0.0,0.0,0.0,1.0;; }\n"
            "  Mesh Square {\n"
            "    4; -1.0;-1.0;0.0;, -1.0;1.0;0.0;, 1.0;1.0;0.0;, 1.0;-1.0;0.0;;\n"
-           "    2; " + face + ", 3;0,2,3;;\n"
-           "  }\n"
-           "}\n"
-           "AnimationSet Walk { Animation { {Body} AnimationKey { 2; 1; 0;3;0.0,0.0,0.0;;; } } }\n";
+           "    2; "
+        + face
+        + ", 3;0,2,3;;\n"
+          "  }\n"
+          "}\n"
+          "AnimationSet Walk { Animation { {Body} AnimationKey { 2; 1; 0;3;0.0,0.0,0.0;;; } } }\n";
 }
 
 std::string nestedOpenFrames(int depth)

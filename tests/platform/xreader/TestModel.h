@@ -19,7 +19,7 @@ inline rm::XModel triangleModel()
     mesh.textureName = "floor.bmp";
     model.meshes.push_back(mesh);
     model.nodes.push_back({"", -1, {}, {}});
-    rm::XModel::Node child {"Body", 0, {}, {0}};
+    rm::XModel::Node child{"Body", 0, {}, {0}};
     child.transform.at(3, 0) = 10;
     model.nodes.push_back(child);
     model.hasAnimation = true;

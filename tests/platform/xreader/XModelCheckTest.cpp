@@ -26,7 +26,10 @@ TEST(XModelCheckTest, RefusesWhatWouldReachTheRendererBroken)
         {"index -1", [](XModel& m) { m.meshes[0].triangles[0][0] = 0xFFFFFFFF; }},
         {"index 2147483647", [](XModel& m) { m.meshes[0].triangles[0][1] = 2147483647; }},
         {"fewer normals than positions", [](XModel& m) { m.meshes[0].normals.pop_back(); }},
-        {"more texture coordinates than positions", [](XModel& m) { m.meshes[0].uvs.push_back({0, 0}); }},
+        {"more texture coordinates than positions",
+            [](XModel& m) {
+                m.meshes[0].uvs.push_back({0, 0});
+            }},
         {"position not a number", [nan](XModel& m) { m.meshes[0].positions[0].y = nan; }},
         {"infinite normal", [inf](XModel& m) { m.meshes[0].normals[1].x = inf; }},
         {"infinite texture coordinate", [inf](XModel& m) { m.meshes[0].uvs[1][0] = -inf; }},

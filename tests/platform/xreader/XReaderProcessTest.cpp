@@ -14,7 +14,8 @@ std::vector<uint8_t> bytes(const std::string& text)
     return {text.begin(), text.end()};
 }
 
-XReaderProcess shell(const std::string& script, std::chrono::milliseconds timeout = 5000ms, size_t maxReply = 1 << 20)
+XReaderProcess shell(
+    const std::string& script, std::chrono::milliseconds timeout = 5000ms, size_t maxReply = 1 << 20)
 {
     return XReaderProcess({"/bin/sh", "-c", script}, timeout, maxReply);
 }
@@ -24,7 +25,7 @@ TEST(XReaderProcessTest, HandsTheInputOverAndTheOutputBack)
     const std::vector<uint8_t> input = bytes(std::string(300000, 'x') + "end");
     EXPECT_EQ(shell("cat").run(input), input);
     EXPECT_EQ(shell("cat >/dev/null; printf done").run(input), bytes("done"));
-    EXPECT_EQ(shell("cat").run({}), std::vector<uint8_t> {});
+    EXPECT_EQ(shell("cat").run({}), std::vector<uint8_t>{});
 }
 
 TEST(XReaderProcessTest, EveryWayOfGoingWrongIsNoAnswer)

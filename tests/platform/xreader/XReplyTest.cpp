@@ -27,7 +27,7 @@ TEST(XReplyTest, ReadsBackWhatWasWritten)
     EXPECT_EQ(back->nodes[0].parent, -1);
     EXPECT_EQ(back->nodes[1].parent, 0);
     EXPECT_EQ(back->nodes[1].transform.at(3, 0), 10);
-    EXPECT_EQ(back->nodes[1].meshes, std::vector<uint32_t> {0});
+    EXPECT_EQ(back->nodes[1].meshes, std::vector<uint32_t>{0});
     EXPECT_TRUE(back->hasAnimation);
     ASSERT_EQ(back->animation.size(), 1u);
     EXPECT_EQ(back->animation[0].frameName, "Body");

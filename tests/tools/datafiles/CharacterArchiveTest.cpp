@@ -14,8 +14,8 @@ namespace {
 constexpr int kLastKeyTime = 1200;
 
 struct Bounds {
-    aiVector3D low { FLT_MAX, FLT_MAX, FLT_MAX };
-    aiVector3D high { -FLT_MAX, -FLT_MAX, -FLT_MAX };
+    aiVector3D low{FLT_MAX, FLT_MAX, FLT_MAX};
+    aiVector3D high{-FLT_MAX, -FLT_MAX, -FLT_MAX};
 
     // The character's own extent: its shadow on the floor is not part of it.
     explicit Bounds(const std::vector<LoadedModel::Triangle>& triangles)
@@ -24,10 +24,10 @@ struct Bounds {
             for (const LoadedModel::Corner& c : t.corners) {
                 if (t.texture == "shadow.bmp")
                     continue;
-                low = { std::min(low.x, c.position.x), std::min(low.y, c.position.y),
-                    std::min(low.z, c.position.z) };
-                high = { std::max(high.x, c.position.x), std::max(high.y, c.position.y),
-                    std::max(high.z, c.position.z) };
+                low = {std::min(low.x, c.position.x), std::min(low.y, c.position.y),
+                    std::min(low.z, c.position.z)};
+                high = {std::max(high.x, c.position.x), std::max(high.y, c.position.y),
+                    std::max(high.z, c.position.z)};
             }
     }
 };
@@ -42,10 +42,13 @@ std::string entryText(const std::string& name)
     int32_t size = 0;
     if (!archive.Read(name, data, size))
         return {};
-    return { reinterpret_cast<const char*>(data.get()), static_cast<size_t>(size) };
+    return {reinterpret_cast<const char*>(data.get()), static_cast<size_t>(size)};
 }
 
-bool sameTransform(const aiMatrix4x4& a, const aiMatrix4x4& b) { return a.Equal(b, 1e-4f); }
+bool sameTransform(const aiMatrix4x4& a, const aiMatrix4x4& b)
+{
+    return a.Equal(b, 1e-4f);
+}
 
 // The number of key steps after which every track repeats, or 0 if none up to 16 does.
 int cycleLength(const LoadedModel& model)
@@ -75,7 +78,7 @@ protected:
     std::unique_ptr<LoadedModel> model_;
 };
 
-} // namespace
+}  // namespace
 
 TEST_P(Character, StandsOnTheFloorFacingNorthAboutTwoHundredLong)
 {
@@ -107,8 +110,10 @@ TEST_P(Character, CastsAFlatShadowJustAboveTheFloorUnderItself)
             EXPECT_GT(c.position.y, 1.0f);
             EXPECT_LT(c.position.y, 5.0f);
         }
-        const aiVector3D middle = (t.corners[0].position + t.corners[1].position + t.corners[2].position) / 3.0f;
-        EXPECT_TRUE(middle.x > body.low.x && middle.x < body.high.x && middle.z > body.low.z && middle.z < body.high.z);
+        const aiVector3D middle
+            = (t.corners[0].position + t.corners[1].position + t.corners[2].position) / 3.0f;
+        EXPECT_TRUE(middle.x > body.low.x && middle.x < body.high.x && middle.z > body.low.z
+            && middle.z < body.high.z);
     }
     EXPECT_EQ(shadow, 2);
 }

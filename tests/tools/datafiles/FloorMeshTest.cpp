@@ -27,13 +27,13 @@ std::optional<std::pair<float, float>> texturePointAt(
         const float wa = 1.0f - wb - wc;
         if (wa < -1e-5f || wb < -1e-5f || wc < -1e-5f)
             continue;
-        return std::pair { wa * t.corners[0].u + wb * t.corners[1].u + wc * t.corners[2].u,
-            wa * t.corners[0].v + wb * t.corners[1].v + wc * t.corners[2].v };
+        return std::pair{wa * t.corners[0].u + wb * t.corners[1].u + wc * t.corners[2].u,
+            wa * t.corners[0].v + wb * t.corners[1].v + wc * t.corners[2].v};
     }
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 // The triangles that wear the sheet.
 std::vector<LoadedModel::Triangle> sheetTriangles(const LoadedModel& floor)
@@ -51,8 +51,8 @@ TEST(FloorMesh, SheetPixelsLieUnmirroredWhereTheTurtleDrawsThem)
     ASSERT_TRUE(floor.loaded()) << floor.error();
     const auto triangles = sheetTriangles(floor);
     // Corners, the centre, and points that tell east from west and north from south.
-    for (SheetPixel p : { SheetPixel { 0, 0 }, { 255, 0 }, { 0, 255 }, { 255, 255 }, { 127, 127 }, { 254, 0 },
-             { 200, 30 }, { 31, 190 } }) {
+    for (SheetPixel p :
+        {SheetPixel{0, 0}, {255, 0}, {0, 255}, {255, 255}, {127, 127}, {254, 0}, {200, 30}, {31, 190}}) {
         const float x = 10.0f * static_cast<float>(p.column - 127),
                     z = 10.0f * static_cast<float>(127 - p.row);
         const auto uv = texturePointAt(triangles, x, z);
@@ -93,7 +93,8 @@ TEST(FloorMesh, LiesOnASlabWhoseRimNeverCoversTheSheet)
         if (t.texture == "floor.bmp")
             continue;
         EXPECT_TRUE(t.texture.empty());
-        const aiVector3D middle = (t.corners[0].position + t.corners[1].position + t.corners[2].position) / 3.0f;
+        const aiVector3D middle
+            = (t.corners[0].position + t.corners[1].position + t.corners[2].position) / 3.0f;
         const aiVector3D front = (t.corners[1].position - t.corners[0].position)
             ^ (t.corners[2].position - t.corners[0].position);
         // Outside the sheet's 2560 x 2560 and never above it.

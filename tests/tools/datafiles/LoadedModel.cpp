@@ -6,9 +6,13 @@
 
 namespace {
 
-aiVector3D toFileSpace(const aiVector3D& v) { return { v.x, v.y, -v.z }; }
+aiVector3D toFileSpace(const aiVector3D& v)
+{
+    return {v.x, v.y, -v.z};
+}
 
-template <typename Key> const Key& keyAt(const Key* keys, unsigned count, int time)
+template <typename Key>
+const Key& keyAt(const Key* keys, unsigned count, int time)
 {
     for (unsigned i = 0; i < count; ++i)
         if (keys[i].mTime == time)
@@ -16,7 +20,7 @@ template <typename Key> const Key& keyAt(const Key* keys, unsigned count, int ti
     throw std::out_of_range("no key at time " + std::to_string(time));
 }
 
-} // namespace
+}  // namespace
 
 LoadedModel::LoadedModel(const std::string& text)
 {

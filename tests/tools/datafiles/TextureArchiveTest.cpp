@@ -16,8 +16,8 @@ constexpr QRgb kTransparent = 0xFF7F7F7F;
 
 // The sheet's sixteen colours at the palette entries its colour indices point to.
 const QRgb kSheetColors[16]
-    = { 0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
-          0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF };
+    = {0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
+        0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
 
 bool byteLess(const std::string& a, const std::string& b)
 {
@@ -25,7 +25,7 @@ bool byteLess(const std::string& a, const std::string& b)
         [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
 }
 
-} // namespace
+}  // namespace
 
 TEST(TextureArchive, DirectoryIsSortedLowerCaseAndEveryBlockIsA256ColourBmp)
 {
@@ -80,7 +80,7 @@ TEST(TextureArchive, FloorPaletteHoldsAnEntryNearEveryColourOfAPhotograph)
                 int nearest = std::numeric_limits<int>::max();
                 for (QRgb p : palette)
                     nearest = std::min(nearest,
-                        std::max({ std::abs(qRed(p) - r), std::abs(qGreen(p) - g), std::abs(qBlue(p) - b) }));
+                        std::max({std::abs(qRed(p) - r), std::abs(qGreen(p) - g), std::abs(qBlue(p) - b)}));
                 worst = std::max(worst, nearest);
             }
     // Half a step of a six-level colour cube.
@@ -89,11 +89,11 @@ TEST(TextureArchive, FloorPaletteHoldsAnEntryNearEveryColourOfAPhotograph)
 
 TEST(TextureArchive, WriterRefusesNamesALookupCouldNotFind)
 {
-    for (const char* name : { "", "Floor.bmp", "sixteen-chars.bm" }) {
+    for (const char* name : {"", "Floor.bmp", "sixteen-chars.bm"}) {
         datafiles::TextureArchiveWriter writer;
-        EXPECT_THROW(writer.add({ name, {} }), std::invalid_argument) << '"' << name << '"';
+        EXPECT_THROW(writer.add({name, {}}), std::invalid_argument) << '"' << name << '"';
     }
     datafiles::TextureArchiveWriter writer;
-    writer.add({ "a.bmp", {} });
-    EXPECT_THROW(writer.add({ "a.bmp", {} }), std::invalid_argument);
+    writer.add({"a.bmp", {}});
+    EXPECT_THROW(writer.add({"a.bmp", {}}), std::invalid_argument);
 }

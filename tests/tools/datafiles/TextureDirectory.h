@@ -14,7 +14,7 @@ public:
     static constexpr size_t kBlockSize = 66616;
 
     struct Entry {
-        std::string name; // up to the NUL
+        std::string name;  // up to the NUL
         uint32_t offset;
     };
 

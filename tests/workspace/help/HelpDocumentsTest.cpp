@@ -1,5 +1,5 @@
-#include "DocumentWriter.h"
 #include "HelpDocuments.h"
+#include "DocumentWriter.h"
 #include "LessonRunner.h"
 #include "Lessons.h"
 #include "TeacherDocument.h"
@@ -19,7 +19,7 @@ using namespace helpdocs;
 
 namespace {
 
-const QStringList Documents {"Oze", "OzeLess"};
+const QStringList Documents{"Oze", "OzeLess"};
 
 QString Read(const QString& path)
 {
@@ -78,8 +78,8 @@ TEST_F(HelpDocumentsTest, EveryPageCanBeReachedFromTheContents)
 {
     for (const QString& document : Documents) {
         const QDir folder(Folder(document));
-        QSet<QString> reached {"index.html"};
-        QStringList waiting {"index.html"};
+        QSet<QString> reached{"index.html"};
+        QStringList waiting{"index.html"};
         while (!waiting.isEmpty()) {
             for (const QString& address : Addresses(Read(folder.filePath(waiting.takeFirst())))) {
                 const QString file = address.section('#', 0, 0);
@@ -105,13 +105,14 @@ TEST_F(HelpDocumentsTest, EveryLessonPageShowsWhatItsPressesDraw)
         LessonRunner runner;
         runner.run(lesson);
         const QImage written(folder.filePath(picture));
-        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), runner.picture().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32),
+            runner.picture().convertToFormat(QImage::Format_RGB32));
     }
 }
 
 TEST_F(HelpDocumentsTest, WritingAgainLeavesNothingOfAnOlderVersion)
 {
-    const QStringList stale {Folder("Oze") + "/stara.html", Folder("OzeLess") + "/obrazki/stary.png"};
+    const QStringList stale{Folder("Oze") + "/stara.html", Folder("OzeLess") + "/obrazki/stary.png"};
     for (const QString& path : stale) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -31,12 +31,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        Write(dir.filePath("Oze/index.html"), "<h1>Spis treści</h1><p><a href=\"strona.html\">Pierwsza strona</a></p>");
+        Write(dir.filePath("Oze/index.html"),
+            "<h1>Spis treści</h1><p><a href=\"strona.html\">Pierwsza strona</a></p>");
         Write(dir.filePath("Oze/strona.html"),
-              "<p>Pierwsza strona</p>"
-              "<p><a href=\"http://example.com/\">W sieci</a></p>"
-              "<p><a href=\"druga.html#koniec\">Na koniec drugiej</a></p>"
-              "<p><a href=\"zgubiona.html\">Zgubiona</a></p>");
+            "<p>Pierwsza strona</p>"
+            "<p><a href=\"http://example.com/\">W sieci</a></p>"
+            "<p><a href=\"druga.html#koniec\">Na koniec drugiej</a></p>"
+            "<p><a href=\"zgubiona.html\">Zgubiona</a></p>");
         Write(dir.filePath("Oze/druga.html"), "<p>Druga strona</p><a name=\"koniec\"></a><p>Koniec</p>");
         THelpWindow::SetHelpFolder(dir.path());
         window = std::make_unique<THelpWindow>(nullptr);
@@ -132,7 +133,8 @@ TEST_F(HelpWindowTest, MissingDocumentOrPageIsToldInPolish)
 {
     window->ShowContents("OzeLess");
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(Shows("Nie znaleziono pomocy „OzeLess”. Zainstaluj program ponownie albo zapytaj nauczyciela."));
+    EXPECT_TRUE(
+        Shows("Nie znaleziono pomocy „OzeLess”. Zainstaluj program ponownie albo zapytaj nauczyciela."));
 
     window->ShowContents("Oze");
     ClickLink("Pierwsza strona");

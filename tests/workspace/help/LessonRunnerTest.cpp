@@ -46,8 +46,8 @@ TEST(LessonRunnerTest, SquareByHandHasFourFullSidesAndEndsWhereItBegan)
     for (int t = 1; t < 50; ++t) {
         SCOPED_TRACE(t);
         EXPECT_EQ(sheet.Pixel(127, 127 - t), blue);  // left side
-        EXPECT_EQ(sheet.Pixel(127 + t, 77), blue);   // top
-        EXPECT_EQ(sheet.Pixel(177, 77 + t), blue);   // right side
+        EXPECT_EQ(sheet.Pixel(127 + t, 77), blue);  // top
+        EXPECT_EQ(sheet.Pixel(177, 77 + t), blue);  // right side
         EXPECT_EQ(sheet.Pixel(177 - t, 127), blue);  // bottom
     }
     EXPECT_EQ(sheet.Pixel(152, 102), TSheet::InitialEntry) << "inside stays white";
@@ -63,7 +63,8 @@ TEST(LessonRunnerTest, EveryLessonIsDoableAsWrittenAndDrawsInsideTheSheet)
     for (const Lesson& lesson : lessons()) {
         SCOPED_TRACE(lesson.file);
         for (const Press& press : pressesOf(lesson))
-            EXPECT_TRUE(doable(press)) << "button " << static_cast<int>(press.button) << " value " << press.value;
+            EXPECT_TRUE(doable(press))
+                << "button " << static_cast<int>(press.button) << " value " << press.value;
         LessonRunner runner;
         runner.run(lesson);
         EXPECT_FALSE(runner.reachedBorder());
@@ -80,7 +81,7 @@ TEST(LessonRunnerTest, ClosedFiguresEndWhereTheyBegan)
         const char* lesson;
         double x, y;  // where the figure starts and the turtle ends
     };
-    for (const Case& c : {Case {"lekcja05", 0, 0}, Case {"lekcja06", 0, 0}, Case {"lekcja09", -30, -40}}) {
+    for (const Case& c : {Case{"lekcja05", 0, 0}, Case{"lekcja06", 0, 0}, Case{"lekcja09", -30, -40}}) {
         SCOPED_TRACE(c.lesson);
         const auto runner = Ran(c.lesson);
         EXPECT_NEAR(runner->turtle().X, c.x, 1.5);
@@ -118,5 +119,6 @@ TEST(LessonRunnerTest, PictureShowsEverySheetPixelInItsColour)
     ASSERT_EQ(picture.size(), QSize(TSheet::Size, TSheet::Size));
     for (int y = 0; y < TSheet::Size; ++y)
         for (int x = 0; x < TSheet::Size; ++x)
-            ASSERT_EQ(picture.pixel(x, y), TSheetPalette::Colors[runner->sheet().Pixel(x, y)]) << x << "," << y;
+            ASSERT_EQ(picture.pixel(x, y), TSheetPalette::Colors[runner->sheet().Pixel(x, y)])
+                << x << "," << y;
 }

@@ -27,17 +27,19 @@ inline std::optional<std::string> RunWithOwnMounts(const std::function<std::stri
         close(fds[0]);
         auto writeFile = [](const char* path, const std::string& text) {
             const int fd = open(path, O_WRONLY);
-            const bool ok = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            const bool ok
+                = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
             if (fd >= 0)
                 close(fd);
             return ok;
         };
         const uid_t uid = getuid();
         const gid_t gid = getgid();
-        bool ready = uid == 0 ? unshare(CLONE_NEWNS) == 0
-                              : unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && writeFile("/proc/self/setgroups", "deny") &&
-                                    writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
-                                    writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+        bool ready = uid == 0
+            ? unshare(CLONE_NEWNS) == 0
+            : unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && writeFile("/proc/self/setgroups", "deny")
+                && writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
+                && writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
         // Mounts made here must not reach the test's own namespace.
         ready = ready && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
         if (!ready)

@@ -36,7 +36,7 @@ TEST(PageExportTest, WritesEachPageAndAWholePixelEnlargementUnderSafeNames)
     const TNotebookContent notebook = SampleNotebook(2, 0);
     ASSERT_EQ(TPageExport::Export(folder.path(), "Ala", TPageExport::Pictures(notebook)), QString());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
-              QStringList({"ala_strona1.png", "ala_strona1_duza.png", "ala_strona2.png", "ala_strona2_duza.png"}));
+        QStringList({"ala_strona1.png", "ala_strona1_duza.png", "ala_strona2.png", "ala_strona2_duza.png"}));
 
     const QImage small(folder.filePath("ala_strona2.png"));
     const QImage large(folder.filePath("ala_strona2_duza.png"));
@@ -56,7 +56,8 @@ TEST(PageExportTest, WritesEachPageAndAWholePixelEnlargementUnderSafeNames)
 
     EXPECT_EQ(TPageExport::FileBase(""), "zeszyt");
     EXPECT_EQ(TPageExport::FileBase("../x"), "zeszyt");
-    const QString refused = TPageExport::Export(folder.path() + "/missing", "", TPageExport::Pictures(notebook));
+    const QString refused
+        = TPageExport::Export(folder.path() + "/missing", "", TPageExport::Pictures(notebook));
     EXPECT_TRUE(refused.startsWith(QString::fromUtf8("Nie można zapisać pliku "))) << refused.toStdString();
     EXPECT_TRUE(refused.contains("zeszyt_strona1.png"));
 }
@@ -84,8 +85,9 @@ TEST(PrintLayoutTest, DrawsSharpPixelsAndTheCaptionOnThePaper)
     paper.fill(Qt::white);
     {
         QPainter painter(&paper);
-        TPrintLayout::DrawPage(painter, paper.rect(), TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::PixelCount)),
-                               "Zeszyt Ala, strona 1");
+        TPrintLayout::DrawPage(painter, paper.rect(),
+            TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::PixelCount)),
+            "Zeszyt Ala, strona 1");
     }
     EXPECT_EQ(paper.pixel(0, 0), TSheetPalette::Colors[12]);
     EXPECT_EQ(paper.pixel(255, 1), TSheetPalette::Colors[12]);

@@ -53,8 +53,14 @@ int ShowAndDo(TNotebookDlg& dialog, const std::function<void()>& whileShown)
 TEST(NotebookListingTest, PageCountsReadAsPolishSays)
 {
     const std::pair<int, const char*> cases[] = {
-        {1, "1 strona"}, {2, "2 strony"}, {4, "4 strony"}, {5, "5 stron"}, {8, "8 stron"},
-        {12, "12 stron"}, {22, "22 strony"}, {0, "0 stron"},
+        {1, "1 strona"},
+        {2, "2 strony"},
+        {4, "4 strony"},
+        {5, "5 stron"},
+        {8, "8 stron"},
+        {12, "12 stron"},
+        {22, "22 strony"},
+        {0, "0 stron"},
     };
     for (const auto& [count, text] : cases)
         EXPECT_EQ(TNotebookListing::PagesText(count), QString::fromUtf8(text));
@@ -66,15 +72,17 @@ TEST(SaveDlgTest, CaptionSizeTextsAndButtons)
     EXPECT_EQ(dialog.windowTitle(), "Nazwa zeszytu");
     EXPECT_EQ(dialog.size(), QSize(313, 208));
     EXPECT_EQ(dialog.HintLabel->text(),
-              QString::fromUtf8("Podaj nazwę zeszytu. Nazwa może składać się z liter i cyfr i nie może być dłuższa niż "
-                                "siedem znaków. Karti z zeszytu będą umieszczone w katalogu KARTKI."));
+        QString::fromUtf8(
+            "Podaj nazwę zeszytu. Nazwa może składać się z liter i cyfr i nie może być dłuższa niż "
+            "siedem znaków. Karti z zeszytu będą umieszczone w katalogu KARTKI."));
     EXPECT_EQ(dialog.HintLabel->width(), 259);
     EXPECT_TRUE(dialog.HintLabel->wordWrap());
     EXPECT_GE(dialog.HintLabel->height(), dialog.HintLabel->heightForWidth(259));
     EXPECT_EQ(dialog.FileName->width(), 81);
     EXPECT_EQ(dialog.OkBtn->text(), "Ok");
     EXPECT_EQ(dialog.CancelBtn->text(), "Anuluj");
-    for (QWidget* w : std::initializer_list<QWidget*> {dialog.HintLabel, dialog.FileName, dialog.OkBtn, dialog.CancelBtn})
+    for (QWidget* w :
+        std::initializer_list<QWidget*>{dialog.HintLabel, dialog.FileName, dialog.OkBtn, dialog.CancelBtn})
         EXPECT_TRUE(dialog.rect().contains(w->geometry())) << w->metaObject()->className();
 }
 
@@ -91,8 +99,8 @@ TEST(SaveDlgTest, ANameAgainstTheRuleIsToldAndKeptForAnotherTry)
         dialog.OkBtn->click();
     });
     EXPECT_EQ(answer, 1);
-    EXPECT_EQ(boxes.texts, std::vector<std::string> {TNotebookName::RuleText});
-    EXPECT_EQ(boxes.flags, std::vector<unsigned> {win::mbOk | win::mbIconExclamation});
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{TNotebookName::RuleText});
+    EXPECT_EQ(boxes.flags, std::vector<unsigned>{win::mbOk | win::mbIconExclamation});
     // Made once and reused: the name is still there next time; Anuluj answers 2.
     EXPECT_EQ(ShowAndDo(dialog, [&] { dialog.CancelBtn->click(); }), 2);
     EXPECT_EQ(dialog.FileName->text(), QString::fromUtf8("Żaba7"));
@@ -101,7 +109,7 @@ TEST(SaveDlgTest, ANameAgainstTheRuleIsToldAndKeptForAnotherTry)
 class OpenDlgTest : public ::testing::Test {
 protected:
     QTemporaryDir temp;
-    TNotebookStore store {temp.path()};
+    TNotebookStore store{temp.path()};
     TOpenDlg dialog;
 
     void SetUp() override

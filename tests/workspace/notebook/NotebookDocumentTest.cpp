@@ -11,7 +11,7 @@ namespace {
 class NotebookDocumentTest : public ::testing::Test {
 protected:
     QTemporaryDir temp;
-    TNotebookDocument document {TNotebookStore(temp.path())};
+    TNotebookDocument document{TNotebookStore(temp.path())};
 };
 
 TEST_F(NotebookDocumentTest, AChosenNameBecomesTheNotebooksOnlyWhenTheSaveSucceeds)
@@ -75,7 +75,7 @@ TEST_F(NotebookDocumentTest, SavingOpeningOrStartingAfreshRemovesTheRecoveryCopy
 TEST(NotebookDocumentTextTest, TheReplaceQuestionNamesTheNotebook)
 {
     EXPECT_EQ(TNotebookDocument::AskReplaceText("Ala"),
-              QString::fromUtf8("Zeszyt o nazwie Ala istnieje. Czy chcesz go zastapić?"));
+        QString::fromUtf8("Zeszyt o nazwie Ala istnieje. Czy chcesz go zastapić?"));
 }
 
 }  // namespace

@@ -64,22 +64,50 @@ TEST(NotebookFormatTest, RefusesWhatIsNotAWholeNotebookOfThisVersion)
     };
     const Case cases[] = {
         {"empty", [](QByteArray& b) { b.clear(); }, TNotebookFault::Empty},
-        {"a picture", [](QByteArray& b) { b = QByteArray("\x89PNG\r\n\x1a\n") + b.mid(8); }, TNotebookFault::NotNotebook},
+        {"a picture", [](QByteArray& b) { b = QByteArray("\x89PNG\r\n\x1a\n") + b.mid(8); },
+            TNotebookFault::NotNotebook},
         {"magic cut short", [](QByteArray& b) { b.truncate(5); }, TNotebookFault::NotNotebook},
         {"header cut short", [](QByteArray& b) { b.truncate(19); }, TNotebookFault::Truncated},
         {"last byte missing", [](QByteArray& b) { b.chop(1); }, TNotebookFault::Truncated},
         {"cut in the middle", [](QByteArray& b) { b.truncate(b.size() / 2); }, TNotebookFault::Truncated},
         {"newer version", [](QByteArray& b) { PutU32(b, 8, 2); }, TNotebookFault::NewerVersion},
         {"version 0", [](QByteArray& b) { PutU32(b, 8, 0); }, TNotebookFault::Damaged},
-        {"one pixel changed", [](QByteArray& b) { b[1000] = static_cast<char>(b[1000] ^ 1); }, TNotebookFault::Damaged},
-        {"checksum changed", [](QByteArray& b) { b[16] = static_cast<char>(b[16] ^ 0x80); }, TNotebookFault::Damaged},
+        {"one pixel changed", [](QByteArray& b) { b[1000] = static_cast<char>(b[1000] ^ 1); },
+            TNotebookFault::Damaged},
+        {"checksum changed", [](QByteArray& b) { b[16] = static_cast<char>(b[16] ^ 0x80); },
+            TNotebookFault::Damaged},
         {"a byte too many", [](QByteArray& b) { b.append('\0'); }, TNotebookFault::Damaged},
         {"huge length", [](QByteArray& b) { PutU32(b, 12, 0xFFFFFFF0u); }, TNotebookFault::Damaged},
-        {"no pages", [](QByteArray& b) { PutU32(b, 20, 0); Reseal(b); }, TNotebookFault::Damaged},
-        {"nine pages", [](QByteArray& b) { PutU32(b, 20, 9); Reseal(b); }, TNotebookFault::Damaged},
-        {"more pages than bytes", [](QByteArray& b) { PutU32(b, 20, 4); Reseal(b); }, TNotebookFault::Damaged},
-        {"current page past the end", [](QByteArray& b) { PutU32(b, 24, 3); Reseal(b); }, TNotebookFault::Damaged},
-        {"payload too short for counts", [](QByteArray& b) { b.truncate(24); Reseal(b); }, TNotebookFault::Damaged},
+        {"no pages",
+            [](QByteArray& b) {
+                PutU32(b, 20, 0);
+                Reseal(b);
+            },
+            TNotebookFault::Damaged},
+        {"nine pages",
+            [](QByteArray& b) {
+                PutU32(b, 20, 9);
+                Reseal(b);
+            },
+            TNotebookFault::Damaged},
+        {"more pages than bytes",
+            [](QByteArray& b) {
+                PutU32(b, 20, 4);
+                Reseal(b);
+            },
+            TNotebookFault::Damaged},
+        {"current page past the end",
+            [](QByteArray& b) {
+                PutU32(b, 24, 3);
+                Reseal(b);
+            },
+            TNotebookFault::Damaged},
+        {"payload too short for counts",
+            [](QByteArray& b) {
+                b.truncate(24);
+                Reseal(b);
+            },
+            TNotebookFault::Damaged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,7 +18,7 @@ namespace {
 class NotebookStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir temp;
-    TNotebookStore store {temp.path() + "/data"};
+    TNotebookStore store{temp.path() + "/data"};
 
     void WriteFile(const QString& path, const QByteArray& bytes)
     {
@@ -37,25 +37,12 @@ TEST(NotebookNameTest, OneToSevenLettersOrDigits)
         const char* key;
     };
     const Case cases[] = {
-        {"a", true, "a"},
-        {"Zeszyt1", true, "zeszyt1"},
-        {"ŻÓŁĆ", true, "żółć"},
-        {"źdźbło", true, "źdźbło"},
+        {"a", true, "a"}, {"Zeszyt1", true, "zeszyt1"}, {"ŻÓŁĆ", true, "żółć"}, {"źdźbło", true, "źdźbło"},
         {"1234567", true, "1234567"},
         {"a\xCC\xA8", true, "ą"},  // a + combining ogonek, as some keyboards send it
-        {"", false, ""},
-        {"12345678", false, ""},
-        {"..", false, ""},
-        {"a/b", false, ""},
-        {"a\\b", false, ""},
-        {"a b", false, ""},
-        {"a.zsz", false, ""},
-        {"ab\tc", false, ""},
-        {"x\x01", false, ""},
-        {"-", false, ""},
-        {"ß", false, ""},
-        {"é", false, ""},
-        {"١٢", false, ""},  // digits of another script
+        {"", false, ""}, {"12345678", false, ""}, {"..", false, ""}, {"a/b", false, ""}, {"a\\b", false, ""},
+        {"a b", false, ""}, {"a.zsz", false, ""}, {"ab\tc", false, ""}, {"x\x01", false, ""},
+        {"-", false, ""}, {"ß", false, ""}, {"é", false, ""}, {"١٢", false, ""},  // digits of another script
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -78,7 +65,7 @@ TEST_F(NotebookStoreTest, NotebooksLiveInKartkiAndNamesDifferingInCaseAreOne)
     EXPECT_TRUE(store.Exists("aLA"));
     EXPECT_FALSE(store.Exists("ala2"));
     EXPECT_FALSE(store.Exists("../KARTKI/ala"));
-    EXPECT_EQ(QDir(store.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList {"ala.zsz"});
+    EXPECT_EQ(QDir(store.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"ala.zsz"});
 
     const TNotebookRead read = store.Load("ALA");
     ASSERT_TRUE(read.Content) << read.Message.toStdString();
@@ -105,15 +92,21 @@ TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebook)
     const Case cases[] = {
         {"missing", [] {}, "Nie ma zeszytu o nazwie Zosia."},
         {"a directory", [&] { QDir().mkpath(path); }, "w jego miejscu jest katalog"},
-        {"a named pipe", [&] { QDir().mkpath(store.Folder()); ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
-         "to nie jest zwykły plik"},
+        {"a named pipe",
+            [&] {
+                QDir().mkpath(store.Folder());
+                ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            },
+            "to nie jest zwykły plik"},
         {"empty", [&] { WriteFile(path, {}); }, "Zeszyt Zosia jest pusty"},
         {"another format", [&] { WriteFile(path, "GIF89a and more"); }, "nie jest zeszytem programu OZE 3D"},
         {"cut short", [&] { WriteFile(path, good.left(good.size() - 100)); }, "Zeszyt Zosia jest niepełny"},
         {"damaged", [&] { WriteFile(path, damaged); }, "Zeszyt Zosia jest uszkodzony"},
-        {"newer", [&] { WriteFile(path, newer); }, "Zeszyt Zosia został zapisany przez nowszą wersję programu"},
-        {"longer than any notebook", [&] { WriteFile(path, good + QByteArray(TNotebookFormat::MaxFileSize, 'x')); },
-         "Zeszyt Zosia jest uszkodzony"},
+        {"newer", [&] { WriteFile(path, newer); },
+            "Zeszyt Zosia został zapisany przez nowszą wersję programu"},
+        {"longer than any notebook",
+            [&] { WriteFile(path, good + QByteArray(TNotebookFormat::MaxFileSize, 'x')); },
+            "Zeszyt Zosia jest uszkodzony"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,7 +126,8 @@ TEST_F(NotebookStoreTest, AFolderThatCannotBeMadeIsReported)
     WriteFile(temp.path() + "/file", "not a folder");
     const TNotebookStore blocked(temp.path() + "/file/data");
     const QString message = blocked.Save("ala", SampleNotebook(1, 0));
-    EXPECT_TRUE(message.startsWith(QString::fromUtf8("Nie można zapisać zeszytu ala: nie można utworzyć katalogu ")))
+    EXPECT_TRUE(
+        message.startsWith(QString::fromUtf8("Nie można zapisać zeszytu ala: nie można utworzyć katalogu ")))
         << message.toStdString();
     EXPECT_TRUE(message.contains("/file/data/KARTKI"));
 }
@@ -165,7 +159,8 @@ TEST_F(NotebookStoreTest, AFailedSaveSaysWhyAndKeepsTheOldNotebook)
             const QString message = store.Save("Ala", SampleNotebook(8, 0));
             const TNotebookRead old = store.Load("ala");
             const QStringList left = QDir(store.Folder()).entryList(QDir::Files | QDir::Hidden);
-            return (message + "|" + QString::number(old.Content ? old.Content->Pages.size() : 0) + "|" + left.join(","))
+            return (message + "|" + QString::number(old.Content ? old.Content->Pages.size() : 0) + "|"
+                + left.join(","))
                 .toStdString();
         });
         if (!out)
@@ -186,7 +181,8 @@ TEST_F(NotebookStoreTest, ListShowsNotebooksNewestFirstWithPageCountAndFirstPage
     ASSERT_EQ(store.Save("Nowy", SampleNotebook(5, 0)), QString());
     ASSERT_EQ(store.Save("środek", SampleNotebook(1, 0)), QString());
     WriteFile(store.Folder() + "/zepsuty.zsz", "garbage");
-    WriteFile(store.Folder() + "/Wielkie.zsz", TNotebookFormat::Encode(three));  // no notebook has this file name
+    WriteFile(
+        store.Folder() + "/Wielkie.zsz", TNotebookFormat::Encode(three));  // no notebook has this file name
     WriteFile(store.Folder() + "/notatki.txt", "x");
     QDir().mkpath(store.Folder() + "/katalog.zsz");
     const QDateTime now = QDateTime::currentDateTime();

@@ -13,10 +13,22 @@ TEST(DialogNumbersTest, WholeNumbers)
         std::optional<int> value;
     };
     const Case cases[] = {
-        {"4", 4},      {"-12", -12},   {"+7", 7},        {" 9 ", 9},           {"007", 7},
-        {"2147483647", 2147483647},    {"-2147483648", std::numeric_limits<int>::min()},
-        {"2147483648", {}},            {"", {}},         {"-", {}},            {"abc", {}},
-        {"4.0", {}},   {"1e2", {}},    {"4 5", {}},      {"0x10", {}},         {"٣", {}},
+        {"4", 4},
+        {"-12", -12},
+        {"+7", 7},
+        {" 9 ", 9},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483648", {}},
+        {"", {}},
+        {"-", {}},
+        {"abc", {}},
+        {"4.0", {}},
+        {"1e2", {}},
+        {"4 5", {}},
+        {"0x10", {}},
+        {"٣", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -32,10 +44,18 @@ TEST(DialogNumbersTest, NumbersFollowTheLocalesDecimalSeparator)
         std::optional<double> value;
     };
     const Case cases[] = {
-        {QLocale::Polish, "-12,5", -12.5},  {QLocale::Polish, "12.5", {}},   {QLocale::Polish, " 3 ", 3.0},
-        {QLocale::Polish, "1,5e2", 150.0},  {QLocale::Polish, "1 000", {}},  {QLocale::English, "12.5", 12.5},
-        {QLocale::English, "12,5", {}},     {QLocale::English, "1,000", {}}, {QLocale::English, "1e999", {}},
-        {QLocale::English, "nan", {}},      {QLocale::English, "inf", {}},   {QLocale::English, "", {}},
+        {QLocale::Polish, "-12,5", -12.5},
+        {QLocale::Polish, "12.5", {}},
+        {QLocale::Polish, " 3 ", 3.0},
+        {QLocale::Polish, "1,5e2", 150.0},
+        {QLocale::Polish, "1 000", {}},
+        {QLocale::English, "12.5", 12.5},
+        {QLocale::English, "12,5", {}},
+        {QLocale::English, "1,000", {}},
+        {QLocale::English, "1e999", {}},
+        {QLocale::English, "nan", {}},
+        {QLocale::English, "inf", {}},
+        {QLocale::English, "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -9,7 +9,8 @@ using P = TPicturePicker;
 // The character dialog's three pictures, with the reptile disabled as on the turtle dialog.
 TPicturePicker Picker()
 {
-    return TPicturePicker({{P::Reptile, {136, 24}, false}, {P::Snail, {248, 24}, true}, {P::Turtle, {24, 24}, true}});
+    return TPicturePicker(
+        {{P::Reptile, {136, 24}, false}, {P::Snail, {248, 24}, true}, {P::Turtle, {24, 24}, true}});
 }
 
 TEST(PicturePickerTest, StartsOnTheTurtleAndClicksMoveTheFrame)

@@ -14,7 +14,7 @@ class SettingsExchangeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        turtle = TurtleState {};
+        turtle = TurtleState{};
         pen.SetPenColor(turtle.ColorIndex);
         pen.SetPenWidth(turtle.PenWidth);
         pen.SetBackgroundColor(turtle.BackgroundIndex);
@@ -34,7 +34,7 @@ protected:
 
     TurtleState turtle;
     TSheet sheet;
-    TPenSettings pen {turtle, sheet};
+    TPenSettings pen{turtle, sheet};
 };
 
 TEST_F(SettingsExchangeTest, PenDialogShowsTheTurtleAndPodniesMeansThePenDown)
@@ -49,7 +49,10 @@ TEST_F(SettingsExchangeTest, PenDialogShowsTheTurtleAndPodniesMeansThePenDown)
     confirmPen([](TPenFields&) {});
     EXPECT_EQ(turtle.PenDown, 1);
     EXPECT_EQ(turtle.PenMode, pmInvert);
-    confirmPen([](TPenFields& f) { f.PenItem = 1; f.ModeItem = 1; });  // "Opuść", "Usuwanie"
+    confirmPen([](TPenFields& f) {
+        f.PenItem = 1;
+        f.ModeItem = 1;
+    });  // "Opuść", "Usuwanie"
     EXPECT_EQ(turtle.PenDown, 0);
     EXPECT_EQ(turtle.PenMode, pmErase);
     EXPECT_EQ(TSettingsExchange::PenFields(turtle).PenItem, 1);
@@ -64,13 +67,21 @@ TEST_F(SettingsExchangeTest, PenWidthAndColourApplyEachOnItsOwnWithinRange)
         int expectedNumber;
     };
     const Case cases[] = {
-        {"5", "1", 5, 1},  {"9", "4", 2, 4},   {"0", "16", 2, 4}, {"abc", "4", 2, 4},
-        {"8", "x", 8, 4},  {"-1", "-1", 2, 4}, {" 1 ", "15", 1, 15},
+        {"5", "1", 5, 1},
+        {"9", "4", 2, 4},
+        {"0", "16", 2, 4},
+        {"abc", "4", 2, 4},
+        {"8", "x", 8, 4},
+        {"-1", "-1", 2, 4},
+        {" 1 ", "15", 1, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " / " << c.color);
         SetUp();
-        confirmPen([&](TPenFields& f) { f.Width = c.width; f.Color = c.color; });
+        confirmPen([&](TPenFields& f) {
+            f.Width = c.width;
+            f.Color = c.color;
+        });
         EXPECT_EQ(turtle.PenWidth, c.expectedWidth);
         EXPECT_EQ(sheet.PenWidth(), c.expectedWidth);
         EXPECT_EQ(TSheetPalette::ColorIndexToNumber(turtle.ColorIndex), c.expectedNumber);
@@ -93,17 +104,28 @@ TEST_F(SettingsExchangeTest, TurtleDialogCutsToWholeNumbersAndReadsLocaleFractio
     EXPECT_EQ(turtle.Y, 40.0);
     EXPECT_DOUBLE_EQ(turtle.Heading, 85 * std::numbers::pi / 180);
 
-    confirmPos([](TPosFields& f) { f.X = "10,5"; f.Y = "-3"; f.Direction = "90"; });
+    confirmPos([](TPosFields& f) {
+        f.X = "10,5";
+        f.Y = "-3";
+        f.Direction = "90";
+    });
     EXPECT_EQ(turtle.X, 10.5);
     EXPECT_EQ(turtle.Y, -3.0);
     EXPECT_DOUBLE_EQ(turtle.Heading, std::numbers::pi / 2);
 
     // A direction that is no number keeps the heading; the place still applies, unchecked.
-    confirmPos([](TPosFields& f) { f.X = "500"; f.Y = "7"; f.Direction = "w prawo"; });
+    confirmPos([](TPosFields& f) {
+        f.X = "500";
+        f.Y = "7";
+        f.Direction = "w prawo";
+    });
     EXPECT_EQ(turtle.X, 500.0);
     EXPECT_EQ(turtle.Y, 7.0);
     EXPECT_DOUBLE_EQ(turtle.Heading, std::numbers::pi / 2);
-    confirmPos([](TPosFields& f) { f.X = "1.5"; f.Y = ""; });  // a dot is no Polish decimal
+    confirmPos([](TPosFields& f) {
+        f.X = "1.5";
+        f.Y = "";
+    });  // a dot is no Polish decimal
     EXPECT_EQ(turtle.X, 500.0);
     EXPECT_EQ(turtle.Y, 7.0);
 }
@@ -117,7 +139,7 @@ TEST_F(SettingsExchangeTest, ScreenDialogWipesThePageOnAnyWholeNumber)
     };
     const Case cases[] = {
         {"15", true, 15},  // unchanged: still wiped
-        {"1", true, 9},    // red
+        {"1", true, 9},  // red
         {"99", true, 15},  // out of range: colour kept, page wiped all the same
         {"czerwony", false, 4},
         {"", false, 4},

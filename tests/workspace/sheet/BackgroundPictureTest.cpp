@@ -30,7 +30,10 @@ constexpr uint8_t Untouched = 200;
 
 // Every pixel one of the sheet's exact colours, so each must come back as its own entry and
 // its place in the picture can be recognised.
-uint8_t PatternEntry(int x, int y) { return static_cast<uint8_t>((x + 3 * y) % 16); }
+uint8_t PatternEntry(int x, int y)
+{
+    return static_cast<uint8_t>((x + 3 * y) % 16);
+}
 
 class BackgroundPictureTest : public ::testing::Test {
 protected:
@@ -54,7 +57,10 @@ protected:
         file.write(bytes);
         return path;
     }
-    std::optional<QString> Load(const QString& path) { return TBackgroundPicture::LoadBackgroundPicture(path, palette, sheet); }
+    std::optional<QString> Load(const QString& path)
+    {
+        return TBackgroundPicture::LoadBackgroundPicture(path, palette, sheet);
+    }
 };
 
 TEST_F(BackgroundPictureTest, LargePicturesAreCroppedToTheirMiddleAndSmallOnesCentred)
@@ -67,7 +73,7 @@ TEST_F(BackgroundPictureTest, LargePicturesAreCroppedToTheirMiddleAndSmallOnesCe
     const Case cases[] = {
         {512, 512, 128, 128, 0, 0, false},
         {100, 50, 0, 0, 78, 103, false},  // columns 78-177, rows 103-152
-        {257, 255, 0, 0, 0, 0, true},     // one row short: the last sheet row keeps its pixels
+        {257, 255, 0, 0, 0, 0, true},  // one row short: the last sheet row keeps its pixels
         {259, 3, 1, 0, 0, 126, false},
         {1, 1, 0, 0, 127, 127, true},
     };
@@ -82,13 +88,15 @@ TEST_F(BackgroundPictureTest, LargePicturesAreCroppedToTheirMiddleAndSmallOnesCe
         sheet.Fill(Untouched);
         ASSERT_FALSE(Load(Save(picture, "picture.bmp")));
 
-        const int shownWidth = std::min(c.width, TSheet::Size), shownHeight = std::min(c.height, TSheet::Size);
+        const int shownWidth = std::min(c.width, TSheet::Size),
+                  shownHeight = std::min(c.height, TSheet::Size);
         int wrong = 0;
         for (int y = 0; y < TSheet::Size; ++y) {
             for (int x = 0; x < TSheet::Size; ++x) {
                 const int px = x - c.targetLeft, py = y - c.targetTop;
                 const bool inside = px >= 0 && px < shownWidth && py >= 0 && py < shownHeight;
-                const uint8_t expected = inside ? PatternEntry(px + c.sourceLeft, py + c.sourceTop) : Untouched;
+                const uint8_t expected
+                    = inside ? PatternEntry(px + c.sourceLeft, py + c.sourceTop) : Untouched;
                 wrong += sheet.Pixel(x, y) != expected;
             }
         }
@@ -103,11 +111,11 @@ TEST_F(BackgroundPictureTest, ColoursBecomeTheNearestPaletteEntry)
         uint8_t entry;
     };
     const Case cases[] = {
-        {0xFFFE0102, 9},   // almost red
+        {0xFFFE0102, 9},  // almost red
         {0xFF3060A0, 16},  // near a picture-only colour
         {0xFFEE8800, 17},
-        {0xFF7F7F7F, 8},   // closer to grey 80 than to silver C0
-        {0xFF400000, 0},   // halfway between black and dark red: the lower entry
+        {0xFF7F7F7F, 8},  // closer to grey 80 than to silver C0
+        {0xFF400000, 0},  // halfway between black and dark red: the lower entry
         {0xFFFFFFFF, 15},
     };
     QImage picture(static_cast<int>(std::size(cases)), 1, QImage::Format_RGB32);
@@ -142,12 +150,26 @@ TEST_F(BackgroundPictureTest, FilesThatAreNoPictureLeaveTheSheetAsItWas)
     // run-length encoded, which only the reader's own allocation limit can refuse.
     const auto header = [](uint16_t bitsPerPixel, uint32_t compression) {
         QByteArray bytes("BM", 2);
-        const auto le32 = [&bytes](uint32_t v) { for (int i = 0; i < 4; ++i) bytes.append(char(v >> (8 * i))); };
+        const auto le32 = [&bytes](uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                bytes.append(char(v >> (8 * i)));
+        };
         const auto le16 = [&bytes](uint16_t v) { bytes.append(char(v)).append(char(v >> 8)); };
         const uint32_t colors = bitsPerPixel <= 8 ? 1u << bitsPerPixel : 0;
-        le32(0); le32(0); le32(54 + 4 * colors);
-        le32(40); le32(60000); le32(60000); le16(1); le16(bitsPerPixel); le32(compression);
-        le32(0); le32(2835); le32(2835); le32(colors); le32(0);
+        le32(0);
+        le32(0);
+        le32(54 + 4 * colors);
+        le32(40);
+        le32(60000);
+        le32(60000);
+        le16(1);
+        le16(bitsPerPixel);
+        le32(compression);
+        le32(0);
+        le32(2835);
+        le32(2835);
+        le32(colors);
+        le32(0);
         bytes.append(QByteArray(4 * colors, '\x40'));
         return bytes.append(QByteArray(64, '\0'));
     };
@@ -159,13 +181,10 @@ TEST_F(BackgroundPictureTest, FilesThatAreNoPictureLeaveTheSheetAsItWas)
     const QByteArray wholeBytes = wholeFile.readAll();
 
     const QString files[] = {
-        WriteBytes("this is a letter, not a picture\n", "letter.bmp"),
-        WriteBytes(QByteArray(), "empty.bmp"),
+        WriteBytes("this is a letter, not a picture\n", "letter.bmp"), WriteBytes(QByteArray(), "empty.bmp"),
         WriteBytes(QByteArray("BM\x10\x00", 4), "stub.bmp"),
-        WriteBytes(wholeBytes.left(wholeBytes.size() / 2), "cut.bmp"),
-        WriteBytes(header(24, 0), "huge.bmp"),
-        WriteBytes(header(8, 1), "huge-rle.bmp"),
-        dir.filePath("missing.bmp"),
+        WriteBytes(wholeBytes.left(wholeBytes.size() / 2), "cut.bmp"), WriteBytes(header(24, 0), "huge.bmp"),
+        WriteBytes(header(8, 1), "huge-rle.bmp"), dir.filePath("missing.bmp"),
         Fifo(dir, "pipe.bmp"),  // would hold the window in open() for ever
     };
     for (const QString& file : files) {

@@ -43,7 +43,8 @@ TEST_F(FloodFillTest, OnALineFillsOnlyItsConnectedPixels)
     Draw({30, 10}, {40, 10});
     Draw({50, 10}, {55, 15});
     FillAt({12, 10});
-    EXPECT_EQ(SheetAscii(sheet, 8, 10, 34, 1, Paint), std::vector<std::string> {"..##########......................"});
+    EXPECT_EQ(SheetAscii(sheet, 8, 10, 34, 1, Paint),
+        std::vector<std::string>{"..##########......................"});
     EXPECT_EQ(sheet.Pixel(30, 10), Line);
 
     // Each pixel of a diagonal stands alone.
@@ -71,7 +72,8 @@ TEST_F(FloodFillTest, OffTheSheetOrInThePenColourNothingChanges)
 {
     Draw({0, 0}, {100, 0});
     const std::vector<uint8_t> before(sheet.AllPixels().begin(), sheet.AllPixels().end());
-    for (const QPoint p : {QPoint(-1, 5), QPoint(256, 5), QPoint(5, -1), QPoint(5, 256), TSheet::SheetPoint(200, 0)})
+    for (const QPoint p :
+        {QPoint(-1, 5), QPoint(256, 5), QPoint(5, -1), QPoint(5, 256), TSheet::SheetPoint(200, 0)})
         FillAt(p);
     sheet.SetPenColor(Line);
     sheet.FloodFill({5, 0});

@@ -63,8 +63,8 @@ TEST(LineRasterTest, ThinLinesLeaveOutTheirEndPoint)
         {{3, 3}, {3, 3}, {".........", ".........", ".........", ".........", ".........", "........."}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "(" << c.from.x() << "," << c.from.y() << ")-(" << c.to.x() << ","
-                                        << c.to.y() << ")");
+        SCOPED_TRACE(testing::Message()
+            << "(" << c.from.x() << "," << c.from.y() << ")-(" << c.to.x() << "," << c.to.y() << ")");
         EXPECT_EQ(SheetAscii(SheetWithLine(c.from, c.to, 1), 0, 0, 9, 6, Ink), c.expected);
     }
 }
@@ -75,11 +75,12 @@ TEST(LineRasterTest, ThinLinesMatchTheIncrementalWalkAnywhere)
     std::uniform_int_distribution<int> coordinate(-400, 650);
     for (int i = 0; i < 400; ++i) {
         const QPoint from(coordinate(random), coordinate(random)), to(coordinate(random), coordinate(random));
-        SCOPED_TRACE(testing::Message() << "(" << from.x() << "," << from.y() << ")-(" << to.x() << "," << to.y()
-                                        << ")");
+        SCOPED_TRACE(testing::Message()
+            << "(" << from.x() << "," << from.y() << ")-(" << to.x() << "," << to.y() << ")");
         const TSheet drawn = SheetWithLine(from, to, 1);
         const TSheet reference = ReferenceThinLine(from, to);
-        ASSERT_TRUE(std::equal(drawn.AllPixels().begin(), drawn.AllPixels().end(), reference.AllPixels().begin()));
+        ASSERT_TRUE(
+            std::equal(drawn.AllPixels().begin(), drawn.AllPixels().end(), reference.AllPixels().begin()));
     }
 }
 
@@ -101,7 +102,7 @@ TEST(LineRasterTest, FarOffEndPointsDrawOnlyTheVisiblePart)
 
 TEST(LineRasterTest, WideLinesHaveRoundEndsAndKeepTheirEndPoint)
 {
-    const Picture expected {
+    const Picture expected{
         "..................",
         "..................",
         "...############...",
@@ -113,7 +114,7 @@ TEST(LineRasterTest, WideLinesHaveRoundEndsAndKeepTheirEndPoint)
     };
     EXPECT_EQ(SheetAscii(SheetWithLine({100, 100}, {110, 100}, 4), 96, 96, 18, 8, Ink), expected);
 
-    const Picture dot3 {".....", ".###.", ".###.", ".###.", "....."};
+    const Picture dot3{".....", ".###.", ".###.", ".###.", "....."};
     EXPECT_EQ(SheetAscii(SheetWithLine({50, 50}, {50, 50}, 3), 48, 48, 5, 5, Ink), dot3);
 }
 
@@ -141,7 +142,7 @@ TEST(LineRasterTest, LineToMovesTheDrawingPoint)
     sheet.LineTo({13, 10});
     sheet.LineTo({13, 12});
     EXPECT_EQ(sheet.DrawingPoint(), QPoint(13, 12));
-    EXPECT_EQ(SheetAscii(sheet, 10, 10, 5, 3, Ink), (Picture {"####.", "...#.", "....."}));
+    EXPECT_EQ(SheetAscii(sheet, 10, 10, 5, 3, Ink), (Picture{"####.", "...#.", "....."}));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class NotebookTest : public ::testing::Test {
 protected:
     TurtleState turtle;
     TSheet sheet;
-    TNotebook notebook {turtle, sheet};
+    TNotebook notebook{turtle, sheet};
     int resets = 0;
 
     void SetUp() override { notebook.StartNotebook(); }
@@ -22,7 +22,7 @@ protected:
     std::function<void(TurtleState&)> Reset()
     {
         return [this](TurtleState& state) {
-            state = TurtleState {};
+            state = TurtleState{};
             ++resets;
         };
     }
@@ -76,9 +76,10 @@ TEST_F(NotebookTest, LimitsShowTheirMessageAndChangeNothing)
     EXPECT_EQ(notebook.PrevPageBtnClick().Message, QString::fromUtf8("To jest pierwsza strona w zeszycie."));
     EXPECT_EQ(notebook.NextPageBtnClick().Message, QString::fromUtf8("To jest ostatnia strona w zeszycie."));
     const TPageAction refused = notebook.DelPageBtnClick();
-    EXPECT_EQ(refused.Message, QString::fromUtf8("To jest ostatnia strona. Nie można usunąć wszystkich stron."));
+    EXPECT_EQ(
+        refused.Message, QString::fromUtf8("To jest ostatnia strona. Nie można usunąć wszystkich stron."));
     EXPECT_FALSE(refused.PageShown);
-    EXPECT_EQ(Marks(), std::vector<int> {1});
+    EXPECT_EQ(Marks(), std::vector<int>{1});
 
     for (int page = 2; page <= 8; ++page) {
         EXPECT_TRUE(notebook.NewPageBtnClick(false, Reset()).Message.isEmpty());
@@ -92,7 +93,7 @@ TEST_F(NotebookTest, LimitsShowTheirMessageAndChangeNothing)
     EXPECT_FALSE(full.PageShown || full.NotebookModified);
     EXPECT_EQ(resets, 7);
     EXPECT_EQ(notebook.CurrentPage(), 6);
-    EXPECT_EQ(Marks(), (std::vector<int> {1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST_F(NotebookTest, NewPageGoesAfterTheCurrentOneOrBeforeItWithShift)
@@ -104,17 +105,17 @@ TEST_F(NotebookTest, NewPageGoesAfterTheCurrentOneOrBeforeItWithShift)
     EXPECT_EQ(notebook.CurrentPage(), 2);
     EXPECT_EQ(notebook.PageCount(), 4);
     Mark(9);
-    EXPECT_EQ(Marks(), (std::vector<int> {1, 2, 9, 3}));
-    EXPECT_EQ(ModifiedFlags(), (std::vector<bool> {false, false, false, true}));
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 2, 9, 3}));
+    EXPECT_EQ(ModifiedFlags(), (std::vector<bool>{false, false, false, true}));
 
     notebook.DelPageBtnClick();
     notebook.PrevPageBtnClick();
-    ASSERT_EQ(Marks(), (std::vector<int> {1, 2, 3}));
+    ASSERT_EQ(Marks(), (std::vector<int>{1, 2, 3}));
     notebook.NewPageBtnClick(true, Reset());
     EXPECT_EQ(notebook.CurrentPage(), 1);
     EXPECT_EQ(notebook.PageCount(), 4);
     Mark(9);
-    EXPECT_EQ(Marks(), (std::vector<int> {1, 9, 2, 3}));
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 9, 2, 3}));
 }
 
 TEST_F(NotebookTest, ANewPageStartsWithTheResetTurtleOnTheDefaultBackground)
@@ -140,17 +141,17 @@ TEST_F(NotebookTest, DeletingShowsTheFollowingPageOrThePreviousWhenLast)
     EXPECT_TRUE(deleted.PageShown);
     EXPECT_FALSE(deleted.NotebookModified);
     EXPECT_EQ(notebook.CurrentPage(), 1);
-    EXPECT_EQ(Marks(), (std::vector<int> {1, 3}));
-    EXPECT_EQ(ModifiedFlags(), (std::vector<bool> {false, true}));
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(ModifiedFlags(), (std::vector<bool>{false, true}));
 
     notebook.NewPageBtnClick(true, Reset());
     Mark(2);
     notebook.NextPageBtnClick();
-    ASSERT_EQ(Marks(), (std::vector<int> {1, 2, 3}));
+    ASSERT_EQ(Marks(), (std::vector<int>{1, 2, 3}));
     ASSERT_EQ(notebook.CurrentPage(), 2);
     notebook.DelPageBtnClick();
     EXPECT_EQ(notebook.CurrentPage(), 1);
-    EXPECT_EQ(Marks(), (std::vector<int> {1, 2}));
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 2}));
 }
 
 TEST_F(NotebookTest, EachPageKeepsItsDrawingAndItsTurtle)
@@ -181,7 +182,7 @@ TEST_F(NotebookTest, EachPageKeepsItsDrawingAndItsTurtle)
     EXPECT_EQ(turtle.Y, drawnTurtle.Y);
     EXPECT_EQ(turtle.Heading, drawnTurtle.Heading);
     EXPECT_EQ(turtle.ColorIndex, 3);
-    EXPECT_EQ(ModifiedFlags(), (std::vector<bool> {false, true}));
+    EXPECT_EQ(ModifiedFlags(), (std::vector<bool>{false, true}));
     // The pen in use stays whatever the page's record says.
     EXPECT_EQ(sheet.PenColor(), 4);
     EXPECT_EQ(sheet.PenWidth(), 3);
@@ -202,7 +203,7 @@ TEST_F(NotebookTest, ClearingReleasesEveryPageAndPaintsTheBackground)
 
     // An empty notebook's buttons do nothing at all.
     for (const TPageAction& action : {notebook.NewPageBtnClick(false, Reset()), notebook.DelPageBtnClick(),
-                                      notebook.PrevPageBtnClick(), notebook.NextPageBtnClick()}) {
+             notebook.PrevPageBtnClick(), notebook.NextPageBtnClick()}) {
         EXPECT_TRUE(action.Message.isEmpty());
         EXPECT_FALSE(action.PageShown);
     }
@@ -225,7 +226,7 @@ TEST_F(NotebookTest, ContentHoldsEveryPageWithTheShownOneLive)
     std::vector<int> marks;
     for (const TPageContent& page : content.Pages)
         marks.push_back(page.Pixels[0] == page.Pixels[65535] ? static_cast<int>(page.State.X) : -1);
-    EXPECT_EQ(marks, (std::vector<int> {1, 5, 3}));
+    EXPECT_EQ(marks, (std::vector<int>{1, 5, 3}));
     notebook.ClearNotebook();
     EXPECT_TRUE(notebook.Content().Pages.empty());
 }
@@ -246,17 +247,17 @@ TEST_F(NotebookTest, ReplacingTheNotebookShowsTheLoadedCurrentPage)
     EXPECT_FALSE(shown.NotebookModified);
     EXPECT_EQ(notebook.PageCount(), 2);
     EXPECT_EQ(notebook.CurrentPage(), 1);
-    EXPECT_EQ(Marks(), (std::vector<int> {6, 7}));
-    EXPECT_EQ(ModifiedFlags(), (std::vector<bool> {false, false}));
+    EXPECT_EQ(Marks(), (std::vector<int>{6, 7}));
+    EXPECT_EQ(ModifiedFlags(), (std::vector<bool>{false, false}));
 
     // Nothing of an unusable value is taken.
     TNotebookContent pastTheEnd = loaded;
     pastTheEnd.CurrentPage = 2;
     TNotebookContent shortPicture = loaded;
     shortPicture.Pages[0].Pixels.pop_back();
-    for (const TNotebookContent& bad : {TNotebookContent {}, pastTheEnd, shortPicture})
+    for (const TNotebookContent& bad : {TNotebookContent{}, pastTheEnd, shortPicture})
         EXPECT_FALSE(notebook.ReplaceNotebook(bad).PageShown);
-    EXPECT_EQ(Marks(), (std::vector<int> {6, 7}));
+    EXPECT_EQ(Marks(), (std::vector<int>{6, 7}));
 }
 
 }  // namespace

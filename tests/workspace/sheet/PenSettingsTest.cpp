@@ -13,7 +13,7 @@ class PenSettingsTest : public ::testing::Test {
 protected:
     TurtleState turtle;
     TSheet sheet;
-    TPenSettings pen {turtle, sheet};
+    TPenSettings pen{turtle, sheet};
 };
 
 TEST_F(PenSettingsTest, SettersWriteTheRecordThePenAndTheIndicator)

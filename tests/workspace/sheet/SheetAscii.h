@@ -7,7 +7,8 @@
 
 // A window of the sheet as text, one string a row: '#' where the entry is `ink`, '.' elsewhere,
 // so an expected drawing can be written as a picture in the test.
-inline std::vector<std::string> SheetAscii(const TSheet& sheet, int left, int top, int width, int height, uint8_t ink)
+inline std::vector<std::string> SheetAscii(
+    const TSheet& sheet, int left, int top, int width, int height, uint8_t ink)
 {
     std::vector<std::string> rows;
     for (int y = top; y < top + height; ++y) {

@@ -35,16 +35,16 @@ TEST(StripLayoutTest, FramesCountWithTheirNeighbourAndTheRightFrameHitsNothing)
         std::optional<int> number, width;
     };
     const Case cases[] = {
-        {{0, 0}, 0, 1},                           // top-left frame corner: the first cell
-        {{0, 25}, 8, 1},                          // bottom-left frame corner
-        {{64, 0}, 3, 4},                          // top frame
-        {{64, 25}, 11, 4},                        // bottom frame
-        {{16, 12}, 0, 1},                         // last pixel of the first cell
-        {{17, 13}, 9, 2},                         // first pixel of the next column, lower row
-        {{128, 24}, 15, 8},                       // bottom-right cell
-        {{129, 5}, std::nullopt, std::nullopt},   // right frame column
+        {{0, 0}, 0, 1},  // top-left frame corner: the first cell
+        {{0, 25}, 8, 1},  // bottom-left frame corner
+        {{64, 0}, 3, 4},  // top frame
+        {{64, 25}, 11, 4},  // bottom frame
+        {{16, 12}, 0, 1},  // last pixel of the first cell
+        {{17, 13}, 9, 2},  // first pixel of the next column, lower row
+        {{128, 24}, 15, 8},  // bottom-right cell
+        {{129, 5}, std::nullopt, std::nullopt},  // right frame column
         {{129, 20}, std::nullopt, std::nullopt},
-        {{-1, 5}, std::nullopt, std::nullopt},    // released beside the strip
+        {{-1, 5}, std::nullopt, std::nullopt},  // released beside the strip
         {{130, 5}, std::nullopt, std::nullopt},
         {{200, 5}, std::nullopt, std::nullopt},
         {{5, -1}, std::nullopt, std::nullopt},

@@ -14,17 +14,26 @@ constexpr double Pi = std::numbers::pi;
 
 input::MouseState Mouse(int32_t lX, int32_t lY, bool left, bool right)
 {
-    input::MouseState state {};
+    input::MouseState state{};
     state.x = lX;
     state.y = lY;
     state.buttons[0] = left ? input::pressed : 0x00;
     state.buttons[1] = right ? input::pressed : 0x00;
     return state;
 }
-input::MouseState LeftDrag(int32_t lX, int32_t lY) { return Mouse(lX, lY, true, false); }
-input::MouseState RightDrag(int32_t lY) { return Mouse(0, lY, false, true); }
+input::MouseState LeftDrag(int32_t lX, int32_t lY)
+{
+    return Mouse(lX, lY, true, false);
+}
+input::MouseState RightDrag(int32_t lY)
+{
+    return Mouse(0, lY, false, true);
+}
 
-double Length(const TVector4& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+double Length(const TVector4& v)
+{
+    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+}
 
 class CameraNavigatorTest : public ::testing::Test {
 protected:
@@ -70,10 +79,10 @@ TEST_F(CameraNavigatorTest, ACameraAboveTheTurtleStillAimsOffTheVertical)
         double x, y, z;
         double leanX, leanZ;  // the way the aim must lean
     } cases[] = {
-        { 0, 3000, 0, 1, 0 },      // straight above: towards where the turtle faces
-        { 0, 3000, -1e-4, 1, 0 },  // a hair behind it: the way it already leans
-        { 0, 3000, 1e-4, -1, 0 },  // a hair ahead of it, past the top
-        { 0, 0, 0, 1, 0 },         // on the turtle's point
+        {0, 3000, 0, 1, 0},  // straight above: towards where the turtle faces
+        {0, 3000, -1e-4, 1, 0},  // a hair behind it: the way it already leans
+        {0, 3000, 1e-4, -1, 0},  // a hair ahead of it, past the top
+        {0, 0, 0, 1, 0},  // on the turtle's point
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "offset " << c.x << ", " << c.y << ", " << c.z);
@@ -169,7 +178,7 @@ TEST_F(CameraNavigatorTest, APullPastALimitIsAppliedOnceThenRefused)
 // through it, or out of sight.
 TEST_F(CameraNavigatorTest, EvenAHugePullKeepsTheCameraOnItsSideAndInReach)
 {
-    for (const double t : { 1e3, 1e6, 1e12 }) {
+    for (const double t : {1e3, 1e6, 1e12}) {
         SCOPED_TRACE(t);
         AtDistance(1000);
         camera.NavigateCamera(RightDrag(-100), t, true);
@@ -193,11 +202,17 @@ TEST(CursorInViewport, IncludesAllFourEdges)
         QPoint cursor;
         bool inside;
     } cases[] = {
-        { { 220, 48 }, true }, { { 620, 348 }, true }, { { 400, 200 }, true },
-        { { 219, 200 }, false }, { { 621, 200 }, false }, { { 400, 47 }, false }, { { 400, 349 }, false },
+        {{220, 48}, true},
+        {{620, 348}, true},
+        {{400, 200}, true},
+        {{219, 200}, false},
+        {{621, 200}, false},
+        {{400, 47}, false},
+        {{400, 349}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TCameraNavigator::CursorInViewport(c.cursor, view), c.inside) << c.cursor.x() << ", " << c.cursor.y();
+        EXPECT_EQ(TCameraNavigator::CursorInViewport(c.cursor, view), c.inside)
+            << c.cursor.x() << ", " << c.cursor.y();
 }
 
 }  // namespace

@@ -18,13 +18,13 @@ public:
     std::vector<Call> calls;
     std::function<void()> onEndMotion;  // stands for input that the window lets through there
 
-    void MoveTo(double x, double y) override { calls.push_back({ Move, x, y }); }
-    void LineTo(double x, double y) override { calls.push_back({ Line, x, y }); }
-    void MarkPageModified() override { calls.push_back({ Modified }); }
-    void UploadSheet() override { calls.push_back({ Upload }); }
+    void MoveTo(double x, double y) override { calls.push_back({Move, x, y}); }
+    void LineTo(double x, double y) override { calls.push_back({Line, x, y}); }
+    void MarkPageModified() override { calls.push_back({Modified}); }
+    void UploadSheet() override { calls.push_back({Upload}); }
     void EndMotion() override
     {
-        calls.push_back({ End });
+        calls.push_back({End});
         if (onEndMotion)
             onEndMotion();
     }

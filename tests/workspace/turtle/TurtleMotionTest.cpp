@@ -1,5 +1,5 @@
-#include "RecordingHost.h"
 #include "workspace/turtle/TurtleMotion.h"
+#include "RecordingHost.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ class TurtleMotionTest : public ::testing::Test {
 protected:
     TurtleState turtle;
     RecordingHost host;
-    TTurtleMotion motion { turtle, host };
+    TTurtleMotion motion{turtle, host};
 
     // Runs frames of t milliseconds until the command is over; returns the time it took.
     double RunCommand(double t)
@@ -51,25 +51,29 @@ struct CommandCase {
     std::function<void(TTurtleMotion&)> start;
     double endX, endY, endHeading;
     double milliseconds;  // the command's length at its nominal speeds
-    int segments;         // moves and turns it is made of, each of which may end a frame late
+    int segments;  // moves and turns it is made of, each of which may end a frame late
 };
 
 const CommandCase Commands[] = {
-    { "Forward100East", 0, 0, Pi / 2, [](TTurtleMotion& m) { m.StartForward(100); }, 100, 0, Pi / 2, 100 / 0.03, 1 },
-    { "Backward100North", 0, 0, 0, [](TTurtleMotion& m) { m.StartBackward(100); }, 0, -100, 0, 100 / 0.03, 1 },
-    { "Forward100EastFrom100StopsAtBorder", 100, 0, Pi / 2, [](TTurtleMotion& m) { m.StartForward(100); }, 127, 0,
-        Pi / 2, 27 / 0.03, 1 },
-    { "Right90", 0, 0, 0, [](TTurtleMotion& m) { m.StartRight(90); }, 0, 0, Pi / 2, 1000 * Pi / 2, 1 },
-    { "Left90", 0, 0, 0, [](TTurtleMotion& m) { m.StartLeft(90); }, 0, 0, -Pi / 2, 1000 * Pi / 2, 1 },
-    { "Circle50", 10, -20, 1, [](TTurtleMotion& m) { m.StartCircle(50); }, 10, -20, 1, 2000 * Pi, 1 },
-    { "Square50", 0, 0, 0, [](TTurtleMotion& m) { m.StartSquare(50); }, 0, 0, 2 * Pi, 4 * (50 / 0.03 + 1000 * Pi / 2),
-        8 },
+    {"Forward100East", 0, 0, Pi / 2, [](TTurtleMotion& m) { m.StartForward(100); }, 100, 0, Pi / 2,
+        100 / 0.03, 1},
+    {"Backward100North", 0, 0, 0, [](TTurtleMotion& m) { m.StartBackward(100); }, 0, -100, 0, 100 / 0.03, 1},
+    {"Forward100EastFrom100StopsAtBorder", 100, 0, Pi / 2, [](TTurtleMotion& m) { m.StartForward(100); }, 127,
+        0, Pi / 2, 27 / 0.03, 1},
+    {"Right90", 0, 0, 0, [](TTurtleMotion& m) { m.StartRight(90); }, 0, 0, Pi / 2, 1000 * Pi / 2, 1},
+    {"Left90", 0, 0, 0, [](TTurtleMotion& m) { m.StartLeft(90); }, 0, 0, -Pi / 2, 1000 * Pi / 2, 1},
+    {"Circle50", 10, -20, 1, [](TTurtleMotion& m) { m.StartCircle(50); }, 10, -20, 1, 2000 * Pi, 1},
+    {"Square50", 0, 0, 0, [](TTurtleMotion& m) { m.StartSquare(50); }, 0, 0, 2 * Pi,
+        4 * (50 / 0.03 + 1000 * Pi / 2), 8},
 };
 
-void PrintTo(const CommandCase& command, std::ostream* os) { *os << command.name; }
+void PrintTo(const CommandCase& command, std::ostream* os)
+{
+    *os << command.name;
+}
 
-class FrameRateTest : public TurtleMotionTest, public ::testing::WithParamInterface<std::tuple<CommandCase, double>> {
-};
+class FrameRateTest : public TurtleMotionTest,
+                      public ::testing::WithParamInterface<std::tuple<CommandCase, double>> { };
 
 TEST_P(FrameRateTest, EndsInTheSamePlaceAfterTheSameTime)
 {
@@ -90,7 +94,8 @@ TEST_P(FrameRateTest, EndsInTheSamePlaceAfterTheSameTime)
 INSTANTIATE_TEST_SUITE_P(Commands, FrameRateTest,
     ::testing::Combine(::testing::ValuesIn(Commands), ::testing::Values(1.0, 7.0, 16.0, 33.0, 100.0)),
     [](const auto& info) {
-        return std::get<0>(info.param).name + "_" + std::to_string(static_cast<int>(std::get<1>(info.param))) + "ms";
+        return std::get<0>(info.param).name + "_" + std::to_string(static_cast<int>(std::get<1>(info.param)))
+            + "ms";
     });
 
 // ---- Moves ----
@@ -154,11 +159,11 @@ TEST_F(TurtleMotionTest, BorderRule)
         double endX, endY;
         double units;  // walked before the move ends
     } cases[] = {
-        { 100, 0, Pi / 2, 100, 127, 0, 27 },      // east
-        { -100, 5, -Pi / 2, 100, -127, 5, 27 },   // west
-        { 3, 120, 0, 50, 3, 127, 7 },             // north
-        { 0, -120, 0, -50, 0, -127, 7 },          // backward, south
-        { 125.5, 0, Pi / 2, 2, 127.5, 0, 2 },     // one step of 1.44 to 126.94, then the rest unchecked
+        {100, 0, Pi / 2, 100, 127, 0, 27},  // east
+        {-100, 5, -Pi / 2, 100, -127, 5, 27},  // west
+        {3, 120, 0, 50, 3, 127, 7},  // north
+        {0, -120, 0, -50, 0, -127, 7},  // backward, south
+        {125.5, 0, Pi / 2, 2, 127.5, 0, 2},  // one step of 1.44 to 126.94, then the rest unchecked
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.x << ", " << c.y << " by " << c.distance);
@@ -189,9 +194,9 @@ TEST_F(TurtleMotionTest, ASquarePassesItsCornersTurningRightAtEach)
         const MotionState before = motion.Motion();
         motion.StepMotion(16);
         if (before == msMove && motion.Motion() == msTurn)
-            corners.push_back({ turtle.X, turtle.Y, turtle.Heading });
+            corners.push_back({turtle.X, turtle.Y, turtle.Heading});
     }
-    const Corner expected[] = { { 0, 50, 0 }, { 50, 50, Pi / 2 }, { 50, 0, Pi }, { 0, 0, 3 * Pi / 2 } };
+    const Corner expected[] = {{0, 50, 0}, {50, 50, Pi / 2}, {50, 0, Pi}, {0, 0, 3 * Pi / 2}};
     ASSERT_EQ(corners.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(corners[i].x, expected[i].x, 1e-9) << "corner " << i;
@@ -292,7 +297,7 @@ TEST_F(TurtleMotionTest, AnIdleEngineDoesNothing)
 
 TEST_F(TurtleMotionTest, ResetGivesTheInitialTurtleAndHomeOnlyThePlace)
 {
-    turtle = { 0, 1, 1, 4, 7, 2, 2, 33.5, -12.25, 7.0 };
+    turtle = {0, 1, 1, 4, 7, 2, 2, 33.5, -12.25, 7.0};
 
     motion.GoHome();
     EXPECT_EQ(turtle.X, 0);

@@ -1,5 +1,5 @@
-#include "workspace/turtle/AnimationEntry.h"
 #include "workspace/turtle/WorkspaceTexts.h"
+#include "workspace/turtle/AnimationEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ TEST(WorkspaceTexts, StatusBarBeforeItsFirstRefresh)
 TEST(WorkspaceTexts, PageCountsFromOne)
 {
     const TWorkspaceTexts texts(Polish);
-    EXPECT_EQ(texts.Panels(TurtleState {}, 0, 1).Page, "1 / 1");
-    EXPECT_EQ(texts.Panels(TurtleState {}, 2, 5).Page, "3 / 5");
+    EXPECT_EQ(texts.Panels(TurtleState{}, 0, 1).Page, "1 / 1");
+    EXPECT_EQ(texts.Panels(TurtleState{}, 2, 5).Page, "3 / 5");
 }
 
 // The place is cut toward zero and never written with grouping, whatever the locale.
@@ -44,10 +44,10 @@ TEST(WorkspaceTexts, PlaceIsCutTowardZero)
         double value;
         const char* text;
     } cases[] = {
-        { 0, "0" }, { -0.5, "0" }, { -1.5, "-1" }, { 99.99999999999999, "99" }, { 127.9, "127" },
-        { -127, "-127" }, { 12345.6, "12345" }, { 1e20, "100000000000000000000" },  // set by hand, far off
+        {0, "0"}, {-0.5, "0"}, {-1.5, "-1"}, {99.99999999999999, "99"}, {127.9, "127"}, {-127, "-127"},
+        {12345.6, "12345"}, {1e20, "100000000000000000000"},  // set by hand, far off
     };
-    for (const QLocale& locale : { Polish, English }) {
+    for (const QLocale& locale : {Polish, English}) {
         const TWorkspaceTexts texts(locale);
         for (const Case& c : cases) {
             const TStatusPanels panels = texts.Panels(At(c.value, c.value, 0), 0, 1);
@@ -65,22 +65,23 @@ TEST(WorkspaceTexts, HeadingInDegreesWithTheLocalesSeparator)
         const char* polish;
         const char* english;
     } cases[] = {
-        { 0, "0,0", "0.0" },
-        { Pi / 2, "90,0", "90.0" },
-        { Pi, "180,0", "180.0" },
-        { -Pi / 2, "-90,0", "-90.0" },
-        { 2 * Pi + Pi / 2, "450,0", "450.0" },  // a square adds 360
-        { 1.5, "85,9", "85.9" },
-        { -1e-17, "0,0", "0.0" },  // what is left of a left and a right turn
-        { 12345.67 * Pi / 180, "12345,7", "12345.7" },
-        { 123456.7 * Pi / 180, "123457,0", "123457.0" },
-        { 1234567.0 * Pi / 180, "1,23457E+6", "1.23457E+6" },
-        { -2e9 * Pi / 180, "-2,00000E+9", "-2.00000E+9" },
+        {0, "0,0", "0.0"},
+        {Pi / 2, "90,0", "90.0"},
+        {Pi, "180,0", "180.0"},
+        {-Pi / 2, "-90,0", "-90.0"},
+        {2 * Pi + Pi / 2, "450,0", "450.0"},  // a square adds 360
+        {1.5, "85,9", "85.9"},
+        {-1e-17, "0,0", "0.0"},  // what is left of a left and a right turn
+        {12345.67 * Pi / 180, "12345,7", "12345.7"},
+        {123456.7 * Pi / 180, "123457,0", "123457.0"},
+        {1234567.0 * Pi / 180, "1,23457E+6", "1.23457E+6"},
+        {-2e9 * Pi / 180, "-2,00000E+9", "-2.00000E+9"},
     };
     const TWorkspaceTexts polish(Polish), english(English);
     for (const Case& c : cases) {
         EXPECT_EQ(polish.Panels(At(0, 0, c.radians), 0, 1).Heading, QString("K = ") + c.polish) << c.radians;
-        EXPECT_EQ(english.Panels(At(0, 0, c.radians), 0, 1).Heading, QString("K = ") + c.english) << c.radians;
+        EXPECT_EQ(english.Panels(At(0, 0, c.radians), 0, 1).Heading, QString("K = ") + c.english)
+            << c.radians;
     }
 }
 

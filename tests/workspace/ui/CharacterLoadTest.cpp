@@ -53,7 +53,8 @@ TEST(CharacterLoadTest, ACharacterThatCannotBeHadIsReportedAndTheWorkspaceGoesOn
         {"entry past the end of the file", archiveWith(1 << 20, 100, "")},
         {"offset and size that wrap", archiveWith(0x7FFFFFF0, 0x20, "")},
         {"size FFFFFFFF", archiveWith(32, -1, "")},
-        {"entry that crashes the model reader", archiveWith(32, static_cast<int32_t>(crashing.size()), crashing)},
+        {"entry that crashes the model reader",
+            archiveWith(32, static_cast<int32_t>(crashing.size()), crashing)},
     };
     const fs::path directory = fs::temp_directory_path() / ("character-load-" + std::to_string(::getpid()));
     fs::create_directories(directory);

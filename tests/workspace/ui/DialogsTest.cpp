@@ -37,15 +37,16 @@ TEST_F(DialogsTest, MenuBarHasTheFourMenusWithTheirItemsAndHints)
     };
     const std::vector<std::vector<Row>> menus = {
         {{"&Zeszyt", "Tworzenie, otweiranie, zahpisywanie, drukowanie zeszytu", true},
-         {"&Koniec", "Zakończ działanie programu", true}},
+            {"&Koniec", "Zakończ działanie programu", true}},
         {{"&Edycja", "Edycja", true}, {"&Cofnij", "Cofni ostatnią operacje", false}, {"-", "", true},
-         {"&Umieść tło", "Umieszcza nowe tło", true}},
+            {"&Umieść tło", "Umieszcza nowe tło", true}},
         {{"&Opcje", "Opcje programu", true}, {"&Pisak", "Zmiana ustawień pisaka", true},
-         {"Żół&w", "Zmiana ustawień żółwia", true}, {"&Ekran", "Ustawienia ekranu", true}, {"-", "", true},
-         {"&Wyświetlanie", "Ustaienia wyświetlania", false}},
-        {{"Pomo&c", "Pomoc i opis lekcji", true}, {"&Wprowadzenie", "Podstawowe informacjie o programie", true},
-         {"-", "", true}, {"&Nauczyciel", "Wyswietlenie informacji z opisem przykładów", true}, {"-", "", true},
-         {"&O programie", "Wyświetlenie informacji o programie", true}},
+            {"Żół&w", "Zmiana ustawień żółwia", true}, {"&Ekran", "Ustawienia ekranu", true}, {"-", "", true},
+            {"&Wyświetlanie", "Ustaienia wyświetlania", false}},
+        {{"Pomo&c", "Pomoc i opis lekcji", true},
+            {"&Wprowadzenie", "Podstawowe informacjie o programie", true}, {"-", "", true},
+            {"&Nauczyciel", "Wyswietlenie informacji z opisem przykładów", true}, {"-", "", true},
+            {"&O programie", "Wyświetlenie informacji o programie", true}},
     };
     const QList<QAction*> tops = form->menuBar()->actions();
     ASSERT_GE(tops.size(), static_cast<qsizetype>(menus.size()));
@@ -122,35 +123,34 @@ TEST_F(DialogsTest, TurtleDialogMovesTheTurtleWithoutDrawing)
         EXPECT_EQ(form->Turtle().X, 40.0);
         EXPECT_EQ(form->Turtle().Y, -30.0);
         EXPECT_DOUBLE_EQ(form->Turtle().Heading, std::numbers::pi / 2);
-        EXPECT_EQ(form->Sheet().Pixel(127 + 20, 127 + 15), TSheet::InitialEntry) << "no line joins the places";
+        EXPECT_EQ(form->Sheet().Pixel(127 + 20, 127 + 15), TSheet::InitialEntry)
+            << "no line joins the places";
     }});
 }
 
 TEST_F(DialogsTest, ScreenDialogWipesOnOkAndNotOnCancel)
 {
-    script({[&] {
-                form->Controls.ForwardBtn->click();
-            },
-            [&] {
-                fromMenu('O', 'E', [&](QWidget* modal) {
-                    TScreenDlg* screen = as<TScreenDlg>(modal);
-                    EXPECT_EQ(screen->BGColorEdit->text(), "15");
-                    EXPECT_FALSE(screen->TableMode->isEnabled());
-                    EXPECT_TRUE(screen->TableMode->Item(2)->isChecked());
-                    EXPECT_EQ(screen->WidthEdit->text(), "256");
-                    screen->BGColorEdit->setText("1");
-                    screen->CancelBtn->click();
-                });
-                EXPECT_NE(form->Sheet().Pixel(127, 60), TSheet::InitialEntry) << "cancel keeps the drawing";
-                fromMenu('O', 'E', [&](QWidget* modal) {
-                    TScreenDlg* screen = as<TScreenDlg>(modal);
-                    EXPECT_EQ(screen->BGColorEdit->text(), "15");
-                    screen->BGColorEdit->setText("1");
-                    screen->OkBtn->click();
-                });
-                EXPECT_EQ(form->Sheet().Pixel(127, 60), TSheetPalette::EntryOfNumber(1));
-                EXPECT_EQ(form->Controls.SelBGColorLabel->text(), "1");
-            }});
+    script({[&] { form->Controls.ForwardBtn->click(); },
+        [&] {
+            fromMenu('O', 'E', [&](QWidget* modal) {
+                TScreenDlg* screen = as<TScreenDlg>(modal);
+                EXPECT_EQ(screen->BGColorEdit->text(), "15");
+                EXPECT_FALSE(screen->TableMode->isEnabled());
+                EXPECT_TRUE(screen->TableMode->Item(2)->isChecked());
+                EXPECT_EQ(screen->WidthEdit->text(), "256");
+                screen->BGColorEdit->setText("1");
+                screen->CancelBtn->click();
+            });
+            EXPECT_NE(form->Sheet().Pixel(127, 60), TSheet::InitialEntry) << "cancel keeps the drawing";
+            fromMenu('O', 'E', [&](QWidget* modal) {
+                TScreenDlg* screen = as<TScreenDlg>(modal);
+                EXPECT_EQ(screen->BGColorEdit->text(), "15");
+                screen->BGColorEdit->setText("1");
+                screen->OkBtn->click();
+            });
+            EXPECT_EQ(form->Sheet().Pixel(127, 60), TSheetPalette::EntryOfNumber(1));
+            EXPECT_EQ(form->Controls.SelBGColorLabel->text(), "1");
+        }});
 }
 
 TEST_F(DialogsTest, CharacterDialogSwitchesTheCharacterOnTheFloor)

@@ -68,7 +68,7 @@ TEST_F(MainFormTest, StatusBarAndHiddenCharacter)
             return true;
         if (waitUntil == 0) {
             form->Controls.ShowBtn->click();  // up: the character leaves the view
-            waitUntil = frame + 60;           // long enough for the status bar to refresh
+            waitUntil = frame + 60;  // long enough for the status bar to refresh
             return true;
         }
         if (frame < waitUntil)
@@ -122,7 +122,6 @@ TEST_F(MainFormTest, PagesKeepTheirDrawings)
     EXPECT_TRUE(boxes.empty());
 }
 
-
 TEST_F(MainFormTest, FailedStartUpLeavesAWindowThatOnlyCloses)
 {
     namespace fs = std::filesystem;
@@ -162,8 +161,8 @@ TEST_F(MainFormTest, FailedStartUpLeavesAWindowThatOnlyCloses)
         EXPECT_FALSE(form->Started()) << c.what;
         EXPECT_TRUE(form->isEnabled()) << c.what;
         // Nothing starts that no frame loop would ever finish.
-        for (QToolButton* button : {form->Controls.ForwardBtn, form->Controls.CircleBtn, form->Controls.FillBtn,
-                                    form->Controls.NewPageBtn, form->Controls.NextPageBtn})
+        for (QToolButton* button : {form->Controls.ForwardBtn, form->Controls.CircleBtn,
+                 form->Controls.FillBtn, form->Controls.NewPageBtn, form->Controls.NextPageBtn})
             button->click();
         EXPECT_EQ(form->Motion(), msIdle) << c.what;
         EXPECT_TRUE(form->isEnabled()) << c.what;

@@ -130,7 +130,8 @@ TEST_F(NotebookWindowTest, AFailedSaveSaysWhyAndKeepsTheWindowAndItsDrawing)
             nameWith("kotek");
             EXPECT_FALSE(form->close());
             stillOpen = form->isVisible() && form->DXCore.Running;
-            EXPECT_EQ(form->Sheet().Pixel(127, 60), TSheetPalette::EntryOfIndex(12)) << "the drawing is still there";
+            EXPECT_EQ(form->Sheet().Pixel(127, 60), TSheetPalette::EntryOfIndex(12))
+                << "the drawing is still there";
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_NE(boxes[0].text.find("kotek"), std::string::npos) << boxes[0].text;
             EXPECT_EQ(boxes[0].caption, "OZE 3D");

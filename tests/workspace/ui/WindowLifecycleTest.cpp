@@ -3,8 +3,8 @@
 // program, a command keeps the window's look while refusing its input, and on a scaled screen
 // the 3D view fills its whole place.
 #include "platform/win/MessageBox.h"
-#include "scene3d/DirectX3DRM.h"
 #include "scene3d/DXViewport.h"
+#include "scene3d/DirectX3DRM.h"
 #include "workspace/ui/MainForm.h"
 
 #include <QApplication>
@@ -30,10 +30,11 @@ namespace {
 QPoint project(const TMainForm& form, float x, float z, double scale)
 {
     const rm::Matrix camera = form.DXScene.Camera->Frame()->worldTransform();
-    const rm::Vector d = rm::Vector {x, 0, z} - camera.origin();
-    const float cx = rm::dot(d, camera.axis(0)), cy = rm::dot(d, camera.axis(1)), cz = rm::dot(d, camera.axis(2));
+    const rm::Vector d = rm::Vector{x, 0, z} - camera.origin();
+    const float cx = rm::dot(d, camera.axis(0)), cy = rm::dot(d, camera.axis(1)),
+                cz = rm::dot(d, camera.axis(2));
     return {static_cast<int>(std::lround(scale * (200 + 200 * cx / (cz * 0.5f)))),
-            static_cast<int>(std::lround(scale * (150 - 200 * cy / (cz * 0.5f))))};
+        static_cast<int>(std::lround(scale * (150 - 200 * cy / (cz * 0.5f))))};
 }
 
 class WindowLifecycleTest : public ::testing::Test {

@@ -94,10 +94,11 @@ protected:
     QPoint project(float x, float z) const
     {
         const rm::Matrix camera = form->DXScene.Camera->Frame()->worldTransform();
-        const rm::Vector d = rm::Vector {x, 0, z} - camera.origin();
-        const float cx = rm::dot(d, camera.axis(0)), cy = rm::dot(d, camera.axis(1)), cz = rm::dot(d, camera.axis(2));
+        const rm::Vector d = rm::Vector{x, 0, z} - camera.origin();
+        const float cx = rm::dot(d, camera.axis(0)), cy = rm::dot(d, camera.axis(1)),
+                    cz = rm::dot(d, camera.axis(2));
         return {static_cast<int>(std::lround(200 + 200 * cx / (cz * 0.5f))),
-                static_cast<int>(std::lround(150 - 200 * cy / (cz * 0.5f)))};
+            static_cast<int>(std::lround(150 - 200 * cy / (cz * 0.5f)))};
     }
 
     QImage view() const { return form->DXCore.GetD3DRM()->Device->lastFrame(); }
