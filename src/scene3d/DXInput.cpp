@@ -7,7 +7,7 @@ TDirectXInput::TDirectXInput()
     input::Input* made = nullptr;
     if (input::Input::create(&made) != input::ok)
         throw erCreateInput;
-    FDirectInput = rm::Ref<input::Input>(made);
+    FDirectInput = core::Ref<input::Input>(made);
 }
 
 TDirectXInput::~TDirectXInput() = default;
@@ -17,7 +17,7 @@ TDirectXInputDevice::TDirectXInputDevice(input::DeviceKind kind, input::DataForm
     input::Device* made = nullptr;
     if (FDirectInput->createDevice(kind, &made) != input::ok)
         throw erCreateInputDevice;
-    FDevice = rm::Ref<input::Device>(made);
+    FDevice = core::Ref<input::Device>(made);
     if (FDevice->setEventNotification(false) != input::ok)
         throw erInputNotification;
     if (FDevice->setDataFormat(format) != input::ok)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Object.h"
 #include "platform/input/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/MouseState.h"
-#include "platform/rm/Object.h"
 #include "scene3d/Errors.h"
 
 #include <cstdint>
@@ -30,7 +30,7 @@ public:
     TDirectXInput& operator=(const TDirectXInput&) = delete;
 
 protected:
-    rm::Ref<input::Input> FDirectInput;
+    core::Ref<input::Input> FDirectInput;
 };
 
 // One system device set up for polling with the given layout, sharing its input and only
@@ -45,7 +45,7 @@ public:
     virtual bool GetState(void* buffer) = 0;
 
 protected:
-    rm::Ref<input::Device> FDevice;
+    core::Ref<input::Device> FDevice;
 };
 
 // The system keyboard: 256 bytes, one per key code.

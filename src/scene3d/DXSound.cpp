@@ -32,7 +32,7 @@ void TDXSound::Create(QWidget* window)
     sound::Device* made = nullptr;
     if (sound::Device::create(&made) != sound::ok)
         return;
-    FDirectSound = rm::Ref<sound::Device>(made);
+    FDirectSound = core::Ref<sound::Device>(made);
     if (FDirectSound->setCooperativeLevel(window, sound::levelPriority) != sound::ok)
         throw erSoundCooperativeLevel;
     if (FDirectSound->setSpeakerConfig(SpeakerDegrees(Geometry) << 16 | sound::speakerStereo) != sound::ok)
@@ -44,7 +44,7 @@ void TDXSound::Destroy()
     FDirectSound.reset();
 }
 
-rm::Ref<sound::Buffer> TDXSound::CreateBuffer(const sound::WaveFormat* format, int bytes)
+core::Ref<sound::Buffer> TDXSound::CreateBuffer(const sound::WaveFormat* format, int bytes)
 {
     if (!FDirectSound)
         return {};
@@ -54,5 +54,5 @@ rm::Ref<sound::Buffer> TDXSound::CreateBuffer(const sound::WaveFormat* format, i
     sound::Buffer* made = nullptr;
     if (FDirectSound->createBuffer(description, &made) != sound::ok)
         throw erSoundBuffer;
-    return rm::Ref<sound::Buffer>(made);
+    return core::Ref<sound::Buffer>(made);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rm/Object.h"
+#include "platform/core/Object.h"
 #include "platform/sound/Device.h"
 #include "scene3d/Errors.h"
 
@@ -46,10 +46,10 @@ public:
 
     // A new buffer of `bytes` bytes in `format`, with frequency, pan and volume control; null
     // without an output. Raises erSoundBuffer.
-    rm::Ref<sound::Buffer> CreateBuffer(const sound::WaveFormat* format, int bytes);
+    core::Ref<sound::Buffer> CreateBuffer(const sound::WaveFormat* format, int bytes);
 
     sound::Device* GetDirectSound() const { return FDirectSound.get(); }
 
 private:
-    rm::Ref<sound::Device> FDirectSound;
+    core::Ref<sound::Device> FDirectSound;
 };

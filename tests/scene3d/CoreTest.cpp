@@ -1,7 +1,7 @@
 // The core on a real form: its render window, device and frame loop.
 #include "../platform/rm/TestFiles.h"
 
-#include "platform/rm/Faults.h"
+#include "platform/core/Faults.h"
 #include "platform/rm/RenderWindow.h"
 #include "platform/win/Clock.h"
 #include "platform/win/MessageBox.h"
@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override
     {
-        rm::faults::clear();
+        core::faults::clear();
         core.Destroy();
         win::setMessageBoxResponder({});
         win::setClock({});
@@ -125,7 +125,7 @@ TEST_F(CoreTest, DeviceFallsBackToSoftwareThenFails)
 {
     // The window system's driver gives no context: Mesa's software renderer, reached apart
     // from it, draws the scene, and the picture reaches the window.
-    rm::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
+    core::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
     ASSERT_TRUE(core.Create(nullptr, nullptr));
     EXPECT_FALSE(core.IsHardwareDevice());
     EXPECT_TRUE(core.GetD3DRM()->Device->isSoftware());
@@ -139,8 +139,8 @@ TEST_F(CoreTest, DeviceFallsBackToSoftwareThenFails)
     EXPECT_EQ(shown.pixel(200, 150), qRgb(255, 255, 0)) << "the square is on the screen";
     EXPECT_EQ(shown.pixel(5, 5), qRgb(0, 0, 255)) << "in the blue of the background";
 
-    rm::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
-    rm::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
+    core::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
+    core::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
     EXPECT_FALSE(core.Create(nullptr, nullptr));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "DirectX Component Error 102");
@@ -161,8 +161,8 @@ TEST_F(CoreTest, FailedRebuildLeavesNoDeviceBehind)
     core.SetHardware(false);  // only for the next device
     EXPECT_EQ(core.IsHardwareDevice(), hardware);
 
-    rm::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
-    rm::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315), 2);
+    core::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
+    core::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315), 2);
     EXPECT_THROW(core.SetDither(true), Errors);
     EXPECT_EQ(core.GetD3DRM()->Device.get(), nullptr);
     EXPECT_FALSE(core.RenderScene());

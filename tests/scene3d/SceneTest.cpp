@@ -1,7 +1,7 @@
 // The scene, camera and lights built on the retained-mode layer, without a device or a window.
 #include "../platform/rm/TestFiles.h"
 
-#include "platform/rm/Faults.h"
+#include "platform/core/Faults.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/DXCamera.h"
 #include "scene3d/DXFog.h"
@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        rm::faults::clear();
+        core::faults::clear();
         scene.Destroy();
         win::setMessageBoxResponder({});
     }
@@ -177,7 +177,7 @@ TEST_F(SceneTest, PlatformFailuresRaiseTheirErrors)
         fresh.Light2 = &ambient;
         fresh.Camera = &camera;
         boxes = 0;
-        rm::faults::arm(c.operation, static_cast<rm::Result>(0x88760316), c.occurrence);
+        core::faults::arm(c.operation, static_cast<rm::Result>(0x88760316), c.occurrence);
         try {
             fresh.Create(&holder);
             ADD_FAILURE() << c.operation << " " << c.occurrence << " raised nothing";
@@ -185,7 +185,7 @@ TEST_F(SceneTest, PlatformFailuresRaiseTheirErrors)
             EXPECT_EQ(e, c.expected) << c.operation << " " << c.occurrence;
         }
         EXPECT_EQ(boxes > 0, c.errorBox) << c.operation << " " << c.occurrence;
-        rm::faults::clear();
+        core::faults::clear();
         fresh.Destroy();
     }
 
@@ -198,14 +198,14 @@ TEST_F(SceneTest, PlatformFailuresRaiseTheirErrors)
         = {{"CreateFrame", erCreateFrame}, {"CreateMeshBuilder", erCreateMeshBuilder},
             {"AddVisual", erAddMesh}, {"SetPosition", erFramePosition}};
     for (const auto& [operation, expected] : meshCases) {
-        rm::faults::arm(operation, static_cast<rm::Result>(0x88760316));
+        core::faults::arm(operation, static_cast<rm::Result>(0x88760316));
         EXPECT_THROW(
             try { scene.AddMesh(memory, rm::loadFromMemory, 0, 0, 0); } catch (Errors e) {
                 EXPECT_EQ(e, expected) << operation;
                 throw;
             },
             Errors);
-        rm::faults::clear();
+        core::faults::clear();
     }
 }
 

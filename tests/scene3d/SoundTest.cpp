@@ -1,7 +1,7 @@
 // The sound component on a machine with a sound device: a sound server of the test's own.
 #include "../platform/media/PulseServer.h"
 
-#include "platform/rm/Faults.h"
+#include "platform/core/Faults.h"
 #include "scene3d/DXSound.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@ protected:
         if (!server->running())
             GTEST_SKIP() << server->why().toStdString();
     }
-    void TearDown() override { rm::faults::clear(); }
+    void TearDown() override { core::faults::clear(); }
 
     QWidget window;
     TDXSound sound;
@@ -64,7 +64,7 @@ TEST_F(SoundTest, SpeakersStandAtTheGeometryAngle)
 TEST_F(SoundTest, BuffersComeFromTheOpenDevice)
 {
     sound.Create(&window);
-    const rm::Ref<sound::Buffer> buffer = sound.CreateBuffer(&stereo16, 4096);
+    const core::Ref<sound::Buffer> buffer = sound.CreateBuffer(&stereo16, 4096);
     ASSERT_TRUE(buffer);
     EXPECT_EQ(buffer->size(), 4096u);
     EXPECT_EQ(buffer->flags(), 0xE0u);
@@ -75,7 +75,7 @@ TEST_F(SoundTest, BuffersComeFromTheOpenDevice)
     EXPECT_FALSE(sound.CreateBuffer(&stereo16, 4096));
     EXPECT_EQ(buffer->size(), 4096u) << "a buffer outlives the device's component";
 
-    rm::faults::arm("CreateSound", static_cast<rm::Result>(0x80004005));
+    core::faults::arm("CreateSound", static_cast<rm::Result>(0x80004005));
     sound.Create(&window);
     EXPECT_EQ(sound.GetDirectSound(), nullptr) << "a device that will not open is no error";
 }
@@ -90,12 +90,12 @@ TEST_F(SoundTest, EachFailedStepRaisesItsValue)
         {"SetSpeakerConfig", erSpeakerConfig},
     };
     for (const auto& c : cases) {
-        rm::faults::arm(c.operation, static_cast<rm::Result>(0x80004005));
+        core::faults::arm(c.operation, static_cast<rm::Result>(0x80004005));
         EXPECT_EQ(raised([&] { sound.Create(&window); }), c.expected) << c.operation;
     }
 
     sound.Create(&window);
-    rm::faults::arm("CreateSoundBuffer", static_cast<rm::Result>(0x80004005));
+    core::faults::arm("CreateSoundBuffer", static_cast<rm::Result>(0x80004005));
     EXPECT_EQ(raised([&] { sound.CreateBuffer(&stereo16, 4096); }), erSoundBuffer);
     const sound::WaveFormat compressed{2, 2, 22050, 22050 * 4, 4, 16, 0};
     EXPECT_EQ(raised([&] { sound.CreateBuffer(&compressed, 4096); }), erSoundBuffer);

@@ -1,7 +1,7 @@
 #include "Device.h"
 
+#include "platform/core/Faults.h"
 #include "platform/input/StateSource.h"
-#include "platform/rm/Faults.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -25,7 +25,7 @@ Result Device::setEventNotification(bool enabled)
         return refused(errAcquired);
     if (enabled)
         return refused(errUnsupported);
-    return rm::faults::check("SetEventNotification");
+    return core::faults::check("SetEventNotification");
 }
 
 Result Device::setDataFormat(DataFormat format)
@@ -34,7 +34,7 @@ Result Device::setDataFormat(DataFormat format)
         return refused(errAcquired);
     if (format != layout_)
         return refused(errInvalidParam);
-    if (const Result r = rm::faults::check("SetDataFormat"))
+    if (const Result r = core::faults::check("SetDataFormat"))
         return r;
     format_ = format;
     return ok;
@@ -51,7 +51,7 @@ Result Device::setCooperativeLevel(QWidget* window, uint32_t flags)
         return refused(errInvalidParam);
     if (isExclusive)
         return refused(errUnsupported);
-    if (const Result r = rm::faults::check("SetInputCooperativeLevel"))
+    if (const Result r = core::faults::check("SetInputCooperativeLevel"))
         return r;
     window_ = window;
     foreground_ = isForeground;

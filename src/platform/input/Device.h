@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Object.h"
 #include "platform/input/DataFormat.h"
 #include "platform/input/Result.h"
-#include "platform/rm/Object.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -28,7 +28,7 @@ enum CooperativeFlags : uint32_t {
 // foreground device also needs its window to be the active one, and lets go of the input
 // whenever that window loses the activation. Setting the device up is refused while it is
 // acquired.
-class Device final : public rm::Object {
+class Device final : public core::Object {
 public:
     // This layer is read by polling only: there is no event to signal, so only "off" is taken.
     Result setEventNotification(bool enabled);

@@ -1,8 +1,8 @@
 #include "Input.h"
 
+#include "platform/core/Faults.h"
 #include "platform/input/KeyboardSource.h"
 #include "platform/input/MouseSource.h"
-#include "platform/rm/Faults.h"
 
 #include <QGuiApplication>
 
@@ -13,7 +13,7 @@ Result Input::create(Input** out)
     *out = nullptr;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return refused(errNotInitialized);
-    if (const Result r = rm::faults::check("CreateInput"))
+    if (const Result r = core::faults::check("CreateInput"))
         return r;
     *out = new Input;
     return ok;
@@ -22,7 +22,7 @@ Result Input::create(Input** out)
 Result Input::createDevice(DeviceKind kind, Device** out)
 {
     *out = nullptr;
-    if (const Result r = rm::faults::check("CreateInputDevice"))
+    if (const Result r = core::faults::check("CreateInputDevice"))
         return r;
     switch (kind) {
     case DeviceKind::keyboard:

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Object.h"
 #include "platform/input/Device.h"
 #include "platform/input/Result.h"
-#include "platform/rm/Object.h"
 
 namespace input {
 
@@ -10,7 +10,7 @@ enum class DeviceKind { keyboard, mouse };
 
 // Opens the system's input devices. Needs the GUI application, whose cursor and windows the
 // devices read.
-class Input final : public rm::Object {
+class Input final : public core::Object {
 public:
     // errNotInitialized before the GUI application exists.
     static Result create(Input** out);

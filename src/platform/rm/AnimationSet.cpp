@@ -1,6 +1,6 @@
 #include "AnimationSet.h"
 
-#include "platform/rm/Faults.h"
+#include "platform/core/Faults.h"
 
 #include <algorithm>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/rm/CoreTypes.h"
 #include "platform/rm/Frame.h"
 #include "platform/rm/LoadSource.h"
-#include "platform/rm/Object.h"
 #include "platform/rm/XFile.h"
 
 #include <vector>

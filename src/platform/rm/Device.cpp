@@ -1,6 +1,6 @@
 #include "Device.h"
 
-#include "platform/rm/Faults.h"
+#include "platform/core/Faults.h"
 #include "platform/rm/RenderWindow.h"
 #include "platform/rm/Renderer.h"
 #include "platform/rm/SoftwareContext.h"
@@ -28,7 +28,7 @@ QSurfaceFormat Device::surfaceFormat()
 Result Device::create(RenderWindow* window, int width, int height, bool software, Device** out)
 {
     *out = nullptr;
-    if (const Result r = faults::check(software ? "CreateSoftwareDevice" : "CreateDevice"))
+    if (const Result r = core::faults::check(software ? "CreateSoftwareDevice" : "CreateDevice"))
         return r;
     if (!window || width <= 0 || height <= 0)
         return refused(errBadValue);
@@ -113,7 +113,7 @@ void Device::done()
 
 Result Device::setQuality(uint32_t quality)
 {
-    if (const Result r = faults::check("SetQuality"))
+    if (const Result r = core::faults::check("SetQuality"))
         return r;
     quality_ = quality;
     return ok;
@@ -121,7 +121,7 @@ Result Device::setQuality(uint32_t quality)
 
 Result Device::setShades(uint32_t shades)
 {
-    if (const Result r = faults::check("SetShades"))
+    if (const Result r = core::faults::check("SetShades"))
         return r;
     shades_ = shades;
     return ok;
@@ -129,7 +129,7 @@ Result Device::setShades(uint32_t shades)
 
 Result Device::setDither(bool on)
 {
-    if (const Result r = faults::check("SetDither"))
+    if (const Result r = core::faults::check("SetDither"))
         return r;
     dither_ = on;
     return ok;
@@ -143,7 +143,7 @@ Result Device::setRenderMode(uint32_t mode)
 
 Result Device::setTextureQuality(uint8_t quality)
 {
-    if (const Result r = faults::check("SetTextureQuality"))
+    if (const Result r = core::faults::check("SetTextureQuality"))
         return r;
     textureQuality_ = quality;
     return ok;
@@ -151,7 +151,7 @@ Result Device::setTextureQuality(uint8_t quality)
 
 Result Device::update()
 {
-    if (const Result r = faults::check("Update"))
+    if (const Result r = core::faults::check("Update"))
         return r;
     if (!window_->isExposed()) {
         shown_.clear();  // nothing on screen to show it on; the next frame draws again

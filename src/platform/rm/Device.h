@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/rm/CoreTypes.h"
 #include "platform/rm/GlApi.h"
-#include "platform/rm/Object.h"
 #include "platform/rm/Result.h"
 #include "platform/rm/SceneSignature.h"
 

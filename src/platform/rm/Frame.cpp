@@ -1,6 +1,6 @@
 #include "Frame.h"
 
-#include "platform/rm/Faults.h"
+#include "platform/core/Faults.h"
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ Frame* Frame::scene()
 
 Result Frame::addChild(Frame* child)
 {
-    if (const Result r = faults::check("AddChild"))
+    if (const Result r = core::faults::check("AddChild"))
         return r;
     if (!child || child == this)
         return refused(errBadObject);
@@ -70,7 +70,7 @@ Result Frame::deleteChild(Frame* child)
 
 Result Frame::addVisual(Visual* visual)
 {
-    if (const Result r = faults::check("AddVisual"))
+    if (const Result r = core::faults::check("AddVisual"))
         return r;
     if (!visual)
         return refused(errBadObject);
@@ -85,7 +85,7 @@ Result Frame::deleteVisual(Visual* visual)
 
 Result Frame::addLight(Light* light)
 {
-    if (const Result r = faults::check("AddLight"))
+    if (const Result r = core::faults::check("AddLight"))
         return r;
     if (!light)
         return refused(errBadObject);
@@ -113,7 +113,7 @@ Matrix Frame::worldTransform() const
 
 Result Frame::setPosition(Frame* reference, Vector position)
 {
-    if (const Result r = faults::check("SetPosition"))
+    if (const Result r = core::faults::check("SetPosition"))
         return r;
     const Vector world = transformPoint(position, referenceWorld(reference));
     transform_.setOrigin(transformPoint(world, inverse(parentWorld())));
@@ -122,7 +122,7 @@ Result Frame::setPosition(Frame* reference, Vector position)
 
 Result Frame::setOrientation(Frame* reference, Vector direction, Vector up)
 {
-    if (const Result r = faults::check("SetOrientation"))
+    if (const Result r = core::faults::check("SetOrientation"))
         return r;
     Matrix rotation = Matrix::orientation(direction, up) * referenceWorld(reference);
     rotation.setOrigin({});
@@ -142,7 +142,7 @@ Vector Frame::position(Frame* reference) const
 
 Result Frame::setSceneBackground(Color color)
 {
-    if (const Result r = faults::check("SetSceneBackground"))
+    if (const Result r = core::faults::check("SetSceneBackground"))
         return r;
     background_ = color;
     return ok;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/rm/CoreTypes.h"
 #include "platform/rm/Light.h"
-#include "platform/rm/Math.h"
-#include "platform/rm/Object.h"
 #include "platform/rm/Result.h"
 #include "platform/rm/Visual.h"
 

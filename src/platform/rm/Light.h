@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/rm/Math.h"
-#include "platform/rm/Object.h"
+#include "platform/rm/CoreTypes.h"
 #include "platform/rm/Result.h"
 
 namespace rm {

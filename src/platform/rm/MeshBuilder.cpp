@@ -1,6 +1,6 @@
 #include "MeshBuilder.h"
 
-#include "platform/rm/Faults.h"
+#include "platform/core/Faults.h"
 #include "platform/rm/GpuResources.h"
 #include "platform/rm/XFile.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/rm/CoreTypes.h"
 #include "platform/rm/LoadSource.h"
-#include "platform/rm/Math.h"
 #include "platform/rm/Result.h"
 #include "platform/rm/Texture.h"
 #include "platform/rm/Visual.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/rm/CoreTypes.h"
 #include "platform/rm/Frame.h"
 #include "platform/rm/GlApi.h"
-#include "platform/rm/Math.h"
 
 #include <QImage>
 

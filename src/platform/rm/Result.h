@@ -1,16 +1,13 @@
 #pragma once
 
-#include "platform/win/LastError.h"
+#include "platform/rm/CoreTypes.h"
 
 #include <cstdint>
 
 namespace rm {
 
-// Every operation answers with a result code; 0 is success, failures are the retained-mode
-// codes the error texts know (so a recorded failure reads well in an error box).
-using Result = int32_t;
-
-constexpr Result ok = 0;
+// Failures are the retained-mode codes the error texts know (so a recorded failure reads well
+// in an error box).
 constexpr Result errBadObject = static_cast<Result>(0x8876030D);
 constexpr Result errBadType = static_cast<Result>(0x8876030E);
 constexpr Result errBadAlloc = static_cast<Result>(0x8876030F);
@@ -75,11 +72,6 @@ enum FogMode : int {
 };
 
 // Failures are recorded for the error report as they are handed back.
-using win::refused;
-
-constexpr bool failed(Result r)
-{
-    return r != ok;
-}
+using core::refused;
 
 }  // namespace rm

@@ -1,6 +1,6 @@
 #include "System.h"
 
-#include "platform/rm/Faults.h"
+#include "platform/core/Faults.h"
 
 namespace rm {
 namespace {
@@ -17,7 +17,7 @@ Result made(T* object, T** out)
 Result System::create(System** out)
 {
     *out = nullptr;
-    if (const Result r = faults::check("CreateSystem"))
+    if (const Result r = core::faults::check("CreateSystem"))
         return r;
     return made(new System, out);
 }
@@ -25,7 +25,7 @@ Result System::create(System** out)
 Result System::createFrame(Frame* parent, Frame** out)
 {
     *out = nullptr;
-    if (const Result r = faults::check("CreateFrame"))
+    if (const Result r = core::faults::check("CreateFrame"))
         return r;
     return made(new Frame(parent), out);
 }
@@ -33,7 +33,7 @@ Result System::createFrame(Frame* parent, Frame** out)
 Result System::createLight(LightType type, Color color, Light** out)
 {
     *out = nullptr;
-    if (const Result r = faults::check("CreateLight"))
+    if (const Result r = core::faults::check("CreateLight"))
         return r;
     if (type < lightAmbient || type > lightParallelPoint)
         return refused(errBadValue);
@@ -43,7 +43,7 @@ Result System::createLight(LightType type, Color color, Light** out)
 Result System::createMeshBuilder(MeshBuilder** out)
 {
     *out = nullptr;
-    if (const Result r = faults::check("CreateMeshBuilder"))
+    if (const Result r = core::faults::check("CreateMeshBuilder"))
         return r;
     return made(new MeshBuilder, out);
 }
@@ -51,7 +51,7 @@ Result System::createMeshBuilder(MeshBuilder** out)
 Result System::createAnimationSet(AnimationSet** out)
 {
     *out = nullptr;
-    if (const Result r = faults::check("CreateAnimationSet"))
+    if (const Result r = core::faults::check("CreateAnimationSet"))
         return r;
     return made(new AnimationSet, out);
 }
@@ -70,7 +70,7 @@ Result System::createViewport(
     Device* device, Frame* camera, int x, int y, int width, int height, Viewport** out)
 {
     *out = nullptr;
-    if (const Result r = faults::check("CreateViewport"))
+    if (const Result r = core::faults::check("CreateViewport"))
         return r;
     if (!device || !camera)
         return refused(errBadObject);

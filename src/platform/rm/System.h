@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/rm/AnimationSet.h"
+#include "platform/rm/CoreTypes.h"
 #include "platform/rm/Device.h"
 #include "platform/rm/Frame.h"
 #include "platform/rm/Light.h"
 #include "platform/rm/MeshBuilder.h"
-#include "platform/rm/Object.h"
 #include "platform/rm/Texture.h"
 #include "platform/rm/Viewport.h"
 

@@ -1,6 +1,6 @@
 #include "Texture.h"
 
-#include "platform/rm/Faults.h"
+#include "platform/core/Faults.h"
 #include "platform/rm/GpuResources.h"
 
 #include <QFileInfo>
@@ -52,7 +52,7 @@ Texture::~Texture()
 Result Texture::load(const std::string& fileName, Texture** out)
 {
     *out = nullptr;
-    if (const Result r = faults::check("LoadTexture"))
+    if (const Result r = core::faults::check("LoadTexture"))
         return r;
     if (!QFileInfo(QString::fromStdString(fileName)).isFile())
         return refused(errFileNotFound);

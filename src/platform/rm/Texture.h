@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/rm/CoreTypes.h"
 #include "platform/rm/Image.h"
-#include "platform/rm/Object.h"
 #include "platform/rm/Result.h"
 
 #include <cstdint>

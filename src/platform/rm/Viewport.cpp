@@ -1,6 +1,6 @@
 #include "Viewport.h"
 
-#include "platform/rm/Faults.h"
+#include "platform/core/Faults.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ Viewport::Viewport(Device* device, Frame* camera, ViewRect rect)
 
 Result Viewport::setFront(float distance)
 {
-    if (const Result r = faults::check("SetFront"))
+    if (const Result r = core::faults::check("SetFront"))
         return r;
     if (!(distance > 0) || distance >= back_)
         return refused(errBadValue);
@@ -26,7 +26,7 @@ Result Viewport::setFront(float distance)
 
 Result Viewport::setBack(float distance)
 {
-    if (const Result r = faults::check("SetBack"))
+    if (const Result r = core::faults::check("SetBack"))
         return r;
     if (!(distance > front_))
         return refused(errBadValue);
@@ -45,7 +45,7 @@ Result Viewport::setField(float field)
 
 Result Viewport::clear(uint32_t flags)
 {
-    if (const Result r = faults::check("Clear"))
+    if (const Result r = core::faults::check("Clear"))
         return r;
     if (!device_->begin())
         return refused(errBadDevice);
@@ -56,7 +56,7 @@ Result Viewport::clear(uint32_t flags)
 
 Result Viewport::render(Frame* scene)
 {
-    if (const Result r = faults::check("Render"))
+    if (const Result r = core::faults::check("Render"))
         return r;
     if (!scene)
         return refused(errBadObject);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/rm/CoreTypes.h"
 #include "platform/rm/Device.h"
 #include "platform/rm/Frame.h"
-#include "platform/rm/Object.h"
 #include "platform/rm/Renderer.h"
 #include "platform/rm/SceneSignature.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rm/Object.h"
+#include "platform/rm/CoreTypes.h"
 
 namespace rm {
 

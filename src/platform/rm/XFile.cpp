@@ -1,7 +1,7 @@
 #include "XFile.h"
 
+#include "platform/core/Faults.h"
 #include "platform/files/DataFile.h"
-#include "platform/rm/Faults.h"
 #include "platform/xreader/XModelCache.h"
 #include "platform/xreader/XModelCheck.h"
 #include "platform/xreader/XReaderLimits.h"
@@ -115,7 +115,7 @@ std::unique_ptr<XFile> XFile::read(const LoadSource& source, uint32_t flags, Res
         *error = refused(code);
         return nullptr;
     };
-    if (const Result r = faults::check("ReadXFile"))
+    if (const Result r = core::faults::check("ReadXFile"))
         return fail(r);
     std::optional<std::vector<uint8_t>> fileBytes;
     std::span<const uint8_t> image;

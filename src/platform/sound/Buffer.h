@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rm/Object.h"
+#include "platform/core/Object.h"
 #include "platform/sound/Result.h"
 
 #include <QAudioFormat>
@@ -17,7 +17,7 @@ namespace sound {
 
 // A sound of fixed length in one layout, played once from its start on the output it was made
 // for. It starts silent; the owner writes its samples.
-class Buffer final : public rm::Object {
+class Buffer final : public core::Object {
 public:
     uint32_t flags() const { return flags_; }
     uint32_t size() const { return static_cast<uint32_t>(data_.size()); }

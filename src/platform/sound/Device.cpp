@@ -1,6 +1,6 @@
 #include "Device.h"
 
-#include "platform/rm/Faults.h"
+#include "platform/core/Faults.h"
 
 #include <QMediaDevices>
 
@@ -29,7 +29,7 @@ Device::Device(const QAudioDevice& output)
 Result Device::create(Device** out)
 {
     *out = nullptr;
-    if (const Result r = rm::faults::check("CreateSound"))
+    if (const Result r = core::faults::check("CreateSound"))
         return r;
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
@@ -49,7 +49,7 @@ Result Device::setCooperativeLevel(QWidget* window, uint32_t level)
         return refused(errInvalidParam);
     if (const Result r = checkPresent())
         return r;
-    if (const Result r = rm::faults::check("SetSoundCooperativeLevel"))
+    if (const Result r = core::faults::check("SetSoundCooperativeLevel"))
         return r;
     level_ = level;
     return ok;
@@ -61,7 +61,7 @@ Result Device::setSpeakerConfig(uint32_t config)
         return refused(errInvalidParam);
     if (const Result r = checkPresent())
         return r;
-    if (const Result r = rm::faults::check("SetSpeakerConfig"))
+    if (const Result r = core::faults::check("SetSpeakerConfig"))
         return r;
     speakerConfig_ = config;
     return ok;
@@ -77,7 +77,7 @@ Result Device::createBuffer(const BufferDescription& description, Buffer** out)
         return refused(errUnsupported);
     if (const Result r = checkPresent())
         return r;
-    if (const Result r = rm::faults::check("CreateSoundBuffer"))
+    if (const Result r = core::faults::check("CreateSoundBuffer"))
         return r;
     *out = new Buffer(output_, *format, description.flags, description.bytes);
     return ok;

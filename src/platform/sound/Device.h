@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rm/Object.h"
+#include "platform/core/Object.h"
 #include "platform/sound/Buffer.h"
 #include "platform/sound/Result.h"
 #include "platform/sound/WaveFormat.h"
@@ -46,7 +46,7 @@ struct BufferDescription {
 // The machine's default sound output. The settings a program makes for it are kept and
 // answered; the output itself needs none of them here. Each setting first checks that the
 // output is still there.
-class Device final : public rm::Object {
+class Device final : public core::Object {
 public:
     // errNoDevice when the machine has no sound output.
     static Result create(Device** out);

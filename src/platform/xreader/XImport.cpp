@@ -16,9 +16,9 @@ namespace {
 constexpr unsigned kImportSteps = aiProcess_MakeLeftHanded | aiProcess_FlipWindingOrder | aiProcess_FlipUVs
     | aiProcess_Triangulate | aiProcess_ValidateDataStructure;
 
-Matrix toMatrix(const aiMatrix4x4& a)
+core::Matrix toMatrix(const aiMatrix4x4& a)
 {
-    Matrix m;
+    core::Matrix m;
     for (unsigned r = 0; r < 4; ++r) {
         for (unsigned c = 0; c < 4; ++c)
             m.at(static_cast<int>(r), static_cast<int>(c)) = a[c][r];
@@ -26,7 +26,7 @@ Matrix toMatrix(const aiMatrix4x4& a)
     return m;
 }
 
-Vector toVector(const aiVector3D& v)
+core::Vector toVector(const aiVector3D& v)
 {
     return {v.x, v.y, v.z};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rm/Math.h"
+#include "platform/core/Math.h"
 
 #include <array>
 #include <cstdint>
@@ -18,9 +18,9 @@ struct Key {
 // The animation of one named frame.
 struct Track {
     std::string frameName;
-    std::vector<Key<Vector>> positions;
-    std::vector<Key<Quaternion>> rotations;
-    std::vector<Key<Vector>> scales;
+    std::vector<Key<core::Vector>> positions;
+    std::vector<Key<core::Quaternion>> rotations;
+    std::vector<Key<core::Vector>> scales;
 };
 
 // A ".x" file as the model reader hands it over: plain numbers only, meshes indexed, frames in a
@@ -29,17 +29,17 @@ struct XModel {
     // One material's part of a file's mesh; the parts of one mesh share its name.
     struct Mesh {
         std::string name;
-        std::vector<Vector> positions;
-        std::vector<Vector> normals;  // none, or one per position
+        std::vector<core::Vector> positions;
+        std::vector<core::Vector> normals;  // none, or one per position
         std::vector<std::array<float, 2>> uvs;  // none, or one per position
         std::vector<std::array<uint32_t, 3>> triangles;  // indices into positions
-        Color color{1, 1, 1};
+        core::Color color{1, 1, 1};
         std::string textureName;  // empty for none
     };
     struct Node {
         std::string name;
         int32_t parent = -1;  // an earlier node; -1 for the root, which comes first
-        Matrix transform;
+        core::Matrix transform;
         std::vector<uint32_t> meshes;
     };
 

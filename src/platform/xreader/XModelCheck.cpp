@@ -11,12 +11,12 @@ bool finite(float f)
     return std::isfinite(f);
 }
 
-bool finite(const Vector& v)
+bool finite(const core::Vector& v)
 {
     return finite(v.x) && finite(v.y) && finite(v.z);
 }
 
-bool finite(const Quaternion& q)
+bool finite(const core::Quaternion& q)
 {
     return finite(q.w) && finite(q.x) && finite(q.y) && finite(q.z);
 }
@@ -34,7 +34,7 @@ bool validMesh(const XModel::Mesh& mesh)
     if ((!mesh.normals.empty() && mesh.normals.size() != count)
         || (!mesh.uvs.empty() && mesh.uvs.size() != count))
         return false;
-    const auto finiteVector = [](const Vector& v) { return finite(v); };
+    const auto finiteVector = [](const core::Vector& v) { return finite(v); };
     if (!std::all_of(mesh.positions.begin(), mesh.positions.end(), finiteVector)
         || !std::all_of(mesh.normals.begin(), mesh.normals.end(), finiteVector))
         return false;

@@ -28,16 +28,16 @@ public:
         count(s.size());
         bytes.insert(bytes.end(), s.begin(), s.end());
     }
-    void vector(const Vector& v)
+    void vector(const core::Vector& v)
     {
         f32(v.x);
         f32(v.y);
         f32(v.z);
     }
-    void vectorKeys(const std::vector<Key<Vector>>& keys)
+    void vectorKeys(const std::vector<Key<core::Vector>>& keys)
     {
         count(keys.size());
-        for (const Key<Vector>& k : keys) {
+        for (const Key<core::Vector>& k : keys) {
             f32(k.time);
             vector(k.value);
         }
@@ -93,16 +93,16 @@ public:
             return false;
         return std::memcmp(rest_.data() - 4, kMagic, 4) == 0 || fail();
     }
-    Vector vector()
+    core::Vector vector()
     {
         const float x = f32();
         const float y = f32();
         return {x, y, f32()};
     }
-    std::vector<Key<Vector>> vectorKeys()
+    std::vector<Key<core::Vector>> vectorKeys()
     {
-        std::vector<Key<Vector>> keys(count(16));
-        for (Key<Vector>& k : keys) {
+        std::vector<Key<core::Vector>> keys(count(16));
+        for (Key<core::Vector>& k : keys) {
             k.time = f32();
             k.value = vector();
         }
@@ -132,10 +132,10 @@ void writeMesh(Writer& w, const XModel::Mesh& mesh)
 {
     w.text(mesh.name);
     w.count(mesh.positions.size());
-    for (const Vector& v : mesh.positions)
+    for (const core::Vector& v : mesh.positions)
         w.vector(v);
     w.count(mesh.normals.size());
-    for (const Vector& v : mesh.normals)
+    for (const core::Vector& v : mesh.normals)
         w.vector(v);
     w.count(mesh.uvs.size());
     for (const auto& uv : mesh.uvs) {
@@ -158,10 +158,10 @@ XModel::Mesh readMesh(Cursor& c)
     XModel::Mesh mesh;
     mesh.name = c.text();
     mesh.positions.resize(c.count(12));
-    for (Vector& v : mesh.positions)
+    for (core::Vector& v : mesh.positions)
         v = c.vector();
     mesh.normals.resize(c.count(12));
-    for (Vector& v : mesh.normals)
+    for (core::Vector& v : mesh.normals)
         v = c.vector();
     mesh.uvs.resize(c.count(8));
     for (auto& uv : mesh.uvs) {
@@ -209,7 +209,7 @@ void writeTrack(Writer& w, const Track& track)
     w.text(track.frameName);
     w.vectorKeys(track.positions);
     w.count(track.rotations.size());
-    for (const Key<Quaternion>& k : track.rotations) {
+    for (const Key<core::Quaternion>& k : track.rotations) {
         w.f32(k.time);
         w.f32(k.value.w);
         w.f32(k.value.x);
@@ -225,7 +225,7 @@ Track readTrack(Cursor& c)
     track.frameName = c.text();
     track.positions = c.vectorKeys();
     track.rotations.resize(c.count(20));
-    for (Key<Quaternion>& k : track.rotations) {
+    for (Key<core::Quaternion>& k : track.rotations) {
         k.time = c.f32();
         k.value.w = c.f32();
         k.value.x = c.f32();

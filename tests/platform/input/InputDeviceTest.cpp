@@ -35,16 +35,16 @@ protected:
         activate(form);
         input::Input* made = nullptr;
         ASSERT_EQ(input::Input::create(&made), input::ok);
-        service = rm::Ref<input::Input>(made);
+        service = core::Ref<input::Input>(made);
     }
 
     // A device set up as the components set theirs up: polled, shared, foreground of `form`.
-    rm::Ref<input::Device> open(
+    core::Ref<input::Device> open(
         DeviceKind kind, DataFormat format, uint32_t flags = input::nonExclusive | input::foreground)
     {
         input::Device* made = nullptr;
         EXPECT_EQ(service->createDevice(kind, &made), input::ok);
-        rm::Ref<input::Device> device(made);
+        core::Ref<input::Device> device(made);
         EXPECT_EQ(device->setEventNotification(false), input::ok);
         EXPECT_EQ(device->setDataFormat(format), input::ok);
         EXPECT_EQ(device->setCooperativeLevel(&form, flags), input::ok);
@@ -60,12 +60,12 @@ protected:
 
     QWidget form;
     QWidget other;
-    rm::Ref<input::Input> service;
+    core::Ref<input::Input> service;
 };
 
 TEST_F(InputDeviceTest, MouseReportsMotionSinceTheLastReadAndItsButtons)
 {
-    rm::Ref<input::Device> mouse = open(DeviceKind::mouse, DataFormat::mouse);
+    core::Ref<input::Device> mouse = open(DeviceKind::mouse, DataFormat::mouse);
     QCursor::setPos(300, 250);
     readMouse(*mouse, input::errNotAcquired);
     ASSERT_EQ(mouse->acquire(), input::ok);
@@ -101,7 +101,7 @@ TEST_F(InputDeviceTest, MouseReportsMotionSinceTheLastReadAndItsButtons)
 
 TEST_F(InputDeviceTest, KeyboardHoldsTheKeysPressedSinceTheAcquisition)
 {
-    rm::Ref<input::Device> keyboard = open(DeviceKind::keyboard, DataFormat::keyboard);
+    core::Ref<input::Device> keyboard = open(DeviceKind::keyboard, DataFormat::keyboard);
     QTest::keyPress(form.windowHandle(), Qt::Key_Q);  // before the acquisition: not seen
     ASSERT_EQ(keyboard->acquire(), input::ok);
     QTest::keyPress(form.windowHandle(), Qt::Key_A);
@@ -123,7 +123,7 @@ TEST_F(InputDeviceTest, KeyboardHoldsTheKeysPressedSinceTheAcquisition)
 
 TEST_F(InputDeviceTest, ForegroundDeviceLetsGoWhenAnotherWindowIsActive)
 {
-    rm::Ref<input::Device> mouse = open(DeviceKind::mouse, DataFormat::mouse);
+    core::Ref<input::Device> mouse = open(DeviceKind::mouse, DataFormat::mouse);
     ASSERT_EQ(mouse->acquire(), input::ok);
 
     activate(other);
@@ -142,7 +142,7 @@ TEST_F(InputDeviceTest, ForegroundDeviceLetsGoWhenAnotherWindowIsActive)
 
 TEST_F(InputDeviceTest, DisabledWindowStillReadsTheMouse)
 {
-    rm::Ref<input::Device> mouse = open(DeviceKind::mouse, DataFormat::mouse);
+    core::Ref<input::Device> mouse = open(DeviceKind::mouse, DataFormat::mouse);
     ASSERT_EQ(mouse->acquire(), input::ok);
     form.setEnabled(false);
     QCoreApplication::processEvents();
@@ -159,7 +159,7 @@ TEST_F(InputDeviceTest, DisabledWindowStillReadsTheMouse)
 
 TEST_F(InputDeviceTest, BackgroundDeviceReadsWhileAnotherWindowIsActive)
 {
-    rm::Ref<input::Device> mouse
+    core::Ref<input::Device> mouse
         = open(DeviceKind::mouse, DataFormat::mouse, input::nonExclusive | input::background);
     activate(other);
     ASSERT_EQ(mouse->acquire(), input::ok);
@@ -171,7 +171,7 @@ TEST_F(InputDeviceTest, SetUpIsCheckedAndRefusedWhileAcquired)
 {
     input::Device* made = nullptr;
     ASSERT_EQ(service->createDevice(DeviceKind::mouse, &made), input::ok);
-    rm::Ref<input::Device> mouse(made);
+    core::Ref<input::Device> mouse(made);
     input::MouseState state{};
 
     EXPECT_EQ(mouse->acquire(), input::errInvalidParam) << "no data format yet";

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(InputTest, NothingOpensBeforeTheGuiApplication)
+TEST(KeyCodesTest, NothingOpensBeforeTheGuiApplication)
 {
     win::setLastError(0);
     input::Input* made = reinterpret_cast<input::Input*>(1);

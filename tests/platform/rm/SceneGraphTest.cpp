@@ -1,7 +1,7 @@
 #include "TestFiles.h"
 
+#include "platform/core/Faults.h"
 #include "platform/rm/AnimationSet.h"
-#include "platform/rm/Faults.h"
 #include "platform/rm/Frame.h"
 #include "platform/rm/MeshBuilder.h"
 #include "platform/rm/System.h"

@@ -1,7 +1,7 @@
 // The default sound output, here a sound server of the test's own with one silent sink.
 #include "../media/PulseServer.h"
 
-#include "platform/rm/Faults.h"
+#include "platform/core/Faults.h"
 #include "platform/sound/Device.h"
 #include "platform/win/LastError.h"
 
@@ -29,23 +29,23 @@ protected:
             GTEST_SKIP() << server->why().toStdString();
         sound::Device* made = nullptr;
         ASSERT_EQ(sound::Device::create(&made), sound::ok);
-        device = rm::Ref<sound::Device>(made);
+        device = core::Ref<sound::Device>(made);
     }
-    void TearDown() override { rm::faults::clear(); }
+    void TearDown() override { core::faults::clear(); }
 
     sound::Result makeBuffer(
-        const sound::WaveFormat* format, uint32_t bytes, rm::Ref<sound::Buffer>* out = nullptr)
+        const sound::WaveFormat* format, uint32_t bytes, core::Ref<sound::Buffer>* out = nullptr)
     {
         sound::Buffer* made = nullptr;
         const sound::Result r = device->createBuffer({sound::controlVolume, bytes, format}, &made);
-        rm::Ref<sound::Buffer> buffer(made);
+        core::Ref<sound::Buffer> buffer(made);
         if (out)
             *out = buffer;
         return r;
     }
 
     QWidget window;
-    rm::Ref<sound::Device> device;
+    core::Ref<sound::Device> device;
 };
 
 TEST_F(SoundDeviceTest, KeepsTheSettingsItTakes)
@@ -104,12 +104,12 @@ TEST_F(SoundDeviceTest, BuffersTakePlainPcmOfSensibleSize)
         {&bits24, 4096, sound::errUnsupported},
     };
     for (const auto& c : cases) {
-        rm::Ref<sound::Buffer> buffer;
+        core::Ref<sound::Buffer> buffer;
         EXPECT_EQ(makeBuffer(c.format, c.bytes, &buffer), c.expected) << c.bytes;
         EXPECT_EQ(bool(buffer), c.expected == sound::ok);
     }
 
-    rm::Ref<sound::Buffer> buffer;
+    core::Ref<sound::Buffer> buffer;
     ASSERT_EQ(makeBuffer(&mono8, 64, &buffer), sound::ok);
     EXPECT_EQ(buffer->size(), 64u);
     EXPECT_EQ(buffer->flags(), sound::controlVolume);
@@ -128,7 +128,7 @@ TEST_F(SoundDeviceTest, BufferPlaysToItsEnd)
     for (size_t i = 0; i < tone.size(); ++i)
         tone[i] = static_cast<int16_t>(8000 * std::sin(2 * M_PI * 440 * double(i / 2) / 22050));
     const auto bytes = static_cast<uint32_t>(tone.size() * sizeof(int16_t));
-    rm::Ref<sound::Buffer> buffer;
+    core::Ref<sound::Buffer> buffer;
     ASSERT_EQ(makeBuffer(&stereo16, bytes, &buffer), sound::ok);
     ASSERT_EQ(buffer->write(0, tone.data(), bytes), sound::ok);
 
@@ -162,7 +162,7 @@ TEST_F(SoundDeviceTest, FaultsAreRecorded)
         {"CreateSoundBuffer", [&] { return makeBuffer(&stereo16, 4096); }},
     };
     for (const auto& c : cases) {
-        rm::faults::arm(c.operation, sound::errGeneric);
+        core::faults::arm(c.operation, sound::errGeneric);
         EXPECT_EQ(c.call(), sound::errGeneric) << c.operation;
         EXPECT_EQ(win::lastError(), static_cast<uint32_t>(sound::errGeneric));
         win::setLastError(0);

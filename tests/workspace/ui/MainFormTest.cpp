@@ -145,15 +145,15 @@ TEST_F(MainFormTest, FailedStartUpLeavesAWindowThatOnlyCloses)
         boxes.clear();
         ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(c.directory.string())));
         if (c.deviceFails) {
-            rm::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
-            rm::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
+            core::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
+            core::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
         }
         form = std::make_unique<TMainForm>();
         form->TextureArchive = PROGRAM_DIR "/bmp.mte";
         form->StartTimer.stop();
         form->show();
         form->StartTimerTimer();
-        rm::faults::clear();
+        core::faults::clear();
 
         ASSERT_FALSE(boxes.empty()) << c.what;
         EXPECT_EQ(boxes.back().text, c.message) << c.what;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The workspace window driven like a child would, frame by frame on a fake clock.
-#include "platform/rm/Faults.h"
+#include "platform/core/Faults.h"
 #include "platform/win/Clock.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/DirectX3DRM.h"

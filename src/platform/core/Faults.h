@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/rm/Result.h"
+#include "platform/core/Result.h"
 
 #include <string_view>
 
-namespace rm {
+namespace core {
 
 // Lets tests make one named operation of the layer fail, to reach failure paths a working
 // machine never shows ("CreateFrame", "CreateDevice", "SetPosition", ...). Every operation that
@@ -19,4 +19,4 @@ void clear();
 Result check(std::string_view operation);
 
 }  // namespace faults
-}  // namespace rm
+}  // namespace core

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace rm {
+namespace core {
 
 struct Vector {
     float x = 0, y = 0, z = 0;
@@ -59,4 +59,4 @@ Matrix inverse(const Matrix& m);
 // perpendicular to their surfaces; no translation.
 Matrix normalMatrix(const Matrix& m);
 
-}  // namespace rm
+}  // namespace core

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace rm {
+namespace core {
 
 Vector operator+(Vector a, Vector b)
 {
@@ -173,4 +173,4 @@ Matrix normalMatrix(const Matrix& m)
     return n;
 }
 
-}  // namespace rm
+}  // namespace core

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace rm {
+namespace core {
 
 // Reference counted like the platform objects the components were written for: whoever stores
 // a pointer holds one reference and gives it up with release(). A new object starts with one
@@ -89,4 +89,4 @@ private:
     T* p_ = nullptr;
 };
 
-}  // namespace rm
+}  // namespace core

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace rm::faults {
+namespace core::faults {
 namespace {
 
 struct Armed {
@@ -49,4 +49,4 @@ Result check(std::string_view operation)
     return refused(code);
 }
 
-}  // namespace rm::faults
+}  // namespace core::faults
