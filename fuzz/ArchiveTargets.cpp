@@ -4,6 +4,9 @@
 #include "ScratchFile.h"
 
 #include "archive/JoinFile.h"
+#include "archive/JoinFormat.h"
+#include "archive/TextureArchive.h"
+#include "archive/TextureArchiveFormat.h"
 #include "scene3d/DirectX3DRM.h"
 #include "scene3d/TextureStore.h"
 
@@ -17,13 +20,16 @@ namespace fuzz {
 namespace {
 
 // The names a directory of `entrySize`-byte entries starting at `start` holds, as far as the
-// input goes, read the way the program would never need to: straight from the bytes.
+// input goes, read the way the program would never need to: straight from the bytes. Both
+// archives' names are in 16-byte fields.
 std::vector<std::string> namesIn(Input input, size_t start, size_t entrySize, size_t most)
 {
+    static_assert(archive::join::NameSize == archive::texture::NameSize);
+    constexpr size_t nameSize = archive::join::NameSize;
     std::vector<std::string> names;
-    for (size_t at = start; at + 16 <= input.size() && names.size() < most; at += entrySize) {
+    for (size_t at = start; at + nameSize <= input.size() && names.size() < most; at += entrySize) {
         const auto* field = reinterpret_cast<const char*>(input.data() + at);
-        names.emplace_back(field, strnlen(field, 16));
+        names.emplace_back(field, strnlen(field, nameSize));
     }
     return names;
 }
@@ -36,7 +42,7 @@ void joinFile(Input input)
     TJoinFile archive("ANI");
     if (!archive.Open(path))
         return;
-    std::vector<std::string> names = namesIn(input, 8, 24, 8);
+    std::vector<std::string> names = namesIn(input, archive::join::HeaderSize, archive::join::EntrySize, 8);
     names.push_back("03B");
     for (const std::string& name : names) {
         std::unique_ptr<uint8_t[]> data;
@@ -46,18 +52,31 @@ void joinFile(Input input)
     }
 }
 
+// The reader's blocks, then the textures the store makes of them.
 void textureArchive(Input input)
 {
+    namespace format = archive::texture;
+    const std::string path = scratchFile("bmp.mte", input);
+    std::vector<std::string> names = namesIn(input, format::HeaderSize, format::EntrySize, 4);
+    names.push_back("FLOOR.BMP");
+
+    archive::TextureArchive reader;
+    if (!reader.open(path))
+        return;
+    for (const std::string& name : names) {
+        std::vector<uint8_t> block;
+        if (reader.readBlock(name, block) && block.size() != format::BlockSize)
+            fault("a block of the wrong size");
+    }
+
     needApplication();
     static TDirectX3DRM holder{nullptr, nullptr};
-    TTextureStore& store = TTextureStore::Instance();
-    store.CurrentD3DRM = &holder;
-    store.LoadTextureHeader(scratchFile("bmp.mte", input).c_str());
-    std::vector<std::string> names = namesIn(input, 4, 20, 4);
-    names.push_back("FLOOR.BMP");
+    TTextureStore store;
+    store.Holder = &holder;
+    store.LoadTextureHeader(path.c_str());
     for (const std::string& name : names) {
         rm::Texture* texture = nullptr;
-        const rm::Result result = LoadTextureCallback(name.c_str(), nullptr, &texture);
+        const rm::Result result = LoadTextureCallback(name.c_str(), &store, &texture);
         if (result == rm::ok && !texture)
             fault("a texture loaded without a texture");
         if (texture) {
@@ -69,7 +88,6 @@ void textureArchive(Input input)
             texture->release();
         }
     }
-    store.LoadTextureHeader(nullptr);
 }
 
 }  // namespace fuzz

@@ -200,8 +200,7 @@ struct WorkspaceScene {
         QApplication::processEvents();
         core.Create(nullptr, PROGRAM_DIR "/bmp.mte");
         QDir::setCurrent(DATA_DIR);
-        core.AddMeshFromFile("00.x", 0, 0, 0);
-        floor = TDXCore::GetTexture();
+        floor = TDXCore::MeshTexture(core.AddMeshFromFile("00.x", 0, 0, 0));
         TJoinFile archive("ANI");
         archive.Open("AniMesh.jx");
         std::unique_ptr<uint8_t[]> data;

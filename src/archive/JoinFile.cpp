@@ -1,5 +1,9 @@
 #include "JoinFile.h"
 
+#include "archive/AsciiCase.h"
+#include "archive/FileReads.h"
+#include "archive/JoinFormat.h"
+#include "archive/LittleEndianReader.h"
 #include "platform/files/DataFile.h"
 
 #include <QLocale>
@@ -10,30 +14,8 @@
 
 namespace {
 
-constexpr int kHeaderSize = 8;
-constexpr int kEntrySize = 24;
-constexpr int kNameSize = 16;
-
+namespace join = archive::join;
 using files::File;
-
-long fileSize(std::FILE* f)
-{
-    if (std::fseek(f, 0, SEEK_END) != 0)
-        return -1;
-    const long size = std::ftell(f);
-    return std::fseek(f, 0, SEEK_SET) == 0 ? size : -1;
-}
-
-bool readExactly(std::FILE* f, void* buffer, size_t size)
-{
-    return std::fread(buffer, 1, size, f) == size;
-}
-
-int32_t littleEndian32(const uint8_t* p)
-{
-    return static_cast<int32_t>(
-        uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
 
 // The lookup key is lowered by the user's locale; stored names only on A-Z. So a stored
 // name with an upper-case non-ASCII letter is never found, which the archives never hold.
@@ -42,21 +24,12 @@ std::string lowerByLocale(const std::string& text)
     return QLocale::system().toLower(QString::fromUtf8(text)).toUtf8().toStdString();
 }
 
-std::string lowerAsciiLetters(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 }  // namespace
 
 TJoinFile::TJoinFile(const char* magic)
 {
-    std::strncpy(Magic, magic ? magic : "", 3);
-    Magic[3] = '\0';
+    std::strncpy(Magic, magic ? magic : "", join::ComparedMagicSize);
+    Magic[join::ComparedMagicSize] = '\0';
 }
 
 TJoinFile::~TJoinFile()
@@ -79,29 +52,32 @@ bool TJoinFile::Open(const std::string& archiveName)
         return false;
     Close();
 
-    const long size = fileSize(file.get());
-    uint8_t header[kHeaderSize];
-    if (size < kHeaderSize || !readExactly(file.get(), header, kHeaderSize))
+    const long size = archive::fileSize(file.get());
+    const auto header = size < static_cast<long>(join::HeaderSize)
+        ? std::nullopt
+        : archive::readBytes(file.get(), join::HeaderSize);
+    if (!header)
         return false;
-    if (std::strncmp(reinterpret_cast<const char*>(header), Magic, 3) != 0)
+    archive::LittleEndianReader headerReader(*header);
+    const auto magic = headerReader.bytes(join::MagicSize);
+    if (std::strncmp(reinterpret_cast<const char*>(magic->data()), Magic, join::ComparedMagicSize) != 0)
         return false;
 
     // A count the file cannot hold is refused before anything is allocated for it.
-    const int32_t count = littleEndian32(header + 4);
-    if (count < 0 || count > (size - kHeaderSize) / kEntrySize)
+    const int32_t count = *headerReader.i32();
+    if (count < 0
+        || count > (size - static_cast<long>(join::HeaderSize)) / static_cast<long>(join::EntrySize))
+        return false;
+    const auto raw = archive::readBytes(file.get(), static_cast<size_t>(count) * join::EntrySize);
+    if (!raw)
         return false;
 
-    std::vector<uint8_t> raw(static_cast<size_t>(count) * kEntrySize);
-    if (!readExactly(file.get(), raw.data(), raw.size()))
-        return false;
-
+    archive::LittleEndianReader entries(*raw);
     Directory.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        const uint8_t* record = raw.data() + static_cast<size_t>(i) * kEntrySize;
-        const auto* name = reinterpret_cast<const char*>(record);
-        const size_t length = strnlen(name, kNameSize);
-        Directory.push_back({std::string(name, length), length < kNameSize,
-            littleEndian32(record + kNameSize), littleEndian32(record + kNameSize + 4)});
+        const archive::NameField name = *entries.name(join::NameSize);
+        const int32_t offset = *entries.i32();
+        Directory.push_back({name.name, name.ended, offset, *entries.i32()});
     }
     Count = count;
     return true;
@@ -116,7 +92,7 @@ bool TJoinFile::Read(const std::string& name, std::unique_ptr<uint8_t[]>& data, 
 
     const Entry* found = nullptr;
     for (const Entry& entry : Directory) {
-        if (entry.nameEnded && lowerAsciiLetters(entry.name) == key) {
+        if (entry.nameEnded && archive::lowerAsciiLetters(entry.name) == key) {
             found = &entry;
             break;
         }
@@ -128,11 +104,12 @@ bool TJoinFile::Read(const std::string& name, std::unique_ptr<uint8_t[]>& data, 
         return false;
 
     // A size larger than the whole file can never be read; refuse it before allocating.
-    const long length = fileSize(file.get());
+    const long length = archive::fileSize(file.get());
     if (length < 0 || found->size > length)
         return false;
 
     data = std::make_unique<uint8_t[]>(static_cast<size_t>(found->size));
     return std::fseek(file.get(), found->offset, SEEK_SET) == 0
-        && readExactly(file.get(), data.get(), static_cast<size_t>(found->size));
+        && std::fread(data.get(), 1, static_cast<size_t>(found->size), file.get())
+        == static_cast<size_t>(found->size);
 }

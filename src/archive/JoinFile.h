@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-// Reader of a resource archive: a 4-byte magic, a 32-bit entry count, a directory of
-// 24-byte entries (16-byte NUL-ended name, offset, size; little-endian) and the entries' data.
+// Reader of a resource archive (its layout is in archive/JoinFormat.h).
 // The file is opened and closed again by every call, never held open between calls.
 class TJoinFile {
 public:

@@ -32,7 +32,7 @@ bool TDXAnimation::Load(const rm::LoadSource& source, uint32_t flags)
     if (system.createAnimationSet(&set) != rm::ok)
         throw erAnimationSet;
     FAnimationSet = rm::Ref<rm::AnimationSet>(set);
-    if (FAnimationSet->load(source, flags, LoadTextureCallback, nullptr, FFrame.get()) != rm::ok)
+    if (FAnimationSet->load(source, flags, LoadTextureCallback, &DXCore->Textures(), FFrame.get()) != rm::ok)
         throw erAnimationLoad;
 
     FFrame->setPosition(root, {PosX, PosY, PosZ});

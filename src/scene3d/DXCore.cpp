@@ -12,7 +12,6 @@
 #include "scene3d/DXSound.h"
 #include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
-#include "scene3d/TextureStore.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -24,7 +23,6 @@ TDXCore::TDXCore(QWidget* owner)
     : FOwner(owner)
 {
     win::maskFloatingPointExceptions();
-    TTextureStore::Instance().SetTexturePath(nullptr);
 }
 
 TDXCore::~TDXCore()
@@ -52,7 +50,7 @@ bool TDXCore::Create(void* instance, const char* textureArchive)
             return false;
         InitForm();
         DirectX3DRM = std::make_unique<TDirectX3DRM>(FRenderWindow, this);
-        TTextureStore::Instance().CurrentD3DRM = DirectX3DRM.get();
+        FTextures.Holder = DirectX3DRM.get();
         DirectX3DRM->InitClipper();
         DirectX3DRM->InitDevice(Hardware);
         DXScene->Create(DirectX3DRM.get());
@@ -82,14 +80,14 @@ void TDXCore::Destroy()
         if (DXScene)
             DXScene->Destroy();
         DirectX3DRM.reset();  // while its window still exists
-        TTextureStore::Instance().CurrentD3DRM = nullptr;
+        FTextures.Holder = nullptr;
         if (FRenderForm) {
             FRenderForm->hide();
             delete FRenderForm;
             FRenderForm = nullptr;
             FRenderWindow = nullptr;
         }
-        TTextureStore::Instance().Release();
+        FTextures.Release();
         Created = false;
     } catch (Errors value) {
         ComponentError(value);

@@ -6,6 +6,7 @@
 #include "platform/win/SystemProbe.h"
 #include "scene3d/Errors.h"
 #include "scene3d/QuitWatch.h"
+#include "scene3d/TextureStore.h"
 
 #include <cstdint>
 #include <memory>
@@ -83,9 +84,13 @@ public:
     QWidget* RenderForm() const { return FRenderForm; }
 
     // Textures and meshes.
-    static void LoadTextureHeader(const char* archiveName);
-    static void SetTexturePath(const char* path);
-    static rm::Texture* GetTexture();
+    void LoadTextureHeader(const char* archiveName);
+    void SetTexturePath(const char* path);
+    // Where the textures of this core's loads come from, from its creation to its destruction.
+    TTextureStore& Textures() { return FTextures; }
+    // The texture a mesh frame wears: that of its last textured group, the last one its load took
+    // (a floor's picture is made the last texture it loads). Null when none is textured.
+    static rm::Texture* MeshTexture(const rm::Frame* frame);
     rm::Frame* AddMeshFromFile(const char* fileName, float x, float y, float z);
     rm::Frame* AddMeshFromMem(const void* data, int size, float x, float y, float z);
 
@@ -107,6 +112,7 @@ private:
     bool Created = false;
     rm::RenderWindow* FRenderWindow = nullptr;  // owned by FRenderForm
     QWidget* FRenderForm = nullptr;
+    TTextureStore FTextures;
     std::unique_ptr<TDirectX3DRM> DirectX3DRM;
     TQuitWatch FQuitWatch;
 };

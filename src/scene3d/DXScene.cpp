@@ -96,7 +96,8 @@ void TDXScene::LoadMeshes(rm::Frame* frame, const rm::LoadSource& source, uint32
         const rm::Ref<rm::MeshBuilder> builder(made);
         builder->setPerspective(true);
         builder->setQuality(FDirectX3DRM->Quality);
-        if (builder->load(source, position, loadFrom | rm::loadByPosition, LoadTextureCallback, nullptr)
+        if (builder->load(source, position, loadFrom | rm::loadByPosition, LoadTextureCallback,
+                FDirectX3DRM->Textures())
             != rm::ok)
             return;  // no object left at this position
         require(frame->addVisual(builder.get()), erAddMesh);

@@ -1,21 +1,32 @@
 #include "DXCore.h"
 
+#include "platform/rm/MeshBuilder.h"
 #include "scene3d/DXScene.h"
-#include "scene3d/TextureStore.h"
 
 void TDXCore::LoadTextureHeader(const char* archiveName)
 {
-    TTextureStore::Instance().LoadTextureHeader(archiveName);
+    FTextures.LoadTextureHeader(archiveName);
 }
 
 void TDXCore::SetTexturePath(const char* path)
 {
-    TTextureStore::Instance().SetTexturePath(path);
+    FTextures.SetTexturePath(path);
 }
 
-rm::Texture* TDXCore::GetTexture()
+rm::Texture* TDXCore::MeshTexture(const rm::Frame* frame)
 {
-    return TTextureStore::Instance().LastTexture;
+    rm::Texture* texture = nullptr;
+    if (!frame)
+        return texture;
+    for (const rm::Ref<rm::Visual>& visual : frame->visuals()) {
+        if (const auto* builder = dynamic_cast<const rm::MeshBuilder*>(visual.get())) {
+            for (const rm::MeshGroup& group : builder->groups()) {
+                if (group.texture)
+                    texture = group.texture.get();
+            }
+        }
+    }
+    return texture;
 }
 
 rm::Frame* TDXCore::AddMesh(const rm::LoadSource& source, uint32_t loadFrom, float x, float y, float z)

@@ -112,3 +112,8 @@ void TDirectX3DRM::ResizeDevice(int width, int height)
     Window->resize(width, height);
     RebuildDevice(true, width, height);
 }
+
+TTextureStore* TDirectX3DRM::Textures() const
+{
+    return Core ? &Core->Textures() : nullptr;
+}

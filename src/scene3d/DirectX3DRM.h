@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class TDXCore;
+class TTextureStore;
 
 namespace rm {
 class RenderWindow;
@@ -41,6 +42,9 @@ public:
     // (both above 0), at that size.
     void RebuildDevice(bool hardware, int width = 0, int height = 0);
     void ResizeDevice(int width, int height);
+    // The store the textures of loads made through this device come from: the core's; null
+    // without a core.
+    TTextureStore* Textures() const;
 
     rm::RenderWindow* Window;
     TDXCore* Core;

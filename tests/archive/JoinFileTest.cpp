@@ -1,3 +1,5 @@
+#include "RawArchive.h"
+
 #include "archive/JoinFile.h"
 
 #include <gtest/gtest.h>
@@ -6,34 +8,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Builds archive bytes by hand, so that the tests can also write what a correct writer never would.
-struct RawArchive {
-    std::vector<uint8_t> bytes;
-
-    RawArchive& raw(const std::string& text)
-    {
-        bytes.insert(bytes.end(), text.begin(), text.end());
-        return *this;
-    }
-    RawArchive& i32(int32_t value)
-    {
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> shift));
-        return *this;
-    }
-    RawArchive& entry(const std::string& name, int32_t offset, int32_t size)
-    {
-        std::string field = name;
-        field.resize(16, '\0');
-        return raw(field).i32(offset).i32(size);
-    }
-};
 
 class JoinFileTest : public ::testing::Test {
 protected:
@@ -43,12 +21,7 @@ protected:
 
     void TearDown() override { std::filesystem::remove(path); }
 
-    void write(const RawArchive& archive) const
-    {
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(archive.bytes.data()),
-                static_cast<std::streamsize>(archive.bytes.size()));
-    }
+    void write(const RawArchive& archive) const { archive.writeTo(path); }
 
     // Header "ANI", then entries pointing into a data block laid right after the directory.
     static RawArchive withEntries(const std::vector<std::pair<std::string, std::string>>& entries)

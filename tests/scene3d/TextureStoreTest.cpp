@@ -1,5 +1,10 @@
 // Where textures come from: the texture archive, or files by path and name.
 #include "scene3d/TextureStore.h"
+
+#include "archive/LittleEndianWriter.h"
+#include "archive/TextureArchiveFormat.h"
+#include "platform/rm/MeshBuilder.h"
+#include "scene3d/DXCore.h"
 #include "scene3d/DirectX3DRM.h"
 
 #include <QDir>
@@ -17,6 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace format = archive::texture;
 
 // A 256 x 256 BMP with 8-bit palette indices, every pixel `index`, palette entry `index` = rgb.
 std::vector<uint8_t> bmpBlock(uint8_t index, QRgb rgb)
@@ -31,14 +37,8 @@ std::vector<uint8_t> bmpBlock(uint8_t index, QRgb rgb)
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     fs::remove(path);
-    bytes.resize(TTextureStore::TextureImageSize, 0);
+    bytes.resize(format::BlockSize, 0);
     return bytes;
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v)
-{
-    for (int s = 0; s < 32; s += 8)
-        out.push_back(static_cast<uint8_t>(v >> s));
 }
 
 class TextureStoreTest : public ::testing::Test {
@@ -49,13 +49,10 @@ protected:
         dir = fs::temp_directory_path() / ("textures-" + std::to_string(::getpid()));
         fs::create_directories(dir / "tmp");
         setenv("TMPDIR", (dir / "tmp").c_str(), 1);
-        store.CurrentD3DRM = &holder;
+        store.Holder = &holder;
     }
     void TearDown() override
     {
-        store.Release();
-        store.CurrentD3DRM = nullptr;
-        store.LastTexture = nullptr;
         unsetenv("TMPDIR");
         fs::remove_all(dir);
     }
@@ -64,13 +61,11 @@ protected:
     std::string archive(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& entries)
     {
         std::vector<uint8_t> out;
-        put32(out, static_cast<uint32_t>(entries.size()));
-        uint32_t offset = static_cast<uint32_t>(4 + 20 * entries.size());
+        archive::putU32(out, static_cast<uint32_t>(entries.size()));
+        auto offset = static_cast<uint32_t>(format::HeaderSize + format::EntrySize * entries.size());
         for (const auto& [name, block] : entries) {
-            std::string field = name;
-            field.resize(16, '\0');
-            out.insert(out.end(), field.begin(), field.end());
-            put32(out, offset);
+            archive::putNameField(out, name, format::NameSize);
+            archive::putU32(out, offset);
             offset += static_cast<uint32_t>(block.size());
         }
         for (const auto& entry : entries)
@@ -84,8 +79,7 @@ protected:
     rm::Result load(const char* name, QRgb* colour = nullptr)
     {
         rm::Texture* texture = nullptr;
-        const rm::Result r = LoadTextureCallback(name, nullptr, &texture);
-        EXPECT_EQ(store.LastTexture, texture);
+        const rm::Result r = LoadTextureCallback(name, &store, &texture);
         if (texture) {
             const rm::Image& image = texture->image();
             EXPECT_TRUE(image.paletted);
@@ -104,7 +98,7 @@ protected:
 
     fs::path dir;
     TDirectX3DRM holder{nullptr, nullptr};
-    TTextureStore& store = TTextureStore::Instance();
+    TTextureStore store;
 };
 
 TEST_F(TextureStoreTest, ArchiveEntriesAreFoundByLowerCaseName)
@@ -125,7 +119,6 @@ TEST_F(TextureStoreTest, ArchiveEntriesAreFoundByLowerCaseName)
     EXPECT_EQ(colour, qRgb(255, 0, 0));
     EXPECT_EQ(load((dir / "zebra.bmp").c_str()), rm::errBadFile);
     EXPECT_EQ(load("missing.bmp"), rm::errBadFile);
-    EXPECT_EQ(store.LastTexture, nullptr) << "a failed load still replaces the last texture";
     EXPECT_FALSE(temporaryFilesLeft());
 
     store.LoadTextureHeader(nullptr);
@@ -138,22 +131,66 @@ TEST_F(TextureStoreTest, EmptyOrBrokenArchivesLoadNothing)
     EXPECT_TRUE(store.HasArchive());
     EXPECT_EQ(load("floor.bmp"), rm::errBadFile);
 
-    // A count larger than the file can hold, and a block cut short.
+    // A malformed archive is none (the reader's tests go through the ways a file can be one).
     std::ofstream(dir / "absurd.mte", std::ios::binary).write("\xff\xff\xff\x7f", 4);
     store.LoadTextureHeader((dir / "absurd.mte").c_str());
     EXPECT_FALSE(store.HasArchive());
 
+    // A block cut short leaves no temporary file behind.
     std::string path = archive({{"floor.bmp", bmpBlock(7, qRgb(0, 255, 0))}});
-    fs::resize_file(path, 4 + 20 + 1000);
+    fs::resize_file(path, format::HeaderSize + format::EntrySize + 1000);
     store.LoadTextureHeader(path.c_str());
     ASSERT_TRUE(store.HasArchive());
     EXPECT_EQ(load("floor.bmp"), rm::errBadFile);
     EXPECT_FALSE(temporaryFilesLeft());
+}
 
-    // A named pipe in the archive's place is no archive, and opening it does not wait for a writer.
-    ASSERT_EQ(::mkfifo((dir / "pipe.mte").c_str(), 0600), 0);
-    store.LoadTextureHeader((dir / "pipe.mte").c_str());
-    EXPECT_FALSE(store.HasArchive());
+TEST_F(TextureStoreTest, NothingLoadsWithoutAStoreOrADevice)
+{
+    const std::string plain = (dir / "plain.bmp").string();
+    QImage image(4, 4, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(10, 20, 30)});
+    image.fill(0);
+    image.save(QString::fromStdString(plain));
+    ASSERT_EQ(load(plain.c_str()), rm::ok);
+
+    rm::Texture* texture = nullptr;
+    EXPECT_EQ(LoadTextureCallback(plain.c_str(), nullptr, &texture), rm::errBadFile);
+    EXPECT_EQ(texture, nullptr);
+
+    store.Holder = nullptr;
+    EXPECT_EQ(load(plain.c_str()), rm::errBadFile);
+}
+
+// The window finds the floor's picture this way: the texture the floor's load took last.
+TEST(MeshTexture, IsThatOfTheFramesLastTexturedGroup)
+{
+    rm::System* system = nullptr;
+    ASSERT_EQ(rm::System::create(&system), rm::ok);
+    const rm::Ref<rm::System> holder(system);
+    rm::Frame* made = nullptr;
+    ASSERT_EQ(system->createFrame(nullptr, &made), rm::ok);
+    const rm::Ref<rm::Frame> frame(made);
+    EXPECT_EQ(TDXCore::MeshTexture(nullptr), nullptr);
+    EXPECT_EQ(TDXCore::MeshTexture(frame.get()), nullptr);
+
+    const auto texture = [] { return rm::Ref<rm::Texture>(new rm::Texture(rm::Image{})); };
+    const auto addMesh = [&](std::vector<rm::Ref<rm::Texture>> textures) {
+        rm::MeshBuilder* builder = nullptr;
+        ASSERT_EQ(system->createMeshBuilder(&builder), rm::ok);
+        const rm::Ref<rm::MeshBuilder> held(builder);
+        std::vector<rm::MeshGroup> groups(textures.size());
+        for (size_t i = 0; i < textures.size(); ++i)
+            groups[i].texture = textures[i];
+        builder->setGroups(std::move(groups));
+        ASSERT_EQ(frame->addVisual(builder), rm::ok);
+    };
+    const rm::Ref<rm::Texture> slab = texture(), sheet = texture();
+    addMesh({slab, {}});
+    EXPECT_EQ(TDXCore::MeshTexture(frame.get()), slab.get());
+    addMesh({{}, sheet, {}});
+    addMesh({});
+    EXPECT_EQ(TDXCore::MeshTexture(frame.get()), sheet.get());
 }
 
 TEST_F(TextureStoreTest, WithoutArchiveThePathIsTriedBeforeThePlainName)

@@ -39,8 +39,9 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(core.Create(nullptr, PROGRAM_DIR "/bmp.mte"));
         ASSERT_TRUE(QDir::setCurrent(DATA_DIR));
-        ASSERT_NE(core.AddMeshFromFile("00.x", 0, 0, 0), nullptr);
-        floor = TDXCore::GetTexture();
+        const rm::Frame* floorFrame = core.AddMeshFromFile("00.x", 0, 0, 0);
+        ASSERT_NE(floorFrame, nullptr);
+        floor = TDXCore::MeshTexture(floorFrame);
         ASSERT_NE(floor, nullptr);
         core.GetD3DRM()->Device->setKeepFrames(true);
     }

@@ -2,6 +2,10 @@
 
 #include "BmpWriter.h"
 
+#include "archive/AsciiCase.h"
+#include "archive/LittleEndianWriter.h"
+#include "archive/TextureArchiveFormat.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -9,14 +13,7 @@ namespace datafiles {
 
 namespace {
 
-constexpr size_t kNameField = 16;
-constexpr size_t kEntrySize = 20;
-
-void put32(std::vector<uint8_t>& out, uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<uint8_t>(value >> shift));
-}
+namespace format = archive::texture;
 
 bool byteLess(const std::string& a, const std::string& b)
 {
@@ -29,9 +26,9 @@ bool byteLess(const std::string& a, const std::string& b)
 void TextureArchiveWriter::add(const Texture& texture)
 {
     const std::string& name = texture.name;
-    if (name.empty() || name.size() >= kNameField || name.find('\0') != std::string::npos)
+    if (!archive::fitsNameField(name, format::NameSize))
         throw std::invalid_argument("texture name must have 1 to 15 characters: " + name);
-    if (std::any_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+    if (archive::lowerAsciiLetters(name) != name)
         throw std::invalid_argument("texture name must be lower case: " + name);
     if (std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; }))
         throw std::invalid_argument("texture added twice: " + name);
@@ -47,18 +44,16 @@ std::vector<uint8_t> TextureArchiveWriter::bytes() const
         [](const Entry* a, const Entry* b) { return byteLess(a->name, b->name); });
 
     std::vector<uint8_t> out;
-    put32(out, static_cast<uint32_t>(sorted.size()));
-    size_t offset = 4 + kEntrySize * sorted.size();
+    archive::putU32(out, static_cast<uint32_t>(sorted.size()));
+    size_t offset = format::HeaderSize + format::EntrySize * sorted.size();
     for (const Entry* e : sorted) {
-        std::vector<uint8_t> name(e->name.begin(), e->name.end());
-        name.resize(kNameField, 0);
-        out.insert(out.end(), name.begin(), name.end());
-        put32(out, static_cast<uint32_t>(offset));
-        offset += kBlockSize;
+        archive::putNameField(out, e->name, format::NameSize);
+        archive::putU32(out, static_cast<uint32_t>(offset));
+        offset += format::BlockSize;
     }
     for (const Entry* e : sorted) {
         out.insert(out.end(), e->bmp.begin(), e->bmp.end());
-        out.resize(out.size() + kBlockSize - e->bmp.size(), 0);
+        out.resize(out.size() + format::BlockSize - e->bmp.size(), 0);
     }
     return out;
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// Writes a resource archive that TJoinFile reads: magic, entry count, the directory of
-// 24-byte entries in the order they were added, then each entry's bytes in the same order.
+// Writes a resource archive that TJoinFile reads (archive/JoinFormat.h): magic, entry count, the
+// directory in the order the entries were added, then each entry's bytes in the same order.
 class ArchiveWriter {
 public:
     explicit ArchiveWriter(std::string magic);

@@ -113,7 +113,7 @@ bool TMainForm::StartUp()
         return false;
     ProgressForm->Advance(10);
     FFloorFrame = DXCore.AddMeshFromFile(data.working("00.x").c_str(), 0, 0, 0);
-    FFloorTexture = TDXCore::GetTexture();
+    FFloorTexture = TDXCore::MeshTexture(FFloorFrame);
     // Without the floor's 256 x 256 palette picture there is nothing to draw on.
     const rm::Image* floor = FFloorTexture ? &FFloorTexture->image() : nullptr;
     if (!FFloorFrame || FFloorFrame->visuals().empty() || !floor || !floor->paletted

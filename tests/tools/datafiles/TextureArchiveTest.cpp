@@ -2,6 +2,8 @@
 #include "TextureArchiveWriter.h"
 #include "TextureDirectory.h"
 
+#include "archive/TextureArchiveFormat.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -11,6 +13,8 @@
 #include <limits>
 
 namespace {
+
+namespace format = archive::texture;
 
 constexpr QRgb kTransparent = 0xFF7F7F7F;
 
@@ -33,7 +37,8 @@ TEST(TextureArchive, DirectoryIsSortedLowerCaseAndEveryBlockIsA256ColourBmp)
     const TextureDirectory directory(archive);
     const auto& entries = directory.entries();
     ASSERT_FALSE(entries.empty());
-    EXPECT_EQ(archive.size(), 4 + 20 * entries.size() + TextureDirectory::kBlockSize * entries.size());
+    const size_t blocksStart = format::HeaderSize + format::EntrySize * entries.size();
+    EXPECT_EQ(archive.size(), blocksStart + format::BlockSize * entries.size());
 
     for (size_t i = 0; i < entries.size(); ++i) {
         const TextureDirectory::Entry& e = entries[i];
@@ -42,7 +47,7 @@ TEST(TextureArchive, DirectoryIsSortedLowerCaseAndEveryBlockIsA256ColourBmp)
         if (i > 0) {
             EXPECT_TRUE(byteLess(entries[i - 1].name, e.name)) << "after " << entries[i - 1].name;
         }
-        EXPECT_EQ(0u, (e.offset - 4 - 20 * entries.size()) % TextureDirectory::kBlockSize);
+        EXPECT_EQ(0u, (e.offset - blocksStart) % format::BlockSize);
 
         const QImage image = directory.image(e.name);
         ASSERT_FALSE(image.isNull());

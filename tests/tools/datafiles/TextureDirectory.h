@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-// Reads a texture archive the way the texture loader does: the count, the 20-byte directory
-// entries, and 66616-byte blocks each starting with a BMP file. Decoding goes through Qt, so
-// the BMP files are checked by a reader that is not ours.
+// Reads a texture archive held in memory the way the texture loader reads the file: the count,
+// the directory, and blocks each starting with a BMP file. Decoding goes through Qt, so the BMP
+// files are checked by a reader that is not ours.
 class TextureDirectory {
 public:
-    static constexpr size_t kBlockSize = 66616;
-
     struct Entry {
         std::string name;  // up to the NUL
         uint32_t offset;
