@@ -387,11 +387,3 @@ TEST_F(MainFormTest, ADiskValueThatIsNoNumberIsReportedAndTheStartUpStops)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("PULSE_SERVER", "unix:/nonexistent/clipshow-test");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -6,7 +6,6 @@
 #include "platform/media/FilmError.h"
 #include "platform/media/FilmPlayer.h"
 
-#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -220,12 +219,3 @@ TEST_F(FilmPlayerTest, DraggingShowsKeyFramesAtOnceAndTheExactFrameAtRest)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // No sound server: these tests must not depend on one, nor disturb one.
-    qputenv("PULSE_SERVER", "unix:/nonexistent/clipshow-test");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

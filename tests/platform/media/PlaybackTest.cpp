@@ -6,7 +6,6 @@
 
 #include "platform/media/Playback.h"
 
-#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -126,10 +125,3 @@ TEST_F(PlaybackTest, SoundWhoseTimeStampsJumpPlaysThroughTheGapInStep)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
