@@ -217,12 +217,7 @@ TEST_F(FilmPlayerTest, AFilmEndingOnRepeatChunksStopsAtItsLength)
 
 TEST_F(FilmPlayerTest, DraggingShowsKeyFramesAtOnceAndTheExactFrameAtRest)
 {
-    TestFilm longGop;
-    longGop.width = 640;
-    longGop.height = 480;
-    longGop.frames = 1500;
-    longGop.keyFrameEvery = 300;
-    open(longGop.path());
+    open(TestFilm::farKeyFrames().path());
     struct Case {
         int64_t asked, keyFrame;
     };
