@@ -1,15 +1,23 @@
-# project_test(NAME SOURCES... LIBS... [DISPLAY] [OWN_MAIN])
+# project_test(NAME SOURCES... LIBS... [DISPLAY] [QT_MAIN | OWN_MAIN])
 #   One GoogleTest program, registered with CTest test by test.
 #   Tests that need a display (an X server, OpenGL) are labelled "display" and are left out of
 #   the sanitizer build; all others are labelled "logic".
+#   QT_MAIN: the tests run in a Qt application (tests/support/QtTestMain.cpp), on the display for
+#   display tests, off screen for the others.
+#   TEST_OUTPUT_DIR names the test's build folder, where it leaves pictures worth a look.
 function(project_test name)
-    cmake_parse_arguments(T "DISPLAY;OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "DISPLAY;QT_MAIN;OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
     if(T_DISPLAY AND LOGIC_TESTS_ONLY)
         return()
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
-    if(NOT T_OWN_MAIN)
+    target_compile_definitions(${name} PRIVATE TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+    if(T_QT_MAIN AND T_DISPLAY)
+        target_link_libraries(${name} PRIVATE test_support_qt_main)
+    elseif(T_QT_MAIN)
+        target_link_libraries(${name} PRIVATE test_support_offscreen_main)
+    elseif(NOT T_OWN_MAIN)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
     # Display tests share one X server, its pointer and its active window, so they take turns.

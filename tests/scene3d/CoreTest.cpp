@@ -1,5 +1,6 @@
 // The core on a real form: its render window, device and frame loop.
-#include "../platform/rm/TestFiles.h"
+#include "FakeClock.h"
+#include "TestFiles.h"
 
 #include "platform/core/Faults.h"
 #include "platform/rm/RenderWindow.h"
@@ -175,8 +176,8 @@ TEST_F(CoreTest, FailedRebuildLeavesNoDeviceBehind)
 TEST_F(CoreTest, PumpStopsTheLoopOnQuitAndMeasuresFrames)
 {
     ASSERT_TRUE(core.Create(nullptr, nullptr));
-    uint32_t now = 1000;
-    win::setClock([&now] { return now; });
+    FakeClock clock(1000000);
+    win::setClock(clock.milliseconds());
     core.Step10();  // ten frames in no time at all
     EXPECT_EQ(core.FrameRate, std::numeric_limits<int32_t>::max());
 
@@ -293,10 +294,3 @@ TEST(FramePacerTest, AFrameLastsAPeriodAndHandlesMessagesMeanwhile)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,5 +1,8 @@
 // The input component on a real form, alone and under the core, on a machine without sound.
 
+#include "ActiveWindow.h"
+#include "Raised.h"
+
 #include "platform/core/Faults.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/DXCamera.h"
@@ -11,7 +14,6 @@
 #include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QTest>
 #include <QWidget>
@@ -23,23 +25,6 @@
 #include <vector>
 
 namespace {
-
-void activate(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-Errors raised(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (Errors value) {
-        return value;
-    }
-    return Errors(0);
-}
 
 class InputTest : public ::testing::Test {
 protected:
@@ -125,11 +110,11 @@ TEST_F(InputTest, EachFailedSetUpStepRaisesItsValue)
         input.Type = type;
         for (const auto& c : cases) {
             core::faults::arm(c.operation, static_cast<rm::Result>(0x80004005));
-            EXPECT_EQ(raised([&] { input.Create(nullptr, &form); }), c.expected) << c.operation;
+            EXPECT_EQ(raised<Errors>([&] { input.Create(nullptr, &form); }), c.expected) << c.operation;
             EXPECT_FALSE(readKeys() || readKeys() || readMouse() || readMouse()) << "no device is left";
         }
     }
-    EXPECT_EQ(raised([&] { input.Create(nullptr, nullptr); }), erInputCooperativeLevel)
+    EXPECT_EQ(raised<Errors>([&] { input.Create(nullptr, nullptr); }), erInputCooperativeLevel)
         << "no window to follow";
 }
 
@@ -236,7 +221,7 @@ TEST_F(CoreInputTest, FailedRecoveryOfAMouseReadReachesTheCaller)
 {
     ASSERT_TRUE(core.Create(nullptr, nullptr));
     core::faults::arm("SetDataFormat", static_cast<rm::Result>(0x80070057));
-    EXPECT_EQ(raised([&] { readCoreMouse(); }), erInputDataFormat);
+    EXPECT_EQ(raised<Errors>([&] { readCoreMouse(); }), erInputDataFormat);
     EXPECT_TRUE(boxes.empty()) << "the frame loop's business, not the core's";
 }
 
@@ -253,12 +238,3 @@ TEST_F(CoreInputTest, InputFailureStopsCreateOnceTheViewExists)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // No sound server: the machine has no sound device, as in most test runs.
-    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,5 +1,5 @@
 // The scene, camera and lights built on the retained-mode layer, without a device or a window.
-#include "../platform/rm/TestFiles.h"
+#include "TestFiles.h"
 
 #include "platform/core/Faults.h"
 #include "platform/win/MessageBox.h"

@@ -1,10 +1,10 @@
 // The sound component on a machine with a sound device: a sound server of the test's own.
-#include "../platform/media/PulseServer.h"
+#include "PulseServer.h"
+#include "Raised.h"
 
 #include "platform/core/Faults.h"
 #include "scene3d/DXSound.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -13,27 +13,14 @@
 
 namespace {
 
-PulseServer* server = nullptr;
+// The server must be there before Qt Multimedia first looks for a sound device.
+[[maybe_unused]] const bool soundServer = withPulseServer();
 
 constexpr sound::WaveFormat stereo16{sound::formatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
 
-Errors raised(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (Errors value) {
-        return value;
-    }
-    return Errors(0);
-}
-
 class SoundTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        if (!server->running())
-            GTEST_SKIP() << server->why().toStdString();
-    }
+    void SetUp() override { requirePulseServer(); }
     void TearDown() override { core::faults::clear(); }
 
     QWidget window;
@@ -91,27 +78,15 @@ TEST_F(SoundTest, EachFailedStepRaisesItsValue)
     };
     for (const auto& c : cases) {
         core::faults::arm(c.operation, static_cast<rm::Result>(0x80004005));
-        EXPECT_EQ(raised([&] { sound.Create(&window); }), c.expected) << c.operation;
+        EXPECT_EQ(raised<Errors>([&] { sound.Create(&window); }), c.expected) << c.operation;
     }
 
     sound.Create(&window);
     core::faults::arm("CreateSoundBuffer", static_cast<rm::Result>(0x80004005));
-    EXPECT_EQ(raised([&] { sound.CreateBuffer(&stereo16, 4096); }), erSoundBuffer);
+    EXPECT_EQ(raised<Errors>([&] { sound.CreateBuffer(&stereo16, 4096); }), erSoundBuffer);
     const sound::WaveFormat compressed{2, 2, 22050, 22050 * 4, 4, 16, 0};
-    EXPECT_EQ(raised([&] { sound.CreateBuffer(&compressed, 4096); }), erSoundBuffer);
-    EXPECT_EQ(raised([&] { sound.CreateBuffer(&stereo16, -1); }), erSoundBuffer);
+    EXPECT_EQ(raised<Errors>([&] { sound.CreateBuffer(&compressed, 4096); }), erSoundBuffer);
+    EXPECT_EQ(raised<Errors>([&] { sound.CreateBuffer(&stereo16, -1); }), erSoundBuffer);
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // The server must be there before Qt Multimedia first looks for a sound device.
-    PulseServer pulse;
-    server = &pulse;
-    // Widgets serve only as the windows settings name; none is shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -245,12 +245,7 @@ TEST_F(MainFormTest, TheSliderSeeksAndTheFilmStopsAtItsEnd)
 
 TEST_F(MainFormTest, DraggingTheSliderShowsKeyFramesAndTheExactFrameWhereItRests)
 {
-    TestFilm longGop;
-    longGop.width = 640;
-    longGop.height = 480;
-    longGop.frames = 1500;
-    longGop.keyFrameEvery = 300;
-    place(longGop.path(), "disc/Varimo/Data/long.avi");
+    place(TestFilm::farKeyFrames().path(), "disc/Varimo/Data/long.avi");
     start({"long.avi"});
     ASSERT_EQ(form->MovieBar->maximum(), 1500);
 
@@ -387,11 +382,3 @@ TEST_F(MainFormTest, ADiskValueThatIsNoNumberIsReportedAndTheStartUpStops)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("PULSE_SERVER", "unix:/nonexistent/clipshow-test");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,5 +1,8 @@
 // The shipped data files in the 3D view: the floor shows the sheet unmirrored where the world
 // coordinates say, and every character stands on it.
+#include "TestOutput.h"
+#include "ViewProjection.h"
+
 #include "archive/JoinFile.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/DXAnimation.h"
@@ -16,8 +19,6 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace {
 
@@ -56,20 +57,13 @@ protected:
     {
         EXPECT_TRUE(core.RenderScene());
         const QImage frame = core.GetD3DRM()->Device->lastFrame();
-        frame.save(QString("%1/%2.png").arg(QDir::tempPath(), name));
+        frame.save(testOutputPath(QString("%1.png").arg(name)));
         return frame;
     }
 
-    // Where a world point lands in the 400 x 300 view, by the camera's own placement.
     QPoint project(float x, float y, float z) const
     {
-        const rm::Matrix camera = scene.Camera->Frame()->worldTransform();
-        const rm::Vector d = rm::Vector{x, y, z} - camera.origin();
-        const float cx = rm::dot(d, camera.axis(0)), cy = rm::dot(d, camera.axis(1)),
-                    cz = rm::dot(d, camera.axis(2));
-        const float field = 0.5f;
-        return {static_cast<int>(std::lround(200 + 200 * cx / (cz * field))),
-            static_cast<int>(std::lround(150 - 200 * cy / (cz * field)))};
+        return viewPoint(scene.Camera->Frame()->worldTransform(), {x, y, z});
     }
 
     void loadCharacter(const char* entry)
@@ -185,10 +179,3 @@ TEST_F(DataSceneTest, TheSnailCarriesARoundShellOnTheBackHalfOfItsBody)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -34,7 +34,9 @@ public:
     void setView(FilmView* view);
     // The device of the films opened from now on; Qt Multimedia's default output unless set.
     void setSoundDevice(std::unique_ptr<SoundDevice> device);
-    // The steady clock the films opened from now on are played by; tests set their own.
+    // The steady clock the films opened from now on are played by; tests set their own. The
+    // sound device's thread reads it too (to time what it has played), so it must be safe to
+    // call from any thread.
     void setClock(PlaybackClock::Source now);
 
     // Opens the film and shows its first picture; FilmError when it cannot be played. Any film

@@ -1,10 +1,11 @@
 // The keyboard and mouse on real windows: what a read reports, and when reads are allowed.
 
+#include "ActiveWindow.h"
+
 #include "platform/input/Input.h"
 #include "platform/input/MouseState.h"
 #include "platform/win/LastError.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QTest>
 #include <QWheelEvent>
@@ -18,13 +19,6 @@ namespace {
 
 using input::DataFormat;
 using input::DeviceKind;
-
-void activate(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
 
 class InputDeviceTest : public ::testing::Test {
 protected:
@@ -208,10 +202,3 @@ TEST_F(InputDeviceTest, SetUpIsCheckedAndRefusedWhileAcquired)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,5 +1,7 @@
 // The hand-over between the decoding thread and the one that shows and sounds the film: bounded,
 // aligned to the film's time, and never stuck when playing stops.
+#include "FakeClock.h"
+
 #include "platform/media/AudioBuffer.h"
 #include "platform/media/FrameQueue.h"
 #include "platform/media/PlaybackClock.h"
@@ -281,10 +283,10 @@ TEST(SoundTimelineTest, TellsTheFilmTimeOfWhatTheDevicePlays)
 
 TEST(PlaybackClockTest, RunsWithTimeAndFollowsTheSound)
 {
-    int64_t steady = 5000000;
-    media::PlaybackClock clock([&] { return steady; });
+    FakeClock steady(5000000);
+    media::PlaybackClock clock(steady.microseconds());
     clock.start(2000000);
-    steady += 40000;
+    steady.advanceUs(40000);
     EXPECT_EQ(clock.nowUs(), 2040000);
 
     // Small differences are taken up a little at a time.
@@ -293,7 +295,7 @@ TEST(PlaybackClockTest, RunsWithTimeAndFollowsTheSound)
     // A stalled device holds the pictures back at once.
     clock.follow(2042000 - 300000);
     EXPECT_EQ(clock.nowUs(), 1742000);
-    steady += 10000;
+    steady.advanceUs(10000);
     EXPECT_EQ(clock.nowUs(), 1752000);
 }
 

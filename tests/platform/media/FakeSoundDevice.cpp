@@ -41,14 +41,14 @@ std::vector<int16_t> FakeSoundDevice::taken() const
 
 void FakeSoundDevice::run(media::SoundFeed& feed)
 {
-    using namespace std::chrono;
     constexpr int64_t stepUs = 10000;
-    const auto begin = steady_clock::now();
+    const int64_t begin = now_();
     int64_t takenUs = 0;
     std::vector<int16_t> block(size_t(rate / 100 * channels));
     while (!stopping_) {
-        const int64_t elapsedUs = duration_cast<microseconds>(steady_clock::now() - begin).count();
-        if (!stalled_ && takenUs < elapsedUs + latencyUs) {
+        const int64_t nowUs = now_();
+        const int64_t elapsedUs = nowUs - begin;
+        while (!stalled_ && takenUs < elapsedUs + latencyUs) {
             feed.read(reinterpret_cast<char*>(block.data()), qint64(block.size() * sizeof(int16_t)));
             takenUs += stepUs;
             std::lock_guard lock(mutex_);
@@ -56,6 +56,7 @@ void FakeSoundDevice::run(media::SoundFeed& feed)
         }
         // What was taken is heard after the latency, as far as it was taken.
         feed.played(std::clamp<int64_t>(elapsedUs - latencyUs, 0, takenUs));
-        std::this_thread::sleep_for(milliseconds(2));
+        reportedAtUs_ = nowUs;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }

@@ -32,14 +32,7 @@ const std::string& patternFilm()
 
 const std::string& longGopFilm()
 {
-    static const std::string path = [] {
-        TestFilm film;
-        film.width = 640;
-        film.height = 480;
-        film.frames = 1500;
-        film.keyFrameEvery = 300;
-        return film.path();
-    }();
+    static const std::string path = TestFilm::farKeyFrames().path();
     return path;
 }
 

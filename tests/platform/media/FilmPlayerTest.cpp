@@ -1,17 +1,22 @@
 // The player control on screen: the picture in the display is the frame the position names,
 // seeks never hold up the window, playing follows the film's rate and stops at its end, and a
 // broken file is refused cleanly. No sound server is reachable here: films play as pictures only.
+// The film's time is the test's (a fake clock): pictures show when it says, however busy the
+// machine, so each step of the clock names exactly the frame on screen.
+#include "FakeClock.h"
 #include "TestFilm.h"
 
 #include "platform/media/FilmError.h"
 #include "platform/media/FilmPlayer.h"
 
-#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -19,6 +24,7 @@ class FilmPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        player.playback().setClock(clock.microseconds());
         display.resize(500, 375);
         player.setDisplay(&display);
         display.show();
@@ -45,6 +51,20 @@ protected:
         return QTest::qWaitFor([&] { return !player.isPlaying(); }, ms);
     }
 
+    // The test films run at 25 frames a second.
+    void advanceFrames(int64_t frames) { clock.advanceUs(frames * 40000); }
+
+    // The frame is on screen once the player has had time to decode and show it.
+    bool showsFrame(int64_t frame)
+    {
+        return QTest::qWaitFor([&] { return player.position() == frame && !player.isSeeking(); }, 10000)
+            && shownFrame() == frame;
+    }
+
+    // The player's ticks have had their chance to act on the time as it is.
+    static void letTicksRun() { QTest::qWait(100); }
+
+    FakeClock clock{1000000000};
     QWidget display;
     media::FilmPlayer player;
 };
@@ -73,13 +93,6 @@ TEST_F(FilmPlayerTest, OpensAtTheFirstFrameAndSeeksToExactlyTheFrameAsked)
 
 TEST_F(FilmPlayerTest, PlaysAtTheFilmsRateAndStopsAtItsEnd)
 {
-    // The film's time is the test's: pictures show when it says, however busy the machine.
-    int64_t nowUs = 1000000000;
-    player.playback().setClock([&] { return nowUs; });
-    const auto showsFrame = [&](int64_t frame) {
-        return QTest::qWaitFor([&] { return player.position() == frame && !player.isSeeking(); }, 10000)
-            && shownFrame() == frame;
-    };
     open(TestFilm().path());
     QSignalSpy playing(&player.playback(), &media::Playback::playingChanged);
     player.playButton()->click();
@@ -87,32 +100,32 @@ TEST_F(FilmPlayerTest, PlaysAtTheFilmsRateAndStopsAtItsEnd)
     EXPECT_FALSE(player.playButton()->isEnabled());
     EXPECT_TRUE(player.stopButton()->isEnabled());
 
-    nowUs += 1000000;  // 25 frames a second
+    clock.advanceUs(1000000);
     EXPECT_TRUE(showsFrame(25));
-    nowUs += 39000;
-    QTest::qWait(100);
+    clock.advanceUs(39000);
+    letTicksRun();
     EXPECT_EQ(player.position(), 25) << "a picture before its time";
 
     player.stopButton()->click();
-    nowUs += 500000;
-    QTest::qWait(100);
+    clock.advanceUs(500000);
+    letTicksRun();
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(player.position(), 25);
     EXPECT_EQ(shownFrame(), 25);
 
     // Play goes on from where it stopped.
     player.play();
-    nowUs += 3 * 40000;
+    advanceFrames(3);
     EXPECT_TRUE(showsFrame(28));
 
     // Seeking while playing plays on from the new place, to the end of the film.
     seekTo(385);
     EXPECT_TRUE(player.isPlaying());
     EXPECT_EQ(shownFrame(), 385);
-    nowUs += 14 * 40000;
+    advanceFrames(14);
     EXPECT_TRUE(showsFrame(399));
     EXPECT_TRUE(player.isPlaying());
-    nowUs += 40000;
+    advanceFrames(1);
     ASSERT_TRUE(waitUntilStopped(3000));
     EXPECT_EQ(player.position(), 400);
     EXPECT_EQ(shownFrame(), 399);
@@ -125,14 +138,30 @@ TEST_F(FilmPlayerTest, PlaysAtTheFilmsRateAndStopsAtItsEnd)
     EXPECT_TRUE(player.isPlaying());
 }
 
-TEST_F(FilmPlayerTest, AFilmWithoutSoundPlaysToo)
+TEST_F(FilmPlayerTest, AFilmWithoutSoundPlaysEachFrameInTurnToItsEnd)
 {
     TestFilm silent;
     silent.toneHz = 0;
     silent.frames = 30;
     open(silent.path());
     EXPECT_EQ(player.length(), 30);
+    std::vector<int64_t> shown;
+    QObject::connect(
+        &player.playback(), &media::Playback::pictureShown, [&](int64_t index) { shown.push_back(index); });
     player.play();
+    for (int64_t frame = 1; frame < 30; ++frame) {
+        advanceFrames(1);
+        ASSERT_TRUE(showsFrame(frame));
+    }
+    std::vector<int64_t> everyFrame(29);
+    std::iota(everyFrame.begin(), everyFrame.end(), 1);
+    EXPECT_EQ(shown, everyFrame);
+
+    // The last picture stands for a whole frame's time, then the film is at its end.
+    clock.advanceUs(39000);
+    letTicksRun();
+    EXPECT_TRUE(player.isPlaying());
+    clock.advanceUs(1000);
     ASSERT_TRUE(waitUntilStopped(5000));
     EXPECT_EQ(player.position(), 30);
     EXPECT_EQ(shownFrame(), 29);
@@ -154,6 +183,10 @@ TEST_F(FilmPlayerTest, ABrokenFileIsRefusedAndTheNextFilmStillPlays)
     seekTo(380);
     EXPECT_LT(shownFrame(), 210);
     player.play();
+    advanceFrames(19);
+    letTicksRun();
+    EXPECT_TRUE(player.isPlaying());
+    advanceFrames(1);
     ASSERT_TRUE(waitUntilStopped(8000));
     EXPECT_EQ(player.position(), 400);
 
@@ -172,20 +205,19 @@ TEST_F(FilmPlayerTest, AFilmEndingOnRepeatChunksStopsAtItsLength)
     EXPECT_EQ(player.position(), 370);
     EXPECT_EQ(shownFrame(), 349) << "the picture the repeat chunks repeat";
     player.play();
-    QTest::qWait(400);
+    advanceFrames(29);
+    letTicksRun();
     EXPECT_TRUE(player.isPlaying()) << "stopped at the last picture, before the film's end";
+    EXPECT_EQ(shownFrame(), 349);
+    advanceFrames(1);
     ASSERT_TRUE(waitUntilStopped(5000));
     EXPECT_EQ(player.position(), 400);
+    EXPECT_EQ(shownFrame(), 349);
 }
 
 TEST_F(FilmPlayerTest, DraggingShowsKeyFramesAtOnceAndTheExactFrameAtRest)
 {
-    TestFilm longGop;
-    longGop.width = 640;
-    longGop.height = 480;
-    longGop.frames = 1500;
-    longGop.keyFrameEvery = 300;
-    open(longGop.path());
+    open(TestFilm::farKeyFrames().path());
     struct Case {
         int64_t asked, keyFrame;
     };
@@ -213,19 +245,8 @@ TEST_F(FilmPlayerTest, DraggingShowsKeyFramesAtOnceAndTheExactFrameAtRest)
     player.previewPosition(800);
     seekTo(1000);
     player.play();
-    QTest::qWait(500);
-    EXPECT_GT(player.position(), 1000);
-    EXPECT_LT(player.position(), 1025);
-    EXPECT_EQ(shownFrame(), player.position());
+    advanceFrames(12);
+    EXPECT_TRUE(showsFrame(1012));
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // No sound server: these tests must not depend on one, nor disturb one.
-    qputenv("PULSE_SERVER", "unix:/nonexistent/clipshow-test");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -6,7 +6,6 @@
 #include "platform/media/FilmPlayer.h"
 #include "platform/media/FilmView.h"
 
-#include <QApplication>
 #include <QProcess>
 #include <QTest>
 
@@ -24,7 +23,8 @@
 
 namespace {
 
-PulseServer* server = nullptr;
+// The server must be there before Qt Multimedia first looks for a sound device.
+[[maybe_unused]] const bool soundServer = withPulseServer();
 
 // The pitch of a recorded tone, the median over tenths of a second of the time between its
 // rising zero crossings, so a moment's dropout on a busy machine does not count; and how loud
@@ -132,12 +132,13 @@ struct Player {
     media::FilmPlayer player;
 };
 
-TEST(FilmSoundTest, TheFilmsToneIsHeardAtItsPitch)
-{
-    if (!server->installed())
-        GTEST_SKIP() << server->why().toStdString();
-    ASSERT_TRUE(server->running()) << server->why().toStdString();
+class FilmSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override { requirePulseServer(); }
+};
 
+TEST_F(FilmSoundTest, TheFilmsToneIsHeardAtItsPitch)
+{
     TestFilm film;
     film.toneHz = 660;
     film.frames = 100;
@@ -154,12 +155,8 @@ TEST(FilmSoundTest, TheFilmsToneIsHeardAtItsPitch)
 
 // Not the player's own account of itself: what was heard (recorded from the sink) against
 // what was seen (the number painted in the picture on screen).
-TEST(FilmSoundTest, EachBurstIsHeardWithin40msOfItsFrameBeingShown)
+TEST_F(FilmSoundTest, EachBurstIsHeardWithin40msOfItsFrameBeingShown)
 {
-    if (!server->installed())
-        GTEST_SKIP() << server->why().toStdString();
-    ASSERT_TRUE(server->running()) << server->why().toStdString();
-
     TestFilm film;
     film.bursts = true;
     film.frames = 250;  // bursts at frames 25, 75, 125, 175 and 225
@@ -209,13 +206,3 @@ TEST(FilmSoundTest, EachBurstIsHeardWithin40msOfItsFrameBeingShown)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // The server must be there before Qt Multimedia first looks for a sound device.
-    PulseServer pulse;
-    server = &pulse;
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

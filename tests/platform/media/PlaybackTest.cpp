@@ -1,12 +1,13 @@
 // The player's clock and end against a sound device of the test's own: the pictures follow the
 // sound played, run on when the device stops taking sound, and the film ends at its length or
-// at the end of its sound, whichever is later.
+// at the end of its sound, whichever is later. The film's time and the device's are a fake
+// clock's, moved on by the test.
+#include "FakeClock.h"
 #include "FakeSoundDevice.h"
 #include "TestFilm.h"
 
 #include "platform/media/Playback.h"
 
-#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,18 +25,43 @@ class PlaybackTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto fake = std::make_unique<FakeSoundDevice>();
+        playback.setClock(clock.microseconds());
+        auto fake = std::make_unique<FakeSoundDevice>(clock.microseconds());
         device = fake.get();
         playback.setSoundDevice(std::move(fake));
         QObject::connect(
             &playback, &media::Playback::pictureShown, [this](int64_t index) { lastShown = index; });
     }
 
-    bool waitUntilStopped(int ms)
+    // Opens the film once the device has begun taking sound (silence until playing begins).
+    void open(const std::string& path)
     {
-        return QTest::qWaitFor([&] { return !playback.isPlaying(); }, ms);
+        playback.open(path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return device->reportedAtUs() >= clock.us(); }, 5000));
     }
 
+    // Moves the time on a fiftieth of a second at a time, each step once the device has played
+    // up to it and the player has had a tick to look at it, as time passes for a real device.
+    void advanceUs(int64_t us)
+    {
+        for (int64_t moved = 0; moved < us; moved += stepUs)
+            step();
+    }
+    bool advanceUntilStopped(int64_t atMostUs)
+    {
+        for (int64_t moved = 0; moved < atMostUs && playback.isPlaying(); moved += stepUs)
+            step();
+        return !playback.isPlaying();
+    }
+    void step()
+    {
+        clock.advanceUs(stepUs);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return device->reportedAtUs() >= clock.us(); }, 5000));
+        QTest::qWait(6);  // the player ticks every 5 ms
+    }
+
+    static constexpr int64_t stepUs = 20000;
+    FakeClock clock{1000000000};
     media::Playback playback;
     FakeSoundDevice* device = nullptr;
     int64_t lastShown = -1;
@@ -44,25 +71,30 @@ TEST_F(PlaybackTest, PicturesFollowTheSoundAndRunOnWhenTheDeviceStopsTakingIt)
 {
     TestFilm film;
     film.frames = 100;
-    playback.open(film.path());
+    open(film.path());
     playback.play();
-    QTest::qWait(1000);
+    advanceUs(1000000);
+    // The pictures waited 60 ms for the sound to begin: the device's latency, and the silence
+    // it had taken ahead before playing began.
     const int64_t beforeStall = playback.position();
-    EXPECT_GE(beforeStall, 15);
-    EXPECT_LE(beforeStall, 30);
+    EXPECT_EQ(beforeStall, 23);
 
+    // Without the stall the film would stand at frame 48. How long the pictures wait for a
+    // stalled sound before running on depends on how often the player has ticked (its ticker
+    // runs on the real clock), so only its bounds are checked.
     device->stall(true);
-    QTest::qWait(1000);
+    advanceUs(1000000);
     EXPECT_GT(playback.position(), beforeStall + 12) << "the pictures stood still with the sound";
+    EXPECT_LT(playback.position(), 48) << "the pictures never waited for the stalled sound";
     device->stall(false);
-    ASSERT_TRUE(waitUntilStopped(5000));
+    ASSERT_TRUE(advanceUntilStopped(5000000));
     EXPECT_EQ(playback.position(), 100);
     EXPECT_EQ(lastShown, 99);
 
     // Closing does not wait for a device that hangs.
     device->stall(true);
     playback.play();
-    QTest::qWait(300);
+    advanceUs(300000);
     playback.close();
     EXPECT_FALSE(playback.isOpen());
 }
@@ -71,15 +103,15 @@ TEST_F(PlaybackTest, AFilmEndingOnRepeatChunksPlaysToItsLengthWithItsSound)
 {
     TestFilm still;
     still.repeatAtEnd = 50;
-    playback.open(still.path());
+    open(still.path());
     playback.setPosition(340);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !playback.isSeeking(); }, 5000));
     QSignalSpy playing(&playback, &media::Playback::playingChanged);
     playback.play();
-    QTest::qWait(1200);
+    advanceUs(1200000);
     EXPECT_TRUE(playback.isPlaying()) << "stopped at the last picture, before the film's end";
     EXPECT_EQ(lastShown, 349);
-    ASSERT_TRUE(waitUntilStopped(5000));
+    ASSERT_TRUE(advanceUntilStopped(5000000));
     EXPECT_EQ(playback.position(), 400);
 
     // The sound under the repeated picture was played to its end.
@@ -97,14 +129,14 @@ TEST_F(PlaybackTest, SoundWhoseTimeStampsJumpPlaysThroughTheGapInStep)
     TestFilm jumping;
     jumping.frames = 200;
     jumping.soundJumpAt = 5;
-    playback.open(jumping.path());
+    open(jumping.path());
     playback.setPosition(100);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !playback.isSeeking(); }, 5000));
     std::vector<int64_t> shown;
     QObject::connect(
         &playback, &media::Playback::pictureShown, [&](int64_t index) { shown.push_back(index); });
     playback.play();
-    ASSERT_TRUE(waitUntilStopped(8000));
+    ASSERT_TRUE(advanceUntilStopped(8000000));
     EXPECT_EQ(playback.position(), 200);
     // Through the second without sound at the film's pace: no picture was passed over...
     ASSERT_FALSE(shown.empty());
@@ -126,10 +158,3 @@ TEST_F(PlaybackTest, SoundWhoseTimeStampsJumpPlaysThroughTheGapInStep)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

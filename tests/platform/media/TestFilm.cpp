@@ -62,6 +62,16 @@ void runFfmpeg(QStringList arguments, const QString& target, int repeatAtEnd)
 
 }  // namespace
 
+TestFilm TestFilm::farKeyFrames()
+{
+    TestFilm film;
+    film.width = 640;
+    film.height = 480;
+    film.frames = 1500;
+    film.keyFrameEvery = 300;
+    return film;
+}
+
 QString TestFilm::directory()
 {
     const QString path = QDir::tempPath() + QStringLiteral("/clipshow-test-films");

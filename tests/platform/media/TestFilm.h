@@ -27,6 +27,10 @@ public:
     int soundJumpAt = 0;  // seconds: from there on the sound's time stamps are one second later
                           // (kept in Matroska, as AVI cannot hold such a jump)
 
+    // 1500 frames of 640 x 480 with a key frame only every 300: an exact seek decodes hundreds
+    // of pictures.
+    static TestFilm farKeyFrames();
+
     // The film's path; throws std::runtime_error when ffmpeg fails.
     std::string path() const;
 

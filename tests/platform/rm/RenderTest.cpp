@@ -210,10 +210,3 @@ TEST_F(RenderTest, LightsShadeFacesByTheirDirection)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,11 +1,10 @@
 // The default sound output, here a sound server of the test's own with one silent sink.
-#include "../media/PulseServer.h"
+#include "PulseServer.h"
 
 #include "platform/core/Faults.h"
 #include "platform/sound/Device.h"
 #include "platform/win/LastError.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
@@ -17,7 +16,8 @@
 
 namespace {
 
-PulseServer* server = nullptr;
+// The server must be there before Qt Multimedia first looks for a sound device.
+[[maybe_unused]] const bool soundServer = withPulseServer();
 
 constexpr sound::WaveFormat stereo16{sound::formatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
 
@@ -25,8 +25,9 @@ class SoundDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!server->running())
-            GTEST_SKIP() << server->why().toStdString();
+        ASSERT_NO_FATAL_FAILURE(requirePulseServer());
+        if (IsSkipped())
+            return;
         sound::Device* made = nullptr;
         ASSERT_EQ(sound::Device::create(&made), sound::ok);
         device = core::Ref<sound::Device>(made);
@@ -170,15 +171,3 @@ TEST_F(SoundDeviceTest, FaultsAreRecorded)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // The server must be there before Qt Multimedia first looks for a sound device.
-    PulseServer pulse;
-    server = &pulse;
-    // Widgets serve only as the windows settings name; none is shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

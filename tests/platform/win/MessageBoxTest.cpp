@@ -88,10 +88,3 @@ TEST(MessageBoxTest, ResponderAnswersWithoutAWindow)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -188,10 +188,3 @@ TEST(InstalledHelpTest, BothDocumentsOfTheProgramOpen)
     }
     THelpWindow::SetHelpFolder(QString());
 }
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

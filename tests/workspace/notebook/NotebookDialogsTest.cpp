@@ -7,7 +7,6 @@
 #include "workspace/ui/OpenDlg.h"
 #include "workspace/ui/SaveDlg.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -164,10 +163,3 @@ TEST_F(OpenDlgTest, AClickNamesTheNotebookAndADoubleClickOpensIt)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -3,7 +3,6 @@
 #include "platform/win/MessageBox.h"
 #include "workspace/ui/MainForm.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTimer>
 
@@ -98,11 +97,3 @@ TEST(CharacterLoadTest, ACharacterThatCannotBeHadIsReportedAndTheWorkspaceGoesOn
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,5 +1,6 @@
 // The menus and dialogs of the workspace, opened as a child opens them (the access keys of the
 // menu bar, the character button) from inside the running frame loop, filled and confirmed.
+#include "TestOutput.h"
 #include "WorkspaceWindow.h"
 
 #include "workspace/help/HelpWindow.h"
@@ -171,8 +172,8 @@ TEST_F(DialogsTest, CharacterDialogSwitchesTheCharacterOnTheFloor)
                     drawn += qAlpha(snailPicture.pixel(x, y)) > 0;
             EXPECT_GT(drawn, 1500) << "a portrait of the snail";
             EXPECT_NE(snailPicture, turtlePicture);
-            snailPicture.save(QDir::tempPath() + "/portrait-snail.png");
-            turtlePicture.save(QDir::tempPath() + "/portrait-turtle.png");
+            snailPicture.save(testOutputPath("portrait-snail.png"));
+            turtlePicture.save(testOutputPath("portrait-turtle.png"));
             QTest::mouseClick(snail, Qt::LeftButton, {}, QPoint(50, 50));
             EXPECT_EQ(shape->Pictures.SelImage->pos(), snail->pos());
             shape->OkBtn->click();

@@ -1,15 +1,14 @@
 // The workspace window driven like a child would, frame by frame on a fake clock: the commands
 // walk the turtle, draw on the sheet and show on the floor in the 3D view.
+#include "TestOutput.h"
 #include "WorkspaceWindow.h"
 
 #include "workspace/sheet/SheetPalette.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QSlider>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -41,7 +40,7 @@ TEST_F(MainFormTest, ForwardWalksDrawsAndShowsOnTheFloor)
 
         const QImage seen = view();
         ASSERT_FALSE(seen.isNull());
-        seen.save(QDir::tempPath() + "/workspace-forward.png");
+        seen.save(testOutputPath("workspace-forward.png"));
         const QRgb onTrace = seen.pixel(project(0, 500));
         EXPECT_LT(qRed(onTrace), 80) << "the trace shows blue on the floor";
         EXPECT_GT(qBlue(onTrace), 150);
@@ -172,14 +171,3 @@ TEST_F(MainFormTest, FailedStartUpLeavesAWindowThatOnlyCloses)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // Notebooks and recovery copies go to a folder of the run's own, never the user's.
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -2,6 +2,8 @@
 // clock, paced to the screen. A close at any moment of the start-up or of a command ends the
 // program, a command keeps the window's look while refusing its input, and on a scaled screen
 // the 3D view fills its whole place.
+#include "ViewProjection.h"
+
 #include "platform/win/MessageBox.h"
 #include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
@@ -18,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -29,12 +30,7 @@ namespace {
 // Where a point on the floor lands in the view, in the view's device pixels.
 QPoint project(const TMainForm& form, float x, float z, double scale)
 {
-    const rm::Matrix camera = form.DXScene.Camera->Frame()->worldTransform();
-    const rm::Vector d = rm::Vector{x, 0, z} - camera.origin();
-    const float cx = rm::dot(d, camera.axis(0)), cy = rm::dot(d, camera.axis(1)),
-                cz = rm::dot(d, camera.axis(2));
-    return {static_cast<int>(std::lround(scale * (200 + 200 * cx / (cz * 0.5f)))),
-        static_cast<int>(std::lround(scale * (150 - 200 * cy / (cz * 0.5f))))};
+    return viewPoint(form.DXScene.Camera->Frame()->worldTransform(), {x, 0, z}, scale);
 }
 
 class WindowLifecycleTest : public ::testing::Test {

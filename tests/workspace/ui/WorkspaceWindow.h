@@ -1,6 +1,9 @@
 #pragma once
 
 // The workspace window driven like a child would, frame by frame on a fake clock.
+#include "FakeClock.h"
+#include "ViewProjection.h"
+
 #include "platform/core/Faults.h"
 #include "platform/win/Clock.h"
 #include "platform/win/MessageBox.h"
@@ -18,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,7 +32,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir::setCurrent(DATA_DIR));
-        win::setClock([this] { return now += 4; });  // a frame takes about 16 ms
+        clock.stepOnEachRead(4000);  // a frame takes about 16 ms
+        win::setClock(clock.milliseconds());
         win::setMessageBoxResponder([this](const win::MessageBoxRequest& r) {
             // Closing after drawing asks about saving; these tests answer No and keep it apart.
             if (r.text == TNotebookDocument::AskSaveText) {
@@ -93,12 +96,7 @@ protected:
     // Where a world point on the floor lands in the 400 x 300 view.
     QPoint project(float x, float z) const
     {
-        const rm::Matrix camera = form->DXScene.Camera->Frame()->worldTransform();
-        const rm::Vector d = rm::Vector{x, 0, z} - camera.origin();
-        const float cx = rm::dot(d, camera.axis(0)), cy = rm::dot(d, camera.axis(1)),
-                    cz = rm::dot(d, camera.axis(2));
-        return {static_cast<int>(std::lround(200 + 200 * cx / (cz * 0.5f))),
-            static_cast<int>(std::lround(150 - 200 * cy / (cz * 0.5f)))};
+        return viewPoint(form->DXScene.Camera->Frame()->worldTransform(), {x, 0, z});
     }
 
     QImage view() const { return form->DXCore.GetD3DRM()->Device->lastFrame(); }
@@ -179,7 +177,7 @@ protected:
         return dialog;
     }
 
-    uint32_t now = 0;
+    FakeClock clock;
     std::unique_ptr<TMainForm> form;
     std::vector<win::MessageBoxRequest> boxes;
     int saveQuestions = 0;

@@ -24,3 +24,14 @@ private:
     bool running_ = false;
     QString why_;
 };
+
+// Starts the test program's own server before its first test, so that Qt Multimedia finds it
+// when it first looks for a sound device, and stops it after the last. A test program of sound
+// calls it once, from an initialiser at namespace scope; it returns true.
+bool withPulseServer();
+
+// For a test's SetUp: the test runs only when the program's server runs. Without pulseaudio
+// the test is skipped, unless the environment has CI=true: there a skip would hide a sound path
+// nobody checked, so it fails with the reason. A pulseaudio that is there but will not start
+// is a failure everywhere.
+void requirePulseServer();

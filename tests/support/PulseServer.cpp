@@ -6,6 +6,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
+#include <memory>
+
 PulseServer::PulseServer()
 {
     previousServer_ = qgetenv("PULSE_SERVER");
@@ -59,4 +63,45 @@ PulseServer::~PulseServer()
             daemon_.waitForFinished(5000);
         }
     }
+}
+
+namespace {
+
+PulseServer* programServer = nullptr;
+
+class PulseServerEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        server_ = std::make_unique<PulseServer>();
+        programServer = server_.get();
+    }
+    void TearDown() override
+    {
+        programServer = nullptr;
+        server_.reset();
+    }
+
+private:
+    std::unique_ptr<PulseServer> server_;
+};
+
+}  // namespace
+
+bool withPulseServer()
+{
+    ::testing::AddGlobalTestEnvironment(new PulseServerEnvironment);
+    return true;
+}
+
+void requirePulseServer()
+{
+    ASSERT_NE(programServer, nullptr) << "the test program started no sound server of its own";
+    if (programServer->running())
+        return;
+    const std::string why = programServer->why().toStdString();
+    ASSERT_FALSE(programServer->installed()) << why;
+    const bool ci = qgetenv("CI") == "true";
+    ASSERT_FALSE(ci) << "a sound test may not be skipped where CI=true: " << why;
+    GTEST_SKIP() << why;
 }
