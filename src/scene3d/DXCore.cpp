@@ -243,7 +243,7 @@ bool TDXCore::SceneUpdate()
 
 bool TDXCore::DummyRenderScene()
 {
-    return Render(true, false);
+    return SceneRender();
 }
 
 // --- input --------------------------------------------------------------------------------
