@@ -241,7 +241,7 @@ bool TDXCore::SceneUpdate()
 
 bool TDXCore::DummyRenderScene()
 {
-    return Render(true, false);
+    return SceneRender();
 }
 
 // --- input --------------------------------------------------------------------------------

@@ -63,7 +63,6 @@ void TDirectX3DRM::CreateDevice(bool hardware, int width, int height)
 void TDirectX3DRM::InitDevice(bool hardware)
 {
     CreateDevice(hardware, Window->width(), Window->height());
-    Device->setRenderMode(RenderMode);
     Device->setQuality(Quality);
     Device->setTextureQuality(TextureQuality);
     require(Device->setDither(Dither), erSetDither);
@@ -95,7 +94,6 @@ void TDirectX3DRM::RebuildDevice(bool hardware, int width, int height)
     Device.reset();
 
     CreateDevice(hardware, width, height);
-    Device->setRenderMode(RenderMode);
     require(Device->setDither(Dither), erSetDither);
     require(Device->setQuality(quality), erSetQuality);
     require(Device->setTextureQuality(TextureQuality), erSetTextureQuality);

@@ -52,7 +52,10 @@ public:
     rm::Ref<rm::Device> Device;
     rm::Ref<rm::Viewport> Viewport;
     DeviceChoice FoundDevice;
-    uint32_t ColorModel = 1;  // kept for the settings; OpenGL has one colour model
+    // ColorModel, Dither and RenderMode are stored and reported, and a change rebuilds the device
+    // as asked; the renderer has one colour model and draws in full colour with no render-mode
+    // flags, so they change nothing here.
+    uint32_t ColorModel = 1;
     uint32_t Quality = rm::qualityFlat;
     bool Dither = false;
     uint32_t RenderMode = 0;

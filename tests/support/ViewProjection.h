@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rm/Math.h"
+#include "platform/core/Math.h"
 
 #include <QPoint>
 

@@ -127,18 +127,9 @@ Result Device::setShades(uint32_t shades)
     return ok;
 }
 
-Result Device::setDither(bool on)
+Result Device::setDither(bool)
 {
-    if (const Result r = core::faults::check("SetDither"))
-        return r;
-    dither_ = on;
-    return ok;
-}
-
-Result Device::setRenderMode(uint32_t mode)
-{
-    renderMode_ = mode;
-    return ok;
+    return core::faults::check("SetDither");
 }
 
 Result Device::setTextureQuality(uint8_t quality)

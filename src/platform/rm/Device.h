@@ -40,10 +40,9 @@ public:
     uint32_t quality() const { return quality_; }
     Result setShades(uint32_t shades);
     uint32_t shades() const { return shades_; }
+    // The renderer draws in full colour, so dithering changes nothing here; the call can still
+    // fail as the platform's did.
     Result setDither(bool on);
-    bool dither() const { return dither_; }
-    Result setRenderMode(uint32_t mode);
-    uint32_t renderMode() const { return renderMode_; }
     Result setTextureQuality(uint8_t quality);
     uint8_t textureQuality() const { return textureQuality_; }
 
@@ -81,8 +80,6 @@ private:
     bool software_ = false;
     uint32_t quality_ = 0;
     uint32_t shades_ = 32;
-    bool dither_ = false;
-    uint32_t renderMode_ = 0;
     uint8_t textureQuality_ = 0;
     bool keepFrames_ = false;
     QImage lastFrame_;

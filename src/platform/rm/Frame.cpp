@@ -78,11 +78,6 @@ Result Frame::addVisual(Visual* visual)
     return ok;
 }
 
-Result Frame::deleteVisual(Visual* visual)
-{
-    return removeFrom(visuals_, visual);
-}
-
 Result Frame::addLight(Light* light)
 {
     if (const Result r = core::faults::check("AddLight"))

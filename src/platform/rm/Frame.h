@@ -34,7 +34,6 @@ public:
     Result addChild(Frame* child);
     Result deleteChild(Frame* child);
     Result addVisual(Visual* visual);
-    Result deleteVisual(Visual* visual);
     Result addLight(Light* light);
 
     // Placement relative to `reference`; a null reference means this frame's parent.

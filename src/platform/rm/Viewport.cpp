@@ -34,15 +34,6 @@ Result Viewport::setBack(float distance)
     return ok;
 }
 
-Result Viewport::setField(float field)
-{
-    win::setLastError(0);
-    if (!(field > 0))
-        return refused(errBadValue);
-    field_ = field;
-    return ok;
-}
-
 Result Viewport::clear(uint32_t flags)
 {
     if (const Result r = core::faults::check("Clear"))
@@ -64,8 +55,8 @@ Result Viewport::render(Frame* scene)
         return refused(errBadDevice);
     const float w = static_cast<float>(std::max(rect_.width, 1));
     const float h = static_cast<float>(std::max(rect_.height, 1));
-    const float halfWidth = w >= h ? field_ : field_ * w / h;
-    const float halfHeight = w >= h ? field_ * h / w : field_;
+    const float halfWidth = w >= h ? kField : kField * w / h;
+    const float halfHeight = w >= h ? kField * h / w : kField;
     RenderView view;
     view.camera = camera_->worldTransform();
     view.projection = Matrix::perspective(halfWidth, halfHeight, front_, back_);
@@ -95,7 +86,6 @@ void Viewport::sign(const Frame& scene)
         signature_.add(static_cast<uint64_t>(value));
     signature_.add(front_);
     signature_.add(back_);
-    signature_.add(field_);
     signature_.addScene(scene, camera_->worldTransform());
 }
 

@@ -14,15 +14,13 @@ class Viewport final : public Object {
 public:
     Viewport(Device* device, Frame* camera, ViewRect rect);
 
-    // At distance 1 from the camera the view reaches `field` from its centre to its wider edge.
-    static constexpr float defaultField = 0.5f;
+    // At distance 1 from the camera the view reaches this far from its centre to its wider edge.
+    static constexpr float kField = 0.5f;
 
     Result setFront(float distance);
     Result setBack(float distance);
-    Result setField(float field);
     float front() const { return front_; }
     float back() const { return back_; }
-    float field() const { return field_; }
     Frame* camera() const { return camera_.get(); }
     int width() const { return rect_.width; }
     int height() const { return rect_.height; }
@@ -41,7 +39,7 @@ private:
     Ref<Device> device_;
     Ref<Frame> camera_;
     ViewRect rect_;
-    float front_ = 1, back_ = 100, field_ = defaultField;
+    float front_ = 1, back_ = 100;
     SceneSignature signature_;
 };
 

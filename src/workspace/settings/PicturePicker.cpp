@@ -11,23 +11,23 @@ TPicturePicker::TPicturePicker(std::vector<TPicture> pictures)
         FFrame = turtle->TopLeft;
 }
 
-void TPicturePicker::ImageClick(int tag)
+void TPicturePicker::Pick(int tag)
 {
     const auto picture
         = std::find_if(FPictures.begin(), FPictures.end(), [tag](const TPicture& p) { return p.Tag == tag; });
     if (picture != FPictures.end() && picture->Enabled)
-        Pick(*picture);
+        Select(*picture);
 }
 
-void TPicturePicker::FormActivate()
+void TPicturePicker::PickShape()
 {
     const auto picture = std::find_if(
         FPictures.begin(), FPictures.end(), [this](const TPicture& p) { return p.Tag == Shape; });
     if (picture != FPictures.end())
-        Pick(*picture);
+        Select(*picture);
 }
 
-void TPicturePicker::Pick(const TPicture& picture)
+void TPicturePicker::Select(const TPicture& picture)
 {
     FFrame = picture.TopLeft;
     Shape = picture.Tag;

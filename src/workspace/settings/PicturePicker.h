@@ -21,19 +21,19 @@ public:
     // The pictures in the order the dialog made them; the frame starts over the turtle.
     explicit TPicturePicker(std::vector<TPicture> pictures);
 
-    // A click on the picture with this tag: the frame moves over it and it is picked. Disabled
-    // pictures and unknown tags take no clicks.
-    void ImageClick(int tag);
-    // When the dialog becomes active: the first picture whose tag is Shape is picked as if
-    // clicked, whether or not it takes clicks; with none, the frame stays where it was.
-    void FormActivate();
+    // The child's choice of the picture with this tag: the frame moves over it and it is picked.
+    // Disabled pictures and unknown tags cannot be chosen.
+    void Pick(int tag);
+    // The first picture whose tag is Shape is picked, whether or not it can be chosen (the
+    // dialog does this when it becomes active); with none, the frame stays where it was.
+    void PickShape();
 
     int Shape = Turtle;
     QPoint Frame() const { return FFrame; }
     const std::vector<TPicture>& Pictures() const { return FPictures; }
 
 private:
-    void Pick(const TPicture& picture);
+    void Select(const TPicture& picture);
 
     std::vector<TPicture> FPictures;
     QPoint FFrame;

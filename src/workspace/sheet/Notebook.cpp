@@ -23,7 +23,7 @@ void TNotebook::ClearNotebook()
     FSheet.Clear();
 }
 
-TPageAction TNotebook::NewPageBtnClick(bool shift, const std::function<void(TurtleState&)>& resetTurtle)
+TPageAction TNotebook::AddPage(bool shift, const std::function<void(TurtleState&)>& resetTurtle)
 {
     if (FPageCount == 0)
         return {};
@@ -46,7 +46,7 @@ TPageAction TNotebook::NewPageBtnClick(bool shift, const std::function<void(Turt
     return {{}, true, true};
 }
 
-TPageAction TNotebook::DelPageBtnClick()
+TPageAction TNotebook::DeletePage()
 {
     if (FPageCount == 0)
         return {};
@@ -64,7 +64,7 @@ TPageAction TNotebook::DelPageBtnClick()
     return {{}, true, false};
 }
 
-TPageAction TNotebook::PrevPageBtnClick()
+TPageAction TNotebook::PreviousPage()
 {
     if (FPageCount == 0)
         return {};
@@ -73,7 +73,7 @@ TPageAction TNotebook::PrevPageBtnClick()
     return ShowPage(FCurrentPage - 1);
 }
 
-TPageAction TNotebook::NextPageBtnClick()
+TPageAction TNotebook::NextPage()
 {
     if (FPageCount == 0)
         return {};

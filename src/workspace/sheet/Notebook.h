@@ -40,11 +40,11 @@ public:
     // A new page after the current one, or before it with shift; it starts with the turtle reset
     // by resetTurtle (the window's own reset, which also sets the pen and its indicators) and
     // the sheet filled with the reset record's background colour.
-    TPageAction NewPageBtnClick(bool shift, const std::function<void(TurtleState&)>& resetTurtle);
+    TPageAction AddPage(bool shift, const std::function<void(TurtleState&)>& resetTurtle);
     // Drops the current page; the one after it is shown, or the one before when it was the last.
-    TPageAction DelPageBtnClick();
-    TPageAction PrevPageBtnClick();
-    TPageAction NextPageBtnClick();
+    TPageAction DeletePage();
+    TPageAction PreviousPage();
+    TPageAction NextPage();
 
     // Every page as it is now, the shown one read from the live turtle and sheet; no pages
     // while the notebook is cleared.

@@ -38,7 +38,7 @@ std::optional<TIndicatorUpdate> TPenSettings::SetBackgroundColor(int index)
         TIndicator::Background, QString::number(number), TStripPictures::ColorIndicator(number)};
 }
 
-std::optional<TIndicatorUpdate> TPenSettings::ColorStripClick(QPoint p, bool shift)
+std::optional<TIndicatorUpdate> TPenSettings::PickColor(QPoint p, bool shift)
 {
     const auto number = TStripLayout::ColorNumberAt(p);
     if (!number)
@@ -54,7 +54,7 @@ std::optional<TIndicatorUpdate> TPenSettings::ColorStripClick(QPoint p, bool shi
     return update;
 }
 
-std::optional<TIndicatorUpdate> TPenSettings::WidthStripClick(QPoint p)
+std::optional<TIndicatorUpdate> TPenSettings::PickWidth(QPoint p)
 {
     const auto width = TStripLayout::WidthAt(p);
     return width ? SetPenWidth(*width) : std::nullopt;

@@ -26,11 +26,12 @@ public:
     // The sheet is not repainted; callers that want it clear it.
     std::optional<TIndicatorUpdate> SetBackgroundColor(int index);
 
-    // A mouse release at p in the palette strip's coordinates, any button: the pen colour, or
-    // with shift the background colour, and then the whole sheet painted in it.
-    std::optional<TIndicatorUpdate> ColorStripClick(QPoint p, bool shift);
-    // A click at p in the width strip's coordinates.
-    std::optional<TIndicatorUpdate> WidthStripClick(QPoint p);
+    // The colour of the palette strip's cell at p (the strip's coordinates) becomes the pen
+    // colour, or with shift the background colour, and then the whole sheet is painted in it.
+    // Nothing when p is on no cell.
+    std::optional<TIndicatorUpdate> PickColor(QPoint p, bool shift);
+    // The width of the width strip's cell at p becomes the pen width.
+    std::optional<TIndicatorUpdate> PickWidth(QPoint p);
 
 private:
     TurtleState& FTurtle;

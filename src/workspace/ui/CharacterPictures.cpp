@@ -74,13 +74,13 @@ void TCharacterPictures::SetPortraits(const std::array<QPixmap, 3>& portraits)
 
 void TCharacterPictures::FormActivate()
 {
-    Picker.FormActivate();
+    Picker.PickShape();
     PlaceFrame();
 }
 
 void TCharacterPictures::ImageClick(int tag)
 {
-    Picker.ImageClick(tag);
+    Picker.Pick(tag);
     PlaceFrame();
 }
 

@@ -2,6 +2,7 @@
 
 #include "scene3d/DXViewport.h"
 #include "workspace/glyphs/Glyphs.h"
+#include "workspace/turtle/WorkspaceTexts.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -135,9 +136,10 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
     MainStatusBar->setGeometry(0, 407, 625, 19);
     MainStatusBar->setSizeGripEnabled(false);
     const int widths[5] = {320, 50, 70, 70, 60};
-    const char* texts[5] = {"", "? / ?", "X = ??", "Y = ??", "K = ??"};
+    const TStatusPanels initial = TWorkspaceTexts::InitialPanels();
+    const QString texts[5] = {"", initial.Page, initial.X, initial.Y, initial.Heading};
     for (int i = 0; i < 5; ++i) {
-        StatusPanels[i] = new QLabel(QString::fromUtf8(texts[i]));
+        StatusPanels[i] = new QLabel(texts[i]);
         StatusPanels[i]->setFixedWidth(widths[i]);
         StatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         MainStatusBar->addWidget(StatusPanels[i]);

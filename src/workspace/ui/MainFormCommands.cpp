@@ -40,7 +40,7 @@ void TMainForm::ConnectCommands()
         if (FStarted) {
             const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
             const TPageAction action
-                = FNotebook.NewPageBtnClick(shift, [this](TurtleState& state) { ResetTurtle(state); });
+                = FNotebook.AddPage(shift, [this](TurtleState& state) { ResetTurtle(state); });
             // Undo steps are kept by the page's place, which adding a page shifts.
             if (action.Message.isEmpty())
                 FUndo.Clear();
@@ -50,7 +50,7 @@ void TMainForm::ConnectCommands()
     connect(Controls.DelPageBtn, &QToolButton::clicked, this, [this] {
         if (!FStarted)
             return;
-        const TPageAction action = FNotebook.DelPageBtnClick();
+        const TPageAction action = FNotebook.DeletePage();
         if (action.Message.isEmpty()) {
             FUndo.Clear();
             NotebookChanged();
@@ -59,11 +59,11 @@ void TMainForm::ConnectCommands()
     });
     connect(Controls.PrevPageBtn, &QToolButton::clicked, this, [this] {
         if (FStarted)
-            ApplyPageAction(FNotebook.PrevPageBtnClick());
+            ApplyPageAction(FNotebook.PreviousPage());
     });
     connect(Controls.NextPageBtn, &QToolButton::clicked, this, [this] {
         if (FStarted)
-            ApplyPageAction(FNotebook.NextPageBtnClick());
+            ApplyPageAction(FNotebook.NextPage());
     });
     Controls.ColorImage->installEventFilter(this);
     Controls.WidthImage->installEventFilter(this);
@@ -253,13 +253,13 @@ void TMainForm::ColorImageMouseUp(QPoint at)
     const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
     if (shift)
         RememberPage();
-    ShowIndicator(FPen.ColorStripClick(at, shift));
+    ShowIndicator(FPen.PickColor(at, shift));
 }
 
 void TMainForm::WidthImageClick(QPoint at)
 {
     if (FStarted)
-        ShowIndicator(FPen.WidthStripClick(at));
+        ShowIndicator(FPen.PickWidth(at));
 }
 
 void TMainForm::PenBtnClick()

@@ -13,32 +13,32 @@ TPicturePicker Picker()
         {{P::Reptile, {136, 24}, false}, {P::Snail, {248, 24}, true}, {P::Turtle, {24, 24}, true}});
 }
 
-TEST(PicturePickerTest, StartsOnTheTurtleAndClicksMoveTheFrame)
+TEST(PicturePickerTest, StartsOnTheTurtleAndPickingMovesTheFrame)
 {
     TPicturePicker picker = Picker();
     EXPECT_EQ(picker.Shape, P::Turtle);
     EXPECT_EQ(picker.Frame(), QPoint(24, 24));
-    picker.ImageClick(P::Snail);
+    picker.Pick(P::Snail);
     EXPECT_EQ(picker.Shape, P::Snail);
     EXPECT_EQ(picker.Frame(), QPoint(248, 24));
-    // A disabled picture and an unknown tag take no clicks.
-    picker.ImageClick(P::Reptile);
-    picker.ImageClick(7);
+    // A disabled picture and an unknown tag cannot be picked.
+    picker.Pick(P::Reptile);
+    picker.Pick(7);
     EXPECT_EQ(picker.Shape, P::Snail);
     EXPECT_EQ(picker.Frame(), QPoint(248, 24));
 }
 
-TEST(PicturePickerTest, ActivationPicksTheCurrentShapeOrLeavesTheFrame)
+TEST(PicturePickerTest, PickShapeTakesTheCurrentShapeOrLeavesTheFrame)
 {
     TPicturePicker picker = Picker();
     picker.Shape = P::Snail;
-    picker.FormActivate();
+    picker.PickShape();
     EXPECT_EQ(picker.Frame(), QPoint(248, 24));
     picker.Shape = P::Reptile;
-    picker.FormActivate();  // activation is no click: a disabled picture is picked too
+    picker.PickShape();  // a disabled picture is picked too
     EXPECT_EQ(picker.Frame(), QPoint(136, 24));
     picker.Shape = 12;
-    picker.FormActivate();
+    picker.PickShape();
     EXPECT_EQ(picker.Shape, 12);
     EXPECT_EQ(picker.Frame(), QPoint(136, 24));
 }

@@ -38,11 +38,11 @@ protected:
     void MakeOneTwoThree()
     {
         Mark(1);
-        notebook.NewPageBtnClick(false, Reset());
+        notebook.AddPage(false, Reset());
         Mark(2);
-        notebook.NewPageBtnClick(false, Reset());
+        notebook.AddPage(false, Reset());
         Mark(3);
-        notebook.PrevPageBtnClick();
+        notebook.PreviousPage();
     }
 
     // The marks of all pages in order, the shown page read from the live turtle and sheet;
@@ -73,22 +73,22 @@ protected:
 TEST_F(NotebookTest, LimitsShowTheirMessageAndChangeNothing)
 {
     Mark(1);
-    EXPECT_EQ(notebook.PrevPageBtnClick().Message, QString::fromUtf8("To jest pierwsza strona w zeszycie."));
-    EXPECT_EQ(notebook.NextPageBtnClick().Message, QString::fromUtf8("To jest ostatnia strona w zeszycie."));
-    const TPageAction refused = notebook.DelPageBtnClick();
+    EXPECT_EQ(notebook.PreviousPage().Message, QString::fromUtf8("To jest pierwsza strona w zeszycie."));
+    EXPECT_EQ(notebook.NextPage().Message, QString::fromUtf8("To jest ostatnia strona w zeszycie."));
+    const TPageAction refused = notebook.DeletePage();
     EXPECT_EQ(
         refused.Message, QString::fromUtf8("To jest ostatnia strona. Nie można usunąć wszystkich stron."));
     EXPECT_FALSE(refused.PageShown);
     EXPECT_EQ(Marks(), std::vector<int>{1});
 
     for (int page = 2; page <= 8; ++page) {
-        EXPECT_TRUE(notebook.NewPageBtnClick(false, Reset()).Message.isEmpty());
+        EXPECT_TRUE(notebook.AddPage(false, Reset()).Message.isEmpty());
         Mark(page);
     }
     ASSERT_EQ(notebook.PageCount(), 8);
-    notebook.PrevPageBtnClick();
+    notebook.PreviousPage();
     Mark(7);
-    const TPageAction full = notebook.NewPageBtnClick(true, Reset());
+    const TPageAction full = notebook.AddPage(true, Reset());
     EXPECT_EQ(full.Message, QString::fromUtf8("Zeszyt może posiadać maksymalnie 8 stron."));
     EXPECT_FALSE(full.PageShown || full.NotebookModified);
     EXPECT_EQ(resets, 7);
@@ -99,7 +99,7 @@ TEST_F(NotebookTest, LimitsShowTheirMessageAndChangeNothing)
 TEST_F(NotebookTest, NewPageGoesAfterTheCurrentOneOrBeforeItWithShift)
 {
     MakeOneTwoThree();
-    const TPageAction added = notebook.NewPageBtnClick(false, Reset());
+    const TPageAction added = notebook.AddPage(false, Reset());
     EXPECT_TRUE(added.PageShown);
     EXPECT_TRUE(added.NotebookModified);
     EXPECT_EQ(notebook.CurrentPage(), 2);
@@ -108,10 +108,10 @@ TEST_F(NotebookTest, NewPageGoesAfterTheCurrentOneOrBeforeItWithShift)
     EXPECT_EQ(Marks(), (std::vector<int>{1, 2, 9, 3}));
     EXPECT_EQ(ModifiedFlags(), (std::vector<bool>{false, false, false, true}));
 
-    notebook.DelPageBtnClick();
-    notebook.PrevPageBtnClick();
+    notebook.DeletePage();
+    notebook.PreviousPage();
     ASSERT_EQ(Marks(), (std::vector<int>{1, 2, 3}));
-    notebook.NewPageBtnClick(true, Reset());
+    notebook.AddPage(true, Reset());
     EXPECT_EQ(notebook.CurrentPage(), 1);
     EXPECT_EQ(notebook.PageCount(), 4);
     Mark(9);
@@ -126,7 +126,7 @@ TEST_F(NotebookTest, ANewPageStartsWithTheResetTurtleOnTheDefaultBackground)
     sheet.SetBackground(0);
     sheet.SetPenColor(9);
     sheet.Fill(0);
-    notebook.NewPageBtnClick(false, Reset());
+    notebook.AddPage(false, Reset());
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(turtle.X, 0.0);
     EXPECT_EQ(turtle.Heading, 0.0);
@@ -137,19 +137,19 @@ TEST_F(NotebookTest, ANewPageStartsWithTheResetTurtleOnTheDefaultBackground)
 TEST_F(NotebookTest, DeletingShowsTheFollowingPageOrThePreviousWhenLast)
 {
     MakeOneTwoThree();
-    const TPageAction deleted = notebook.DelPageBtnClick();
+    const TPageAction deleted = notebook.DeletePage();
     EXPECT_TRUE(deleted.PageShown);
     EXPECT_FALSE(deleted.NotebookModified);
     EXPECT_EQ(notebook.CurrentPage(), 1);
     EXPECT_EQ(Marks(), (std::vector<int>{1, 3}));
     EXPECT_EQ(ModifiedFlags(), (std::vector<bool>{false, true}));
 
-    notebook.NewPageBtnClick(true, Reset());
+    notebook.AddPage(true, Reset());
     Mark(2);
-    notebook.NextPageBtnClick();
+    notebook.NextPage();
     ASSERT_EQ(Marks(), (std::vector<int>{1, 2, 3}));
     ASSERT_EQ(notebook.CurrentPage(), 2);
-    notebook.DelPageBtnClick();
+    notebook.DeletePage();
     EXPECT_EQ(notebook.CurrentPage(), 1);
     EXPECT_EQ(Marks(), (std::vector<int>{1, 2}));
 }
@@ -158,7 +158,7 @@ TEST_F(NotebookTest, EachPageKeepsItsDrawingAndItsTurtle)
 {
     sheet.SetPenColor(4);
     sheet.SetPenWidth(3);
-    notebook.NewPageBtnClick(false, Reset());
+    notebook.AddPage(false, Reset());
     turtle.X = 30;
     turtle.Y = -12.5;
     turtle.Heading = 7.0;
@@ -169,13 +169,13 @@ TEST_F(NotebookTest, EachPageKeepsItsDrawingAndItsTurtle)
     const TurtleState drawnTurtle = turtle;
     const std::vector<uint8_t> drawing(sheet.AllPixels().begin(), sheet.AllPixels().end());
 
-    notebook.PrevPageBtnClick();
+    notebook.PreviousPage();
     EXPECT_EQ(CountEntry(sheet, 15), TSheet::PixelCount);
     EXPECT_EQ(turtle.X, 0.0);
     sheet.MoveTo({0, 200});
     sheet.LineTo({255, 200});
 
-    const TPageAction back = notebook.NextPageBtnClick();
+    const TPageAction back = notebook.NextPage();
     EXPECT_TRUE(back.PageShown);
     EXPECT_TRUE(std::equal(drawing.begin(), drawing.end(), sheet.AllPixels().begin()));
     EXPECT_EQ(turtle.X, drawnTurtle.X);
@@ -188,7 +188,7 @@ TEST_F(NotebookTest, EachPageKeepsItsDrawingAndItsTurtle)
     EXPECT_EQ(sheet.PenWidth(), 3);
 
     // After deleting this page the drawing goes on over the first page's picture.
-    notebook.DelPageBtnClick();
+    notebook.DeletePage();
     EXPECT_EQ(sheet.Pixel(100, 200), 4);
     EXPECT_EQ(sheet.Pixel(10, 10), 15);
 }
@@ -202,8 +202,8 @@ TEST_F(NotebookTest, ClearingReleasesEveryPageAndPaintsTheBackground)
     EXPECT_EQ(CountEntry(sheet, 11), TSheet::PixelCount);
 
     // An empty notebook's buttons do nothing at all.
-    for (const TPageAction& action : {notebook.NewPageBtnClick(false, Reset()), notebook.DelPageBtnClick(),
-             notebook.PrevPageBtnClick(), notebook.NextPageBtnClick()}) {
+    for (const TPageAction& action : {notebook.AddPage(false, Reset()), notebook.DeletePage(),
+             notebook.PreviousPage(), notebook.NextPage()}) {
         EXPECT_TRUE(action.Message.isEmpty());
         EXPECT_FALSE(action.PageShown);
     }

@@ -63,14 +63,14 @@ TEST_F(PenSettingsTest, OutOfRangeValuesAreIgnored)
     EXPECT_EQ(sheet.Background(), 15);
 }
 
-TEST_F(PenSettingsTest, PlainClickOnTheStripSetsThePenColour)
+TEST_F(PenSettingsTest, PickingAColourSetsThePenColour)
 {
-    const auto black = pen.ColorStripClick({1, 1}, false);
+    const auto black = pen.PickColor({1, 1}, false);
     ASSERT_TRUE(black);
     EXPECT_EQ(black->Label, "0");
     EXPECT_EQ(turtle.ColorIndex, 0);
 
-    const auto white = pen.ColorStripClick({128, 24}, false);
+    const auto white = pen.PickColor({128, 24}, false);
     ASSERT_TRUE(white);
     EXPECT_EQ(white->Indicator, TIndicator::PenColor);
     EXPECT_EQ(white->Label, "15");
@@ -79,12 +79,12 @@ TEST_F(PenSettingsTest, PlainClickOnTheStripSetsThePenColour)
     EXPECT_EQ(CountEntry(sheet, 15), TSheet::PixelCount);
 }
 
-TEST_F(PenSettingsTest, ShiftClickSetsTheBackgroundAndClearsTheDrawing)
+TEST_F(PenSettingsTest, PickingAColourWithShiftSetsTheBackgroundAndClearsTheDrawing)
 {
     pen.SetPenColor(9);  // red
     sheet.MoveTo({0, 0});
     sheet.LineTo({100, 0});
-    const auto navy = pen.ColorStripClick(TStripLayout::ColorCell(12).center(), true);
+    const auto navy = pen.PickColor(TStripLayout::ColorCell(12).center(), true);
     ASSERT_TRUE(navy);
     EXPECT_EQ(navy->Indicator, TIndicator::Background);
     EXPECT_EQ(navy->Label, "12");
@@ -98,20 +98,20 @@ TEST_F(PenSettingsTest, ShiftClickSetsTheBackgroundAndClearsTheDrawing)
     EXPECT_EQ(CountEntry(sheet, 9), TSheet::PixelCount);
 }
 
-TEST_F(PenSettingsTest, ClicksOffTheCellsChangeNothing)
+TEST_F(PenSettingsTest, PointsOffTheCellsChangeNothing)
 {
     pen.SetPenColor(12);
     pen.SetPenWidth(2);
     sheet.Fill(3);
-    EXPECT_FALSE(pen.ColorStripClick({129, 20}, true));
-    EXPECT_FALSE(pen.ColorStripClick({140, 5}, false));
-    EXPECT_FALSE(pen.WidthStripClick({129, 5}));
+    EXPECT_FALSE(pen.PickColor({129, 20}, true));
+    EXPECT_FALSE(pen.PickColor({140, 5}, false));
+    EXPECT_FALSE(pen.PickWidth({129, 5}));
     EXPECT_EQ(turtle.ColorIndex, 12);
     EXPECT_EQ(turtle.BackgroundIndex, 8);
     EXPECT_EQ(turtle.PenWidth, 2);
     EXPECT_EQ(CountEntry(sheet, 3), TSheet::PixelCount);
 
-    const auto widest = pen.WidthStripClick({128, 12});
+    const auto widest = pen.PickWidth({128, 12});
     ASSERT_TRUE(widest);
     EXPECT_EQ(widest->Label, "8");
     EXPECT_EQ(sheet.PenWidth(), 8);
