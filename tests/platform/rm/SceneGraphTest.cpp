@@ -210,7 +210,7 @@ TEST(SceneGraphTest, ArmedFaultsFailTheNamedOperationOnce)
         ASSERT_EQ(System::create(&raw), ok);
         system = Ref<System>(raw);
     }
-    faults::arm("CreateFrame", errBadAlloc, 2);
+    core::faults::arm("CreateFrame", errBadAlloc, 2);
     Frame* frame = nullptr;
     EXPECT_EQ(system->createFrame(nullptr, &frame), ok);
     Ref<Frame> first(frame);
@@ -218,7 +218,7 @@ TEST(SceneGraphTest, ArmedFaultsFailTheNamedOperationOnce)
     EXPECT_EQ(frame, nullptr);
     EXPECT_EQ(system->createFrame(nullptr, &frame), ok);
     Ref<Frame> third(frame);
-    faults::clear();
+    core::faults::clear();
 }
 
 // The error box names the last recorded failure: every failing call records its own, and a
