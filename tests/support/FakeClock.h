@@ -15,7 +15,6 @@ public:
     }
 
     void advanceUs(int64_t us) { us_ += us; }
-    void advanceMs(int64_t ms) { advanceUs(ms * 1000); }
     // Every reading moves the clock on by this much first, as time passes between one frame's
     // reading and the next.
     void stepOnEachRead(int64_t us) { stepUs_ = us; }

@@ -1,14 +1,40 @@
 #include "PulseServer.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+bool accepts(const QString& socketPath)
+{
+    const QByteArray path = QFile::encodeName(socketPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (client < 0)
+        return false;
+    const bool connected
+        = ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(client);
+    return connected;
+}
+
+}  // namespace
 
 PulseServer::PulseServer()
 {
@@ -40,10 +66,12 @@ PulseServer::PulseServer()
     }
     QElapsedTimer waited;
     waited.start();
-    while (!QFileInfo::exists(socket) && daemon_.state() == QProcess::Running && waited.elapsed() < 10000)
+    // The socket's file is there a moment before the daemon listens on it; on a busy machine a
+    // client in that moment is refused.
+    while (!accepts(socket) && daemon_.state() == QProcess::Running && waited.elapsed() < 10000)
         QThread::msleep(20);
-    if (!QFileInfo::exists(socket)) {
-        why_ = QStringLiteral("pulseaudio made no socket");
+    if (!accepts(socket)) {
+        why_ = QStringLiteral("pulseaudio takes no connections");
         return;
     }
     qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
