@@ -121,7 +121,7 @@ void TTextureStore::Release()
 rm::Result TTextureStore::LoadFile(const std::string& fileName, rm::Texture** texture)
 {
     if (!CurrentD3DRM || !CurrentD3DRM->D3DRM3)
-        return rm::errBadFile;
+        return rm::kErrBadFile;
     return CurrentD3DRM->D3DRM3->loadTexture(fileName, texture);
 }
 
@@ -133,15 +133,15 @@ rm::Result TTextureStore::LoadFromArchive(const std::string& key, rm::Texture** 
     };
     const auto it = std::lower_bound(TextureDirectory.begin(), TextureDirectory.end(), key, less);
     if (it == TextureDirectory.end() || key != it->name)
-        return rm::errBadFile;
+        return rm::kErrBadFile;
 
     Buffer.resize(TextureImageSize);
     if (std::fseek(TextureArchiveFile.get(), static_cast<long>(it->offset), SEEK_SET) != 0
         || std::fread(Buffer.data(), 1, Buffer.size(), TextureArchiveFile.get()) != Buffer.size())
-        return rm::errBadFile;
+        return rm::kErrBadFile;
     TemporaryBmp temporary;
     if (temporary.path.empty() || !temporary.write(Buffer))
-        return rm::errBadFile;
+        return rm::kErrBadFile;
     return LoadFile(temporary.path, texture);
 }
 
@@ -149,17 +149,17 @@ rm::Result TTextureStore::Load(const char* textureName, rm::Texture** texture)
 {
     *texture = nullptr;
     const std::string name = textureName ? textureName : "";
-    rm::Result result = rm::errBadFile;
+    rm::Result result = rm::kErrBadFile;
     if (HasArchive()) {
         result = LoadFromArchive(lowerAsciiLetters(name), texture);
     } else {
         if (HasTexturePath && TexturePath.size() + name.size() <= kMaxJoinedName)
             result = LoadFile(TexturePath + name, texture);
-        if (result != rm::ok)
+        if (result != rm::kOk)
             result = LoadFile(name, texture);
     }
     LastTexture = *texture;
-    if (result == rm::ok && *texture) {
+    if (result == rm::kOk && *texture) {
         (*texture)->setDecalTransparency(true);
         (*texture)->setDecalTransparentColor(kTransparentGrey);
     }

@@ -15,7 +15,7 @@ namespace {
 
 PulseServer* server = nullptr;
 
-constexpr sound::WaveFormat stereo16{sound::formatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
+constexpr sound::WaveFormat kStereo16{sound::kFormatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
 
 Errors raised(const std::function<void()>& call)
 {
@@ -64,7 +64,7 @@ TEST_F(SoundTest, SpeakersStandAtTheGeometryAngle)
 TEST_F(SoundTest, BuffersComeFromTheOpenDevice)
 {
     sound.Create(&window);
-    const rm::Ref<sound::Buffer> buffer = sound.CreateBuffer(&stereo16, 4096);
+    const rm::Ref<sound::Buffer> buffer = sound.CreateBuffer(&kStereo16, 4096);
     ASSERT_TRUE(buffer);
     EXPECT_EQ(buffer->size(), 4096u);
     EXPECT_EQ(buffer->flags(), 0xE0u);
@@ -72,7 +72,7 @@ TEST_F(SoundTest, BuffersComeFromTheOpenDevice)
 
     sound.Destroy();
     EXPECT_EQ(sound.GetDirectSound(), nullptr);
-    EXPECT_FALSE(sound.CreateBuffer(&stereo16, 4096));
+    EXPECT_FALSE(sound.CreateBuffer(&kStereo16, 4096));
     EXPECT_EQ(buffer->size(), 4096u) << "a buffer outlives the device's component";
 
     rm::faults::arm("CreateSound", static_cast<rm::Result>(0x80004005));
@@ -96,10 +96,10 @@ TEST_F(SoundTest, EachFailedStepRaisesItsValue)
 
     sound.Create(&window);
     rm::faults::arm("CreateSoundBuffer", static_cast<rm::Result>(0x80004005));
-    EXPECT_EQ(raised([&] { sound.CreateBuffer(&stereo16, 4096); }), erSoundBuffer);
+    EXPECT_EQ(raised([&] { sound.CreateBuffer(&kStereo16, 4096); }), erSoundBuffer);
     const sound::WaveFormat compressed{2, 2, 22050, 22050 * 4, 4, 16, 0};
     EXPECT_EQ(raised([&] { sound.CreateBuffer(&compressed, 4096); }), erSoundBuffer);
-    EXPECT_EQ(raised([&] { sound.CreateBuffer(&stereo16, -1); }), erSoundBuffer);
+    EXPECT_EQ(raised([&] { sound.CreateBuffer(&kStereo16, -1); }), erSoundBuffer);
 }
 
 }  // namespace

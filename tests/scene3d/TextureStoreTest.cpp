@@ -117,14 +117,14 @@ TEST_F(TextureStoreTest, ArchiveEntriesAreFoundByLowerCaseName)
     ASSERT_TRUE(store.HasArchive());
 
     QRgb colour = 0;
-    EXPECT_EQ(load("FLOOR.BMP", &colour), rm::ok);
+    EXPECT_EQ(load("FLOOR.BMP", &colour), rm::kOk);
     EXPECT_EQ(colour, qRgb(0, 255, 0));
-    EXPECT_EQ(load("turtle.bmp", &colour), rm::ok);
+    EXPECT_EQ(load("turtle.bmp", &colour), rm::kOk);
     EXPECT_EQ(colour, qRgb(0, 0, 255));
-    EXPECT_EQ(load("a.bmp", &colour), rm::ok);
+    EXPECT_EQ(load("a.bmp", &colour), rm::kOk);
     EXPECT_EQ(colour, qRgb(255, 0, 0));
-    EXPECT_EQ(load((dir / "zebra.bmp").c_str()), rm::errBadFile);
-    EXPECT_EQ(load("missing.bmp"), rm::errBadFile);
+    EXPECT_EQ(load((dir / "zebra.bmp").c_str()), rm::kErrBadFile);
+    EXPECT_EQ(load("missing.bmp"), rm::kErrBadFile);
     EXPECT_EQ(store.LastTexture, nullptr) << "a failed load still replaces the last texture";
     EXPECT_FALSE(temporaryFilesLeft());
 
@@ -136,7 +136,7 @@ TEST_F(TextureStoreTest, EmptyOrBrokenArchivesLoadNothing)
 {
     store.LoadTextureHeader(archive({}).c_str());
     EXPECT_TRUE(store.HasArchive());
-    EXPECT_EQ(load("floor.bmp"), rm::errBadFile);
+    EXPECT_EQ(load("floor.bmp"), rm::kErrBadFile);
 
     // A count larger than the file can hold, and a block cut short.
     std::ofstream(dir / "absurd.mte", std::ios::binary).write("\xff\xff\xff\x7f", 4);
@@ -147,7 +147,7 @@ TEST_F(TextureStoreTest, EmptyOrBrokenArchivesLoadNothing)
     fs::resize_file(path, 4 + 20 + 1000);
     store.LoadTextureHeader(path.c_str());
     ASSERT_TRUE(store.HasArchive());
-    EXPECT_EQ(load("floor.bmp"), rm::errBadFile);
+    EXPECT_EQ(load("floor.bmp"), rm::kErrBadFile);
     EXPECT_FALSE(temporaryFilesLeft());
 
     // A named pipe in the archive's place is no archive, and opening it does not wait for a writer.
@@ -167,14 +167,14 @@ TEST_F(TextureStoreTest, WithoutArchiveThePathIsTriedBeforeThePlainName)
     image.save(QString::fromStdString(plain));
 
     store.LoadTextureHeader(nullptr);
-    EXPECT_EQ(load("wall.bmp"), rm::errFileNotFound);
-    EXPECT_EQ(load(plain.c_str()), rm::ok);
+    EXPECT_EQ(load("wall.bmp"), rm::kErrFileNotFound);
+    EXPECT_EQ(load(plain.c_str()), rm::kOk);
 
     store.SetTexturePath(((dir / "textures").string() + "/").c_str());
     QRgb colour = 0;
-    EXPECT_EQ(load("wall.bmp", &colour), rm::ok);
+    EXPECT_EQ(load("wall.bmp", &colour), rm::kOk);
     EXPECT_EQ(colour, qRgb(10, 20, 30));
-    EXPECT_EQ(load(plain.c_str()), rm::ok) << "the plain name after the path";
+    EXPECT_EQ(load(plain.c_str()), rm::kOk) << "the plain name after the path";
 }
 
 }  // namespace

@@ -10,15 +10,15 @@ namespace rm {
 // codes the error texts know (so a recorded failure reads well in an error box).
 using Result = int32_t;
 
-constexpr Result ok = 0;
-constexpr Result errBadObject = static_cast<Result>(0x8876030D);
-constexpr Result errBadType = static_cast<Result>(0x8876030E);
-constexpr Result errBadAlloc = static_cast<Result>(0x8876030F);
-constexpr Result errNotFound = static_cast<Result>(0x88760311);
-constexpr Result errFileNotFound = static_cast<Result>(0x88760313);
-constexpr Result errBadFile = static_cast<Result>(0x88760314);
-constexpr Result errBadDevice = static_cast<Result>(0x88760315);
-constexpr Result errBadValue = static_cast<Result>(0x88760316);
+constexpr Result kOk = 0;
+constexpr Result kErrBadObject = static_cast<Result>(0x8876030D);
+constexpr Result kErrBadType = static_cast<Result>(0x8876030E);
+constexpr Result kErrBadAlloc = static_cast<Result>(0x8876030F);
+constexpr Result kErrNotFound = static_cast<Result>(0x88760311);
+constexpr Result kErrFileNotFound = static_cast<Result>(0x88760313);
+constexpr Result kErrBadFile = static_cast<Result>(0x88760314);
+constexpr Result kErrBadDevice = static_cast<Result>(0x88760315);
+constexpr Result kErrBadValue = static_cast<Result>(0x88760316);
 
 // Render quality: shade mode + light mode + fill mode.
 enum Quality : uint32_t {
@@ -79,7 +79,7 @@ using win::refused;
 
 constexpr bool failed(Result r)
 {
-    return r != ok;
+    return r != kOk;
 }
 
 }  // namespace rm

@@ -13,8 +13,8 @@ std::optional<QAudioFormat> FakeSoundDevice::formatFor(int, int) const
 {
     QAudioFormat format;
     format.setSampleFormat(QAudioFormat::Int16);
-    format.setSampleRate(rate);
-    format.setChannelCount(channels);
+    format.setSampleRate(kRate);
+    format.setChannelCount(kChannels);
     return format;
 }
 
@@ -45,17 +45,17 @@ void FakeSoundDevice::run(media::SoundFeed& feed)
     constexpr int64_t stepUs = 10000;
     const auto begin = steady_clock::now();
     int64_t takenUs = 0;
-    std::vector<int16_t> block(size_t(rate / 100 * channels));
+    std::vector<int16_t> block(size_t(kRate / 100 * kChannels));
     while (!stopping_) {
         const int64_t elapsedUs = duration_cast<microseconds>(steady_clock::now() - begin).count();
-        if (!stalled_ && takenUs < elapsedUs + latencyUs) {
+        if (!stalled_ && takenUs < elapsedUs + kLatencyUs) {
             feed.read(reinterpret_cast<char*>(block.data()), qint64(block.size() * sizeof(int16_t)));
             takenUs += stepUs;
             std::lock_guard lock(mutex_);
             taken_.insert(taken_.end(), block.begin(), block.end());
         }
         // What was taken is heard after the latency, as far as it was taken.
-        feed.played(std::clamp<int64_t>(elapsedUs - latencyUs, 0, takenUs));
+        feed.played(std::clamp<int64_t>(elapsedUs - kLatencyUs, 0, takenUs));
         std::this_thread::sleep_for(milliseconds(2));
     }
 }

@@ -13,13 +13,13 @@
 // told to stop taking sound (stall) while it stays open, as a device that hangs does.
 class FakeSoundDevice : public media::SoundDevice {
 public:
-    static constexpr int rate = 44100;
-    static constexpr int channels = 2;
-    static constexpr int64_t latencyUs = 30000;
+    static constexpr int kRate = 44100;
+    static constexpr int kChannels = 2;
+    static constexpr int64_t kLatencyUs = 30000;
 
     ~FakeSoundDevice() override;
 
-    std::optional<QAudioFormat> formatFor(int sampleRate, int channels) const override;
+    std::optional<QAudioFormat> formatFor(int sampleRate, int kChannels) const override;
     bool start(media::SoundFeed& feed) override;
     void stop() override;
 

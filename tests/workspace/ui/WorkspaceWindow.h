@@ -33,7 +33,7 @@ protected:
         win::setClock([this] { return now += 4; });  // a frame takes about 16 ms
         win::setMessageBoxResponder([this](const win::MessageBoxRequest& r) {
             // Closing after drawing asks about saving; these tests answer No and keep it apart.
-            if (r.text == TNotebookDocument::AskSaveText) {
+            if (r.text == TNotebookDocument::kAskSaveText) {
                 ++saveQuestions;
                 return saveAnswer;
             }
