@@ -77,7 +77,7 @@ void textureArchive(Input input)
     for (const std::string& name : names) {
         rm::Texture* texture = nullptr;
         const rm::Result result = LoadTextureCallback(name.c_str(), &store, &texture);
-        if (result == rm::ok && !texture)
+        if (result == rm::kOk && !texture)
             fault("a texture loaded without a texture");
         if (texture) {
             const rm::Image& image = texture->image();

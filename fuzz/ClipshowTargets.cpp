@@ -60,9 +60,9 @@ void film(Input input)
         return;  // refused with a message for the user
     }
     const int64_t frames = source->frameCount();
-    constexpr int kRate = 44100;
-    media::AudioBuffer sound(2 * kRate);
-    sound.setFormat(kRate, 2);
+    constexpr int rate = 44100;
+    media::AudioBuffer sound(2 * rate);
+    sound.setFormat(rate, 2);
     media::FilmPipeline pipeline(std::move(source), &sound, 8);
 
     // A few seconds of decoding at most: the pictures from the start and from the middle, and

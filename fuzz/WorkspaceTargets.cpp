@@ -28,12 +28,12 @@ void notebook(Input input)
     TNotebookFormat::Preview(bytes);
 
     // The input again as the payload of a header that holds: the fuzzer gets past the checksum.
-    QByteArray file(TNotebookFormat::Magic, 8);
+    QByteArray file(TNotebookFormat::kMagic, 8);
     const auto append32 = [&file](uint32_t value) {
         const uint32_t little = qToLittleEndian(value);
         file.append(reinterpret_cast<const char*>(&little), 4);
     };
-    append32(TNotebookFormat::Version);
+    append32(TNotebookFormat::kVersion);
     append32(static_cast<uint32_t>(input.size()));
     append32(TCrc32::Of(bytes));
     file.append(bytes);

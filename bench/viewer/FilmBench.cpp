@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr int busyFrames = 500;
-constexpr int longFrames = 1500;
+constexpr int kBusyFrames = 500;
+constexpr int kLongFrames = 1500;
 std::map<std::string, double> framesPerSecond;
 
 // Moving colours and noise: costs what real films cost to decode.
@@ -37,7 +37,7 @@ const std::string& busyFilm()
         TestFilm made;
         made.width = 640;
         made.height = 480;
-        made.frames = busyFrames;
+        made.frames = kBusyFrames;
         made.busy = true;
         return made.path();
     }();
@@ -51,7 +51,7 @@ const std::string& longGopFilm()
         TestFilm made;
         made.width = 640;
         made.height = 480;
-        made.frames = longFrames;
+        made.frames = kLongFrames;
         made.keyFrameEvery = 300;
         made.busy = true;
         return made.path();
@@ -85,7 +85,7 @@ void FfmpegNullDecode(benchmark::State& state)
             state.SkipWithError("ffmpeg failed");
             return;
         }
-        frames += busyFrames;
+        frames += kBusyFrames;
     }
     report(state, frames);
 }
@@ -143,7 +143,7 @@ void SeekAndShow(benchmark::State& state)
     const bool exact = state.range(0) != 0;
     Shown shown;
     std::mt19937 random(1);
-    std::uniform_int_distribution<int64_t> frame(0, longFrames - 1);
+    std::uniform_int_distribution<int64_t> frame(0, kLongFrames - 1);
     std::vector<double> times;
     for (auto _ : state) {
         QElapsedTimer taken;

@@ -25,14 +25,14 @@ bool TDXAnimation::Load(const rm::LoadSource& source, uint32_t flags)
     rm::System& system = *holder->D3DRM3;
 
     rm::Frame* frame = nullptr;
-    if (system.createFrame(root, &frame) != rm::ok)
+    if (system.createFrame(root, &frame) != rm::kOk)
         throw erAnimationFrame;
     FFrame = rm::Ref<rm::Frame>(frame);
     rm::AnimationSet* set = nullptr;
-    if (system.createAnimationSet(&set) != rm::ok)
+    if (system.createAnimationSet(&set) != rm::kOk)
         throw erAnimationSet;
     FAnimationSet = rm::Ref<rm::AnimationSet>(set);
-    if (FAnimationSet->load(source, flags, LoadTextureCallback, &DXCore->Textures(), FFrame.get()) != rm::ok)
+    if (FAnimationSet->load(source, flags, LoadTextureCallback, &DXCore->Textures(), FFrame.get()) != rm::kOk)
         throw erAnimationLoad;
 
     FFrame->setPosition(root, {PosX, PosY, PosZ});
@@ -70,7 +70,7 @@ void TDXAnimation::Destroy()
 void TDXAnimation::SetKeyTime()
 {
     // An end time of 0 or less has no key time to map to; the pose stays at the first key.
-    FKeyTime = EndTime > 0 ? static_cast<int32_t>(static_cast<int64_t>(FTime) * KeyTimeSpan / EndTime) : 0;
+    FKeyTime = EndTime > 0 ? static_cast<int32_t>(static_cast<int64_t>(FTime) * kKeyTimeSpan / EndTime) : 0;
     if (FAnimationSet)
         FAnimationSet->setTime(static_cast<float>(FKeyTime));
 }

@@ -15,7 +15,7 @@ public:
     TDXAnimation();
 
     // Key time EndTime maps to; the keys of a character file span 0 to this.
-    static constexpr int32_t KeyTimeSpan = 1200;
+    static constexpr int32_t kKeyTimeSpan = 1200;
 
     TDXCore* DXCore = nullptr;
     TDXScene* DXScene = nullptr;

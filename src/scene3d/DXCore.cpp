@@ -201,12 +201,12 @@ bool TDXCore::Render(bool clearAndDraw, bool present)
         if (!rm || !rm->Device || !rm->Viewport)
             return false;
         if (clearAndDraw) {
-            if (rm->Viewport->clear(rm::clearAll) != rm::ok)
+            if (rm->Viewport->clear(rm::clearAll) != rm::kOk)
                 return false;
-            if (rm->Viewport->render(DXScene->SceneFrame()) != rm::ok)
+            if (rm->Viewport->render(DXScene->SceneFrame()) != rm::kOk)
                 return false;
         }
-        return !present || rm->Device->update() == rm::ok;
+        return !present || rm->Device->update() == rm::kOk;
     } catch (Errors value) {
         ComponentError(value);
         return false;

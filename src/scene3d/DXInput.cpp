@@ -5,7 +5,7 @@
 TDirectXInput::TDirectXInput()
 {
     input::Input* made = nullptr;
-    if (input::Input::create(&made) != input::ok)
+    if (input::Input::create(&made) != input::kOk)
         throw erCreateInput;
     FDirectInput = core::Ref<input::Input>(made);
 }
@@ -15,14 +15,14 @@ TDirectXInput::~TDirectXInput() = default;
 TDirectXInputDevice::TDirectXInputDevice(input::DeviceKind kind, input::DataFormat format, QWidget* window)
 {
     input::Device* made = nullptr;
-    if (FDirectInput->createDevice(kind, &made) != input::ok)
+    if (FDirectInput->createDevice(kind, &made) != input::kOk)
         throw erCreateInputDevice;
     FDevice = core::Ref<input::Device>(made);
-    if (FDevice->setEventNotification(false) != input::ok)
+    if (FDevice->setEventNotification(false) != input::kOk)
         throw erInputNotification;
-    if (FDevice->setDataFormat(format) != input::ok)
+    if (FDevice->setDataFormat(format) != input::kOk)
         throw erInputDataFormat;
-    if (FDevice->setCooperativeLevel(window, input::nonExclusive | input::foreground) != input::ok)
+    if (FDevice->setCooperativeLevel(window, input::nonExclusive | input::foreground) != input::kOk)
         throw erInputCooperativeLevel;
 }
 
@@ -39,7 +39,7 @@ TDirectXKeyboard::TDirectXKeyboard(QWidget* window)
 
 bool TDirectXKeyboard::GetState(void* buffer)
 {
-    if (FDevice->getState(input::keyboardStateSize, buffer) == input::ok)
+    if (FDevice->getState(input::kKeyboardStateSize, buffer) == input::kOk)
         return true;
     FDevice->acquire();
     return false;
@@ -52,9 +52,9 @@ TDirectXMouse::TDirectXMouse(QWidget* window)
 
 bool TDirectXMouse::GetState(void* buffer)
 {
-    if (FDevice->getState(sizeof(MouseState), buffer) == input::ok)
+    if (FDevice->getState(sizeof(MouseState), buffer) == input::kOk)
         return true;
-    if (FDevice->setDataFormat(input::DataFormat::mouse) != input::ok)
+    if (FDevice->setDataFormat(input::DataFormat::mouse) != input::kOk)
         throw erInputDataFormat;
     FDevice->acquire();
     return false;

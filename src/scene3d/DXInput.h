@@ -18,7 +18,7 @@ enum InputType : uint8_t {
 };
 
 // What a mouse read fills: x, y and wheel motion since the previous read, then button bytes
-// (left, right, middle, back) with input::pressed set while down.
+// (left, right, middle, back) with input::kPressed set while down.
 using MouseState = input::MouseState;
 
 // One input service object; every device keeps one of its own. Raises erCreateInput.

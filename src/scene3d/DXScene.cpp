@@ -21,7 +21,7 @@ rm::Color rgbOf(TColor c, float factor)
 
 void require(rm::Result result, Errors error)
 {
-    if (result != rm::ok)
+    if (result != rm::kOk)
         throw error;
 }
 
@@ -98,7 +98,7 @@ void TDXScene::LoadMeshes(rm::Frame* frame, const rm::LoadSource& source, uint32
         builder->setQuality(FDirectX3DRM->Quality);
         if (builder->load(source, position, loadFrom | rm::loadByPosition, LoadTextureCallback,
                 FDirectX3DRM->Textures())
-            != rm::ok)
+            != rm::kOk)
             return;  // no object left at this position
         require(frame->addVisual(builder.get()), erAddMesh);
     }

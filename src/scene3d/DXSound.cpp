@@ -30,12 +30,12 @@ void TDXSound::Create(QWidget* window)
 {
     FDirectSound.reset();
     sound::Device* made = nullptr;
-    if (sound::Device::create(&made) != sound::ok)
+    if (sound::Device::create(&made) != sound::kOk)
         return;
     FDirectSound = core::Ref<sound::Device>(made);
-    if (FDirectSound->setCooperativeLevel(window, sound::levelPriority) != sound::ok)
+    if (FDirectSound->setCooperativeLevel(window, sound::levelPriority) != sound::kOk)
         throw erSoundCooperativeLevel;
-    if (FDirectSound->setSpeakerConfig(SpeakerDegrees(Geometry) << 16 | sound::speakerStereo) != sound::ok)
+    if (FDirectSound->setSpeakerConfig(SpeakerDegrees(Geometry) << 16 | sound::speakerStereo) != sound::kOk)
         throw erSpeakerConfig;
 }
 
@@ -52,7 +52,7 @@ core::Ref<sound::Buffer> TDXSound::CreateBuffer(const sound::WaveFormat* format,
         sound::controlFrequency | sound::controlPan | sound::controlVolume, static_cast<uint32_t>(bytes),
         format};
     sound::Buffer* made = nullptr;
-    if (FDirectSound->createBuffer(description, &made) != sound::ok)
+    if (FDirectSound->createBuffer(description, &made) != sound::kOk)
         throw erSoundBuffer;
     return core::Ref<sound::Buffer>(made);
 }

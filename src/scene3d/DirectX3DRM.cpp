@@ -10,7 +10,7 @@ namespace {
 
 void require(rm::Result result, Errors error)
 {
-    if (result != rm::ok)
+    if (result != rm::kOk)
         throw error;
 }
 
@@ -50,9 +50,9 @@ void TDirectX3DRM::CreateDevice(bool hardware, int width, int height)
     // A hardware context first; if none can be had, Mesa's software renderer; only then fail.
     DeviceChoice choice = SearchDevice(ColorModel, !hardware);
     rm::Device* device = nullptr;
-    if (D3DRM3->createDevice(Window, width, height, choice.software, &device) != rm::ok) {
+    if (D3DRM3->createDevice(Window, width, height, choice.software, &device) != rm::kOk) {
         choice = SearchDevice(ColorModel, true);
-        if (D3DRM3->createDevice(Window, width, height, choice.software, &device) != rm::ok)
+        if (D3DRM3->createDevice(Window, width, height, choice.software, &device) != rm::kOk)
             throw erCreateDevice;
     }
     Device = rm::Ref<rm::Device>(device);

@@ -70,17 +70,17 @@ void TTextureStore::Release()
 rm::Result TTextureStore::LoadFile(const std::string& fileName, rm::Texture** texture)
 {
     if (!Holder || !Holder->D3DRM3)
-        return rm::errBadFile;
+        return rm::kErrBadFile;
     return Holder->D3DRM3->loadTexture(fileName, texture);
 }
 
 rm::Result TTextureStore::LoadFromArchive(const std::string& key, rm::Texture** texture)
 {
     if (!Archive.readBlock(key, Buffer))
-        return rm::errBadFile;
+        return rm::kErrBadFile;
     TemporaryBmp temporary;
     if (temporary.path.empty() || !temporary.write(Buffer))
-        return rm::errBadFile;
+        return rm::kErrBadFile;
     return LoadFile(temporary.path, texture);
 }
 
@@ -88,16 +88,16 @@ rm::Result TTextureStore::Load(const char* textureName, rm::Texture** texture)
 {
     *texture = nullptr;
     const std::string name = textureName ? textureName : "";
-    rm::Result result = rm::errBadFile;
+    rm::Result result = rm::kErrBadFile;
     if (HasArchive()) {
         result = LoadFromArchive(archive::lowerAsciiLetters(name), texture);
     } else {
         if (HasTexturePath && TexturePath.size() + name.size() <= kMaxJoinedName)
             result = LoadFile(TexturePath + name, texture);
-        if (result != rm::ok)
+        if (result != rm::kOk)
             result = LoadFile(name, texture);
     }
-    if (result == rm::ok && *texture) {
+    if (result == rm::kOk && *texture) {
         (*texture)->setDecalTransparency(true);
         (*texture)->setDecalTransparentColor(kTransparentGrey);
     }
@@ -108,7 +108,7 @@ rm::Result LoadTextureCallback(const char* textureName, void* argument, rm::Text
 {
     if (!argument) {
         *texture = nullptr;
-        return rm::errBadFile;
+        return rm::kErrBadFile;
     }
     return static_cast<TTextureStore*>(argument)->Load(textureName, texture);
 }

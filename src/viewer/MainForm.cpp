@@ -29,7 +29,7 @@
 
 namespace viewer {
 namespace {
-constexpr int timerMs = 400;
+constexpr int kTimerMs = 400;
 }  // namespace
 
 TMainForm::TMainForm(std::vector<std::string> arguments, QString settingsFile, QWidget* parent)
@@ -82,9 +82,9 @@ TMainForm::TMainForm(std::vector<std::string> arguments, QString settingsFile, Q
     OpenDlg->setOption(QFileDialog::DontUseNativeDialog);
 
     StartTimer->setSingleShot(true);
-    StartTimer->setInterval(timerMs);
+    StartTimer->setInterval(kTimerMs);
     connect(StartTimer, &QTimer::timeout, this, &TMainForm::StartTimerTimer);
-    MovieTimer->setInterval(timerMs);
+    MovieTimer->setInterval(kTimerMs);
     connect(MovieTimer, &QTimer::timeout, this, &TMainForm::MovieTimerTimer);
 
     centre();

@@ -124,7 +124,7 @@ TEST_F(InputTest, SoundWithoutADeviceIsQuiet)
     sound.Channels = 2;
     sound.Create(&form);
     EXPECT_EQ(sound.GetDirectSound(), nullptr);
-    const sound::WaveFormat format{sound::formatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
+    const sound::WaveFormat format{sound::kFormatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
     EXPECT_FALSE(sound.CreateBuffer(&format, 4096));
     sound.Destroy();
     EXPECT_EQ(sound.GetDirectSound(), nullptr);
@@ -211,7 +211,7 @@ TEST_F(CoreInputTest, MouseIsReadWhileTheMainWindowIsDisabled)
     ASSERT_TRUE(readCoreMouse());
     EXPECT_EQ(mouse.x, -8);
     EXPECT_EQ(mouse.y, 6);
-    EXPECT_EQ(mouse.buttons[0], input::pressed);
+    EXPECT_EQ(mouse.buttons[0], input::kPressed);
     EXPECT_EQ(mouse.buttons[1], 0);
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, QPoint(400, 200));
     form.setEnabled(true);

@@ -16,7 +16,7 @@ namespace {
 // The server must be there before Qt Multimedia first looks for a sound device.
 [[maybe_unused]] const bool soundServer = withPulseServer();
 
-constexpr sound::WaveFormat stereo16{sound::formatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
+constexpr sound::WaveFormat kStereo16{sound::kFormatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
 
 class SoundTest : public ::testing::Test {
 protected:
@@ -51,7 +51,7 @@ TEST_F(SoundTest, SpeakersStandAtTheGeometryAngle)
 TEST_F(SoundTest, BuffersComeFromTheOpenDevice)
 {
     sound.Create(&window);
-    const core::Ref<sound::Buffer> buffer = sound.CreateBuffer(&stereo16, 4096);
+    const core::Ref<sound::Buffer> buffer = sound.CreateBuffer(&kStereo16, 4096);
     ASSERT_TRUE(buffer);
     EXPECT_EQ(buffer->size(), 4096u);
     EXPECT_EQ(buffer->flags(), 0xE0u);
@@ -59,7 +59,7 @@ TEST_F(SoundTest, BuffersComeFromTheOpenDevice)
 
     sound.Destroy();
     EXPECT_EQ(sound.GetDirectSound(), nullptr);
-    EXPECT_FALSE(sound.CreateBuffer(&stereo16, 4096));
+    EXPECT_FALSE(sound.CreateBuffer(&kStereo16, 4096));
     EXPECT_EQ(buffer->size(), 4096u) << "a buffer outlives the device's component";
 
     core::faults::arm("CreateSound", static_cast<core::Result>(0x80004005));
@@ -83,10 +83,10 @@ TEST_F(SoundTest, EachFailedStepRaisesItsValue)
 
     sound.Create(&window);
     core::faults::arm("CreateSoundBuffer", static_cast<core::Result>(0x80004005));
-    EXPECT_EQ(raised<Errors>([&] { sound.CreateBuffer(&stereo16, 4096); }), erSoundBuffer);
+    EXPECT_EQ(raised<Errors>([&] { sound.CreateBuffer(&kStereo16, 4096); }), erSoundBuffer);
     const sound::WaveFormat compressed{2, 2, 22050, 22050 * 4, 4, 16, 0};
     EXPECT_EQ(raised<Errors>([&] { sound.CreateBuffer(&compressed, 4096); }), erSoundBuffer);
-    EXPECT_EQ(raised<Errors>([&] { sound.CreateBuffer(&stereo16, -1); }), erSoundBuffer);
+    EXPECT_EQ(raised<Errors>([&] { sound.CreateBuffer(&kStereo16, -1); }), erSoundBuffer);
 }
 
 }  // namespace

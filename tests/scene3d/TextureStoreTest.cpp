@@ -111,14 +111,14 @@ TEST_F(TextureStoreTest, ArchiveEntriesAreFoundByLowerCaseName)
     ASSERT_TRUE(store.HasArchive());
 
     QRgb colour = 0;
-    EXPECT_EQ(load("FLOOR.BMP", &colour), rm::ok);
+    EXPECT_EQ(load("FLOOR.BMP", &colour), rm::kOk);
     EXPECT_EQ(colour, qRgb(0, 255, 0));
-    EXPECT_EQ(load("turtle.bmp", &colour), rm::ok);
+    EXPECT_EQ(load("turtle.bmp", &colour), rm::kOk);
     EXPECT_EQ(colour, qRgb(0, 0, 255));
-    EXPECT_EQ(load("a.bmp", &colour), rm::ok);
+    EXPECT_EQ(load("a.bmp", &colour), rm::kOk);
     EXPECT_EQ(colour, qRgb(255, 0, 0));
-    EXPECT_EQ(load((dir / "zebra.bmp").c_str()), rm::errBadFile);
-    EXPECT_EQ(load("missing.bmp"), rm::errBadFile);
+    EXPECT_EQ(load((dir / "zebra.bmp").c_str()), rm::kErrBadFile);
+    EXPECT_EQ(load("missing.bmp"), rm::kErrBadFile);
     EXPECT_FALSE(temporaryFilesLeft());
 
     store.LoadTextureHeader(nullptr);
@@ -129,7 +129,7 @@ TEST_F(TextureStoreTest, EmptyOrBrokenArchivesLoadNothing)
 {
     store.LoadTextureHeader(archive({}).c_str());
     EXPECT_TRUE(store.HasArchive());
-    EXPECT_EQ(load("floor.bmp"), rm::errBadFile);
+    EXPECT_EQ(load("floor.bmp"), rm::kErrBadFile);
 
     // A malformed archive is none (the reader's tests go through the ways a file can be one).
     std::ofstream(dir / "absurd.mte", std::ios::binary).write("\xff\xff\xff\x7f", 4);
@@ -141,7 +141,7 @@ TEST_F(TextureStoreTest, EmptyOrBrokenArchivesLoadNothing)
     fs::resize_file(path, format::HeaderSize + format::EntrySize + 1000);
     store.LoadTextureHeader(path.c_str());
     ASSERT_TRUE(store.HasArchive());
-    EXPECT_EQ(load("floor.bmp"), rm::errBadFile);
+    EXPECT_EQ(load("floor.bmp"), rm::kErrBadFile);
     EXPECT_FALSE(temporaryFilesLeft());
 }
 
@@ -152,24 +152,24 @@ TEST_F(TextureStoreTest, NothingLoadsWithoutAStoreOrADevice)
     image.setColorTable({qRgb(10, 20, 30)});
     image.fill(0);
     image.save(QString::fromStdString(plain));
-    ASSERT_EQ(load(plain.c_str()), rm::ok);
+    ASSERT_EQ(load(plain.c_str()), rm::kOk);
 
     rm::Texture* texture = nullptr;
-    EXPECT_EQ(LoadTextureCallback(plain.c_str(), nullptr, &texture), rm::errBadFile);
+    EXPECT_EQ(LoadTextureCallback(plain.c_str(), nullptr, &texture), rm::kErrBadFile);
     EXPECT_EQ(texture, nullptr);
 
     store.Holder = nullptr;
-    EXPECT_EQ(load(plain.c_str()), rm::errBadFile);
+    EXPECT_EQ(load(plain.c_str()), rm::kErrBadFile);
 }
 
 // The window finds the floor's picture this way: the texture the floor's load took last.
 TEST(MeshTexture, IsThatOfTheFramesLastTexturedGroup)
 {
     rm::System* system = nullptr;
-    ASSERT_EQ(rm::System::create(&system), rm::ok);
+    ASSERT_EQ(rm::System::create(&system), rm::kOk);
     const rm::Ref<rm::System> holder(system);
     rm::Frame* made = nullptr;
-    ASSERT_EQ(system->createFrame(nullptr, &made), rm::ok);
+    ASSERT_EQ(system->createFrame(nullptr, &made), rm::kOk);
     const rm::Ref<rm::Frame> frame(made);
     EXPECT_EQ(TDXCore::MeshTexture(nullptr), nullptr);
     EXPECT_EQ(TDXCore::MeshTexture(frame.get()), nullptr);
@@ -177,13 +177,13 @@ TEST(MeshTexture, IsThatOfTheFramesLastTexturedGroup)
     const auto texture = [] { return rm::Ref<rm::Texture>(new rm::Texture(rm::Image{})); };
     const auto addMesh = [&](std::vector<rm::Ref<rm::Texture>> textures) {
         rm::MeshBuilder* builder = nullptr;
-        ASSERT_EQ(system->createMeshBuilder(&builder), rm::ok);
+        ASSERT_EQ(system->createMeshBuilder(&builder), rm::kOk);
         const rm::Ref<rm::MeshBuilder> held(builder);
         std::vector<rm::MeshGroup> groups(textures.size());
         for (size_t i = 0; i < textures.size(); ++i)
             groups[i].texture = textures[i];
         builder->setGroups(std::move(groups));
-        ASSERT_EQ(frame->addVisual(builder), rm::ok);
+        ASSERT_EQ(frame->addVisual(builder), rm::kOk);
     };
     const rm::Ref<rm::Texture> slab = texture(), sheet = texture();
     addMesh({slab, {}});
@@ -204,14 +204,14 @@ TEST_F(TextureStoreTest, WithoutArchiveThePathIsTriedBeforeThePlainName)
     image.save(QString::fromStdString(plain));
 
     store.LoadTextureHeader(nullptr);
-    EXPECT_EQ(load("wall.bmp"), rm::errFileNotFound);
-    EXPECT_EQ(load(plain.c_str()), rm::ok);
+    EXPECT_EQ(load("wall.bmp"), rm::kErrFileNotFound);
+    EXPECT_EQ(load(plain.c_str()), rm::kOk);
 
     store.SetTexturePath(((dir / "textures").string() + "/").c_str());
     QRgb colour = 0;
-    EXPECT_EQ(load("wall.bmp", &colour), rm::ok);
+    EXPECT_EQ(load("wall.bmp", &colour), rm::kOk);
     EXPECT_EQ(colour, qRgb(10, 20, 30));
-    EXPECT_EQ(load(plain.c_str()), rm::ok) << "the plain name after the path";
+    EXPECT_EQ(load(plain.c_str()), rm::kOk) << "the plain name after the path";
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ protected:
     int made = 0;
 };
 
-const std::string diskD = "[SOFTWARE/Tamdor/Varimo]\nDisk=68\n";
+const std::string kDiskD = "[SOFTWARE/Tamdor/Varimo]\nDisk=68\n";
 
 TEST_F(FilmStartupTest, FindsNamedFilmsInTheDataDirectoryOfTheDisc)
 {
@@ -76,7 +76,7 @@ TEST_F(FilmStartupTest, FindsNamedFilmsInTheDataDirectoryOfTheDisc)
     };
     const std::string elsewhere = "/";
     const Case cases[] = {
-        {diskD, {"intro.avi"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/intro.avi")},
+        {kDiskD, {"intro.avi"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/intro.avi")},
         // Only the low byte is the drive letter.
         {"[SOFTWARE/Tamdor/Varimo]\nDisk=324\n", {"intro.avi"}, elsewhere, StartupPlan::saPlay,
             at("disc/VARIMO/Data/intro.avi")},
@@ -86,18 +86,18 @@ TEST_F(FilmStartupTest, FindsNamedFilmsInTheDataDirectoryOfTheDisc)
         {"", {"intro.avi"}, at("other/work"), StartupPlan::saPlay, at("other/Varimo/Data/intro.avi")},
         {"", {"intro.avi"}, elsewhere, StartupPlan::saMissing, ""},
         // The registry wins over the current directory, even naming no drive at all.
-        {diskD, {"intro.avi"}, at("other/work"), StartupPlan::saPlay, at("disc/VARIMO/Data/intro.avi")},
+        {kDiskD, {"intro.avi"}, at("other/work"), StartupPlan::saPlay, at("disc/VARIMO/Data/intro.avi")},
         {"[SOFTWARE/Tamdor/Varimo]\nDisk=256\n", {"intro.avi"}, at("other/work"), StartupPlan::saMissing, ""},
         {"[SOFTWARE/Tamdor/Varimo]\nDisk=70\n", {"intro.avi"}, elsewhere, StartupPlan::saMissing, ""},
-        {diskD, {"films\\sea.avi"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/films/sea.avi")},
-        {diskD, {"missing.avi"}, elsewhere, StartupPlan::saMissing, ""},
-        {diskD, {"\"intro.avi\""}, elsewhere, StartupPlan::saMissing, ""},
-        {diskD, {"..\\..\\secret.avi"}, elsewhere, StartupPlan::saMissing, ""},
-        {diskD, {"dir.avi"}, elsewhere, StartupPlan::saMissing, ""},
+        {kDiskD, {"films\\sea.avi"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/films/sea.avi")},
+        {kDiskD, {"missing.avi"}, elsewhere, StartupPlan::saMissing, ""},
+        {kDiskD, {"\"intro.avi\""}, elsewhere, StartupPlan::saMissing, ""},
+        {kDiskD, {"..\\..\\secret.avi"}, elsewhere, StartupPlan::saMissing, ""},
+        {kDiskD, {"dir.avi"}, elsewhere, StartupPlan::saMissing, ""},
         // Films are told by the first letter of their extension.
-        {diskD, {"clip.AVI"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/clip.AVI")},
-        {diskD, {"clip.a"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/clip.a")},
-        {diskD, {"notes.txt"}, elsewhere, StartupPlan::saIdle, at("disc/VARIMO/Data/notes.txt")},
+        {kDiskD, {"clip.AVI"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/clip.AVI")},
+        {kDiskD, {"clip.a"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/clip.a")},
+        {kDiskD, {"notes.txt"}, elsewhere, StartupPlan::saIdle, at("disc/VARIMO/Data/notes.txt")},
     };
     for (const Case& c : cases) {
         const StartupPlan found = plan(c.registry, c.arguments, c.currentDirectory);
@@ -121,7 +121,7 @@ TEST_F(FilmStartupTest, AsksForAFilmWhenNoneIsNamed)
         {std::nullopt, StartupPlan::saEnd, ""},
     };
     for (const Case& c : cases) {
-        const StartupPlan found = plan(diskD, {}, "/", c.chosen);
+        const StartupPlan found = plan(kDiskD, {}, "/", c.chosen);
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(found.action, c.action) << c.chosen.value_or("cancelled");
         EXPECT_EQ(found.path, c.path);

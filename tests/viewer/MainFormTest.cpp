@@ -32,7 +32,7 @@ namespace {
 
 using viewer::TMainForm;
 
-const std::string diskD = "[SOFTWARE/Tamdor/Varimo]\nDisk=68\n";
+const std::string kDiskD = "[SOFTWARE/Tamdor/Varimo]\nDisk=68\n";
 
 class MainFormTest : public ::testing::Test {
 protected:
@@ -69,7 +69,7 @@ protected:
     }
 
     // Makes the window for the command line and settings, shows it and waits for its start-up.
-    void start(std::vector<std::string> arguments, const std::string& registry = diskD)
+    void start(std::vector<std::string> arguments, const std::string& registry = kDiskD)
     {
         // A new file each time: QSettings caches what it read of a file by its name.
         const QString settings = root.filePath(QStringLiteral("clipshow-%1.ini").arg(++made));
@@ -184,7 +184,7 @@ TEST_F(MainFormTest, PlaysTheNamedFilmFromTheDiscDrive)
         QString currentDirectory;
     };
     const Case cases[] = {
-        {"the registry's drive", diskD, "/"},
+        {"the registry's drive", kDiskD, "/"},
         {"the current directory's drive", "", "other/work"},
     };
     for (const Case& c : cases) {

@@ -78,7 +78,7 @@ QString DocumentWriter::pictureTag(const QString& name) const
         throw failure("no picture \"" + name + "\"");
     const QSize shown = found->second.shown;
     return QString(R"(<img src="%1/%2.png" width="%3" height="%4" style="vertical-align: middle" alt="">)")
-        .arg(PictureFolder, name)
+        .arg(kPictureFolder, name)
         .arg(shown.width())
         .arg(shown.height());
 }
@@ -98,7 +98,7 @@ QString DocumentWriter::expandPictures(const QString& body) const
 
 QString DocumentWriter::navigation(size_t index) const
 {
-    QString links = QString(R"(<a href="%1">Spis treści</a>)").arg(ContentsPage);
+    QString links = QString(R"(<a href="%1">Spis treści</a>)").arg(kContentsPage);
     QString neighbours;
     if (index > 1)
         neighbours
@@ -132,13 +132,13 @@ QString DocumentWriter::html(size_t index) const
 
 void DocumentWriter::write(const QString& folder) const
 {
-    if (pages_.empty() || pages_.front().file != ContentsPage)
+    if (pages_.empty() || pages_.front().file != kContentsPage)
         throw failure("a help document starts with its contents page");
     const QDir dir(folder);
-    if (!dir.mkpath(PictureFolder))
-        throw failure("cannot make " + dir.filePath(PictureFolder));
+    if (!dir.mkpath(kPictureFolder))
+        throw failure("cannot make " + dir.filePath(kPictureFolder));
     for (const auto& [name, picture] : pictures_) {
-        const QString path = dir.filePath(QString("%1/%2.png").arg(PictureFolder, name));
+        const QString path = dir.filePath(QString("%1/%2.png").arg(kPictureFolder, name));
         if (!picture.image.save(path, "PNG"))
             throw failure("cannot write " + path);
     }

@@ -15,8 +15,8 @@ namespace helpdocs {
 // says {{name}}.
 class DocumentWriter {
 public:
-    static constexpr const char* ContentsPage = "index.html";
-    static constexpr const char* PictureFolder = "obrazki";
+    static constexpr const char* kContentsPage = "index.html";
+    static constexpr const char* kPictureFolder = "obrazki";
 
     // fontPoints: the size of the body text; the headings grow with it.
     explicit DocumentWriter(int fontPoints);

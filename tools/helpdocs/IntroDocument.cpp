@@ -10,7 +10,7 @@ namespace helpdocs {
 namespace {
 
 // The introduction's text is large: its readers are children who read a little.
-constexpr int FontPoints = 15;
+constexpr int kFontPoints = 15;
 
 // A table of controls: the pictures in the first column, the name and what it does beside them.
 QString controls(std::initializer_list<std::array<const char*, 3>> rows)
@@ -32,7 +32,7 @@ Picture example(const char* name, std::initializer_list<Press> presses)
     return {name, runner.picture(), runner.picture().size()};
 }
 
-const char* const Contents = R"(
+const char* const kContents = R"(
 <table cellpadding="6"><tr><td>{{zolw}}</td><td>
 <p>Cześć! To jest pomoc do programu <b>Oze 3D</b>.</p>
 <p>Żółw chodzi po podłodze i rysuje. Ty mówisz mu, co ma robić. Do tego służą przyciski.</p>
@@ -53,13 +53,13 @@ const char* const Contents = R"(
 <p class="small">Dla nauczyciela: lekcje krok po kroku są w menu <b>Pomoc → Nauczyciel</b>.</p>
 )";
 
-const char* const Commands = R"(
+const char* const kCommands = R"(
 <p>Po lewej stronie okna jest sześć przycisków. Każdy daje żółwiowi jedno polecenie.</p>
 <p>Obok każdego przycisku jest <b>suwak</b>. Suwak mówi: ile. Jak daleko ma iść żółw albo jak bardzo ma się
 obrócić. Liczba obok suwaka pokazuje, ile jest teraz ustawione.</p>
 )";
 
-const char* const CommandsAfter = R"(
+const char* const kCommandsAfter = R"(
 <p>Gdy żółw idzie, okno czeka. Następne polecenie dasz, gdy żółw skończy.</p>
 <p>Jeśli żółw dojdzie do brzegu kartki, zatrzyma się.</p>
 <h2>Tak rysuje żółw</h2>
@@ -69,7 +69,7 @@ const char* const CommandsAfter = R"(
 </tr></table>
 )";
 
-const char* const Colors = R"(
+const char* const kColors = R"(
 <h2>Kolor pisaka</h2>
 <p>{{pasek-kolorow}}</p>
 <p>To jest <b>pasek kolorów</b>. Kliknij kolor, a żółw będzie nim rysował. Obok paska widać kolor pisaka
@@ -87,13 +87,13 @@ i <a href="okna.html#ekran">Ustawienia ekranu</a>.</p>
 Najcieńsza ma numer 1, najgrubsza 8.</p>
 )";
 
-const char* const Pages = R"(
+const char* const kPages = R"(
 <p>Twoje rysunki są w <b>zeszycie</b>. Zeszyt ma najwyżej 8 stron. Na dole okna widać, którą stronę
 oglądasz i ile jest stron, na przykład <b>2 / 3</b>.</p>
 <p>Każda strona pamięta swój rysunek i swojego żółwia: gdzie stoi, dokąd patrzy i jaki ma pisak.</p>
 )";
 
-const char* const Camera = R"(
+const char* const kCamera = R"(
 <p>Na żółwia patrzysz przez <b>kamerę</b>. Kamera zawsze patrzy na żółwia i chodzi za nim.
 Możesz ją przesuwać myszą.</p>
 <table cellpadding="8">
@@ -104,7 +104,7 @@ z żółwiem i przesuń mysz. Kamera odsuwa się od żółwia albo do niego przy
 </table>
 )";
 
-const char* const Menu = R"(
+const char* const kMenu = R"(
 <p>Na górze okna jest <b>menu</b>. Ma cztery części.</p>
 <h2>Zeszyt</h2>
 <p>{{koniec}} <b>Koniec</b> – zamyka program.</p>
@@ -125,7 +125,7 @@ const char* const Menu = R"(
 {{nauczyciel}} <b>Nauczyciel</b> otwiera lekcje, a {{koniec}} <b>Koniec</b> zamyka program.</p>
 )";
 
-const char* const Dialogs = R"(
+const char* const kDialogs = R"(
 <p>Okienko ma zawsze dwa przyciski. <b>OK</b> zapisuje to, co zmienisz. <b>Anuluj</b> zamyka okienko
 i niczego nie zmienia.</p>
 
@@ -177,15 +177,15 @@ Zamyka je przycisk <b>OK</b>.</p>
 
 DocumentWriter introDocument()
 {
-    DocumentWriter doc(FontPoints);
+    DocumentWriter doc(kFontPoints);
     for (Picture& picture : controlPictures())
         doc.addPicture(std::move(picture));
     doc.addPicture(example("przyklad-kwadrat", {{Button::Square, 50}}));
     doc.addPicture(example("przyklad-okrag", {{Button::Circle, 50}}));
 
-    doc.addPage(DocumentWriter::ContentsPage, "Oze 3D – pomoc", Contents);
+    doc.addPage(DocumentWriter::kContentsPage, "Oze 3D – pomoc", kContents);
     doc.addPage("polecenia.html", "Polecenia dla żółwia",
-        Commands
+        kCommands
             + controls({
                 {"{{naprzod}}", "Naprzód", "Żółw idzie przed siebie. Suwak: od 0 do 100."},
                 {"{{do-tylu}}", "Do tyłu", "Żółw cofa się i nie odwraca się. Suwak: od 0 do 100."},
@@ -199,8 +199,8 @@ DocumentWriter introDocument()
                     "Żółw rysuje kwadrat: idzie naprzód i skręca w prawo, cztery razy. Suwak mówi, jak długi "
                     "jest bok: od 0 do 100. Na koniec żółw stoi tam, gdzie zaczął."},
             })
-            + CommandsAfter);
-    doc.addPage("kolory.html", "Kolory i grubość", Colors);
+            + kCommandsAfter);
+    doc.addPage("kolory.html", "Kolory i grubość", kColors);
     doc.addPage("przyciski.html", "Przyciski pod paskami",
         controls({
             {"{{pisak-opuszczony}} {{pisak-podniesiony}}", "Pisak",
@@ -221,7 +221,7 @@ DocumentWriter introDocument()
                 R"(Otwiera okienko <a href="okna.html#postac">Postać</a>. Tam wybierasz, kto chodzi po kartce.)"},
         }));
     doc.addPage("strony.html", "Strony zeszytu",
-        Pages
+        kPages
             + controls({
                 {"{{dodaj-strone}}", "Dodaj stronę",
                     "Nowa, czysta strona za tą, którą widzisz. Z klawiszem <b>Shift</b>: przed nią. "
@@ -230,9 +230,9 @@ DocumentWriter introDocument()
                 {"{{poprzednia-strona}}", "Poprzednia strona", "Pokazuje stronę przed tą."},
                 {"{{nastepna-strona}}", "Następna strona", "Pokazuje stronę za tą."},
             }));
-    doc.addPage("kamera.html", "Kamera", Camera);
-    doc.addPage("menu.html", "Menu i pasek narzędzi", Menu);
-    doc.addPage("okna.html", "Okienka", Dialogs);
+    doc.addPage("kamera.html", "Kamera", kCamera);
+    doc.addPage("menu.html", "Menu i pasek narzędzi", kMenu);
+    doc.addPage("okna.html", "Okienka", kDialogs);
     return doc;
 }
 

@@ -11,8 +11,8 @@ namespace helpdocs {
 namespace {
 
 // Far more frames than the longest command (a square of 100, about 20 s) needs.
-constexpr int MaxFrames = 100000;
-constexpr double Border = 127.0;
+constexpr int kMaxFrames = 100000;
+constexpr double kBorder = 127.0;
 
 }  // namespace
 
@@ -53,13 +53,13 @@ void LessonRunner::press(const Press& press)
         break;
     // The strips are clicked in the middle of the cell, as a child would.
     case Button::Color:
-        pen_.ColorStripClick(TStripLayout::ColorCell(press.value).center(), false);
+        pen_.PickColor(TStripLayout::ColorCell(press.value).center(), false);
         break;
     case Button::Background:
-        pen_.ColorStripClick(TStripLayout::ColorCell(press.value).center(), true);
+        pen_.PickColor(TStripLayout::ColorCell(press.value).center(), true);
         break;
     case Button::Width:
-        pen_.WidthStripClick(TStripLayout::WidthCell(press.value).center());
+        pen_.PickWidth(TStripLayout::WidthCell(press.value).center());
         break;
     case Button::PenUp:
         turtle_.PenDown = 0;
@@ -82,8 +82,8 @@ void LessonRunner::press(const Press& press)
 void LessonRunner::runCommand(void (TTurtleMotion::*start)(int32_t), int position)
 {
     (motion_.*start)(position);
-    for (int frame = 0; motion_.Motion() != msIdle && frame < MaxFrames; ++frame)
-        motion_.StepMotion(FrameMilliseconds);
+    for (int frame = 0; motion_.Motion() != msIdle && frame < kMaxFrames; ++frame)
+        motion_.StepMotion(kFrameMilliseconds);
 }
 
 void LessonRunner::MoveTo(double x, double y)
@@ -93,20 +93,20 @@ void LessonRunner::MoveTo(double x, double y)
 
 void LessonRunner::LineTo(double x, double y)
 {
-    if (std::abs(x) >= Border || std::abs(y) >= Border)
+    if (std::abs(x) >= kBorder || std::abs(y) >= kBorder)
         reachedBorder_ = true;
     sheet_.LineTo(TSheet::SheetPoint(x, y));
 }
 
 QImage LessonRunner::picture() const
 {
-    QImage image(TSheet::Size, TSheet::Size, QImage::Format_Indexed8);
-    QList<QRgb> colors(256, TSheetPalette::Colors[0]);
-    std::copy(TSheetPalette::Colors.begin(), TSheetPalette::Colors.end(), colors.begin());
+    QImage image(TSheet::kSize, TSheet::kSize, QImage::Format_Indexed8);
+    QList<QRgb> colors(256, TSheetPalette::kColors[0]);
+    std::copy(TSheetPalette::kColors.begin(), TSheetPalette::kColors.end(), colors.begin());
     image.setColorTable(colors);
-    for (int y = 0; y < TSheet::Size; ++y) {
+    for (int y = 0; y < TSheet::kSize; ++y) {
         uchar* row = image.scanLine(y);
-        for (int x = 0; x < TSheet::Size; ++x)
+        for (int x = 0; x < TSheet::kSize; ++x)
             row[x] = sheet_.Pixel(x, y);
     }
     return image;

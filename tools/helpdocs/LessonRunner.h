@@ -17,7 +17,7 @@ namespace helpdocs {
 // Each command runs to its end in frames of a fixed length, so the result is the same every time.
 class LessonRunner : private MotionHost {
 public:
-    static constexpr double FrameMilliseconds = 16.0;
+    static constexpr double kFrameMilliseconds = 16.0;
 
     LessonRunner();
 

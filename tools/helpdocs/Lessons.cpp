@@ -13,17 +13,17 @@ Press circle(int v) { return {Button::Circle, v}; }
 Press square(int v) { return {Button::Square, v}; }
 Press color(int n) { return {Button::Color, n}; }
 Press width(int w) { return {Button::Width, w}; }
-const Press penUp {Button::PenUp};
-const Press penDown {Button::PenDown};
-const Press fill {Button::Fill};
-const Press clear {Button::Clear};
-const Press home {Button::Home};
+const Press kPenUp {Button::PenUp};
+const Press kPenDown {Button::PenDown};
+const Press kFill {Button::Fill};
+const Press kClear {Button::Clear};
+const Press kHome {Button::Home};
 // clang-format on
 
 // Every lesson starts on a clean sheet with the turtle in the middle, facing up.
 Steps start(std::vector<Press> more = {})
 {
-    Steps steps{1, {home, clear}};
+    Steps steps{1, {kHome, kClear}};
     steps.presses.insert(steps.presses.end(), more.begin(), more.end());
     return steps;
 }
@@ -41,7 +41,7 @@ Steps spiral()
 }
 
 // A square of 60 and an equal-sided roof on it; the turtle ends at the right eave facing down-left.
-const std::vector<Press> house{
+const std::vector<Press> kHouse{
     square(60),
     forward(60),
     right(30),
@@ -105,7 +105,7 @@ std::vector<Lesson> makeLessons()
             "Dach to trójkąt z lekcji 5 bez podstawy: jego podłogą jest górna ściana. Po kwadracie żółw stoi "
             "tam, gdzie "
             "zaczął, więc dach zaczyna się od „Naprzód 60” – żółw wchodzi po lewej ścianie na górę.",
-            {start({color(0), width(2)}), {1, house}}},
+            {start({color(0), width(2)}), {1, kHouse}}},
         {"lekcja09", "Gwiazda",
             "Pięcioramienna gwiazda. Najpierw żółw z podniesionym pisakiem idzie, nic nie rysując, do lewego "
             "dolnego "
@@ -113,8 +113,8 @@ std::vector<Lesson> makeLessons()
             "Gwiazda ma pięć boków i pięć zakrętów po 144 stopnie (90 i 54). Razem to 720 stopni, czyli dwa "
             "pełne "
             "obroty – dlatego gwiazda się zamyka. Przypomnij o opuszczeniu pisaka przed rysowaniem.",
-            {start({color(1), width(3), penUp, backward(40), left(90), forward(30), right(90), right(18),
-                 penDown}),
+            {start({color(1), width(3), kPenUp, backward(40), left(90), forward(30), right(90), right(18),
+                 kPenDown}),
                 {5, {forward(100), right(90), right(54)}}}},
         {"lekcja10", "Kolorowy domek",
             "Domek z lekcji 8 dostaje czerwony dach i żółte ściany. Żółw z podniesionym pisakiem wchodzi pod "
@@ -124,10 +124,10 @@ std::vector<Lesson> makeLessons()
             "innego "
             "koloru. Jeśli figura nie jest zamknięta, farba wyleje się na całą kartkę – wtedy „Wyczyść” i od "
             "nowa.",
-            {start({color(0), width(2)}), {1, house},
+            {start({color(0), width(2)}), {1, kHouse},
                 {1,
-                    {penUp, right(90), right(30), forward(30), right(90), forward(15), color(1), fill,
-                        backward(30), color(3), fill, penDown}}}},
+                    {kPenUp, right(90), right(30), forward(30), right(90), forward(15), color(1), kFill,
+                        backward(30), color(3), kFill, kPenDown}}}},
     };
 }
 

@@ -16,10 +16,10 @@ namespace helpdocs {
 
 namespace {
 
-constexpr int GlyphSize = 40;
-constexpr int StripScale = 3;
+constexpr int kGlyphSize = 40;
+constexpr int kStripScale = 3;
 
-const std::array<std::pair<Glyph, const char*>, 22> GlyphNames{{
+const std::array<std::pair<Glyph, const char*>, 22> kGlyphNames{{
     {Glyph::Forward, "naprzod"},
     {Glyph::Backward, "do-tylu"},
     {Glyph::Right, "w-prawo"},
@@ -61,7 +61,7 @@ Picture numberedColors()
     font.setBold(true);
     font.setPixelSize(16);
     p.setFont(font);
-    for (int number = 0; number < TSheetPalette::ColorCount; ++number) {
+    for (int number = 0; number < TSheetPalette::kColorCount; ++number) {
         const QRect cell(
             number % 8 * cellWidth + 1, number / 8 * cellHeight + 1, cellWidth - 1, cellHeight - 1);
         const QColor color = QColor::fromRgb(TSheetPalette::ColorOfNumber(number));
@@ -128,7 +128,7 @@ Picture mouse(const char* name, bool leftButton)
 
 QString glyphName(Glyph glyph)
 {
-    for (const auto& [g, name] : GlyphNames)
+    for (const auto& [g, name] : kGlyphNames)
         if (g == glyph)
             return name;
     return {};
@@ -137,16 +137,16 @@ QString glyphName(Glyph glyph)
 std::vector<Picture> controlPictures()
 {
     std::vector<Picture> pictures;
-    for (const auto& [glyph, name] : GlyphNames)
-        pictures.push_back({name, TGlyphs::Pixmap(glyph, GlyphSize).toImage(), {GlyphSize, GlyphSize}});
-    pictures.push_back(scaled("pasek-kolorow", TStripPictures::ColorStrip(), StripScale));
-    pictures.push_back(scaled("pasek-grubosci", TStripPictures::WidthStrip(), StripScale));
+    for (const auto& [glyph, name] : kGlyphNames)
+        pictures.push_back({name, TGlyphs::Pixmap(glyph, kGlyphSize).toImage(), {kGlyphSize, kGlyphSize}});
+    pictures.push_back(scaled("pasek-kolorow", TStripPictures::ColorStrip(), kStripScale));
+    pictures.push_back(scaled("pasek-grubosci", TStripPictures::WidthStrip(), kStripScale));
     pictures.push_back(numberedColors());
     pictures.push_back(mouse("mysz-lewy", true));
     pictures.push_back(mouse("mysz-prawy", false));
     // The camera's sign in a list of contents, as small as a button.
     const QImage small
-        = pictures.back().image.scaled(GlyphSize, GlyphSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        = pictures.back().image.scaled(kGlyphSize, kGlyphSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     pictures.push_back({"mysz-mala", small, small.size()});
     return pictures;
 }

@@ -12,7 +12,7 @@ namespace helpdocs {
 
 namespace {
 
-const std::array<const char*, 16> ColorNames{
+const std::array<const char*, 16> kColorNames{
     "czarny",
     "czerwony",
     "jasnozielony",
@@ -50,7 +50,7 @@ QString swatch(int number)
 // The colour's name as a child would say it.
 QString colorName(int number)
 {
-    return TSheetPalette::ValidColor(number) ? ColorNames[static_cast<size_t>(number)] : "";
+    return TSheetPalette::ValidColor(number) ? kColorNames[static_cast<size_t>(number)] : "";
 }
 
 }  // namespace

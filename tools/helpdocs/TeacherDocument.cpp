@@ -10,16 +10,16 @@ namespace helpdocs {
 
 namespace {
 
-constexpr int FontPoints = 12;
-constexpr int Thumbnail = 96;
+constexpr int kFontPoints = 12;
+constexpr int kThumbnail = 96;
 
-const char* const Introduction = R"(
+const char* const kIntroduction = R"(
 <p>Dziesięć lekcji, które budują na sobie: od kwadratu rysowanego krok po kroku, przez kolory, pętle
 i zakręty o dowolny kąt, aż do kolorowego domku. Przeczytaj najpierw <a href="#zanim">kilka słów
 o tym, jak czytać kroki</a>.</p>
 )";
 
-const char* const BeforeYouStart = R"(
+const char* const kBeforeYouStart = R"(
 <a name="zanim"></a><h2>Zanim zaczniesz</h2>
 <p><b>Jak czytać kroki.</b> Przy kroku z suwakiem dziecko najpierw ustawia suwak obok przycisku na podaną
 liczbę, a potem naciska przycisk. Następny krok – dopiero gdy żółw skończy. „Powtórz” oznacza, że kroki
@@ -69,12 +69,12 @@ Picture thumbnail(const Lesson& lesson, const QImage& sheet)
         for (int x = 0; x < rgb.width(); ++x)
             if (rgb.pixel(x, y) != background)
                 drawn |= QRect(x, y, 1, 1);
-    const int side = std::min(rgb.width(), std::max({drawn.width(), drawn.height(), Thumbnail / 2}) + 16);
+    const int side = std::min(rgb.width(), std::max({drawn.width(), drawn.height(), kThumbnail / 2}) + 16);
     QRect square(0, 0, side, side);
     square.moveCenter(drawn.center());
     square.moveTo(
         std::clamp(square.left(), 0, rgb.width() - side), std::clamp(square.top(), 0, rgb.height() - side));
-    const QSize size(Thumbnail, Thumbnail);
+    const QSize size(kThumbnail, kThumbnail);
     return {QString(lesson.file) + "-mala",
         rgb.copy(square).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation), size};
 }
@@ -96,7 +96,7 @@ QString lessonPage(const Lesson& lesson, const DocumentWriter& doc)
 
 QString contents(const std::vector<Lesson>& lessons, const DocumentWriter& doc)
 {
-    QString html = QString(Introduction) + "<table cellpadding=\"6\">";
+    QString html = QString(kIntroduction) + "<table cellpadding=\"6\">";
     int number = 0;
     for (const Lesson& lesson : lessons) {
         ++number;
@@ -106,14 +106,14 @@ QString contents(const std::vector<Lesson>& lessons, const DocumentWriter& doc)
                     .arg(number)
                     .arg(QString(lesson.title).toHtmlEscaped(), QString(lesson.goal).toHtmlEscaped());
     }
-    return html + "</table>" + BeforeYouStart;
+    return html + "</table>" + kBeforeYouStart;
 }
 
 }  // namespace
 
 DocumentWriter teacherDocument(const std::vector<Lesson>& lessons)
 {
-    DocumentWriter doc(FontPoints);
+    DocumentWriter doc(kFontPoints);
     for (Picture& picture : controlPictures())
         doc.addPicture(std::move(picture));
     for (const Lesson& lesson : lessons) {
@@ -122,7 +122,7 @@ DocumentWriter teacherDocument(const std::vector<Lesson>& lessons)
         doc.addPicture(thumbnail(lesson, picture));
     }
 
-    doc.addPage(DocumentWriter::ContentsPage, "Oze 3D – lekcje dla nauczyciela", contents(lessons, doc));
+    doc.addPage(DocumentWriter::kContentsPage, "Oze 3D – lekcje dla nauczyciela", contents(lessons, doc));
     int number = 0;
     for (const Lesson& lesson : lessons)
         doc.addPage(QString(lesson.file) + ".html", QString("Lekcja %1: %2").arg(++number).arg(lesson.title),

@@ -43,7 +43,7 @@ Result check(std::string_view operation)
             due = it;
     }
     if (due == list.end())
-        return ok;
+        return kOk;
     const Result code = due->code;
     list.erase(due);
     return refused(code);

@@ -15,7 +15,7 @@ namespace faults {
 // The `occurrence`-th call (1 = the next one) of `operation` from now on returns `code`.
 void arm(std::string_view operation, Result code, int occurrence = 1);
 void clear();
-// The armed code for this call of `operation`, or ok.
+// The armed code for this call of `operation`, or kOk.
 Result check(std::string_view operation);
 
 }  // namespace faults

@@ -10,11 +10,11 @@ namespace core {
 // names its own failure codes, the ones the error texts know.
 using Result = int32_t;
 
-constexpr Result ok = 0;
+constexpr Result kOk = 0;
 
 constexpr bool failed(Result r)
 {
-    return r != ok;
+    return r != kOk;
 }
 
 // Failures are recorded for the error report as they are handed back.

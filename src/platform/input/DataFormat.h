@@ -9,11 +9,11 @@ namespace input {
 // The layout a device's reads fill: 256 key bytes indexed by key code, or a MouseState.
 enum class DataFormat { keyboard, mouse };
 
-constexpr uint32_t keyboardStateSize = 256;
+constexpr uint32_t kKeyboardStateSize = 256;
 
 constexpr uint32_t stateSize(DataFormat format)
 {
-    return format == DataFormat::keyboard ? keyboardStateSize : uint32_t(sizeof(MouseState));
+    return format == DataFormat::keyboard ? kKeyboardStateSize : uint32_t(sizeof(MouseState));
 }
 
 }  // namespace input

@@ -22,40 +22,40 @@ Device::~Device()
 Result Device::setEventNotification(bool enabled)
 {
     if (acquired_)
-        return refused(errAcquired);
+        return refused(kErrAcquired);
     if (enabled)
-        return refused(errUnsupported);
+        return refused(kErrUnsupported);
     return core::faults::check("SetEventNotification");
 }
 
 Result Device::setDataFormat(DataFormat format)
 {
     if (acquired_)
-        return refused(errAcquired);
+        return refused(kErrAcquired);
     if (format != layout_)
-        return refused(errInvalidParam);
+        return refused(kErrInvalidParam);
     if (const Result r = core::faults::check("SetDataFormat"))
         return r;
     format_ = format;
-    return ok;
+    return kOk;
 }
 
 Result Device::setCooperativeLevel(QWidget* window, uint32_t flags)
 {
     if (acquired_)
-        return refused(errAcquired);
+        return refused(kErrAcquired);
     const bool isExclusive = flags & exclusive;
     const bool isForeground = flags & foreground;
     if (!window || (flags & ~0xFu) || isExclusive == bool(flags & nonExclusive)
         || isForeground == bool(flags & background))
-        return refused(errInvalidParam);
+        return refused(kErrInvalidParam);
     if (isExclusive)
-        return refused(errUnsupported);
+        return refused(kErrUnsupported);
     if (const Result r = core::faults::check("SetInputCooperativeLevel"))
         return r;
     window_ = window;
     foreground_ = isForeground;
-    return ok;
+    return kOk;
 }
 
 bool Device::inForeground() const
@@ -66,11 +66,11 @@ bool Device::inForeground() const
 Result Device::acquire()
 {
     if (!format_)
-        return refused(errInvalidParam);
+        return refused(kErrInvalidParam);
     if (acquired_)
-        return ok;
+        return kOk;
     if (!inForeground())
-        return refused(errOtherAppHasPriority);
+        return refused(kErrOtherAppHasPriority);
     acquired_ = true;
     source_->start();
     if (foreground_) {
@@ -81,32 +81,32 @@ Result Device::acquire()
                 unacquire();
         });
     }
-    return ok;
+    return kOk;
 }
 
 Result Device::unacquire()
 {
     if (!acquired_)
-        return ok;
+        return kOk;
     QObject::disconnect(activation_);
     source_->stop();
     acquired_ = false;
-    return ok;
+    return kOk;
 }
 
 Result Device::getState(uint32_t size, void* buffer)
 {
     if (!buffer || !format_ || size != stateSize(*format_))
-        return refused(errInvalidParam);
+        return refused(kErrInvalidParam);
     if (!acquired_)
-        return refused(errNotAcquired);
+        return refused(kErrNotAcquired);
     // The activation may have moved since the events were last handed out.
     if (!inForeground()) {
         unacquire();
-        return refused(errInputLost);
+        return refused(kErrInputLost);
     }
     source_->read(buffer);
-    return ok;
+    return kOk;
 }
 
 }  // namespace input

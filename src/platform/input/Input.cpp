@@ -12,11 +12,11 @@ Result Input::create(Input** out)
 {
     *out = nullptr;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return refused(errNotInitialized);
+        return refused(kErrNotInitialized);
     if (const Result r = core::faults::check("CreateInput"))
         return r;
     *out = new Input;
-    return ok;
+    return kOk;
 }
 
 Result Input::createDevice(DeviceKind kind, Device** out)
@@ -27,12 +27,12 @@ Result Input::createDevice(DeviceKind kind, Device** out)
     switch (kind) {
     case DeviceKind::keyboard:
         *out = new Device(DataFormat::keyboard, std::make_unique<KeyboardSource>());
-        return ok;
+        return kOk;
     case DeviceKind::mouse:
         *out = new Device(DataFormat::mouse, std::make_unique<MouseSource>());
-        return ok;
+        return kOk;
     }
-    return refused(errDeviceNotRegistered);
+    return refused(kErrDeviceNotRegistered);
 }
 
 }  // namespace input

@@ -12,7 +12,7 @@ enum class DeviceKind { keyboard, mouse };
 // devices read.
 class Input final : public core::Object {
 public:
-    // errNotInitialized before the GUI application exists.
+    // kErrNotInitialized before the GUI application exists.
     static Result create(Input** out);
 
     // The system keyboard or mouse, not acquired, with no data format yet.

@@ -13,7 +13,7 @@ struct Row {
     std::string_view keys;
     uint8_t first;
 };
-constexpr Row rows[] = {
+constexpr Row kRows[] = {
     {"1234567890-=", 0x02},
     {"QWERTYUIOP[]", 0x10},
     {"ASDFGHJKL;'`", 0x1E},
@@ -28,7 +28,7 @@ struct Named {
     int key;
     uint8_t code;
 };
-constexpr Named named[] = {
+constexpr Named kNamed[] = {
     {Qt::Key_Escape, 0x01},
     {Qt::Key_Backspace, 0x0E},
     {Qt::Key_Tab, 0x0F},
@@ -68,13 +68,13 @@ uint8_t keyCode(int qtKey)
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F10)
         return static_cast<uint8_t>(0x3B + (qtKey - Qt::Key_F1));
     if (qtKey > 0 && qtKey < 0x80) {
-        for (const Row& row : rows) {
+        for (const Row& row : kRows) {
             const size_t at = row.keys.find(static_cast<char>(qtKey));
             if (at != std::string_view::npos)
                 return static_cast<uint8_t>(row.first + at);
         }
     }
-    for (const Named& entry : named) {
+    for (const Named& entry : kNamed) {
         if (entry.key == qtKey)
             return entry.code;
     }

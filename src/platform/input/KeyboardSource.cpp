@@ -35,7 +35,7 @@ void KeyboardSource::note(const QEvent& event)
     if (!down && key.isAutoRepeat())
         return;
     if (const uint8_t code = keyCode(key.key()))
-        keys_[code] = down ? pressed : 0;
+        keys_[code] = down ? kPressed : 0;
 }
 
 }  // namespace input

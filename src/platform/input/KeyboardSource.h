@@ -24,7 +24,7 @@ public:
 private:
     void note(const QEvent& event);
 
-    std::array<uint8_t, keyboardStateSize> keys_{};
+    std::array<uint8_t, kKeyboardStateSize> keys_{};
     std::unique_ptr<WindowEvents> keyEvents_;
 };
 

@@ -35,7 +35,7 @@ void MouseSource::read(void* buffer)
     state.wheel = wheel_;
     const Qt::MouseButton order[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton};
     for (int i = 0; i < 4; ++i)
-        state.buttons[i] = down.testFlag(order[i]) ? pressed : 0;
+        state.buttons[i] = down.testFlag(order[i]) ? kPressed : 0;
     last_ = now;
     wheel_ = 0;
     std::memcpy(buffer, &state, sizeof state);

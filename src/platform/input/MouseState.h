@@ -15,6 +15,6 @@ struct MouseState {
 static_assert(sizeof(MouseState) == 16, "readers take the state as 16 bytes");
 
 // A key or button byte with this bit set is down.
-constexpr uint8_t pressed = 0x80;
+constexpr uint8_t kPressed = 0x80;
 
 }  // namespace input

@@ -10,15 +10,15 @@ namespace input {
 // error texts know, so a recorded failure reads well in an error box.
 using Result = int32_t;
 
-constexpr Result ok = 0;
-constexpr Result errUnsupported = static_cast<Result>(0x80004001);
-constexpr Result errOtherAppHasPriority = static_cast<Result>(0x80070005);
-constexpr Result errNotAcquired = static_cast<Result>(0x8007000C);
-constexpr Result errNotInitialized = static_cast<Result>(0x80070015);
-constexpr Result errInputLost = static_cast<Result>(0x8007001E);
-constexpr Result errInvalidParam = static_cast<Result>(0x80070057);
-constexpr Result errAcquired = static_cast<Result>(0x800700AA);
-constexpr Result errDeviceNotRegistered = static_cast<Result>(0x80040154);
+constexpr Result kOk = 0;
+constexpr Result kErrUnsupported = static_cast<Result>(0x80004001);
+constexpr Result kErrOtherAppHasPriority = static_cast<Result>(0x80070005);
+constexpr Result kErrNotAcquired = static_cast<Result>(0x8007000C);
+constexpr Result kErrNotInitialized = static_cast<Result>(0x80070015);
+constexpr Result kErrInputLost = static_cast<Result>(0x8007001E);
+constexpr Result kErrInvalidParam = static_cast<Result>(0x80070057);
+constexpr Result kErrAcquired = static_cast<Result>(0x800700AA);
+constexpr Result kErrDeviceNotRegistered = static_cast<Result>(0x80040154);
 
 // Failures are recorded for the error report as they are handed back.
 using win::refused;

@@ -6,7 +6,7 @@
 namespace media {
 namespace {
 // Time stamps of sound are rarely exact to the sample; smaller differences are not gaps.
-constexpr int64_t toleranceUs = 20000;
+constexpr int64_t kToleranceUs = 20000;
 }  // namespace
 
 AudioBuffer::AudioBuffer(size_t capacitySamples)
@@ -145,7 +145,7 @@ int64_t AudioBuffer::readTimeLocked() const
 AudioBuffer::Read AudioBuffer::read(int16_t* out, size_t maxFrames)
 {
     const size_t channels = size_t(channels_);
-    const int64_t tolerance = toleranceUs * sampleRate_ / 1000000;
+    const int64_t tolerance = kToleranceUs * sampleRate_ / 1000000;
     Read result;
     {
         std::lock_guard lock(mutex_);

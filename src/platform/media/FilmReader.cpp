@@ -7,8 +7,8 @@
 namespace media {
 namespace {
 // Both queues together never hold more than this, however the streams are interleaved.
-constexpr int64_t mostBytes = 16 * 1024 * 1024;
-constexpr auto recheck = std::chrono::milliseconds(10);
+constexpr int64_t kMostBytes = 16 * 1024 * 1024;
+constexpr auto kRecheck = std::chrono::milliseconds(10);
 }  // namespace
 
 FilmReader::FilmReader(FilmSource& source, PacketQueue& pictures, PacketQueue* sound)
@@ -56,7 +56,7 @@ void FilmReader::stop()
 bool FilmReader::full() const
 {
     const int64_t bytes = pictures_.bytes() + (sound_ ? sound_->bytes() : 0);
-    return bytes >= mostBytes || (pictures_.full() && (!sound_ || sound_->full()));
+    return bytes >= kMostBytes || (pictures_.full() && (!sound_ || sound_->full()));
 }
 
 void FilmReader::run()
@@ -67,7 +67,7 @@ void FilmReader::run()
             std::unique_lock lock(mutex_);
             // Waits while there is nothing to read, or the decoders have enough to go on; the
             // decoders take packets without telling, so it looks again every few milliseconds.
-            wake_.wait_for(lock, recheck, [this] { return stopping_ || request_ || !(ended_ || full()); });
+            wake_.wait_for(lock, kRecheck, [this] { return stopping_ || request_ || !(ended_ || full()); });
             if (stopping_)
                 return;
             request.swap(request_);

@@ -5,9 +5,9 @@
 namespace media {
 namespace {
 
-constexpr AVRational microseconds{1, 1000000};
+constexpr AVRational kMicroseconds{1, 1000000};
 // Above this a time base is no frame rate but a clock (as in containers other than AVI).
-constexpr int mostFramesPerSecond = 240;
+constexpr int kMostFramesPerSecond = 240;
 
 std::string describe(int error)
 {
@@ -79,14 +79,14 @@ void FilmSource::openVideo()
     // An AVI stream's time base is its header's rate: one tick per frame. The probe's
     // estimates are only for containers whose time base is a clock.
     const AVRational tickRate = av_inv_q(videoTimeBase_);
-    if (av_q2d(tickRate) <= mostFramesPerSecond)
+    if (av_q2d(tickRate) <= kMostFramesPerSecond)
         frameRate_ = tickRate;
     else if (valid(stream.r_frame_rate))
         frameRate_ = stream.r_frame_rate;
     else if (valid(stream.avg_frame_rate))
         frameRate_ = stream.avg_frame_rate;
     videoStartPts_ = stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time;
-    videoStartUs_ = av_rescale_q(videoStartPts_, videoTimeBase_, microseconds);
+    videoStartUs_ = av_rescale_q(videoStartPts_, videoTimeBase_, kMicroseconds);
 
     if (stream.nb_frames > 0)
         frameCount_ = stream.nb_frames;
@@ -110,12 +110,12 @@ void FilmSource::openAudio()
 
 int64_t FilmSource::frameTimeUs(int64_t index) const
 {
-    return av_rescale_q(index, av_inv_q(frameRate_), microseconds);
+    return av_rescale_q(index, av_inv_q(frameRate_), kMicroseconds);
 }
 
 int64_t FilmSource::frameAt(int64_t timeUs) const
 {
-    return av_rescale_q_rnd(timeUs, microseconds, av_inv_q(frameRate_), AV_ROUND_DOWN);
+    return av_rescale_q_rnd(timeUs, kMicroseconds, av_inv_q(frameRate_), AV_ROUND_DOWN);
 }
 
 int64_t FilmSource::frameOfPts(int64_t pts) const
@@ -134,12 +134,12 @@ int64_t FilmSource::durationUs(const AVPacket& packet) const
     if (packet.duration <= 0 || packet.stream_index < 0
         || unsigned(packet.stream_index) >= format_->nb_streams)
         return guessUs;
-    return av_rescale_q(packet.duration, format_->streams[packet.stream_index]->time_base, microseconds);
+    return av_rescale_q(packet.duration, format_->streams[packet.stream_index]->time_base, kMicroseconds);
 }
 
 int64_t FilmSource::soundTimeUs(int64_t pts) const
 {
-    return av_rescale_q(pts, format_->streams[audioIndex_]->time_base, microseconds) - videoStartUs_;
+    return av_rescale_q(pts, format_->streams[audioIndex_]->time_base, kMicroseconds) - videoStartUs_;
 }
 
 int64_t FilmSource::nearestKeyFrame(int64_t pts) const

@@ -2,8 +2,8 @@
 
 namespace media {
 namespace {
-constexpr int64_t enoughUs = 1000000;
-constexpr size_t enoughPackets = 25;
+constexpr int64_t kEnoughUs = 1000000;
+constexpr size_t kEnoughPackets = 25;
 }  // namespace
 
 void PacketQueue::push(QueuedPacket entry, int64_t durationUs)
@@ -53,7 +53,7 @@ void PacketQueue::abort()
 bool PacketQueue::full() const
 {
     std::lock_guard lock(mutex_);
-    return entries_.size() >= enoughPackets && durationUs_ >= enoughUs;
+    return entries_.size() >= kEnoughPackets && durationUs_ >= kEnoughUs;
 }
 
 int64_t PacketQueue::bytes() const

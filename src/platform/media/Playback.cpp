@@ -14,21 +14,21 @@ namespace media {
 namespace {
 // Half a second of pictures ahead is enough for any usual interleaving of sound and pictures
 // in a file, and the pictures for it are the most the queue holds.
-constexpr double picturesAheadSeconds = 0.5;
-constexpr size_t fewestPicturesAhead = 8;
+constexpr double kPicturesAheadSeconds = 0.5;
+constexpr size_t kFewestPicturesAhead = 8;
 // A second of sound of the richest layout the device takes.
-constexpr size_t soundAheadSamples = 2 * 48000;
-constexpr int tickMs = 5;
+constexpr size_t kSoundAheadSamples = 2 * 48000;
+constexpr int kTickMs = 5;
 // The pictures wait this long for the device to begin the sound of a new place...
-constexpr int64_t soundBeginsUs = 500000;
+constexpr int64_t kSoundBeginsUs = 500000;
 // ...and a sound whose time stood still this long has stalled: the clock runs on without it.
-constexpr int64_t soundStallsUs = 300000;
+constexpr int64_t kSoundStallsUs = 300000;
 // The first picture of a film that can be read at all comes well within this.
-constexpr auto firstPictureWithin = std::chrono::seconds(20);
+constexpr auto kFirstPictureWithin = std::chrono::seconds(20);
 
 size_t picturesAhead(AVRational rate)
 {
-    return std::max(fewestPicturesAhead, size_t(std::ceil(av_q2d(rate) * picturesAheadSeconds)));
+    return std::max(kFewestPicturesAhead, size_t(std::ceil(av_q2d(rate) * kPicturesAheadSeconds)));
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ Playback::Playback(QObject* parent)
     , device_(std::make_unique<QtSoundDevice>())
 {
     ticker_.setTimerType(Qt::PreciseTimer);
-    ticker_.setInterval(tickMs);
+    ticker_.setInterval(kTickMs);
     connect(&ticker_, &QTimer::timeout, this, &Playback::tick);
 }
 
@@ -74,7 +74,7 @@ void Playback::open(const std::string& path)
         format = device_->formatFor(
             source->audioCodec()->sample_rate, source->audioCodec()->ch_layout.nb_channels);
     if (format) {
-        sound_ = std::make_unique<AudioBuffer>(soundAheadSamples);
+        sound_ = std::make_unique<AudioBuffer>(kSoundAheadSamples);
         sound_->setFormat(format->sampleRate(), format->channelCount());
         feed_ = std::make_unique<SoundFeed>(*sound_, *format, clock_.source());
         feed_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -87,7 +87,7 @@ void Playback::open(const std::string& path)
     pipeline_ = std::make_unique<FilmPipeline>(std::move(source), sound_.get(), ahead);
 
     // The film opens showing its first picture.
-    const auto deadline = std::chrono::steady_clock::now() + firstPictureWithin;
+    const auto deadline = std::chrono::steady_clock::now() + kFirstPictureWithin;
     std::optional<VideoFrame> first;
     while (!(first = pipeline_->frames().takeFirst()) && !pipeline_->frames().atEnd()
         && std::chrono::steady_clock::now() < deadline)
@@ -239,11 +239,11 @@ void Playback::followSound()
     const int64_t now = clock_.steadyUs();
     const std::optional<SoundFeed::Heard> heard = feed_->heard();
     const bool flowing = heard && heard->serial == pipeline_->serial() && heard->movedAtUs >= clockStartedAt_
-        && now - heard->movedAtUs < soundStallsUs;
+        && now - heard->movedAtUs < kSoundStallsUs;
     if (flowing) {
         soundHeard_ = true;
         clock_.follow(heard->filmUs + (heard->advancing ? now - heard->atUs : 0));
-    } else if (!soundHeard_ && now - clockStartedAt_ < soundBeginsUs) {
+    } else if (!soundHeard_ && now - clockStartedAt_ < kSoundBeginsUs) {
         clock_.start(clockStartUs_);  // the device has not yet begun this place's sound
     } else {
         // Stalled: the device gets the sound of the clock's time when it takes sound again.

@@ -5,8 +5,8 @@
 
 namespace media {
 namespace {
-constexpr int64_t jumpUs = 100000;
-constexpr int64_t easing = 8;  // each follow() takes up an eighth of a small difference
+constexpr int64_t kJumpUs = 100000;
+constexpr int64_t kEasing = 8;  // each follow() takes up an eighth of a small difference
 
 int64_t steadyMicroseconds()
 {
@@ -34,7 +34,7 @@ int64_t PlaybackClock::nowUs() const
 void PlaybackClock::follow(int64_t heardUs)
 {
     const int64_t difference = heardUs - nowUs();
-    anchorFilmUs_ += std::llabs(difference) > jumpUs ? difference : difference / easing;
+    anchorFilmUs_ += std::llabs(difference) > kJumpUs ? difference : difference / kEasing;
 }
 
 }  // namespace media

@@ -16,8 +16,8 @@ namespace {
 
 // Little room: the sink's thread is never held up by the window, and after a seek the sound
 // of the place left is heard for no longer than this.
-constexpr int bufferUs = 100000;
-constexpr int reportMs = 5;
+constexpr int kBufferUs = 100000;
+constexpr int kReportMs = 5;
 
 class SinkThread : public QThread {
 public:
@@ -33,14 +33,14 @@ protected:
     void run() override
     {
         QAudioSink sink(device_, feed_.format());
-        sink.setBufferSize(feed_.format().bytesForDuration(bufferUs));
+        sink.setBufferSize(feed_.format().bytesForDuration(kBufferUs));
         sink.start(&feed_);
         const bool working = sink.error() == QAudio::NoError && sink.state() != QAudio::StoppedState;
         started_.set_value(working);
         if (!working)
             return;
         QTimer report;
-        report.setInterval(reportMs);
+        report.setInterval(kReportMs);
         QObject::connect(&report, &QTimer::timeout, [&] { feed_.played(sink.processedUSecs()); });
         report.start();
         exec();

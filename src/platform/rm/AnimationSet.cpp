@@ -56,13 +56,13 @@ Result AnimationSet::load(
 {
     win::setLastError(0);
     if (!parent)
-        return refused(errBadObject);
-    Result error = ok;
+        return refused(kErrBadObject);
+    Result error = kOk;
     const std::unique_ptr<XFile> file = XFile::read(source, flags, &error);
     if (!file)
         return refused(error);
     if (!file->hasAnimation)
-        return refused(errBadFile);  // an archive entry that holds no character
+        return refused(kErrBadFile);  // an archive entry that holds no character
 
     std::map<std::string, Frame*> byName;
     buildFrames(file->root, parent, callback, argument, byName);
@@ -72,7 +72,7 @@ Result AnimationSet::load(
         if (it != byName.end())
             tracks_.push_back({Ref<Frame>::share(it->second), it->second->transform(), track});
     }
-    return ok;
+    return kOk;
 }
 
 Result AnimationSet::setTime(float time)
@@ -98,7 +98,7 @@ Result AnimationSet::setTime(float time)
         rotationScale.setOrigin(position);
         bound.frame->setTransform(rotationScale);
     }
-    return ok;
+    return kOk;
 }
 
 }  // namespace rm

@@ -13,7 +13,7 @@ namespace rm {
 // that pose those frames for a given time.
 class AnimationSet final : public Object {
 public:
-    // Fails (errBadFile) when the source holds no animation set.
+    // Fails (kErrBadFile) when the source holds no animation set.
     Result load(
         const LoadSource& source, uint32_t flags, TextureCallback callback, void* argument, Frame* parent);
     // Poses every animated frame for `time`, interpolating between keys; before the first and

@@ -12,7 +12,7 @@ using core::Object;
 using core::Ref;
 
 using core::failed;
-using core::ok;
+using core::kOk;
 using core::Result;
 
 using core::Color;

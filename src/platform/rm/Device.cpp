@@ -31,7 +31,7 @@ Result Device::create(RenderWindow* window, int width, int height, bool software
     if (const Result r = core::faults::check(software ? "CreateSoftwareDevice" : "CreateDevice"))
         return r;
     if (!window || width <= 0 || height <= 0)
-        return refused(errBadValue);
+        return refused(kErrBadValue);
 
     Device* device = new Device;
     device->window_ = window;
@@ -59,11 +59,11 @@ Result Device::create(RenderWindow* window, int width, int height, bool software
     }
     if (!device->renderer_ || !device->renderer_->initialize()) {
         device->release();
-        return refused(errBadDevice);
+        return refused(kErrBadDevice);
     }
     device->done();
     *out = device;
-    return ok;
+    return kOk;
 }
 
 Device::~Device()
@@ -116,7 +116,7 @@ Result Device::setQuality(uint32_t quality)
     if (const Result r = core::faults::check("SetQuality"))
         return r;
     quality_ = quality;
-    return ok;
+    return kOk;
 }
 
 Result Device::setShades(uint32_t shades)
@@ -124,7 +124,7 @@ Result Device::setShades(uint32_t shades)
     if (const Result r = core::faults::check("SetShades"))
         return r;
     shades_ = shades;
-    return ok;
+    return kOk;
 }
 
 Result Device::setDither(bool)
@@ -137,7 +137,7 @@ Result Device::setTextureQuality(uint8_t quality)
     if (const Result r = core::faults::check("SetTextureQuality"))
         return r;
     textureQuality_ = quality;
-    return ok;
+    return kOk;
 }
 
 Result Device::update()
@@ -146,10 +146,10 @@ Result Device::update()
         return r;
     if (!window_->isExposed()) {
         shown_.clear();  // nothing on screen to show it on; the next frame draws again
-        return ok;
+        return kOk;
     }
     if (!begin())
-        return refused(errBadDevice);
+        return refused(kErrBadDevice);
     const QSize pixels = pixelSize();
     if (softwareContext_) {
         const QImage frame = renderer_->readFrame(pixels.width(), pixels.height());
@@ -163,7 +163,7 @@ Result Device::update()
     }
     shown_ = drawn_;
     ++presented_;
-    return ok;
+    return kOk;
 }
 
 }  // namespace rm

@@ -24,7 +24,7 @@ class Device final : public Object {
 public:
     // A context of the window system's OpenGL (the hardware's if the machine has one); with
     // `software`, Mesa's software renderer through EGL, which works where the window system's
-    // driver gives no context. Fails with errBadDevice when no context can be had.
+    // driver gives no context. Fails with kErrBadDevice when no context can be had.
     static Result create(RenderWindow* window, int width, int height, bool software, Device** out);
     static QSurfaceFormat surfaceFormat();
 

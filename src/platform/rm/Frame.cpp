@@ -13,9 +13,9 @@ Result removeFrom(std::vector<Ref<T>>& list, T* item)
     const auto it
         = std::find_if(list.begin(), list.end(), [item](const Ref<T>& r) { return r.get() == item; });
     if (it == list.end())
-        return errNotFound;
+        return kErrNotFound;
     list.erase(it);
-    return ok;
+    return kOk;
 }
 
 }  // namespace
@@ -46,23 +46,23 @@ Result Frame::addChild(Frame* child)
     if (const Result r = core::faults::check("AddChild"))
         return r;
     if (!child || child == this)
-        return refused(errBadObject);
+        return refused(kErrBadObject);
     for (Frame* f = parent_; f; f = f->parent_) {
         if (f == child)
-            return refused(errBadValue);  // would make a cycle
+            return refused(kErrBadValue);  // would make a cycle
     }
     Ref<Frame> keep = Ref<Frame>::share(child);
     if (child->parent_)
         removeFrom(child->parent_->children_, child);
     child->parent_ = this;
     children_.push_back(std::move(keep));
-    return ok;
+    return kOk;
 }
 
 Result Frame::deleteChild(Frame* child)
 {
     if (!child || child->parent_ != this)
-        return errNotFound;
+        return kErrNotFound;
     Ref<Frame> keep = Ref<Frame>::share(child);
     child->parent_ = nullptr;
     return removeFrom(children_, child);
@@ -73,9 +73,9 @@ Result Frame::addVisual(Visual* visual)
     if (const Result r = core::faults::check("AddVisual"))
         return r;
     if (!visual)
-        return refused(errBadObject);
+        return refused(kErrBadObject);
     visuals_.push_back(Ref<Visual>::share(visual));
-    return ok;
+    return kOk;
 }
 
 Result Frame::addLight(Light* light)
@@ -83,9 +83,9 @@ Result Frame::addLight(Light* light)
     if (const Result r = core::faults::check("AddLight"))
         return r;
     if (!light)
-        return refused(errBadObject);
+        return refused(kErrBadObject);
     lights_.push_back(Ref<Light>::share(light));
-    return ok;
+    return kOk;
 }
 
 Matrix Frame::parentWorld() const
@@ -112,7 +112,7 @@ Result Frame::setPosition(Frame* reference, Vector position)
         return r;
     const Vector world = transformPoint(position, referenceWorld(reference));
     transform_.setOrigin(transformPoint(world, inverse(parentWorld())));
-    return ok;
+    return kOk;
 }
 
 Result Frame::setOrientation(Frame* reference, Vector direction, Vector up)
@@ -126,7 +126,7 @@ Result Frame::setOrientation(Frame* reference, Vector direction, Vector up)
     const Vector origin = transform_.origin();
     transform_ = rotation * toParent;
     transform_.setOrigin(origin);
-    return ok;
+    return kOk;
 }
 
 Vector Frame::position(Frame* reference) const
@@ -140,7 +140,7 @@ Result Frame::setSceneBackground(Color color)
     if (const Result r = core::faults::check("SetSceneBackground"))
         return r;
     background_ = color;
-    return ok;
+    return kOk;
 }
 
 }  // namespace rm

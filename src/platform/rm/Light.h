@@ -20,11 +20,11 @@ public:
     Result setColor(Color color)
     {
         color_ = color;
-        return ok;
+        return kOk;
     }
 
-    static constexpr float umbra = 0.4f;  // spot cone of full light, radians
-    static constexpr float penumbra = 0.5f;  // spot cone where the light fades out
+    static constexpr float kUmbra = 0.4f;  // spot cone of full light, radians
+    static constexpr float kPenumbra = 0.5f;  // spot cone where the light fades out
 
 private:
     LightType type_;

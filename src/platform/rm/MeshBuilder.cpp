@@ -19,13 +19,13 @@ MeshBuilder::~MeshBuilder()
 Result MeshBuilder::setPerspective(bool on)
 {
     perspective_ = on;
-    return ok;
+    return kOk;
 }
 
 Result MeshBuilder::setQuality(uint32_t quality)
 {
     quality_ = quality;
-    return ok;
+    return kOk;
 }
 
 void MeshBuilder::setGroups(std::vector<MeshGroup> groups)
@@ -39,14 +39,14 @@ Result MeshBuilder::load(
     const LoadSource& source, uint32_t position, uint32_t flags, TextureCallback callback, void* argument)
 {
     win::setLastError(0);
-    Result error = ok;
+    Result error = kOk;
     const std::unique_ptr<XFile> file = XFile::read(source, flags, &error);
     if (!file)
         return error;
     const auto meshes = file->meshesInOrder();
     const size_t wanted = (flags & loadByPosition) != 0 ? position : 0;
     if (wanted >= meshes.size())
-        return errNotFound;  // no object left at that position: the caller's loop ends here
+        return kErrNotFound;  // no object left at that position: the caller's loop ends here
 
     const auto& [mesh, placement] = meshes[wanted];
     std::vector<MeshGroup> groups = withTextures(*mesh, callback, argument);
@@ -59,7 +59,7 @@ Result MeshBuilder::load(
         }
     }
     setGroups(std::move(groups));
-    return ok;
+    return kOk;
 }
 
 }  // namespace rm

@@ -366,8 +366,8 @@ void Renderer::setLights(const std::vector<LightInfo>& lights)
 {
     const int count = std::min(static_cast<int>(lights.size()), kMaxLights);
     gl_.glUniform1i(u_.lightCount, count);
-    gl_.glUniform1f(u_.umbra, Light::umbra);
-    gl_.glUniform1f(u_.penumbra, Light::penumbra);
+    gl_.glUniform1f(u_.umbra, Light::kUmbra);
+    gl_.glUniform1f(u_.penumbra, Light::kPenumbra);
     for (int i = 0; i < count; ++i) {
         const LightInfo& l = lights[static_cast<size_t>(i)];
         gl_.glUniform1i(u_.lightType[i], l.type);

@@ -8,14 +8,14 @@ namespace rm {
 
 // Failures are the retained-mode codes the error texts know (so a recorded failure reads well
 // in an error box).
-constexpr Result errBadObject = static_cast<Result>(0x8876030D);
-constexpr Result errBadType = static_cast<Result>(0x8876030E);
-constexpr Result errBadAlloc = static_cast<Result>(0x8876030F);
-constexpr Result errNotFound = static_cast<Result>(0x88760311);
-constexpr Result errFileNotFound = static_cast<Result>(0x88760313);
-constexpr Result errBadFile = static_cast<Result>(0x88760314);
-constexpr Result errBadDevice = static_cast<Result>(0x88760315);
-constexpr Result errBadValue = static_cast<Result>(0x88760316);
+constexpr Result kErrBadObject = static_cast<Result>(0x8876030D);
+constexpr Result kErrBadType = static_cast<Result>(0x8876030E);
+constexpr Result kErrBadAlloc = static_cast<Result>(0x8876030F);
+constexpr Result kErrNotFound = static_cast<Result>(0x88760311);
+constexpr Result kErrFileNotFound = static_cast<Result>(0x88760313);
+constexpr Result kErrBadFile = static_cast<Result>(0x88760314);
+constexpr Result kErrBadDevice = static_cast<Result>(0x88760315);
+constexpr Result kErrBadValue = static_cast<Result>(0x88760316);
 
 // Render quality: shade mode + light mode + fill mode.
 enum Quality : uint32_t {

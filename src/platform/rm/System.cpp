@@ -9,7 +9,7 @@ template <class T>
 Result made(T* object, T** out)
 {
     *out = object;
-    return ok;
+    return kOk;
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ Result System::createLight(LightType type, Color color, Light** out)
     if (const Result r = core::faults::check("CreateLight"))
         return r;
     if (type < lightAmbient || type > lightParallelPoint)
-        return refused(errBadValue);
+        return refused(kErrBadValue);
     return made(new Light(type, color), out);
 }
 
@@ -73,9 +73,9 @@ Result System::createViewport(
     if (const Result r = core::faults::check("CreateViewport"))
         return r;
     if (!device || !camera)
-        return refused(errBadObject);
+        return refused(kErrBadObject);
     if (width <= 0 || height <= 0)
-        return refused(errBadValue);
+        return refused(kErrBadValue);
     return made(new Viewport(device, camera, {x, y, width, height, device->height()}), out);
 }
 

@@ -55,33 +55,33 @@ Result Texture::load(const std::string& fileName, Texture** out)
     if (const Result r = core::faults::check("LoadTexture"))
         return r;
     if (!QFileInfo(QString::fromStdString(fileName)).isFile())
-        return refused(errFileNotFound);
+        return refused(kErrFileNotFound);
     const QImage picture(QString::fromStdString(fileName));
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
-        return refused(errBadFile);
+        return refused(kErrBadFile);
     *out = new Texture(fromQImage(picture));
-    return ok;
+    return kOk;
 }
 
 Result Texture::changed(bool pixels, bool palette)
 {
     if (pixels || palette)
         ++version_;
-    return ok;
+    return kOk;
 }
 
 Result Texture::setDecalTransparency(bool on)
 {
     transparency_ = on;
     ++version_;
-    return ok;
+    return kOk;
 }
 
 Result Texture::setDecalTransparentColor(uint32_t color)
 {
     transparentColor_ = color & 0xFFFFFF;
     ++version_;
-    return ok;
+    return kOk;
 }
 
 void Texture::toArgb(uint32_t* out) const

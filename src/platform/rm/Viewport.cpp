@@ -19,9 +19,9 @@ Result Viewport::setFront(float distance)
     if (const Result r = core::faults::check("SetFront"))
         return r;
     if (!(distance > 0) || distance >= back_)
-        return refused(errBadValue);
+        return refused(kErrBadValue);
     front_ = distance;
-    return ok;
+    return kOk;
 }
 
 Result Viewport::setBack(float distance)
@@ -29,9 +29,9 @@ Result Viewport::setBack(float distance)
     if (const Result r = core::faults::check("SetBack"))
         return r;
     if (!(distance > front_))
-        return refused(errBadValue);
+        return refused(kErrBadValue);
     back_ = distance;
-    return ok;
+    return kOk;
 }
 
 Result Viewport::clear(uint32_t flags)
@@ -39,10 +39,10 @@ Result Viewport::clear(uint32_t flags)
     if (const Result r = core::faults::check("Clear"))
         return r;
     if (!device_->begin())
-        return refused(errBadDevice);
+        return refused(kErrBadDevice);
     device_->renderer().clear(pixelRect(), camera_->scene()->sceneBackground(), flags);
     device_->noteCleared();
-    return ok;
+    return kOk;
 }
 
 Result Viewport::render(Frame* scene)
@@ -50,9 +50,9 @@ Result Viewport::render(Frame* scene)
     if (const Result r = core::faults::check("Render"))
         return r;
     if (!scene)
-        return refused(errBadObject);
+        return refused(kErrBadObject);
     if (!device_->begin())
-        return refused(errBadDevice);
+        return refused(kErrBadDevice);
     const float w = static_cast<float>(std::max(rect_.width, 1));
     const float h = static_cast<float>(std::max(rect_.height, 1));
     const float halfWidth = w >= h ? kField : kField * w / h;
@@ -64,7 +64,7 @@ Result Viewport::render(Frame* scene)
     device_->renderer().render(*scene, view, device_->quality(), device_->textureQuality());
     sign(*scene);
     device_->noteDrawn(signature_);
-    return ok;
+    return kOk;
 }
 
 ViewRect Viewport::pixelRect() const

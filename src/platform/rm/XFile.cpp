@@ -121,18 +121,18 @@ std::unique_ptr<XFile> XFile::read(const LoadSource& source, uint32_t flags, Res
     std::span<const uint8_t> image;
     if ((flags & loadFromMemory) != 0) {
         if (!source.data || source.size == 0)
-            return fail(errBadValue);
+            return fail(kErrBadValue);
         image = {static_cast<const uint8_t*>(source.data), source.size};
     } else {
         fileBytes = files::readDataFile(source.fileName, xreader::kMaxFileSize);
         if (!fileBytes)
-            return fail(errFileNotFound);
+            return fail(kErrFileNotFound);
         image = *fileBytes;
     }
     const std::shared_ptr<const XModel> model = readModel(image);
     if (!model)
-        return fail(errBadFile);
-    *error = ok;
+        return fail(kErrBadFile);
+    *error = kOk;
     return fromModel(*model);
 }
 
@@ -151,7 +151,7 @@ std::vector<MeshGroup> withTextures(const XFile::Mesh& mesh, TextureCallback cal
         if (name.empty() || !callback)
             continue;
         Texture* texture = nullptr;
-        if (callback(name.c_str(), argument, &texture) == ok && texture)
+        if (callback(name.c_str(), argument, &texture) == kOk && texture)
             groups[i].texture = Ref<Texture>(texture);
         else if (texture)
             texture->release();

@@ -28,8 +28,8 @@ public:
         std::vector<Node> children;
     };
 
-    // Null, with the reason in *error, when the source cannot be read (errFileNotFound: also
-    // anything but a regular file) or is no well-formed ".x" file (errBadFile: also one that
+    // Null, with the reason in *error, when the source cannot be read (kErrFileNotFound: also
+    // anything but a regular file) or is no well-formed ".x" file (kErrBadFile: also one that
     // crashes the reader or takes it past its limits).
     static std::unique_ptr<XFile> read(const LoadSource& source, uint32_t flags, Result* error);
 

@@ -27,9 +27,9 @@ QAudioFormat Buffer::format() const
 Result Buffer::write(uint32_t offset, const void* samples, uint32_t bytes)
 {
     if (!samples || offset > size() || bytes > size() - offset)
-        return refused(errInvalidParam);
+        return refused(kErrInvalidParam);
     std::memcpy(data_.data() + offset, samples, bytes);
-    return ok;
+    return kOk;
 }
 
 Result Buffer::play()
@@ -39,16 +39,16 @@ Result Buffer::play()
     sink_->start(&reader_);
     if (sink_->error() != QAudio::NoError) {
         stop();
-        return refused(errGeneric);
+        return refused(kErrGeneric);
     }
-    return ok;
+    return kOk;
 }
 
 Result Buffer::stop()
 {
     sink_->stop();
     reader_.close();
-    return ok;
+    return kOk;
 }
 
 bool Buffer::isPlaying() const

@@ -23,7 +23,7 @@ public:
     uint32_t size() const { return static_cast<uint32_t>(data_.size()); }
     QAudioFormat format() const;
 
-    // errInvalidParam for bytes past the end.
+    // kErrInvalidParam for bytes past the end.
     Result write(uint32_t offset, const void* samples, uint32_t bytes);
     Result play();
     Result stop();

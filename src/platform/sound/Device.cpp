@@ -7,8 +7,8 @@
 namespace sound {
 namespace {
 
-constexpr uint32_t minBufferBytes = 4;
-constexpr uint32_t maxBufferBytes = 0x0FFFFFFF;
+constexpr uint32_t kMinBufferBytes = 4;
+constexpr uint32_t kMaxBufferBytes = 0x0FFFFFFF;
 
 bool validSpeakerConfig(uint32_t config)
 {
@@ -33,54 +33,54 @@ Result Device::create(Device** out)
         return r;
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
-        return refused(errNoDevice);
+        return refused(kErrNoDevice);
     *out = new Device(output);
-    return ok;
+    return kOk;
 }
 
 Result Device::checkPresent() const
 {
-    return QMediaDevices::audioOutputs().contains(output_) ? ok : refused(errNoDevice);
+    return QMediaDevices::audioOutputs().contains(output_) ? kOk : refused(kErrNoDevice);
 }
 
 Result Device::setCooperativeLevel(QWidget* window, uint32_t level)
 {
     if (!window || level < levelNormal || level > levelWritePrimary)
-        return refused(errInvalidParam);
+        return refused(kErrInvalidParam);
     if (const Result r = checkPresent())
         return r;
     if (const Result r = core::faults::check("SetSoundCooperativeLevel"))
         return r;
     level_ = level;
-    return ok;
+    return kOk;
 }
 
 Result Device::setSpeakerConfig(uint32_t config)
 {
     if (!validSpeakerConfig(config))
-        return refused(errInvalidParam);
+        return refused(kErrInvalidParam);
     if (const Result r = checkPresent())
         return r;
     if (const Result r = core::faults::check("SetSpeakerConfig"))
         return r;
     speakerConfig_ = config;
-    return ok;
+    return kOk;
 }
 
 Result Device::createBuffer(const BufferDescription& description, Buffer** out)
 {
     *out = nullptr;
-    if (!description.format || description.bytes < minBufferBytes || description.bytes > maxBufferBytes)
-        return refused(errInvalidParam);
+    if (!description.format || description.bytes < kMinBufferBytes || description.bytes > kMaxBufferBytes)
+        return refused(kErrInvalidParam);
     const std::optional<QAudioFormat> format = audioFormatOf(*description.format);
     if (!format || !output_.isFormatSupported(*format))
-        return refused(errUnsupported);
+        return refused(kErrUnsupported);
     if (const Result r = checkPresent())
         return r;
     if (const Result r = core::faults::check("CreateSoundBuffer"))
         return r;
     *out = new Buffer(output_, *format, description.flags, description.bytes);
-    return ok;
+    return kOk;
 }
 
 }  // namespace sound

@@ -48,7 +48,7 @@ struct BufferDescription {
 // output is still there.
 class Device final : public core::Object {
 public:
-    // errNoDevice when the machine has no sound output.
+    // kErrNoDevice when the machine has no sound output.
     static Result create(Device** out);
 
     Result setCooperativeLevel(QWidget* window, uint32_t level);
@@ -56,7 +56,7 @@ public:
     Result setSpeakerConfig(uint32_t config);
     uint32_t speakerConfig() const { return speakerConfig_; }
 
-    // A new buffer with one reference, the caller's. errUnsupported for a layout the output
+    // A new buffer with one reference, the caller's. kErrUnsupported for a layout the output
     // cannot play.
     Result createBuffer(const BufferDescription& description, Buffer** out);
 

@@ -10,11 +10,11 @@ namespace sound {
 // know, so a recorded failure reads well in an error box.
 using Result = int32_t;
 
-constexpr Result ok = 0;
-constexpr Result errUnsupported = static_cast<Result>(0x80004001);
-constexpr Result errGeneric = static_cast<Result>(0x80004005);
-constexpr Result errNoDevice = static_cast<Result>(0x80070002);
-constexpr Result errInvalidParam = static_cast<Result>(0x80070057);
+constexpr Result kOk = 0;
+constexpr Result kErrUnsupported = static_cast<Result>(0x80004001);
+constexpr Result kErrGeneric = static_cast<Result>(0x80004005);
+constexpr Result kErrNoDevice = static_cast<Result>(0x80070002);
+constexpr Result kErrInvalidParam = static_cast<Result>(0x80070057);
 
 // Failures are recorded for the error report as they are handed back.
 using win::refused;

@@ -4,7 +4,7 @@ namespace sound {
 
 std::optional<QAudioFormat> audioFormatOf(const WaveFormat& format)
 {
-    if (format.formatTag != formatPcm || (format.bitsPerSample != 8 && format.bitsPerSample != 16)
+    if (format.formatTag != kFormatPcm || (format.bitsPerSample != 8 && format.bitsPerSample != 16)
         || format.channels == 0 || format.samplesPerSec == 0)
         return std::nullopt;
     const uint32_t block = uint32_t(format.channels) * format.bitsPerSample / 8;

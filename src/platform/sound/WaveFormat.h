@@ -7,11 +7,11 @@
 
 namespace sound {
 
-constexpr uint16_t formatPcm = 1;
+constexpr uint16_t kFormatPcm = 1;
 
 // How the samples of a sound buffer are laid out, in the terms its writers think in.
 struct WaveFormat {
-    uint16_t formatTag;  // formatPcm, the only kind played here
+    uint16_t formatTag;  // kFormatPcm, the only kind played here
     uint16_t channels;
     uint32_t samplesPerSec;
     uint32_t avgBytesPerSec;

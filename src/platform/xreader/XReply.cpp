@@ -258,23 +258,23 @@ std::vector<uint8_t> XReply::write(const XModel& model)
 std::optional<XModel> XReply::read(std::span<const uint8_t> bytes)
 {
     // The smallest possible mesh, node and track, for the counts of the lists.
-    constexpr size_t kMinMesh = 4 + 4 * 4 + 3 * 4 + 4;
-    constexpr size_t kMinNode = 4 + 4 + 16 * 4 + 4;
-    constexpr size_t kMinTrack = 4 * 4;
+    constexpr size_t minMesh = 4 + 4 * 4 + 3 * 4 + 4;
+    constexpr size_t minNode = 4 + 4 + 16 * 4 + 4;
+    constexpr size_t minTrack = 4 * 4;
 
     Cursor c(bytes);
     XModel model;
     if (!c.magic())
         return std::nullopt;
-    model.meshes.resize(c.count(kMinMesh));
+    model.meshes.resize(c.count(minMesh));
     for (XModel::Mesh& mesh : model.meshes)
         mesh = readMesh(c);
-    model.nodes.resize(c.count(kMinNode));
+    model.nodes.resize(c.count(minNode));
     for (XModel::Node& node : model.nodes)
         node = readNode(c);
     const uint32_t animated = c.u32();
     model.hasAnimation = animated == 1;
-    model.animation.resize(c.count(kMinTrack));
+    model.animation.resize(c.count(minTrack));
     for (Track& track : model.animation)
         track = readTrack(c);
     if (!c.good() || !c.atEnd() || animated > 1)

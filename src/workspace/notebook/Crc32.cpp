@@ -16,7 +16,7 @@ constexpr std::array<uint32_t, 256> MakeTable()
     return table;
 }
 
-constexpr std::array<uint32_t, 256> Table = MakeTable();
+constexpr std::array<uint32_t, 256> kTable = MakeTable();
 
 }  // namespace
 
@@ -24,6 +24,6 @@ uint32_t TCrc32::Of(QByteArrayView bytes)
 {
     uint32_t crc = 0xFFFFFFFFu;
     for (const char byte : bytes)
-        crc = Table[(crc ^ static_cast<uint8_t>(byte)) & 0xFFu] ^ (crc >> 8);
+        crc = kTable[(crc ^ static_cast<uint8_t>(byte)) & 0xFFu] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }

@@ -11,10 +11,10 @@
 // leave nothing to recover, so they remove the recovery copy. Main thread only.
 class TNotebookDocument {
 public:
-    static constexpr const char* Title = "OZE 3D";
-    static constexpr const char* AskSaveText
+    static constexpr const char* kTitle = "OZE 3D";
+    static constexpr const char* kAskSaveText
         = "Rysunki w zeszycie zostały zmienione. Czy chcesz je zachować?";
-    static constexpr const char* AskRecoverText = "Odzyskać rysunki z poprzedniej pracy?";
+    static constexpr const char* kAskRecoverText = "Odzyskać rysunki z poprzedniej pracy?";
     static QString AskReplaceText(const QString& name);
 
     explicit TNotebookDocument(TNotebookStore store = TNotebookStore())

@@ -100,7 +100,7 @@ TNotebookRead TNotebookFile::Read(const QString& path, const QString& name)
             ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: ") + why + ".")};
     }
     // One byte past the largest notebook is enough to tell that a file is too long.
-    const QByteArray bytes = file.read(TNotebookFormat::MaxFileSize + 1);
+    const QByteArray bytes = file.read(TNotebookFormat::kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return {std::nullopt,
             ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: błąd odczytu pliku."))};

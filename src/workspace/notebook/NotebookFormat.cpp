@@ -110,12 +110,12 @@ TurtleState ReadState(TReader& in)
 void ReadPage(TReader& in, TPageContent& page)
 {
     page.State = ReadState(in);
-    in.Raw(page.Pixels.data(), TSheet::PixelCount);
+    in.Raw(page.Pixels.data(), TSheet::kPixelCount);
 }
 
 bool HasMagic(QByteArrayView bytes)
 {
-    return bytes.size() >= 8 && std::memcmp(bytes.data(), TNotebookFormat::Magic, 8) == 0;
+    return bytes.size() >= 8 && std::memcmp(bytes.data(), TNotebookFormat::kMagic, 8) == 0;
 }
 
 uint32_t HeaderField(QByteArrayView bytes, int offset)
@@ -125,7 +125,7 @@ uint32_t HeaderField(QByteArrayView bytes, int offset)
 
 qsizetype PayloadSize(uint32_t pageCount)
 {
-    return 8 + static_cast<qsizetype>(pageCount) * TNotebookFormat::PageSize;
+    return 8 + static_cast<qsizetype>(pageCount) * TNotebookFormat::kPageSize;
 }
 
 }  // namespace
@@ -140,14 +140,14 @@ QByteArray TNotebookFormat::Encode(const TNotebookContent& content)
     body.U32(static_cast<uint32_t>(content.CurrentPage));
     for (const TPageContent& page : content.Pages) {
         WriteState(body, page.State);
-        body.Raw(page.Pixels.data(), TSheet::PixelCount);
+        body.Raw(page.Pixels.data(), TSheet::kPixelCount);
     }
 
     QByteArray file;
-    file.reserve(HeaderSize + payload.size());
+    file.reserve(kHeaderSize + payload.size());
     TWriter head(file);
-    head.Raw(Magic, 8);
-    head.U32(Version);
+    head.Raw(kMagic, 8);
+    head.U32(kVersion);
     head.U32(static_cast<uint32_t>(payload.size()));
     head.U32(TCrc32::Of(payload));
     file.append(payload);
@@ -165,18 +165,18 @@ TDecodedNotebook TNotebookFormat::Decode(QByteArrayView bytes)
         return fault(TNotebookFault::Empty);
     if (!HasMagic(bytes))
         return fault(TNotebookFault::NotNotebook);
-    if (bytes.size() < HeaderSize)
+    if (bytes.size() < kHeaderSize)
         return fault(TNotebookFault::Truncated);
     const uint32_t version = HeaderField(bytes, 8);
-    if (version > Version)
+    if (version > kVersion)
         return fault(TNotebookFault::NewerVersion);
     const uint32_t length = HeaderField(bytes, 12);
-    if (version == 0 || length > static_cast<uint32_t>(MaxFileSize - HeaderSize))
+    if (version == 0 || length > static_cast<uint32_t>(kMaxFileSize - kHeaderSize))
         return fault(TNotebookFault::Damaged);
-    if (bytes.size() < HeaderSize + static_cast<qsizetype>(length))
+    if (bytes.size() < kHeaderSize + static_cast<qsizetype>(length))
         return fault(TNotebookFault::Truncated);
-    const QByteArrayView payload = bytes.sliced(HeaderSize, length);
-    if (bytes.size() != HeaderSize + static_cast<qsizetype>(length)
+    const QByteArrayView payload = bytes.sliced(kHeaderSize, length);
+    if (bytes.size() != kHeaderSize + static_cast<qsizetype>(length)
         || TCrc32::Of(payload) != HeaderField(bytes, 16))
         return fault(TNotebookFault::Damaged);
     if (payload.size() < 8)
@@ -185,7 +185,7 @@ TDecodedNotebook TNotebookFormat::Decode(QByteArrayView bytes)
     TReader in(payload, 0);
     const uint32_t count = in.U32();
     const uint32_t current = in.U32();
-    if (count < 1 || count > TNotebook::MaxPages || current >= count || payload.size() != PayloadSize(count))
+    if (count < 1 || count > TNotebook::kMaxPages || current >= count || payload.size() != PayloadSize(count))
         return fault(TNotebookFault::Damaged);
     result.Content.CurrentPage = static_cast<int>(current);
     result.Content.Pages.resize(count);
@@ -196,11 +196,11 @@ TDecodedNotebook TNotebookFormat::Decode(QByteArrayView bytes)
 
 std::optional<TNotebookPreview> TNotebookFormat::Preview(QByteArrayView head)
 {
-    if (head.size() < PreviewSize || !HasMagic(head) || HeaderField(head, 8) != Version)
+    if (head.size() < kPreviewSize || !HasMagic(head) || HeaderField(head, 8) != kVersion)
         return std::nullopt;
-    TReader in(head, HeaderSize);
+    TReader in(head, kHeaderSize);
     const uint32_t count = in.U32();
-    if (count < 1 || count > TNotebook::MaxPages)
+    if (count < 1 || count > TNotebook::kMaxPages)
         return std::nullopt;
     in.Skip(4);
     TNotebookPreview preview;

@@ -36,19 +36,19 @@ struct TNotebookPreview {
 // Pure functions of their arguments: any thread.
 class TNotebookFormat {
 public:
-    static constexpr char Magic[9] = "OZE3DZSZ";
-    static constexpr uint32_t Version = 1;
-    static constexpr int HeaderSize = 20;
-    static constexpr int StateSize = 48;
-    static constexpr int PageSize = StateSize + TSheet::PixelCount;
-    static constexpr int MaxFileSize = HeaderSize + 8 + 8 * PageSize;
+    static constexpr char kMagic[9] = "OZE3DZSZ";
+    static constexpr uint32_t kVersion = 1;
+    static constexpr int kHeaderSize = 20;
+    static constexpr int kStateSize = 48;
+    static constexpr int kPageSize = kStateSize + TSheet::kPixelCount;
+    static constexpr int kMaxFileSize = kHeaderSize + 8 + 8 * kPageSize;
     // Enough of the file's head for Preview.
-    static constexpr int PreviewSize = HeaderSize + 8 + PageSize;
+    static constexpr int kPreviewSize = kHeaderSize + 8 + kPageSize;
 
     // Content must be Valid().
     static QByteArray Encode(const TNotebookContent& content);
     static TDecodedNotebook Decode(QByteArrayView bytes);
-    // From the first PreviewSize bytes of a file (or all of a shorter one); the checksum is not
+    // From the first kPreviewSize bytes of a file (or all of a shorter one); the checksum is not
     // looked at, so a damaged notebook may show here and still be refused on opening.
     static std::optional<TNotebookPreview> Preview(QByteArrayView head);
 };

@@ -9,7 +9,7 @@ namespace {
 // Scaled down, with a grey edge so that a white page shows on the white list.
 QImage Framed(const QImage& page)
 {
-    const int size = TNotebookListing::PictureSize;
+    const int size = TNotebookListing::kPictureSize;
     QImage picture = page.convertToFormat(QImage::Format_RGB32)
                          .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter painter(&picture);
@@ -34,10 +34,10 @@ std::vector<TListedNotebook> TNotebookListing::Items(
     std::vector<TListedNotebook> items;
     for (const TNotebookEntry& entry : entries) {
         TListedNotebook item{entry.Name, entry.Name + "\n", {}};
-        if (entry.PageCount > 0 && entry.FirstPage.size() == TSheet::PixelCount) {
+        if (entry.PageCount > 0 && entry.FirstPage.size() == TSheet::kPixelCount) {
             item.Text += PagesText(entry.PageCount);
             item.Picture = Framed(TSheetImage::Picture(
-                TSheet::ConstPixels(entry.FirstPage.data(), TSheet::PixelCount), palette));
+                TSheet::ConstPixels(entry.FirstPage.data(), TSheet::kPixelCount), palette));
         } else {
             item.Text += QString::fromUtf8("nie można odczytać");
         }

@@ -13,14 +13,14 @@
 struct TListedNotebook {
     QString Name;
     QString Text;  // the name, and below it how many pages it has
-    QImage Picture;  // the first page, PictureSize square; null when the file could not be read
+    QImage Picture;  // the first page, kPictureSize square; null when the file could not be read
 };
 
 // What the open dialog shows of the saved notebooks, in the store's order (newest first).
 // Main thread only.
 class TNotebookListing {
 public:
-    static constexpr int PictureSize = 64;
+    static constexpr int kPictureSize = 64;
 
     // "1 strona", "3 strony", "5 stron".
     static QString PagesText(int count);

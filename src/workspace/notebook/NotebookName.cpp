@@ -19,7 +19,7 @@ QString TNotebookName::Normalized(const QString& typed)
 bool TNotebookName::Valid(const QString& typed)
 {
     const QString name = Normalized(typed);
-    if (name.isEmpty() || name.size() > MaxLength)
+    if (name.isEmpty() || name.size() > kMaxLength)
         return false;
     for (const QChar c : name)
         if (!Allowed(c))

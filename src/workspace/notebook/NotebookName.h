@@ -8,8 +8,8 @@
 // lower-cased name (Unicode's case mapping, which for these letters is the Polish one).
 class TNotebookName {
 public:
-    static constexpr int MaxLength = 7;
-    static constexpr const char* RuleText
+    static constexpr int kMaxLength = 7;
+    static constexpr const char* kRuleText
         = "Nazwa zeszytu musi mieć od 1 do 7 znaków i może składać się tylko z liter i cyfr.";
 
     // The name as typed, composed so that a letter typed as base and accent counts as one.

@@ -20,7 +20,7 @@ TNotebookEntry ReadEntry(const QFileInfo& info)
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly))
         return entry;
-    if (auto preview = TNotebookFormat::Preview(file.read(TNotebookFormat::PreviewSize))) {
+    if (auto preview = TNotebookFormat::Preview(file.read(TNotebookFormat::kPreviewSize))) {
         entry.PageCount = preview->PageCount;
         entry.FirstPage = std::move(preview->FirstPage.Pixels);
     }
@@ -36,13 +36,13 @@ QString TNotebookStore::DefaultDataFolder()
 
 QString TNotebookStore::Folder() const
 {
-    return FDataFolder + "/" + FolderName;
+    return FDataFolder + "/" + kFolderName;
 }
 
 QString TNotebookStore::PathOf(const QString& name) const
 {
     const QString key = TNotebookName::Key(name);
-    return key.isEmpty() ? QString() : Folder() + "/" + key + Extension;
+    return key.isEmpty() ? QString() : Folder() + "/" + key + kExtension;
 }
 
 bool TNotebookStore::Exists(const QString& name) const
@@ -55,7 +55,7 @@ QString TNotebookStore::Save(const QString& name, const TNotebookContent& conten
 {
     const QString path = PathOf(name);
     if (path.isEmpty())
-        return QString::fromUtf8(TNotebookName::RuleText);
+        return QString::fromUtf8(TNotebookName::kRuleText);
     return TNotebookFile::Write(path, content, TNotebookName::Normalized(name));
 }
 
@@ -63,7 +63,7 @@ TNotebookRead TNotebookStore::Load(const QString& name) const
 {
     const QString path = PathOf(name);
     if (path.isEmpty())
-        return {std::nullopt, QString::fromUtf8(TNotebookName::RuleText)};
+        return {std::nullopt, QString::fromUtf8(TNotebookName::kRuleText)};
     return TNotebookFile::Read(path, TNotebookName::Normalized(name));
 }
 
@@ -71,7 +71,7 @@ std::vector<TNotebookEntry> TNotebookStore::List() const
 {
     std::vector<TNotebookEntry> entries;
     const QDir folder(Folder());
-    const QString pattern = QString("*") + Extension;
+    const QString pattern = QString("*") + kExtension;
     for (const QFileInfo& info : folder.entryInfoList({pattern}, QDir::Files | QDir::Readable)) {
         const QString name = info.completeBaseName();
         if (TNotebookName::Key(name) == name)
@@ -85,7 +85,7 @@ std::vector<TNotebookEntry> TNotebookStore::List() const
 
 QString TNotebookStore::RecoveryPath() const
 {
-    return FDataFolder + "/" + RecoveryFileName;
+    return FDataFolder + "/" + kRecoveryFileName;
 }
 
 bool TNotebookStore::HasRecovery() const
@@ -95,12 +95,12 @@ bool TNotebookStore::HasRecovery() const
 
 QString TNotebookStore::WriteRecovery(const TNotebookContent& content) const
 {
-    return TNotebookFile::Write(RecoveryPath(), content, QString::fromUtf8(RecoveryName));
+    return TNotebookFile::Write(RecoveryPath(), content, QString::fromUtf8(kRecoveryName));
 }
 
 TNotebookRead TNotebookStore::LoadRecovery() const
 {
-    return TNotebookFile::Read(RecoveryPath(), QString::fromUtf8(RecoveryName));
+    return TNotebookFile::Read(RecoveryPath(), QString::fromUtf8(kRecoveryName));
 }
 
 void TNotebookStore::RemoveRecovery() const

@@ -22,10 +22,10 @@ struct TNotebookEntry {
 // Holds only its folder: any thread, as TNotebookFile.
 class TNotebookStore {
 public:
-    static constexpr const char* FolderName = "KARTKI";
-    static constexpr const char* Extension = ".zsz";
-    static constexpr const char* RecoveryFileName = "odzysk.zsz";
-    static constexpr const char* RecoveryName = "(kopia z poprzedniej pracy)";
+    static constexpr const char* kFolderName = "KARTKI";
+    static constexpr const char* kExtension = ".zsz";
+    static constexpr const char* kRecoveryFileName = "odzysk.zsz";
+    static constexpr const char* kRecoveryName = "(kopia z poprzedniej pracy)";
 
     static QString DefaultDataFolder();
     explicit TNotebookStore(QString dataFolder = DefaultDataFolder())

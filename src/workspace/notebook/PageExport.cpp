@@ -23,11 +23,11 @@ std::vector<TPagePicture> TPageExport::Pictures(
 {
     std::vector<TPagePicture> pictures;
     for (size_t i = 0; i < content.Pages.size(); ++i) {
-        if (page != AllPages && page != static_cast<int>(i))
+        if (page != kAllPages && page != static_cast<int>(i))
             continue;
         const std::vector<uint8_t>& pixels = content.Pages[i].Pixels;
         pictures.push_back({static_cast<int>(i) + 1,
-            TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::PixelCount), palette)});
+            TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::kPixelCount), palette)});
     }
     return pictures;
 }
@@ -47,7 +47,7 @@ QString TPageExport::Export(
         const QString name = QString("%1_strona%2").arg(base).arg(page.Number);
         const std::pair<QString, QImage> files[] = {
             {dir.filePath(name + ".png"), page.Picture},
-            {dir.filePath(name + "_duza.png"), TSheetImage::Enlarged(page.Picture, LargeScale)},
+            {dir.filePath(name + "_duza.png"), TSheetImage::Enlarged(page.Picture, kLargeScale)},
         };
         for (const auto& [path, image] : files)
             if (!WritePng(path, image))

@@ -16,18 +16,18 @@ struct TPagePicture {
 };
 
 // Writes pages as PNG files into a folder the child chose: "<base>_strona<N>.png" at 256 x 256
-// and "<base>_strona<N>_duza.png" LargeScale times larger, pixel for pixel, for printing
+// and "<base>_strona<N>_duza.png" kLargeScale times larger, pixel for pixel, for printing
 // elsewhere. <base> is the notebook's name, or "zeszyt" while it has none, so no file name can
 // leave the folder. Files of the same names are replaced. Main thread only.
 class TPageExport {
 public:
-    static constexpr int LargeScale = 4;
+    static constexpr int kLargeScale = 4;
 
-    static constexpr int AllPages = -1;
+    static constexpr int kAllPages = -1;
 
     // The pictures of every page, or of the one at index `page`, in the given palette.
     static std::vector<TPagePicture> Pictures(
-        const TNotebookContent& content, std::span<const QRgb> palette = {}, int page = AllPages);
+        const TNotebookContent& content, std::span<const QRgb> palette = {}, int page = kAllPages);
     static QString FileBase(const QString& notebookName);
     // Empty on success, else the Polish message naming the file that could not be written.
     static QString Export(

@@ -11,7 +11,7 @@ int64_t TRecoveryTimer::SteadyMs()
 bool TRecoveryTimer::Due(bool modified)
 {
     const int64_t now = FClock();
-    if (!modified || now - FLast < IntervalMs)
+    if (!modified || now - FLast < kIntervalMs)
         return false;
     FLast = now;
     return true;

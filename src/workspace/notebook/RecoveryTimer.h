@@ -10,7 +10,7 @@
 class TRecoveryTimer {
 public:
     using Clock = std::function<int64_t()>;  // milliseconds, never going back
-    static constexpr int64_t IntervalMs = 60'000;
+    static constexpr int64_t kIntervalMs = 60'000;
 
     static int64_t SteadyMs();
     explicit TRecoveryTimer(Clock clock = SteadyMs)

@@ -20,7 +20,7 @@ bool TUndoHistory::TStep::Equals(const TurtleState& state, TSheet::ConstPixels p
 
 std::deque<TUndoHistory::TStep>* TUndoHistory::Steps(int page)
 {
-    return page >= 0 && page < MaxPages ? &FSteps[static_cast<size_t>(page)] : nullptr;
+    return page >= 0 && page < kMaxPages ? &FSteps[static_cast<size_t>(page)] : nullptr;
 }
 
 void TUndoHistory::Clear()
@@ -35,7 +35,7 @@ void TUndoHistory::Remember(int page, const TurtleState& state, TSheet::ConstPix
     if (!steps || (!steps->empty() && steps->back().Equals(state, pixels)))
         return;
     TStep step;
-    if (static_cast<int>(steps->size()) >= MaxSteps) {
+    if (static_cast<int>(steps->size()) >= kMaxSteps) {
         step = std::move(steps->front());  // its buffer is reused
         steps->pop_front();
     }
@@ -46,7 +46,7 @@ void TUndoHistory::Remember(int page, const TurtleState& state, TSheet::ConstPix
 
 bool TUndoHistory::CanUndo(int page) const
 {
-    return page >= 0 && page < MaxPages && !FSteps[static_cast<size_t>(page)].empty();
+    return page >= 0 && page < kMaxPages && !FSteps[static_cast<size_t>(page)].empty();
 }
 
 bool TUndoHistory::Undo(int page, TurtleState& state, TSheet::Pixels pixels)

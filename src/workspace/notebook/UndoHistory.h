@@ -9,14 +9,14 @@
 #include <vector>
 
 // The undo steps of the notebook's pages: before each command that may change the shown page
-// the window hands over the page as it is; Undo puts the last such copy back. Up to MaxSteps
+// the window hands over the page as it is; Undo puts the last such copy back. Up to kMaxSteps
 // per page, the oldest dropped first; memory only. Pages are counted by their place, so the
 // window clears the history whenever pages are added, deleted or a notebook is opened.
 // Main thread only.
 class TUndoHistory {
 public:
-    static constexpr int MaxSteps = 20;
-    static constexpr int MaxPages = 8;
+    static constexpr int kMaxSteps = 20;
+    static constexpr int kMaxPages = 8;
 
     void Clear();
     // A copy equal to the last one kept is not kept twice.
@@ -34,5 +34,5 @@ private:
     };
     std::deque<TStep>* Steps(int page);
 
-    std::array<std::deque<TStep>, MaxPages> FSteps;
+    std::array<std::deque<TStep>, kMaxPages> FSteps;
 };

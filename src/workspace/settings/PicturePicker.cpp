@@ -5,8 +5,8 @@
 TPicturePicker::TPicturePicker(std::vector<TPicture> pictures)
     : FPictures(std::move(pictures))
 {
-    const auto turtle
-        = std::find_if(FPictures.begin(), FPictures.end(), [](const TPicture& p) { return p.Tag == Turtle; });
+    const auto turtle = std::find_if(
+        FPictures.begin(), FPictures.end(), [](const TPicture& p) { return p.Tag == kTurtle; });
     if (turtle != FPictures.end())
         FFrame = turtle->TopLeft;
 }

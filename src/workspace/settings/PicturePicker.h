@@ -8,9 +8,9 @@
 // one. Pictures are told apart by their tag: 1 the standing reptile, 2 the snail, 3 the turtle.
 class TPicturePicker {
 public:
-    static constexpr int Reptile = 1;
-    static constexpr int Snail = 2;
-    static constexpr int Turtle = 3;
+    static constexpr int kReptile = 1;
+    static constexpr int kSnail = 2;
+    static constexpr int kTurtle = 3;
 
     struct TPicture {
         int Tag;
@@ -28,7 +28,7 @@ public:
     // dialog does this when it becomes active); with none, the frame stays where it was.
     void PickShape();
 
-    int Shape = Turtle;
+    int Shape = kTurtle;
     QPoint Frame() const { return FFrame; }
     const std::vector<TPicture>& Pictures() const { return FPictures; }
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 180.0 * (1.0 / std::numbers::pi);
-constexpr double RadiansPerDegree = 0.017453292519943295;
+constexpr double kDegreesPerRadian = 180.0 * (1.0 / std::numbers::pi);
+constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 std::optional<int> ColorIndexOf(const QString& text)
 {
@@ -49,14 +49,14 @@ std::vector<TIndicatorUpdate> TSettingsExchange::ApplyPen(
 TPosFields TSettingsExchange::PosFields(const TurtleState& turtle)
 {
     return {TDialogNumbers::Truncated(turtle.X), TDialogNumbers::Truncated(turtle.Y),
-        TDialogNumbers::Truncated(turtle.Heading * DegreesPerRadian)};
+        TDialogNumbers::Truncated(turtle.Heading * kDegreesPerRadian)};
 }
 
 TPosChoice TSettingsExchange::ReadPos(const TPosFields& fields, const QLocale& locale)
 {
     TPosChoice choice{TDialogNumbers::Number(fields.X, locale), TDialogNumbers::Number(fields.Y, locale), {}};
     if (const auto degrees = TDialogNumbers::Number(fields.Direction, locale))
-        choice.Heading = *degrees * RadiansPerDegree;
+        choice.Heading = *degrees * kRadiansPerDegree;
     return choice;
 }
 

@@ -20,9 +20,9 @@ struct TPlacement {
 
 TPlacement Place(int length)
 {
-    if (length > TSheet::Size)
-        return {(length - TSheet::Size) / 2, 0, TSheet::Size};
-    return {0, (TSheet::Size - length) / 2, length};
+    if (length > TSheet::kSize)
+        return {(length - TSheet::kSize) / 2, 0, TSheet::kSize};
+    return {0, (TSheet::kSize - length) / 2, length};
 }
 
 int Distance(QRgb a, QRgb b)
@@ -72,15 +72,15 @@ std::optional<QString> TBackgroundPicture::LoadBackgroundPicture(
         return QString::fromUtf8("Nie można odczytać obrazka z pliku „%1”. Wybierz inny plik z obrazkiem.")
             .arg(QFileInfo(fileName).fileName());
 
-    if (palette.size() < TSheetPalette::ColorCount)
-        palette = TSheetPalette::Colors;
+    if (palette.size() < TSheetPalette::kColorCount)
+        palette = TSheetPalette::kColors;
     TNearestEntry nearest(palette);
     const TPlacement across = Place(picture.width());
     const TPlacement down = Place(picture.height());
     const TSheet::Pixels pixels = sheet.AllPixels();
     for (int y = 0; y < down.length; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(down.source + y));
-        uint8_t* row = &pixels[static_cast<size_t>(down.target + y) * TSheet::Size];
+        uint8_t* row = &pixels[static_cast<size_t>(down.target + y) * TSheet::kSize];
         for (int x = 0; x < across.length; ++x)
             row[across.target + x] = nearest(line[across.source + x]);
     }

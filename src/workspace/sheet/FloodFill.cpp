@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr int Size = TSheet::Size;
+constexpr int kSize = TSheet::kSize;
 
 size_t At(int x, int y)
 {
-    return static_cast<size_t>(y) * Size + static_cast<size_t>(x);
+    return static_cast<size_t>(y) * kSize + static_cast<size_t>(x);
 }
 
 }  // namespace
@@ -33,13 +33,13 @@ void TFloodFill::Fill(TSheet::Pixels pixels, QPoint start, uint8_t entry)
         while (left > 0 && pixels[At(left - 1, seed.y())] == target)
             --left;
         int right = seed.x();
-        while (right < Size - 1 && pixels[At(right + 1, seed.y())] == target)
+        while (right < kSize - 1 && pixels[At(right + 1, seed.y())] == target)
             ++right;
         for (int x = left; x <= right; ++x)
             pixels[At(x, seed.y())] = entry;
 
         for (const int y : {seed.y() - 1, seed.y() + 1}) {
-            if (y < 0 || y >= Size)
+            if (y < 0 || y >= kSize)
                 continue;
             // One seed per run of the target colour in the neighbouring row.
             bool inRun = false;

@@ -8,8 +8,8 @@ namespace {
 
 void Plot(TSheet::Pixels pixels, int64_t x, int64_t y, uint8_t entry)
 {
-    if (x >= 0 && x < TSheet::Size && y >= 0 && y < TSheet::Size)
-        pixels[static_cast<size_t>(y * TSheet::Size + x)] = entry;
+    if (x >= 0 && x < TSheet::kSize && y >= 0 && y < TSheet::kSize)
+        pixels[static_cast<size_t>(y * TSheet::kSize + x)] = entry;
 }
 
 }  // namespace
@@ -40,9 +40,9 @@ void TLineRaster::Thin(TSheet::Pixels pixels, QPoint from, QPoint to, uint8_t en
     const int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
 
-    // Steps whose major coordinate lies in 0..Size-1; the end point (k = major) is left out.
-    int64_t first = majorSign > 0 ? -majorStart : majorStart - (TSheet::Size - 1);
-    int64_t last = majorSign > 0 ? TSheet::Size - 1 - majorStart : majorStart;
+    // Steps whose major coordinate lies in 0..kSize-1; the end point (k = major) is left out.
+    int64_t first = majorSign > 0 ? -majorStart : majorStart - (TSheet::kSize - 1);
+    int64_t last = majorSign > 0 ? TSheet::kSize - 1 - majorStart : majorStart;
     first = std::max<int64_t>(first, 0);
     last = std::min<int64_t>(last, major - 1);
     for (int64_t k = first; k <= last; ++k) {
@@ -69,7 +69,7 @@ void TLineRaster::Wide(TSheet::Pixels pixels, QPoint from, QPoint to, int width,
     const auto span = [radius](double a, double b) {
         const int low = static_cast<int>(std::floor(std::min(a, b) - radius));
         const int high = static_cast<int>(std::ceil(std::max(a, b) + radius));
-        return std::pair{std::max(low, 0), std::min(high, TSheet::Size - 1)};
+        return std::pair{std::max(low, 0), std::min(high, TSheet::kSize - 1)};
     };
     const auto [left, right] = span(ax, bx);
     const auto [top, bottom] = span(ay, by);
@@ -80,7 +80,7 @@ void TLineRaster::Wide(TSheet::Pixels pixels, QPoint from, QPoint to, int width,
                 = lengthSquared > 0 ? std::clamp((px * abx + py * aby) / lengthSquared, 0.0, 1.0) : 0.0;
             const double ex = px - t * abx, ey = py - t * aby;
             if (ex * ex + ey * ey < radius * radius)
-                pixels[static_cast<size_t>(j) * TSheet::Size + static_cast<size_t>(i)] = entry;
+                pixels[static_cast<size_t>(j) * TSheet::kSize + static_cast<size_t>(i)] = entry;
         }
     }
 }

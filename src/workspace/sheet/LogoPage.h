@@ -10,7 +10,7 @@
 class TLogoPage {
 public:
     TLogoPage()
-        : FPixels(TSheet::PixelCount)
+        : FPixels(TSheet::kPixelCount)
     {
     }
 
@@ -18,7 +18,7 @@ public:
     void Restore(TurtleState& state, TSheet::Pixels pixels) const;
 
     const TurtleState& State() const { return FState; }
-    TSheet::ConstPixels Pixels() const { return TSheet::ConstPixels(FPixels.data(), TSheet::PixelCount); }
+    TSheet::ConstPixels Pixels() const { return TSheet::ConstPixels(FPixels.data(), TSheet::kPixelCount); }
 
     // Set when the page moved to another place in the notebook or was drawn on while shown.
     // Kept for the record; nothing decides on it.

@@ -27,8 +27,8 @@ TPageAction TNotebook::AddPage(bool shift, const std::function<void(TurtleState&
 {
     if (FPageCount == 0)
         return {};
-    if (FPageCount >= MaxPages)
-        return Refused(TooManyPagesText);
+    if (FPageCount >= kMaxPages)
+        return Refused(kTooManyPagesText);
     Slot(FCurrentPage)->Store(FTurtle, FSheet.AllPixels());
 
     const int insertion = shift ? FCurrentPage : FCurrentPage + 1;
@@ -51,7 +51,7 @@ TPageAction TNotebook::DeletePage()
     if (FPageCount == 0)
         return {};
     if (FPageCount <= 1)
-        return Refused(LastPageDeleteText);
+        return Refused(kLastPageDeleteText);
     Slot(FCurrentPage).reset();
     --FPageCount;
     for (int j = FCurrentPage + 1; j <= FPageCount; ++j) {
@@ -69,7 +69,7 @@ TPageAction TNotebook::PreviousPage()
     if (FPageCount == 0)
         return {};
     if (FCurrentPage < 1)
-        return Refused(FirstPageText);
+        return Refused(kFirstPageText);
     return ShowPage(FCurrentPage - 1);
 }
 
@@ -78,7 +78,7 @@ TPageAction TNotebook::NextPage()
     if (FPageCount == 0)
         return {};
     if (FCurrentPage >= FPageCount - 1)
-        return Refused(LastPageText);
+        return Refused(kLastPageText);
     return ShowPage(FCurrentPage + 1);
 }
 
@@ -115,7 +115,7 @@ TPageAction TNotebook::ReplaceNotebook(const TNotebookContent& content)
     for (int i = 0; i < FPageCount; ++i) {
         const TPageContent& page = content.Pages[static_cast<size_t>(i)];
         Slot(i) = std::make_unique<TLogoPage>();
-        Slot(i)->Store(page.State, TSheet::ConstPixels(page.Pixels.data(), TSheet::PixelCount));
+        Slot(i)->Store(page.State, TSheet::ConstPixels(page.Pixels.data(), TSheet::kPixelCount));
     }
     FCurrentPage = content.CurrentPage;
     Slot(FCurrentPage)->Restore(FTurtle, FSheet.AllPixels());

@@ -16,13 +16,13 @@
 // drops its drawing, because that is what the child asked for.
 class TNotebook {
 public:
-    static constexpr int MaxPages = 8;
-    static constexpr const char* MessageTitle = "OZE 3D";
-    static constexpr const char* TooManyPagesText = "Zeszyt może posiadać maksymalnie 8 stron.";
-    static constexpr const char* LastPageDeleteText
+    static constexpr int kMaxPages = 8;
+    static constexpr const char* kMessageTitle = "OZE 3D";
+    static constexpr const char* kTooManyPagesText = "Zeszyt może posiadać maksymalnie 8 stron.";
+    static constexpr const char* kLastPageDeleteText
         = "To jest ostatnia strona. Nie można usunąć wszystkich stron.";
-    static constexpr const char* FirstPageText = "To jest pierwsza strona w zeszycie.";
-    static constexpr const char* LastPageText = "To jest ostatnia strona w zeszycie.";
+    static constexpr const char* kFirstPageText = "To jest pierwsza strona w zeszycie.";
+    static constexpr const char* kLastPageText = "To jest ostatnia strona w zeszycie.";
 
     TNotebook(TurtleState& turtle, TSheet& sheet)
         : FTurtle(turtle)
@@ -68,7 +68,7 @@ private:
 
     TurtleState& FTurtle;
     TSheet& FSheet;
-    std::array<std::unique_ptr<TLogoPage>, MaxPages> FPages;
+    std::array<std::unique_ptr<TLogoPage>, kMaxPages> FPages;
     int FCurrentPage = 0;
     int FPageCount = 0;
 };

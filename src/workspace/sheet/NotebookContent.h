@@ -9,7 +9,7 @@
 // One page as a plain value: its turtle and its 256 x 256 palette entries, top row first.
 struct TPageContent {
     TurtleState State;
-    std::vector<uint8_t> Pixels = std::vector<uint8_t>(TSheet::PixelCount);
+    std::vector<uint8_t> Pixels = std::vector<uint8_t>(TSheet::kPixelCount);
 };
 
 // A whole notebook as a plain value, the shown page included: what is saved, and what a

@@ -19,7 +19,7 @@ std::optional<TIndicatorUpdate> TPenSettings::SetPenColor(int index)
 
 std::optional<TIndicatorUpdate> TPenSettings::SetPenWidth(int width)
 {
-    if (width < 1 || width > TSheet::MaxPenWidth)
+    if (width < 1 || width > TSheet::kMaxPenWidth)
         return std::nullopt;
     FTurtle.PenWidth = width;
     FSheet.SetPenWidth(width);

@@ -12,22 +12,22 @@ namespace {
 
 // Beyond this a point is far off the sheet either way; the bound keeps every product of the
 // line arithmetic inside 64 bits and every coordinate inside int.
-constexpr double FarOff = 1 << 20;
+constexpr double kFarOff = 1 << 20;
 
 int Truncated(double v)
 {
     if (std::isnan(v))
-        return static_cast<int>(-FarOff);
-    return static_cast<int>(std::clamp(v, -FarOff, FarOff));
+        return static_cast<int>(-kFarOff);
+    return static_cast<int>(std::clamp(v, -kFarOff, kFarOff));
 }
 
 }  // namespace
 
 TSheet::TSheet()
-    : FPixels(PixelCount, InitialEntry)
-    , FSegment(PixelCount, 0)
-    , FInverted(PixelCount, 0)
-    , FInverse(TSheetPalette::InverseEntries(TSheetPalette::Colors))
+    : FPixels(kPixelCount, kInitialEntry)
+    , FSegment(kPixelCount, 0)
+    , FInverted(kPixelCount, 0)
+    , FInverse(TSheetPalette::InverseEntries(TSheetPalette::kColors))
 {
 }
 
@@ -49,7 +49,7 @@ QPoint TSheet::SheetPoint(double x, double y)
 
 void TSheet::SetPenWidth(int width)
 {
-    if (width >= 1 && width <= MaxPenWidth)
+    if (width >= 1 && width <= kMaxPenWidth)
         FPenWidth = width;
 }
 
@@ -74,7 +74,7 @@ void TSheet::InvertLine(QPoint from, QPoint to)
     // The segment is rasterised like any line, into a mask; consecutive segments share their
     // end pixels and a wide pen's strokes overlap, so the stroke remembers what it turned.
     std::fill(FSegment.begin(), FSegment.end(), 0);
-    TLineRaster::Draw(Pixels(FSegment.data(), PixelCount), from, to, FPenWidth, 1);
+    TLineRaster::Draw(Pixels(FSegment.data(), kPixelCount), from, to, FPenWidth, 1);
     for (size_t i = 0; i < FPixels.size(); ++i) {
         if (FSegment[i] && !FInverted[i]) {
             FPixels[i] = FInverse[FPixels[i]];
@@ -97,9 +97,9 @@ bool TSheet::UploadSheet(uint8_t* rows, int bytesPerLine) const
 {
     if (!Holds(rows, bytesPerLine))
         return false;
-    for (int y = 0; y < Size; ++y)
+    for (int y = 0; y < kSize; ++y)
         std::memcpy(
-            rows + static_cast<size_t>(y) * static_cast<size_t>(bytesPerLine), &FPixels[Offset(0, y)], Size);
+            rows + static_cast<size_t>(y) * static_cast<size_t>(bytesPerLine), &FPixels[Offset(0, y)], kSize);
     return true;
 }
 
@@ -107,9 +107,9 @@ bool TSheet::DownloadSheet(const uint8_t* rows, int bytesPerLine)
 {
     if (!Holds(rows, bytesPerLine))
         return false;
-    for (int y = 0; y < Size; ++y)
+    for (int y = 0; y < kSize; ++y)
         std::memcpy(
-            &FPixels[Offset(0, y)], rows + static_cast<size_t>(y) * static_cast<size_t>(bytesPerLine), Size);
+            &FPixels[Offset(0, y)], rows + static_cast<size_t>(y) * static_cast<size_t>(bytesPerLine), kSize);
     return true;
 }
 
@@ -118,7 +118,7 @@ bool TSheet::FillSheet(uint8_t* rows, int bytesPerLine, int colorIndex)
     if (!Holds(rows, bytesPerLine) || !TSheetPalette::ValidColor(colorIndex))
         return false;
     const uint8_t entry = TSheetPalette::EntryOfIndex(colorIndex);
-    for (int y = 0; y < Size; ++y)
-        std::memset(rows + static_cast<size_t>(y) * static_cast<size_t>(bytesPerLine), entry, Size);
+    for (int y = 0; y < kSize; ++y)
+        std::memset(rows + static_cast<size_t>(y) * static_cast<size_t>(bytesPerLine), entry, kSize);
     return true;
 }

@@ -20,12 +20,12 @@ enum TPenMode : int32_t {
 // a mode) and the background entry that clearing paints. The floor texture shows a copy of it.
 class TSheet {
 public:
-    static constexpr int Size = 256;
-    static constexpr int PixelCount = Size * Size;
-    static constexpr uint8_t InitialEntry = 15;  // white
-    static constexpr int MaxPenWidth = 8;
-    using Pixels = std::span<uint8_t, PixelCount>;
-    using ConstPixels = std::span<const uint8_t, PixelCount>;
+    static constexpr int kSize = 256;
+    static constexpr int kPixelCount = kSize * kSize;
+    static constexpr uint8_t kInitialEntry = 15;  // white
+    static constexpr int kMaxPenWidth = 8;
+    using Pixels = std::span<uint8_t, kPixelCount>;
+    using ConstPixels = std::span<const uint8_t, kPixelCount>;
 
     TSheet();
 
@@ -33,15 +33,15 @@ public:
     // toward zero. Far-off positions are pulled in to a distance that keeps line arithmetic
     // exact; they stay off the sheet.
     static QPoint SheetPoint(double x, double y);
-    static bool OnSheet(QPoint p) { return p.x() >= 0 && p.x() < Size && p.y() >= 0 && p.y() < Size; }
+    static bool OnSheet(QPoint p) { return p.x() >= 0 && p.x() < kSize && p.y() >= 0 && p.y() < kSize; }
 
     uint8_t Pixel(int x, int y) const { return FPixels[Offset(x, y)]; }
-    Pixels AllPixels() { return Pixels(FPixels.data(), PixelCount); }
-    ConstPixels AllPixels() const { return ConstPixels(FPixels.data(), PixelCount); }
+    Pixels AllPixels() { return Pixels(FPixels.data(), kPixelCount); }
+    ConstPixels AllPixels() const { return ConstPixels(FPixels.data(), kPixelCount); }
 
     void SetPenColor(uint8_t entry) { FPenColor = entry; }
     uint8_t PenColor() const { return FPenColor; }
-    // Widths outside 1 to MaxPenWidth are ignored.
+    // Widths outside 1 to kMaxPenWidth are ignored.
     void SetPenWidth(int width);
     int PenWidth() const { return FPenWidth; }
     void SetBackground(uint8_t entry) { FBackground = entry; }
@@ -76,8 +76,8 @@ public:
     static bool FillSheet(uint8_t* rows, int bytesPerLine, int colorIndex);
 
 private:
-    static size_t Offset(int x, int y) { return static_cast<size_t>(y) * Size + static_cast<size_t>(x); }
-    static bool Holds(const uint8_t* rows, int bytesPerLine) { return rows && bytesPerLine >= Size; }
+    static size_t Offset(int x, int y) { return static_cast<size_t>(y) * kSize + static_cast<size_t>(x); }
+    static bool Holds(const uint8_t* rows, int bytesPerLine) { return rows && bytesPerLine >= kSize; }
 
     void InvertLine(QPoint from, QPoint to);
 
@@ -88,6 +88,6 @@ private:
     TPenMode FPenMode = pmDraw;
     uint8_t FPenColor = 0;
     int FPenWidth = 1;
-    uint8_t FBackground = InitialEntry;
+    uint8_t FBackground = kInitialEntry;
     QPoint FDrawingPoint;
 };

@@ -62,11 +62,11 @@ std::array<uint8_t, 256> TSheetPalette::InverseEntries(std::span<const QRgb> pal
     };
     std::array<uint8_t, 256> inverse{};
     for (size_t entry = 0; entry < inverse.size(); ++entry) {
-        const QRgb color = entry < palette.size() ? palette[entry] : Colors[0];
+        const QRgb color = entry < palette.size() ? palette[entry] : kColors[0];
         const QRgb wanted = qRgb(255 - qRed(color), 255 - qGreen(color), 255 - qBlue(color));
-        const auto nearest = std::min_element(Colors.begin(), Colors.end(),
+        const auto nearest = std::min_element(kColors.begin(), kColors.end(),
             [&](QRgb a, QRgb b) { return distance(a, wanted) < distance(b, wanted); });
-        inverse[entry] = static_cast<uint8_t>(nearest - Colors.begin());
+        inverse[entry] = static_cast<uint8_t>(nearest - kColors.begin());
     }
     return inverse;
 }

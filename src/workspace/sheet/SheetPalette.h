@@ -12,10 +12,10 @@
 // the floor texture's palette carry these colours; entries above 15 only serve pictures.
 class TSheetPalette {
 public:
-    static constexpr int ColorCount = 16;
+    static constexpr int kColorCount = 16;
 
     // Entries 0-15, red/green/blue.
-    static constexpr std::array<QRgb, ColorCount> Colors{
+    static constexpr std::array<QRgb, kColorCount> kColors{
         0xFF000000,
         0xFF800000,
         0xFF008000,
@@ -41,9 +41,9 @@ public:
     // The palette entry painted for a colour number or index, both 0-15.
     static uint8_t EntryOfNumber(int number);
     static uint8_t EntryOfIndex(int index);
-    static QRgb ColorOfNumber(int number) { return Colors[EntryOfNumber(number)]; }
+    static QRgb ColorOfNumber(int number) { return kColors[EntryOfNumber(number)]; }
 
-    static bool ValidColor(int value) { return value >= 0 && value < ColorCount; }
+    static bool ValidColor(int value) { return value >= 0 && value < kColorCount; }
 
     // For each palette entry, the sheet colour (entry 0-15) nearest to its colour's RGB inverse,
     // by squared distance, the lowest entry on a tie. Entries beyond the given palette are

@@ -2,29 +2,29 @@
 
 namespace {
 
-constexpr int CellWidth = 16;
-constexpr int Columns = 8;
-constexpr int ColorCellHeight = 12;
+constexpr int kCellWidth = 16;
+constexpr int kColumns = 8;
+constexpr int kColorCellHeight = 12;
 
 }  // namespace
 
 QRect TStripLayout::ColorCell(int number)
 {
-    return {CellWidth * (number % Columns) + 1, ColorCellHeight * (number / Columns) + 1, CellWidth,
-        ColorCellHeight};
+    return {kCellWidth * (number % kColumns) + 1, kColorCellHeight * (number / kColumns) + 1, kCellWidth,
+        kColorCellHeight};
 }
 
 QRect TStripLayout::WidthCell(int width)
 {
-    return {CellWidth * width - 15, 1, CellWidth, StripSize.height() - 2};
+    return {kCellWidth * width - 15, 1, kCellWidth, kStripSize.height() - 2};
 }
 
 std::optional<int> TStripLayout::ColumnAt(QPoint p)
 {
-    if (!QRect(QPoint(0, 0), StripSize).contains(p))
+    if (!QRect(QPoint(0, 0), kStripSize).contains(p))
         return std::nullopt;
-    const int column = (p.x() - 1) / CellWidth;
-    if (column >= Columns)
+    const int column = (p.x() - 1) / kCellWidth;
+    if (column >= kColumns)
         return std::nullopt;
     return column;
 }
@@ -34,7 +34,7 @@ std::optional<int> TStripLayout::ColorNumberAt(QPoint p)
     const auto column = ColumnAt(p);
     if (!column)
         return std::nullopt;
-    return *column + (p.y() > ColorCellHeight ? Columns : 0);
+    return *column + (p.y() > kColorCellHeight ? kColumns : 0);
 }
 
 std::optional<int> TStripLayout::WidthAt(QPoint p)

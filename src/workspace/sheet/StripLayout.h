@@ -12,10 +12,10 @@
 // (widths 1-8). The indicators show one cell inside a one-pixel border.
 class TStripLayout {
 public:
-    static constexpr QSize StripSize{130, 26};
-    static constexpr QSize ColorIndicatorSize{18, 14};
-    static constexpr QSize WidthIndicatorSize{18, 26};
-    static constexpr QPoint IndicatorCellOrigin{1, 1};
+    static constexpr QSize kStripSize{130, 26};
+    static constexpr QSize kColorIndicatorSize{18, 14};
+    static constexpr QSize kWidthIndicatorSize{18, 26};
+    static constexpr QPoint kIndicatorCellOrigin{1, 1};
 
     // Colour number 0-15 and width 1-8.
     static QRect ColorCell(int number);

@@ -8,31 +8,31 @@
 
 namespace {
 
-constexpr double WorldUnitsPerSheetUnit = 10.0;
+constexpr double kWorldUnitsPerSheetUnit = 10.0;
 
 // Rates per millisecond of the previous frame and per count of mouse movement.
-constexpr double TiltSpeed = 0.0015;  // radians, up and down over the turtle
-constexpr double SwingSpeed = 0.002;  // radians, around the vertical
-constexpr double PullSpeed = 0.4;  // world units
+constexpr double kTiltSpeed = 0.0015;  // radians, up and down over the turtle
+constexpr double kSwingSpeed = 0.002;  // radians, around the vertical
+constexpr double kPullSpeed = 0.4;  // world units
 
 // Turning never takes the camera lower than this above the floor.
-constexpr double MinHeight = 200.0;
+constexpr double kMinHeight = 200.0;
 
-// A pull is refused once the camera is nearer than MinDistance or further than MaxDistance; the
+// A pull is refused once the camera is nearer than kMinDistance or further than kMaxDistance; the
 // test comes before the change, so the change that crosses a limit is kept as the child made it.
 // That change is itself bounded, though: its size is mouse movement times the previous frame's
 // length, and the frame after a dialog closes can be seconds long, which would throw the camera
 // through the turtle to the far side, under the floor, or past the far end of the view.
-// PullOvershoot is about the largest change of a brisk drag in an ordinary frame, so ordinary
+// kPullOvershoot is about the largest change of a brisk drag in an ordinary frame, so ordinary
 // pulls are never cut, and no pull takes the distance below 600 or above 4200.
-constexpr double MinDistance = 800.0;
-constexpr double MaxDistance = 4000.0;
-constexpr double PullOvershoot = 200.0;
+constexpr double kMinDistance = 800.0;
+constexpr double kMaxDistance = 4000.0;
+constexpr double kPullOvershoot = 200.0;
 
 // The scene keeps the camera's up at world +y; an aim along the vertical would leave the camera
 // no way to tell its left from its right. The aim is kept at least this many radians off it,
 // which moves it by at most a few world units on the floor.
-constexpr double MinTilt = 1e-3;
+constexpr double kMinTilt = 1e-3;
 
 TMatrix4 Identity()
 {
@@ -50,7 +50,7 @@ std::array<float, 3> Aim(double dx, double dy, double dz, double heading)
     if (dx == 0.0 && dy == 0.0 && dz == 0.0)
         dy = -1.0;  // a camera on the turtle's own point looks down at it
     const double horizontal = std::sqrt(dx * dx + dz * dz);
-    const double least = MinTilt * std::fabs(dy);
+    const double least = kMinTilt * std::fabs(dy);
     if (horizontal < least) {
         if (horizontal > 0.0) {
             dx *= least / horizontal;
@@ -86,33 +86,33 @@ void TCameraNavigator::NavigateCamera(const input::MouseState& State, double t, 
     // Movement made outside the view, or with no button down, is dropped.
     if (!cursorInViewport)
         return;
-    if ((State.buttons[0] & input::pressed))
+    if ((State.buttons[0] & input::kPressed))
         Turn(State, t);
-    else if ((State.buttons[1] & input::pressed))
+    else if ((State.buttons[1] & input::kPressed))
         Pull(State, t);
 }
 
 void TCameraNavigator::Turn(const input::MouseState& State, double t)
 {
-    BuildCameraRotation(State.y * t * TiltSpeed, State.x * t * SwingSpeed);
+    BuildCameraRotation(State.y * t * kTiltSpeed, State.x * t * kSwingSpeed);
     FCameraOffset = TransformVector(FCameraRotation, FCameraOffset);
-    if (FCameraOffset[1] < MinHeight)
-        FCameraOffset[1] = MinHeight;
+    if (FCameraOffset[1] < kMinHeight)
+        FCameraOffset[1] = kMinHeight;
 }
 
 void TCameraNavigator::Pull(const input::MouseState& State, double t)
 {
-    double d = State.y * t * PullSpeed;
+    double d = State.y * t * kPullSpeed;
     const double distance = std::sqrt(FCameraOffset[0] * FCameraOffset[0]
         + FCameraOffset[1] * FCameraOffset[1] + FCameraOffset[2] * FCameraOffset[2]);
     if (!(distance > 0.0))
         return;  // no line through the turtle to move along
-    if ((distance < MinDistance && d < 0.0) || (distance > MaxDistance && d > 0.0))
+    if ((distance < kMinDistance && d < 0.0) || (distance > kMaxDistance && d > 0.0))
         return;
     if (d < 0.0)
-        d = std::max(d, MinDistance - PullOvershoot - distance);
+        d = std::max(d, kMinDistance - kPullOvershoot - distance);
     else if (d > 0.0)
-        d = std::min(d, MaxDistance + PullOvershoot - distance);
+        d = std::min(d, kMaxDistance + kPullOvershoot - distance);
     else
         return;  // no movement, or none that makes sense
     const double factor = 1.0 + d / distance;
@@ -143,8 +143,8 @@ void TCameraNavigator::BuildTurtleMatrix(const TurtleState& turtle)
     FTurtleMatrix[0][2] = s;
     FTurtleMatrix[2][0] = -s;
     FTurtleMatrix[2][2] = c;
-    FTurtleMatrix[0][3] = WorldUnitsPerSheetUnit * turtle.X;
-    FTurtleMatrix[2][3] = WorldUnitsPerSheetUnit * turtle.Y;
+    FTurtleMatrix[0][3] = kWorldUnitsPerSheetUnit * turtle.X;
+    FTurtleMatrix[2][3] = kWorldUnitsPerSheetUnit * turtle.Y;
 }
 
 TCameraView TCameraNavigator::UpdateCamera(const TurtleState& turtle)
@@ -153,8 +153,8 @@ TCameraView TCameraNavigator::UpdateCamera(const TurtleState& turtle)
     const TVector4 P = TransformVector(FTurtleMatrix, FCameraOffset);
     TCameraView view;
     view.Position = {static_cast<float>(P[0]), static_cast<float>(P[1]), static_cast<float>(P[2])};
-    view.Direction = Aim(WorldUnitsPerSheetUnit * turtle.X - P[0], -P[1],
-        WorldUnitsPerSheetUnit * turtle.Y - P[2], turtle.Heading);
+    view.Direction = Aim(kWorldUnitsPerSheetUnit * turtle.X - P[0], -P[1],
+        kWorldUnitsPerSheetUnit * turtle.Y - P[2], turtle.Heading);
     return view;
 }
 

@@ -8,15 +8,15 @@
 namespace {
 
 // Speeds per millisecond of the previous frame, so that a command takes as long at any frame rate.
-constexpr double MoveSpeed = 0.03;  // sheet units
-constexpr double TurnSpeed = 0.001;  // radians, for turns and for the angle a circle sweeps
+constexpr double kMoveSpeed = 0.03;  // sheet units
+constexpr double kTurnSpeed = 0.001;  // radians, for turns and for the angle a circle sweeps
 // A move steps only once it has gathered a whole unit: fast frames then do nothing at all instead
 // of drawing lines shorter than a pixel and uploading the sheet for each.
-constexpr double MinStep = 1.0;
-constexpr double Border = 127.0;
-constexpr double FullCircle = 2.0 * std::numbers::pi;
-constexpr double SquareCorner = std::numbers::pi / 2.0;  // a right turn
-constexpr int32_t SquareSidesAfterFirst = 3;
+constexpr double kMinStep = 1.0;
+constexpr double kBorder = 127.0;
+constexpr double kFullCircle = 2.0 * std::numbers::pi;
+constexpr double kSquareCorner = std::numbers::pi / 2.0;  // a right turn
+constexpr int32_t kSquareSidesAfterFirst = 3;
 
 double DegreesToRadians(int32_t degrees)
 {
@@ -26,12 +26,12 @@ double DegreesToRadians(int32_t degrees)
 // Brings a coordinate that has left the sheet back onto its border; true when it had to.
 bool KeepOnSheet(double& coordinate)
 {
-    if (coordinate > Border) {
-        coordinate = Border;
+    if (coordinate > kBorder) {
+        coordinate = kBorder;
         return true;
     }
-    if (coordinate < -Border) {
-        coordinate = -Border;
+    if (coordinate < -kBorder) {
+        coordinate = -kBorder;
         return true;
     }
     return false;
@@ -89,7 +89,7 @@ void TTurtleMotion::StartCircle(int32_t position)
 void TTurtleMotion::StartSquare(int32_t position)
 {
     FSide = position;
-    Start(msMove, position, SquareSidesAfterFirst);
+    Start(msMove, position, kSquareSidesAfterFirst);
 }
 
 void TTurtleMotion::Start(MotionState motion, double remaining, int32_t repeatCount)
@@ -122,8 +122,8 @@ void TTurtleMotion::StepMotion(double t)
 
 bool TTurtleMotion::StepMove(double t)
 {
-    FStep += t * MoveSpeed;
-    if (FStep < MinStep)
+    FStep += t * kMoveSpeed;
+    if (FStep < kMinStep)
         return false;
 
     FHost.MoveTo(FTurtle.X, FTurtle.Y);
@@ -148,7 +148,7 @@ bool TTurtleMotion::StepMove(double t)
         FHost.MarkPageModified();
         changed = true;
     }
-    if (std::fabs(FRemaining) > MinStep)
+    if (std::fabs(FRemaining) > kMinStep)
         return changed;
 
     // The rest, at most one unit, is walked without a trace and without the border, so the
@@ -158,7 +158,7 @@ bool TTurtleMotion::StepMove(double t)
     if (FRepeatCount < 0) {
         Finish();
     } else {
-        FRemaining = SquareCorner;
+        FRemaining = kSquareCorner;
         FMotion = msTurn;
     }
     return changed;
@@ -171,16 +171,16 @@ bool TTurtleMotion::StepCircle(double t)
 {
     const double radius = FStep;
     FHost.MoveTo(FTurtle.X + radius * std::sin(FRemaining), FTurtle.Y + radius * std::cos(FRemaining));
-    FRemaining += t * TurnSpeed;
+    FRemaining += t * kTurnSpeed;
     FHost.LineTo(FTurtle.X + radius * std::sin(FRemaining), FTurtle.Y + radius * std::cos(FRemaining));
-    if (FRemaining > FullCircle)
+    if (FRemaining > kFullCircle)
         Finish();
     return true;
 }
 
 void TTurtleMotion::StepTurn(double t)
 {
-    FStep = t * TurnSpeed;
+    FStep = t * kTurnSpeed;
     if (FRemaining < 0.0)
         FStep = -FStep;
     FTurtle.Heading += FStep;

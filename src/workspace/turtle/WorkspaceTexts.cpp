@@ -7,7 +7,7 @@ namespace {
 
 // The heading keeps six significant digits and shows one decimal; a heading with more digits
 // before the separator switches to scientific notation.
-constexpr int HeadingPrecision = 6;
+constexpr int kHeadingPrecision = 6;
 
 QString WholeNumber(double value)
 {
@@ -53,13 +53,13 @@ QString TWorkspaceTexts::HeadingText(double heading) const
         return QString::number(degrees);
 
     // The exponent after rounding to the precision tells how many digits stand before the point.
-    const QString scientific = QString::number(degrees, 'e', HeadingPrecision - 1);
+    const QString scientific = QString::number(degrees, 'e', kHeadingPrecision - 1);
     const qsizetype e = scientific.indexOf(u'e');
     const int exponent = scientific.mid(e + 1).toInt();
     QString text;
-    if (exponent >= HeadingPrecision)
+    if (exponent >= kHeadingPrecision)
         text = scientific.left(e) + "E+" + QString::number(exponent);
-    else if (exponent == HeadingPrecision - 1)
+    else if (exponent == kHeadingPrecision - 1)
         text = QString::number(degrees, 'f', 0) + ".0";  // all six digits stand before the point
     else
         text = QString::number(degrees, 'f', 1);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int PictureSize = 100;
+constexpr int kPictureSize = 100;
 
 // A picture that reports left clicks; a disabled one takes none.
 class TPictureImage : public QLabel {
@@ -31,11 +31,11 @@ private:
 
 QPixmap RedFrame()
 {
-    QPixmap frame(PictureSize, PictureSize);
+    QPixmap frame(kPictureSize, kPictureSize);
     frame.fill(Qt::transparent);
     QPainter painter(&frame);
     painter.setPen(QPen(Qt::red, 3));
-    painter.drawRect(QRectF(1.5, 1.5, PictureSize - 3, PictureSize - 3));
+    painter.drawRect(QRectF(1.5, 1.5, kPictureSize - 3, kPictureSize - 3));
     return frame;
 }
 
@@ -48,7 +48,7 @@ TCharacterPictures::TCharacterPictures(QWidget* dialog, std::vector<TPicturePick
     for (const TPicturePicker::TPicture& picture : pictures) {
         const int tag = picture.Tag;
         auto* image = new TPictureImage(dialog, [this, tag] { ImageClick(tag); });
-        image->setGeometry(QRect(picture.TopLeft, QSize(PictureSize, PictureSize)));
+        image->setGeometry(QRect(picture.TopLeft, QSize(kPictureSize, kPictureSize)));
         image->setEnabled(picture.Enabled);
         image->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         image->setAlignment(Qt::AlignCenter);
@@ -56,7 +56,7 @@ TCharacterPictures::TCharacterPictures(QWidget* dialog, std::vector<TPicturePick
         Images.push_back(image);
     }
     SelImage->setPixmap(RedFrame());
-    SelImage->resize(PictureSize, PictureSize);
+    SelImage->resize(kPictureSize, kPictureSize);
     SelImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     SelImage->raise();
     PlaceFrame();

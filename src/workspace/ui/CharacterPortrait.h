@@ -12,7 +12,7 @@
 // painter's algorithm is enough and no 3D device is needed.
 class TCharacterPortrait {
 public:
-    static constexpr int Size = 100;
+    static constexpr int kSize = 100;
 
     // A transparent picture when the bytes hold no mesh.
     static QImage Render(const void* data, size_t size, int pixels, rm::TextureCallback textures = nullptr,

@@ -117,8 +117,8 @@ bool TMainForm::StartUp()
     // Without the floor's 256 x 256 palette picture there is nothing to draw on.
     const rm::Image* floor = FFloorTexture ? &FFloorTexture->image() : nullptr;
     if (!FFloorFrame || FFloorFrame->visuals().empty() || !floor || !floor->paletted
-        || floor->width != TSheet::Size || floor->height != TSheet::Size
-        || floor->bytesPerLine < TSheet::Size) {
+        || floor->width != TSheet::kSize || floor->height != TSheet::kSize
+        || floor->bytesPerLine < TSheet::kSize) {
         FailStartUp("Can't find 00.x");
         return false;
     }
@@ -287,7 +287,7 @@ bool TMainForm::LoadAnimationEntry(const char* name)
     std::unique_ptr<uint8_t[]> data;
     int32_t size = 0;
     if (!FArchive || !FArchive->Read(name, data, size)) {
-        win::refused(rm::errBadFile);  // what the box names: the archive's bytes are no character
+        win::refused(rm::kErrBadFile);  // what the box names: the archive's bytes are no character
         TDXCore::ComponentError(erAnimationLoad);
         return false;
     }

@@ -298,7 +298,7 @@ bool TMainForm::LoadBackgroundPicture(const QString& fileName)
     // A picture that cannot be read leaves the drawing as it was and says which file it was.
     RememberPage();
     if (const auto message = TBackgroundPicture::LoadBackgroundPicture(fileName, FloorPalette(), FSheet)) {
-        win::messageBox(message->toStdString(), TNotebook::MessageTitle, win::mbOk | win::mbIconExclamation);
+        win::messageBox(message->toStdString(), TNotebook::kMessageTitle, win::mbOk | win::mbIconExclamation);
         return false;
     }
     UploadSheet();
@@ -326,7 +326,7 @@ void TMainForm::ApplyPageAction(const TPageAction& action)
 {
     if (!action.Message.isEmpty()) {
         win::messageBox(
-            action.Message.toStdString(), TNotebook::MessageTitle, win::mbOk | win::mbIconExclamation);
+            action.Message.toStdString(), TNotebook::kMessageTitle, win::mbOk | win::mbIconExclamation);
         return;
     }
     if (action.NotebookModified)

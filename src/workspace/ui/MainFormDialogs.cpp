@@ -156,7 +156,7 @@ void TMainForm::ShowPortraits()
         QImage portrait;
         if (FArchive->Read(entry.c_str(), data, size))
             portrait = TCharacterPortrait::Render(data.get(), static_cast<size_t>(size),
-                TCharacterPortrait::Size, LoadTextureCallback, &DXCore.Textures());
+                TCharacterPortrait::kSize, LoadTextureCallback, &DXCore.Textures());
         portraits[static_cast<size_t>(character - 1)] = QPixmap::fromImage(portrait);
     }
     ShapeDlg->Pictures.SetPortraits(portraits);

@@ -18,13 +18,14 @@
 
 namespace {
 
-constexpr int RecoveryCheckMs = 5000;
-constexpr const char* ExportAllText = "Zapisać jako obrazki wszystkie strony zeszytu? (Nie: tylko tę stronę)";
-constexpr const char* PrintFailedText = "Nie udało się wydrukować zeszytu.";
+constexpr int kRecoveryCheckMs = 5000;
+constexpr const char* kExportAllText
+    = "Zapisać jako obrazki wszystkie strony zeszytu? (Nie: tylko tę stronę)";
+constexpr const char* kPrintFailedText = "Nie udało się wydrukować zeszytu.";
 
 int Ask(const QString& text, uint32_t flags)
 {
-    return win::messageBox(text.toStdString(), TNotebookDocument::Title, flags);
+    return win::messageBox(text.toStdString(), TNotebookDocument::kTitle, flags);
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void TMainForm::InstallNotebookFunctions()
     install(TDiskFile::slLoad, &TMainForm::LoadNotebook);
     install(TDiskFile::slSave, &TMainForm::SaveNotebook);
 
-    FRecoveryTimer.setInterval(RecoveryCheckMs);
+    FRecoveryTimer.setInterval(kRecoveryCheckMs);
     connect(&FRecoveryTimer, &QTimer::timeout, this, &TMainForm::WriteRecovery);
 }
 
@@ -67,7 +68,7 @@ void TMainForm::ConnectNotebookMenu()
 
 int TMainForm::AskSaveNotebook()
 {
-    return Ask(TNotebookDocument::AskSaveText, win::mbYesNoCancel | win::mbIconQuestion);
+    return Ask(TNotebookDocument::kAskSaveText, win::mbYesNoCancel | win::mbIconQuestion);
 }
 
 int TMainForm::AskReplaceNotebook()
@@ -206,23 +207,23 @@ void TMainForm::PrintMenuClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int page
-        = printer.printRange() == QPrinter::CurrentPage ? FNotebook.CurrentPage() : TPageExport::AllPages;
+        = printer.printRange() == QPrinter::CurrentPage ? FNotebook.CurrentPage() : TPageExport::kAllPages;
     const auto pictures = TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page);
     if (!TPrintLayout::Print(printer, FDocument.NotebookName(), pictures))
-        Ask(QString::fromUtf8(PrintFailedText), win::mbOk | win::mbIconExclamation);
+        Ask(QString::fromUtf8(kPrintFailedText), win::mbOk | win::mbIconExclamation);
 }
 
 void TMainForm::ExportMenuClick()
 {
     if (!FStarted)
         return;
-    const int which = Ask(QString::fromUtf8(ExportAllText), win::mbYesNoCancel | win::mbIconQuestion);
+    const int which = Ask(QString::fromUtf8(kExportAllText), win::mbYesNoCancel | win::mbIconQuestion);
     if (which != win::idYes && which != win::idNo)
         return;
     const QString folder = QFileDialog::getExistingDirectory(this, QString::fromUtf8("Eksportuj kartkę"));
     if (folder.isEmpty())
         return;
-    const int page = which == win::idYes ? TPageExport::AllPages : FNotebook.CurrentPage();
+    const int page = which == win::idYes ? TPageExport::kAllPages : FNotebook.CurrentPage();
     const QString message = TPageExport::Export(
         folder, FDocument.NotebookName(), TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page));
     if (!message.isEmpty())
@@ -266,7 +267,7 @@ void TMainForm::OfferRecovery()
     const TNotebookStore& store = FDocument.Store();
     if (!store.HasRecovery())
         return;
-    if (Ask(TNotebookDocument::AskRecoverText, win::mbYesNo | win::mbIconQuestion) == win::idYes) {
+    if (Ask(TNotebookDocument::kAskRecoverText, win::mbYesNo | win::mbIconQuestion) == win::idYes) {
         const TNotebookRead read = store.LoadRecovery();
         if (read.Content) {
             ShowNotebook(*read.Content);

@@ -27,7 +27,7 @@ void TNotebookDlg::accept()
 {
     if (!TNotebookName::Valid(FileName->text())) {
         win::messageBox(
-            TNotebookName::RuleText, TNotebookDocument::Title, win::mbOk | win::mbIconExclamation);
+            TNotebookName::kRuleText, TNotebookDocument::kTitle, win::mbOk | win::mbIconExclamation);
         FileName->setFocus();
         FileName->selectAll();
         return;

@@ -23,7 +23,7 @@ TOpenDlg::TOpenDlg(QWidget* parent)
     NotebookList->setGeometry(9, 64, 343, 224);
     NotebookList->setFrameShape(QFrame::NoFrame);
     NotebookList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    NotebookList->setIconSize({TNotebookListing::PictureSize, TNotebookListing::PictureSize});
+    NotebookList->setIconSize({TNotebookListing::kPictureSize, TNotebookListing::kPictureSize});
     NotebookList->setSpacing(2);
     NotebookList->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(NotebookList, &QListWidget::itemClicked, this,

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int ItemHeight = 20;
+constexpr int kItemHeight = 20;
 
 }  // namespace
 
@@ -18,10 +18,10 @@ TRadioGroup::TRadioGroup(
     int top = 20;
     for (const char* text : items) {
         auto* item = new QRadioButton(QString::fromUtf8(text), this);
-        item->setGeometry(10, top, geometry.width() - 16, ItemHeight);
+        item->setGeometry(10, top, geometry.width() - 16, kItemHeight);
         FGroup->addButton(item, static_cast<int>(FItems.size()));
         FItems.push_back(item);
-        top += ItemHeight;
+        top += kItemHeight;
     }
     SetItemIndex(0);
 }

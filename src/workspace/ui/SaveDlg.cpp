@@ -7,7 +7,7 @@
 
 TSaveDlg::TSaveDlg(QWidget* parent)
     : TNotebookDlg(parent, "Nazwa zeszytu", {313, 208}, {}, 168, "Ok")
-    , HintLabel(new QLabel(QString::fromUtf8(HintText), this))
+    , HintLabel(new QLabel(QString::fromUtf8(kHintText), this))
 {
     // Three lines were planned for the hint; in a larger font it takes what it needs, so that
     // the name rule is never cut off.

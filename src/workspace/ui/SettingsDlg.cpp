@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr QSize ButtonSize(75, 25);
-constexpr int ButtonGap = 8;
+constexpr QSize kButtonSize(75, 25);
+constexpr int kButtonGap = 8;
 
 }  // namespace
 
@@ -31,9 +31,9 @@ TSettingsDlg::TSettingsDlg(
     Bevel->setVisible(!bevel.isEmpty());
     Bevel->lower();
 
-    const int cancelLeft = client.width() - ButtonGap - ButtonSize.width();
-    CancelBtn->setGeometry(QRect(QPoint(cancelLeft, buttonsTop), ButtonSize));
-    OkBtn->setGeometry(QRect(QPoint(cancelLeft - ButtonGap - ButtonSize.width(), buttonsTop), ButtonSize));
+    const int cancelLeft = client.width() - kButtonGap - kButtonSize.width();
+    CancelBtn->setGeometry(QRect(QPoint(cancelLeft, buttonsTop), kButtonSize));
+    OkBtn->setGeometry(QRect(QPoint(cancelLeft - kButtonGap - kButtonSize.width(), buttonsTop), kButtonSize));
     OkBtn->setDefault(true);
     connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

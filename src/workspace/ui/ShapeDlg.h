@@ -13,7 +13,7 @@ public:
     void SetShape(int shape) { Pictures.Picker.Shape = shape; }
 
     // Each time the dialog becomes active the frame goes to the character passed in.
-    void FormActivate() { Pictures.PickShape(); }
+    void FormActivate() { Pictures.FormActivate(); }
 
     TCharacterPictures Pictures;
 

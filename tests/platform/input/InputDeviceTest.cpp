@@ -28,7 +28,7 @@ protected:
         other.setGeometry(600, 100, 200, 200);
         activate(form);
         input::Input* made = nullptr;
-        ASSERT_EQ(input::Input::create(&made), input::ok);
+        ASSERT_EQ(input::Input::create(&made), input::kOk);
         service = core::Ref<input::Input>(made);
     }
 
@@ -37,15 +37,15 @@ protected:
         DeviceKind kind, DataFormat format, uint32_t flags = input::nonExclusive | input::foreground)
     {
         input::Device* made = nullptr;
-        EXPECT_EQ(service->createDevice(kind, &made), input::ok);
+        EXPECT_EQ(service->createDevice(kind, &made), input::kOk);
         core::Ref<input::Device> device(made);
-        EXPECT_EQ(device->setEventNotification(false), input::ok);
-        EXPECT_EQ(device->setDataFormat(format), input::ok);
-        EXPECT_EQ(device->setCooperativeLevel(&form, flags), input::ok);
+        EXPECT_EQ(device->setEventNotification(false), input::kOk);
+        EXPECT_EQ(device->setDataFormat(format), input::kOk);
+        EXPECT_EQ(device->setCooperativeLevel(&form, flags), input::kOk);
         return device;
     }
 
-    input::MouseState readMouse(input::Device& mouse, input::Result expected = input::ok)
+    input::MouseState readMouse(input::Device& mouse, input::Result expected = input::kOk)
     {
         input::MouseState state{};
         EXPECT_EQ(mouse.getState(sizeof state, &state), expected);
@@ -61,8 +61,8 @@ TEST_F(InputDeviceTest, MouseReportsMotionSinceTheLastReadAndItsButtons)
 {
     core::Ref<input::Device> mouse = open(DeviceKind::mouse, DataFormat::mouse);
     QCursor::setPos(300, 250);
-    readMouse(*mouse, input::errNotAcquired);
-    ASSERT_EQ(mouse->acquire(), input::ok);
+    readMouse(*mouse, input::kErrNotAcquired);
+    ASSERT_EQ(mouse->acquire(), input::kOk);
 
     QCursor::setPos(307, 240);
     input::MouseState state = readMouse(*mouse);
@@ -83,7 +83,7 @@ TEST_F(InputDeviceTest, MouseReportsMotionSinceTheLastReadAndItsButtons)
     EXPECT_EQ(state.y, 20);
     EXPECT_EQ(state.wheel, 120);
     EXPECT_EQ(state.buttons[0], 0);
-    EXPECT_EQ(state.buttons[1], input::pressed);
+    EXPECT_EQ(state.buttons[1], input::kPressed);
 
     QTest::mouseRelease(form.windowHandle(), Qt::RightButton, {}, QPoint(200, 150));
     state = readMouse(*mouse);
@@ -97,20 +97,20 @@ TEST_F(InputDeviceTest, KeyboardHoldsTheKeysPressedSinceTheAcquisition)
 {
     core::Ref<input::Device> keyboard = open(DeviceKind::keyboard, DataFormat::keyboard);
     QTest::keyPress(form.windowHandle(), Qt::Key_Q);  // before the acquisition: not seen
-    ASSERT_EQ(keyboard->acquire(), input::ok);
+    ASSERT_EQ(keyboard->acquire(), input::kOk);
     QTest::keyPress(form.windowHandle(), Qt::Key_A);
     QTest::keyPress(form.windowHandle(), Qt::Key_Up);
 
-    std::array<uint8_t, input::keyboardStateSize> keys{};
-    ASSERT_EQ(keyboard->getState(keys.size(), keys.data()), input::ok);
-    EXPECT_EQ(keys[0x1E], input::pressed);
-    EXPECT_EQ(keys[0xC8], input::pressed);
+    std::array<uint8_t, input::kKeyboardStateSize> keys{};
+    ASSERT_EQ(keyboard->getState(keys.size(), keys.data()), input::kOk);
+    EXPECT_EQ(keys[0x1E], input::kPressed);
+    EXPECT_EQ(keys[0xC8], input::kPressed);
     EXPECT_EQ(keys[0x10], 0);
 
     QTest::keyRelease(form.windowHandle(), Qt::Key_A);
-    ASSERT_EQ(keyboard->getState(keys.size(), keys.data()), input::ok);
+    ASSERT_EQ(keyboard->getState(keys.size(), keys.data()), input::kOk);
     EXPECT_EQ(keys[0x1E], 0);
-    EXPECT_EQ(keys[0xC8], input::pressed);
+    EXPECT_EQ(keys[0xC8], input::kPressed);
     QTest::keyRelease(form.windowHandle(), Qt::Key_Up);
     QTest::keyRelease(form.windowHandle(), Qt::Key_Q);
 }
@@ -118,18 +118,18 @@ TEST_F(InputDeviceTest, KeyboardHoldsTheKeysPressedSinceTheAcquisition)
 TEST_F(InputDeviceTest, ForegroundDeviceLetsGoWhenAnotherWindowIsActive)
 {
     core::Ref<input::Device> mouse = open(DeviceKind::mouse, DataFormat::mouse);
-    ASSERT_EQ(mouse->acquire(), input::ok);
+    ASSERT_EQ(mouse->acquire(), input::kOk);
 
     activate(other);
     EXPECT_FALSE(mouse->isAcquired());
-    readMouse(*mouse, input::errNotAcquired);
-    EXPECT_EQ(mouse->acquire(), input::errOtherAppHasPriority);
-    EXPECT_EQ(win::lastError(), static_cast<uint32_t>(input::errOtherAppHasPriority));
+    readMouse(*mouse, input::kErrNotAcquired);
+    EXPECT_EQ(mouse->acquire(), input::kErrOtherAppHasPriority);
+    EXPECT_EQ(win::lastError(), static_cast<uint32_t>(input::kErrOtherAppHasPriority));
 
     // Motion made elsewhere is not counted once the window is back.
     QCursor::setPos(700, 150);
     activate(form);
-    ASSERT_EQ(mouse->acquire(), input::ok);
+    ASSERT_EQ(mouse->acquire(), input::kOk);
     QCursor::setPos(705, 150);
     EXPECT_EQ(readMouse(*mouse).x, 5);
 }
@@ -137,7 +137,7 @@ TEST_F(InputDeviceTest, ForegroundDeviceLetsGoWhenAnotherWindowIsActive)
 TEST_F(InputDeviceTest, DisabledWindowStillReadsTheMouse)
 {
     core::Ref<input::Device> mouse = open(DeviceKind::mouse, DataFormat::mouse);
-    ASSERT_EQ(mouse->acquire(), input::ok);
+    ASSERT_EQ(mouse->acquire(), input::kOk);
     form.setEnabled(false);
     QCoreApplication::processEvents();
 
@@ -146,7 +146,7 @@ TEST_F(InputDeviceTest, DisabledWindowStillReadsTheMouse)
     const input::MouseState state = readMouse(*mouse);
     EXPECT_EQ(state.x, 12);
     EXPECT_EQ(state.y, 4);
-    EXPECT_EQ(state.buttons[0], input::pressed);
+    EXPECT_EQ(state.buttons[0], input::kPressed);
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, QPoint(200, 150));
     form.setEnabled(true);
 }
@@ -156,7 +156,7 @@ TEST_F(InputDeviceTest, BackgroundDeviceReadsWhileAnotherWindowIsActive)
     core::Ref<input::Device> mouse
         = open(DeviceKind::mouse, DataFormat::mouse, input::nonExclusive | input::background);
     activate(other);
-    ASSERT_EQ(mouse->acquire(), input::ok);
+    ASSERT_EQ(mouse->acquire(), input::kOk);
     QCursor::setPos(QCursor::pos() + QPoint(0, 3));
     EXPECT_EQ(readMouse(*mouse).y, 3);
 }
@@ -164,41 +164,42 @@ TEST_F(InputDeviceTest, BackgroundDeviceReadsWhileAnotherWindowIsActive)
 TEST_F(InputDeviceTest, SetUpIsCheckedAndRefusedWhileAcquired)
 {
     input::Device* made = nullptr;
-    ASSERT_EQ(service->createDevice(DeviceKind::mouse, &made), input::ok);
+    ASSERT_EQ(service->createDevice(DeviceKind::mouse, &made), input::kOk);
     core::Ref<input::Device> mouse(made);
     input::MouseState state{};
 
-    EXPECT_EQ(mouse->acquire(), input::errInvalidParam) << "no data format yet";
-    EXPECT_EQ(mouse->setDataFormat(DataFormat::keyboard), input::errInvalidParam);
-    EXPECT_EQ(mouse->setEventNotification(true), input::errUnsupported);
+    EXPECT_EQ(mouse->acquire(), input::kErrInvalidParam) << "no data format yet";
+    EXPECT_EQ(mouse->setDataFormat(DataFormat::keyboard), input::kErrInvalidParam);
+    EXPECT_EQ(mouse->setEventNotification(true), input::kErrUnsupported);
     const struct {
         QWidget* window;
         uint32_t flags;
         input::Result expected;
     } levels[] = {
-        {nullptr, input::nonExclusive | input::foreground, input::errInvalidParam},
-        {&form, input::nonExclusive, input::errInvalidParam},
-        {&form, input::foreground | input::background | input::nonExclusive, input::errInvalidParam},
-        {&form, input::exclusive | input::nonExclusive | input::foreground, input::errInvalidParam},
-        {&form, input::nonExclusive | input::foreground | 0x10, input::errInvalidParam},
-        {&form, input::exclusive | input::foreground, input::errUnsupported},
-        {&form, input::nonExclusive | input::foreground, input::ok},
+        {nullptr, input::nonExclusive | input::foreground, input::kErrInvalidParam},
+        {&form, input::nonExclusive, input::kErrInvalidParam},
+        {&form, input::foreground | input::background | input::nonExclusive, input::kErrInvalidParam},
+        {&form, input::exclusive | input::nonExclusive | input::foreground, input::kErrInvalidParam},
+        {&form, input::nonExclusive | input::foreground | 0x10, input::kErrInvalidParam},
+        {&form, input::exclusive | input::foreground, input::kErrUnsupported},
+        {&form, input::nonExclusive | input::foreground, input::kOk},
     };
     for (const auto& level : levels)
         EXPECT_EQ(mouse->setCooperativeLevel(level.window, level.flags), level.expected)
             << "flags " << level.flags;
 
-    ASSERT_EQ(mouse->setDataFormat(DataFormat::mouse), input::ok);
-    ASSERT_EQ(mouse->acquire(), input::ok);
-    EXPECT_EQ(mouse->setDataFormat(DataFormat::mouse), input::errAcquired);
-    EXPECT_EQ(mouse->setEventNotification(false), input::errAcquired);
-    EXPECT_EQ(mouse->setCooperativeLevel(&form, input::nonExclusive | input::foreground), input::errAcquired);
-    EXPECT_EQ(mouse->getState(input::keyboardStateSize, &state), input::errInvalidParam);
-    EXPECT_EQ(mouse->getState(sizeof state, nullptr), input::errInvalidParam);
-    EXPECT_EQ(mouse->getState(sizeof state, &state), input::ok);
+    ASSERT_EQ(mouse->setDataFormat(DataFormat::mouse), input::kOk);
+    ASSERT_EQ(mouse->acquire(), input::kOk);
+    EXPECT_EQ(mouse->setDataFormat(DataFormat::mouse), input::kErrAcquired);
+    EXPECT_EQ(mouse->setEventNotification(false), input::kErrAcquired);
+    EXPECT_EQ(
+        mouse->setCooperativeLevel(&form, input::nonExclusive | input::foreground), input::kErrAcquired);
+    EXPECT_EQ(mouse->getState(input::kKeyboardStateSize, &state), input::kErrInvalidParam);
+    EXPECT_EQ(mouse->getState(sizeof state, nullptr), input::kErrInvalidParam);
+    EXPECT_EQ(mouse->getState(sizeof state, &state), input::kOk);
 
-    EXPECT_EQ(mouse->unacquire(), input::ok);
-    EXPECT_EQ(mouse->setDataFormat(DataFormat::mouse), input::ok);
+    EXPECT_EQ(mouse->unacquire(), input::kOk);
+    EXPECT_EQ(mouse->setDataFormat(DataFormat::mouse), input::kOk);
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ TEST(KeyCodesTest, NothingOpensBeforeTheGuiApplication)
 {
     win::setLastError(0);
     input::Input* made = reinterpret_cast<input::Input*>(1);
-    EXPECT_EQ(input::Input::create(&made), input::errNotInitialized);
+    EXPECT_EQ(input::Input::create(&made), input::kErrNotInitialized);
     EXPECT_EQ(made, nullptr);
-    EXPECT_EQ(win::lastError(), static_cast<uint32_t>(input::errNotInitialized));
+    EXPECT_EQ(win::lastError(), static_cast<uint32_t>(input::kErrNotInitialized));
 }
 
 TEST(KeyCodesTest, KeysAreNumberedByTheirPlaceOnTheKeyboard)

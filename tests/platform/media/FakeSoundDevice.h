@@ -15,9 +15,9 @@
 // hangs does. The clock is read on the device's thread.
 class FakeSoundDevice : public media::SoundDevice {
 public:
-    static constexpr int rate = 44100;
-    static constexpr int channels = 2;
-    static constexpr int64_t latencyUs = 30000;
+    static constexpr int kRate = 44100;
+    static constexpr int kChannels = 2;
+    static constexpr int64_t kLatencyUs = 30000;
 
     explicit FakeSoundDevice(std::function<int64_t()> now)
         : now_(std::move(now))
@@ -25,7 +25,7 @@ public:
     }
     ~FakeSoundDevice() override;
 
-    std::optional<QAudioFormat> formatFor(int sampleRate, int channels) const override;
+    std::optional<QAudioFormat> formatFor(int sampleRate, int kChannels) const override;
     bool start(media::SoundFeed& feed) override;
     void stop() override;
 

@@ -22,7 +22,7 @@ using media::FilmPipeline;
 using media::FilmSource;
 using media::VideoFrame;
 
-constexpr int soundRate = 48000;
+constexpr int kSoundRate = 48000;
 
 const std::string& patternFilm()
 {
@@ -42,8 +42,8 @@ struct Film {
     {
         auto source = std::make_unique<FilmSource>(path);
         if (withSound) {
-            sound = std::make_unique<AudioBuffer>(2 * soundRate);
-            sound->setFormat(soundRate, 2);
+            sound = std::make_unique<AudioBuffer>(2 * kSoundRate);
+            sound->setFormat(kSoundRate, 2);
         }
         pipeline = std::make_unique<FilmPipeline>(std::move(source), sound.get(), 8);
     }
@@ -232,11 +232,11 @@ TEST(FilmPipelineTest, AFilmThatEndsOnRepeatChunksKeepsItsLengthAndItsSound)
     int64_t last = -1;
     while (std::optional<VideoFrame> picture = film.next()) {
         last = picture->index;
-        film.readSound(soundRate);
+        film.readSound(kSoundRate);
     }
     EXPECT_EQ(last, 349);
     while (!film.sound->endUs())
-        film.readSound(soundRate);
+        film.readSound(kSoundRate);
     EXPECT_NEAR(double(*film.sound->endUs()), 16e6, 50000) << "the sound goes on under the repeated picture";
 }
 
@@ -248,7 +248,7 @@ TEST(FilmPipelineTest, SoundWhoseTimeStampsJumpForwardIsSilentInTheGap)
     Film film(jumping.path(), true);
     film.sound->start(0);
     std::vector<int16_t> heard;
-    while (heard.size() < size_t(7 * soundRate * 2)) {
+    while (heard.size() < size_t(7 * kSoundRate * 2)) {
         const std::vector<int16_t> more = film.readSound(4800);
         heard.insert(heard.end(), more.begin(), more.end());
         film.pipeline->frames().takeDue(INT64_MAX);
@@ -256,7 +256,7 @@ TEST(FilmPipelineTest, SoundWhoseTimeStampsJumpForwardIsSilentInTheGap)
     }
     const auto loudest = [&](double from, double to) {
         int16_t most = 0;
-        for (size_t i = size_t(from * soundRate) * 2; i < size_t(to * soundRate) * 2; ++i)
+        for (size_t i = size_t(from * kSoundRate) * 2; i < size_t(to * kSoundRate) * 2; ++i)
             most = std::max<int16_t>(most, int16_t(std::abs(heard[i])));
         return most;
     };
@@ -271,7 +271,7 @@ TEST(FilmPipelineTest, DecodesAheadOnlyAsFarAsTheQueuesHoldAndStopsWhileWaiting)
     film.sound->start(0);
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(film.pipeline->frames().size(), 8u);
-    EXPECT_LE(film.sound->storedSamples(), size_t(2 * soundRate + 8192));
+    EXPECT_LE(film.sound->storedSamples(), size_t(2 * kSoundRate + 8192));
     EXPECT_FALSE(film.pipeline->frames().atEnd());
     // Closing while every thread waits for room.
     film.pipeline.reset();
@@ -341,7 +341,7 @@ TEST(FilmPipelineTest, DamagedFilmsPlayWhatIsLeftWithoutCrashing)
         int64_t pictures = 0;
         while (damaged->next()) {
             ++pictures;
-            damaged->readSound(soundRate);
+            damaged->readSound(kSoundRate);
         }
         EXPECT_GE(pictures, c.fewestPictures) << c.how;
         EXPECT_LE(pictures, c.mostPictures) << c.how;

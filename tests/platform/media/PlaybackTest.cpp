@@ -117,7 +117,7 @@ TEST_F(PlaybackTest, AFilmEndingOnRepeatChunksPlaysToItsLengthWithItsSound)
     // The sound under the repeated picture was played to its end.
     const std::vector<int16_t> taken = device->taken();
     int16_t loudest = 0;
-    const size_t lastSecond = size_t(FakeSoundDevice::rate * FakeSoundDevice::channels);
+    const size_t lastSecond = size_t(FakeSoundDevice::kRate * FakeSoundDevice::kChannels);
     for (size_t i = taken.size() > 2 * lastSecond ? taken.size() - 2 * lastSecond : 0;
          i + lastSecond < taken.size(); ++i)
         loudest = std::max<int16_t>(loudest, int16_t(std::abs(taken[i])));
@@ -151,9 +151,9 @@ TEST_F(PlaybackTest, SoundWhoseTimeStampsJumpPlaysThroughTheGapInStep)
         silent = taken[i] == 0 ? silent + 1 : 0;
         longestSilence = std::max(longestSilence, silent);
         soundAfter
-            = soundAfter || (longestSilence > size_t(FakeSoundDevice::rate) && std::abs(taken[i]) > 1000);
+            = soundAfter || (longestSilence > size_t(FakeSoundDevice::kRate) && std::abs(taken[i]) > 1000);
     }
-    EXPECT_NEAR(double(longestSilence) / FakeSoundDevice::channels / FakeSoundDevice::rate, 1.0, 0.1);
+    EXPECT_NEAR(double(longestSilence) / FakeSoundDevice::kChannels / FakeSoundDevice::kRate, 1.0, 0.1);
     EXPECT_TRUE(soundAfter);
 }
 

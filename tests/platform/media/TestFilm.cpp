@@ -19,13 +19,13 @@ extern "C" {
 
 namespace {
 
-constexpr int bits = 11;
+constexpr int kBits = 11;
 
 QString stripesFilter(int width, int height)
 {
     QString filter;
-    const int stripe = width / bits;
-    for (int bit = 0; bit < bits; ++bit) {
+    const int stripe = width / kBits;
+    for (int bit = 0; bit < kBits; ++bit) {
         filter += QStringLiteral(",drawbox=x=%1:y=0:w=%2:h=%3:color=white:t=fill:enable='mod(floor(n/%4),2)'")
                       .arg(bit * stripe)
                       .arg(stripe)
@@ -133,8 +133,8 @@ std::string TestFilm::path() const
 int TestFilm::numberIn(const QImage& picture)
 {
     int number = 0;
-    for (int bit = 0; bit < bits; ++bit) {
-        const int x = (2 * bit + 1) * picture.width() / (2 * bits);
+    for (int bit = 0; bit < kBits; ++bit) {
+        const int x = (2 * bit + 1) * picture.width() / (2 * kBits);
         if (qGray(picture.pixel(x, picture.height() / 2)) > 128)
             number |= 1 << bit;
     }
@@ -145,8 +145,8 @@ int TestFilm::numberIn(const AVFrame& picture)
 {
     // The brightness plane comes first in every pixel layout the mpeg4 decoder gives.
     int number = 0;
-    for (int bit = 0; bit < bits; ++bit) {
-        const int x = (2 * bit + 1) * picture.width / (2 * bits);
+    for (int bit = 0; bit < kBits; ++bit) {
+        const int x = (2 * bit + 1) * picture.width / (2 * kBits);
         if (picture.data[0][(picture.height / 2) * picture.linesize[0] + x] > 128)
             number |= 1 << bit;
     }

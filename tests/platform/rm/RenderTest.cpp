@@ -19,7 +19,7 @@ constexpr int kWidth = 200, kHeight = 150;
 template <class T>
 Ref<T> adopt(Result r, T** slot)
 {
-    EXPECT_EQ(r, ok);
+    EXPECT_EQ(r, kOk);
     return Ref<T>(*slot);
 }
 
@@ -27,7 +27,7 @@ Result checkerTexture(const char* name, void*, Texture** out)
 {
     // Left pixel the transparent mid grey, right pixel blue.
     if (std::string(name) != "half.bmp")
-        return errBadFile;
+        return kErrBadFile;
     Image image;
     image.width = 2;
     image.height = 1;
@@ -40,7 +40,7 @@ Result checkerTexture(const char* name, void*, Texture** out)
     texture->setDecalTransparency(true);
     texture->setDecalTransparentColor(0xFF7F7F7F);
     *out = texture;
-    return ok;
+    return kOk;
 }
 
 class RenderTest : public ::testing::Test {
@@ -90,7 +90,7 @@ protected:
             MeshBuilder* m = nullptr;
             Ref<MeshBuilder> builder = adopt(system->createMeshBuilder(&m), &m);
             if (builder->load(source, position, loadFromMemory | loadByPosition, checkerTexture, nullptr)
-                != ok)
+                != kOk)
                 break;
             builder->setQuality(qualityFlat);
             frame->addVisual(builder.get());
@@ -99,9 +99,9 @@ protected:
 
     QImage draw()
     {
-        EXPECT_EQ(viewport->clear(clearAll), ok);
-        EXPECT_EQ(viewport->render(root.get()), ok);
-        EXPECT_EQ(device->update(), ok);
+        EXPECT_EQ(viewport->clear(clearAll), kOk);
+        EXPECT_EQ(viewport->render(root.get()), kOk);
+        EXPECT_EQ(device->update(), kOk);
         return device->lastFrame();
     }
 

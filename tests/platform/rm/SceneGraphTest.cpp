@@ -44,15 +44,15 @@ TEST(SceneGraphTest, ParentsHoldTheirChildrenAndReleaseThemOnce)
     EXPECT_EQ(grandchild->scene(), root.get());
 
     // Moving a frame takes it from its old parent.
-    EXPECT_EQ(root->addChild(grandchild.get()), ok);
+    EXPECT_EQ(root->addChild(grandchild.get()), kOk);
     EXPECT_TRUE(child->children().empty());
     EXPECT_EQ(grandchild->refCount(), 2u);
-    EXPECT_NE(grandchild->addChild(root.get()), ok);  // no cycles
+    EXPECT_NE(grandchild->addChild(root.get()), kOk);  // no cycles
 
     Frame* kept = child.get();
     child.reset();
     EXPECT_EQ(kept->refCount(), 1u);  // only the root holds it now
-    EXPECT_EQ(root->deleteChild(grandchild.get()), ok);
+    EXPECT_EQ(root->deleteChild(grandchild.get()), kOk);
     EXPECT_EQ(grandchild->parent(), nullptr);
     EXPECT_EQ(grandchild->refCount(), 1u);
 
@@ -67,21 +67,21 @@ TEST(SceneGraphTest, PlacementIsRelativeToTheReferenceFrame)
 {
     Ref<Frame> root(new Frame);
     Ref<Frame> turned(new Frame(root.get()));
-    ASSERT_EQ(turned->setPosition(root.get(), {100, 0, 0}), ok);
+    ASSERT_EQ(turned->setPosition(root.get(), {100, 0, 0}), kOk);
     // Facing +x: its own z axis is the world's x axis, its x axis the world's -z.
-    ASSERT_EQ(turned->setOrientation(root.get(), {1, 0, 0}, {0, 1, 0}), ok);
+    ASSERT_EQ(turned->setOrientation(root.get(), {1, 0, 0}, {0, 1, 0}), kOk);
     expectNear(turned->worldTransform().axis(0), {0, 0, -1}, "x axis");
     expectNear(turned->worldTransform().axis(2), {1, 0, 0}, "z axis");
 
     Ref<Frame> child(new Frame(turned.get()));
-    ASSERT_EQ(child->setPosition(turned.get(), {0, 0, 10}), ok);  // 10 ahead of the turned frame
+    ASSERT_EQ(child->setPosition(turned.get(), {0, 0, 10}), kOk);  // 10 ahead of the turned frame
     expectNear(child->position(root.get()), {110, 0, 0}, "child in the world");
-    ASSERT_EQ(child->setPosition(root.get(), {0, 5, 0}), ok);
+    ASSERT_EQ(child->setPosition(root.get(), {0, 5, 0}), kOk);
     expectNear(child->position(root.get()), {0, 5, 0}, "placed by world coordinates");
     expectNear(child->transform().origin(), {0, 5, -100}, "stored relative to its parent");
 
     // Orientation keeps the position; a view straight along the up vector still gives axes.
-    ASSERT_EQ(child->setOrientation(root.get(), {0, -1, 0}, {0, 1, 0}), ok);
+    ASSERT_EQ(child->setOrientation(root.get(), {0, -1, 0}, {0, 1, 0}), kOk);
     expectNear(child->position(root.get()), {0, 5, 0}, "position kept");
     const Matrix w = child->worldTransform();
     expectNear(w.axis(2), {0, -1, 0}, "looks down");
@@ -103,7 +103,7 @@ TEST(SceneGraphTest, MeshesLoadByPositionFromFilesAndMemory)
         std::vector<Color> colors;
         for (uint32_t position = 0;; ++position) {
             Ref<MeshBuilder> builder(new MeshBuilder);
-            if (builder->load(source, position, flags | loadByPosition, nullptr, nullptr) != ok)
+            if (builder->load(source, position, flags | loadByPosition, nullptr, nullptr) != kOk)
                 break;
             ASSERT_EQ(builder->groups().size(), 1u);
             EXPECT_EQ(builder->groups()[0].vertices.size(), 6u);
@@ -128,12 +128,12 @@ TEST(SceneGraphTest, BadSourcesFailWithoutCrashing)
     };
     for (const auto& [what, text] : cases) {
         Ref<MeshBuilder> builder(new MeshBuilder);
-        EXPECT_NE(builder->load(memory(text), 0, loadFromMemory | loadByPosition, nullptr, nullptr), ok)
+        EXPECT_NE(builder->load(memory(text), 0, loadFromMemory | loadByPosition, nullptr, nullptr), kOk)
             << what;
         EXPECT_TRUE(builder->groups().empty()) << what;
         Ref<Frame> parent(new Frame);
         Ref<AnimationSet> set(new AnimationSet);
-        EXPECT_NE(set->load(memory(text), loadFromMemory, nullptr, nullptr, parent.get()), ok) << what;
+        EXPECT_NE(set->load(memory(text), loadFromMemory, nullptr, nullptr, parent.get()), kOk) << what;
         EXPECT_TRUE(parent->children().empty()) << what;
     }
     // The importer repairs a face that names a vertex past the end; it must not read past it.
@@ -144,20 +144,20 @@ TEST(SceneGraphTest, BadSourcesFailWithoutCrashing)
     LoadSource missing;
     missing.fileName = "/nonexistent/floor.x";
     Ref<MeshBuilder> builder(new MeshBuilder);
-    EXPECT_EQ(builder->load(missing, 0, loadFromFile, nullptr, nullptr), errFileNotFound);
+    EXPECT_EQ(builder->load(missing, 0, loadFromFile, nullptr, nullptr), kErrFileNotFound);
 }
 
 Result paintRed(const char* name, void*, Texture** out)
 {
     if (std::string(name) != "red.bmp")
-        return errBadFile;
+        return kErrBadFile;
     Image image;
     image.width = image.height = image.bytesPerLine = 1;
     image.paletted = true;
     image.palette = {{255, 0, 0}};
     image.pixels = {0};
     *out = new Texture(std::move(image));
-    return ok;
+    return kOk;
 }
 
 TEST(SceneGraphTest, TexturesComeThroughTheCallback)
@@ -167,7 +167,7 @@ TEST(SceneGraphTest, TexturesComeThroughTheCallback)
     for (uint32_t position : {0u, 1u}) {
         Ref<MeshBuilder> builder(new MeshBuilder);
         ASSERT_EQ(
-            builder->load(memory(text), position, loadFromMemory | loadByPosition, paintRed, nullptr), ok);
+            builder->load(memory(text), position, loadFromMemory | loadByPosition, paintRed, nullptr), kOk);
         EXPECT_EQ(static_cast<bool>(builder->groups()[0].texture), position == 0);
     }
 }
@@ -178,7 +178,7 @@ TEST(SceneGraphTest, AnimationSetHangsItsFramesAndPosesThem)
     Ref<Frame> character(new Frame(root.get()));
     Ref<AnimationSet> set(new AnimationSet);
     ASSERT_EQ(
-        set->load(memory(rmtest::kAnimatedSquare), loadFromMemory, nullptr, nullptr, character.get()), ok);
+        set->load(memory(rmtest::kAnimatedSquare), loadFromMemory, nullptr, nullptr, character.get()), kOk);
     ASSERT_EQ(character->children().size(), 1u);
 
     // Find the animated frame below whatever root node the file brings.
@@ -192,14 +192,14 @@ TEST(SceneGraphTest, AnimationSetHangsItsFramesAndPosesThem)
     const std::pair<float, Vector> poses[]
         = {{-5, {0, 0, 0}}, {0, {0, 0, 0}}, {5, {5, 2.5f, 0}}, {10, {10, 5, 0}}, {50, {10, 5, 0}}};
     for (const auto& [time, origin] : poses) {
-        ASSERT_EQ(set->setTime(time), ok);
+        ASSERT_EQ(set->setTime(time), kOk);
         expectNear(body->transform().origin(), origin, "pose");
     }
 
     // A file without an animation set is no character.
     Ref<AnimationSet> still(new AnimationSet);
     const std::string plain = rmtest::kHeader + rmtest::square("A", 0, 0, 0, 2, "1.0;0.0;0.0");
-    EXPECT_EQ(still->load(memory(plain), loadFromMemory, nullptr, nullptr, character.get()), errBadFile);
+    EXPECT_EQ(still->load(memory(plain), loadFromMemory, nullptr, nullptr, character.get()), kErrBadFile);
 }
 
 TEST(SceneGraphTest, ArmedFaultsFailTheNamedOperationOnce)
@@ -207,16 +207,16 @@ TEST(SceneGraphTest, ArmedFaultsFailTheNamedOperationOnce)
     Ref<System> system;
     {
         System* raw = nullptr;
-        ASSERT_EQ(System::create(&raw), ok);
+        ASSERT_EQ(System::create(&raw), kOk);
         system = Ref<System>(raw);
     }
-    core::faults::arm("CreateFrame", errBadAlloc, 2);
+    core::faults::arm("CreateFrame", kErrBadAlloc, 2);
     Frame* frame = nullptr;
-    EXPECT_EQ(system->createFrame(nullptr, &frame), ok);
+    EXPECT_EQ(system->createFrame(nullptr, &frame), kOk);
     Ref<Frame> first(frame);
-    EXPECT_EQ(system->createFrame(nullptr, &frame), errBadAlloc);
+    EXPECT_EQ(system->createFrame(nullptr, &frame), kErrBadAlloc);
     EXPECT_EQ(frame, nullptr);
-    EXPECT_EQ(system->createFrame(nullptr, &frame), ok);
+    EXPECT_EQ(system->createFrame(nullptr, &frame), kOk);
     Ref<Frame> third(frame);
     core::faults::clear();
 }
@@ -236,21 +236,21 @@ TEST(SceneGraphTest, EachFailureIsRecordedAndNoneOutlivesTheNextCall)
         Result recorded;
     };
     const Case cases[] = {
-        {"a back plane in front of the front", [&] { return viewport->setBack(0.5f); }, errBadValue},
-        {"a good back plane", [&] { return viewport->setBack(100); }, ok},
-        {"a front plane beyond the back", [&] { return viewport->setFront(200); }, errBadValue},
-        {"a good front plane", [&] { return viewport->setFront(1); }, ok},
+        {"a back plane in front of the front", [&] { return viewport->setBack(0.5f); }, kErrBadValue},
+        {"a good back plane", [&] { return viewport->setBack(100); }, kOk},
+        {"a front plane beyond the back", [&] { return viewport->setFront(200); }, kErrBadValue},
+        {"a good front plane", [&] { return viewport->setFront(1); }, kOk},
         {"a character file without animation",
             [&] { return set->load(memory(noAnimation), loadFromMemory, nullptr, nullptr, parent.get()); },
-            errBadFile},
+            kErrBadFile},
         {"a good character file",
             [&] {
                 return set->load(
                     memory(rmtest::kAnimatedSquare), loadFromMemory, nullptr, nullptr, parent.get());
             },
-            ok},
+            kOk},
         {"a child that would make a cycle",
-            [&] { return parent->children().front()->addChild(parent.get()); }, errBadValue},
+            [&] { return parent->children().front()->addChild(parent.get()); }, kErrBadValue},
     };
     for (const Case& c : cases) {
         win::setLastError(0x12345678);  // what an earlier, unrelated failure left

@@ -19,7 +19,7 @@ namespace {
 // The server must be there before Qt Multimedia first looks for a sound device.
 [[maybe_unused]] const bool soundServer = withPulseServer();
 
-constexpr sound::WaveFormat stereo16{sound::formatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
+constexpr sound::WaveFormat kStereo16{sound::kFormatPcm, 2, 22050, 22050 * 4, 4, 16, 0};
 
 class SoundDeviceTest : public ::testing::Test {
 protected:
@@ -29,7 +29,7 @@ protected:
         if (IsSkipped())
             return;
         sound::Device* made = nullptr;
-        ASSERT_EQ(sound::Device::create(&made), sound::ok);
+        ASSERT_EQ(sound::Device::create(&made), sound::kOk);
         device = core::Ref<sound::Device>(made);
     }
     void TearDown() override { core::faults::clear(); }
@@ -51,75 +51,75 @@ protected:
 
 TEST_F(SoundDeviceTest, KeepsTheSettingsItTakes)
 {
-    EXPECT_EQ(device->setCooperativeLevel(nullptr, sound::levelPriority), sound::errInvalidParam);
-    EXPECT_EQ(device->setCooperativeLevel(&window, 0), sound::errInvalidParam);
-    EXPECT_EQ(device->setCooperativeLevel(&window, 5), sound::errInvalidParam);
-    EXPECT_EQ(device->setCooperativeLevel(&window, sound::levelPriority), sound::ok);
+    EXPECT_EQ(device->setCooperativeLevel(nullptr, sound::levelPriority), sound::kErrInvalidParam);
+    EXPECT_EQ(device->setCooperativeLevel(&window, 0), sound::kErrInvalidParam);
+    EXPECT_EQ(device->setCooperativeLevel(&window, 5), sound::kErrInvalidParam);
+    EXPECT_EQ(device->setCooperativeLevel(&window, sound::levelPriority), sound::kOk);
     EXPECT_EQ(device->cooperativeLevel(), sound::levelPriority);
 
     const struct {
         uint32_t config;
         sound::Result expected;
     } configs[] = {
-        {sound::speakerStereo, sound::ok},
-        {5u << 16 | sound::speakerStereo, sound::ok},
-        {180u << 16 | sound::speakerStereo, sound::ok},
-        {sound::speakerFivePointOne, sound::ok},
-        {4u << 16 | sound::speakerStereo, sound::errInvalidParam},
-        {181u << 16 | sound::speakerStereo, sound::errInvalidParam},
-        {20u << 16 | sound::speakerMono, sound::errInvalidParam},
-        {0x100 | sound::speakerStereo, sound::errInvalidParam},
-        {0, sound::errInvalidParam},
-        {7, sound::errInvalidParam},
+        {sound::speakerStereo, sound::kOk},
+        {5u << 16 | sound::speakerStereo, sound::kOk},
+        {180u << 16 | sound::speakerStereo, sound::kOk},
+        {sound::speakerFivePointOne, sound::kOk},
+        {4u << 16 | sound::speakerStereo, sound::kErrInvalidParam},
+        {181u << 16 | sound::speakerStereo, sound::kErrInvalidParam},
+        {20u << 16 | sound::speakerMono, sound::kErrInvalidParam},
+        {0x100 | sound::speakerStereo, sound::kErrInvalidParam},
+        {0, sound::kErrInvalidParam},
+        {7, sound::kErrInvalidParam},
     };
     for (const auto& c : configs) {
         EXPECT_EQ(device->setSpeakerConfig(c.config), c.expected) << std::hex << c.config;
-        if (c.expected == sound::ok) {
+        if (c.expected == sound::kOk) {
             EXPECT_EQ(device->speakerConfig(), c.config);
         }
     }
     EXPECT_EQ(device->speakerConfig(), sound::speakerFivePointOne) << "refused settings change nothing";
-    EXPECT_EQ(win::lastError(), static_cast<uint32_t>(sound::errInvalidParam));
+    EXPECT_EQ(win::lastError(), static_cast<uint32_t>(sound::kErrInvalidParam));
 }
 
 TEST_F(SoundDeviceTest, BuffersTakePlainPcmOfSensibleSize)
 {
-    const sound::WaveFormat mono8{sound::formatPcm, 1, 11025, 11025, 1, 8, 0};
+    const sound::WaveFormat mono8{sound::kFormatPcm, 1, 11025, 11025, 1, 8, 0};
     const sound::WaveFormat compressed{2, 2, 22050, 22050 * 4, 4, 16, 0};
-    const sound::WaveFormat badBlock{sound::formatPcm, 2, 22050, 22050 * 4, 2, 16, 0};
-    const sound::WaveFormat badRate{sound::formatPcm, 2, 22050, 22050, 4, 16, 0};
-    const sound::WaveFormat bits24{sound::formatPcm, 1, 22050, 22050 * 3, 3, 24, 0};
+    const sound::WaveFormat badBlock{sound::kFormatPcm, 2, 22050, 22050 * 4, 2, 16, 0};
+    const sound::WaveFormat badRate{sound::kFormatPcm, 2, 22050, 22050, 4, 16, 0};
+    const sound::WaveFormat bits24{sound::kFormatPcm, 1, 22050, 22050 * 3, 3, 24, 0};
     const struct {
         const sound::WaveFormat* format;
         uint32_t bytes;
         sound::Result expected;
     } cases[] = {
-        {&stereo16, 4096, sound::ok},
-        {&mono8, 4, sound::ok},
-        {&mono8, 3, sound::errInvalidParam},
-        {&mono8, 0x10000000, sound::errInvalidParam},
-        {nullptr, 4096, sound::errInvalidParam},
-        {&compressed, 4096, sound::errUnsupported},
-        {&badBlock, 4096, sound::errUnsupported},
-        {&badRate, 4096, sound::errUnsupported},
-        {&bits24, 4096, sound::errUnsupported},
+        {&kStereo16, 4096, sound::kOk},
+        {&mono8, 4, sound::kOk},
+        {&mono8, 3, sound::kErrInvalidParam},
+        {&mono8, 0x10000000, sound::kErrInvalidParam},
+        {nullptr, 4096, sound::kErrInvalidParam},
+        {&compressed, 4096, sound::kErrUnsupported},
+        {&badBlock, 4096, sound::kErrUnsupported},
+        {&badRate, 4096, sound::kErrUnsupported},
+        {&bits24, 4096, sound::kErrUnsupported},
     };
     for (const auto& c : cases) {
         core::Ref<sound::Buffer> buffer;
         EXPECT_EQ(makeBuffer(c.format, c.bytes, &buffer), c.expected) << c.bytes;
-        EXPECT_EQ(bool(buffer), c.expected == sound::ok);
+        EXPECT_EQ(bool(buffer), c.expected == sound::kOk);
     }
 
     core::Ref<sound::Buffer> buffer;
-    ASSERT_EQ(makeBuffer(&mono8, 64, &buffer), sound::ok);
+    ASSERT_EQ(makeBuffer(&mono8, 64, &buffer), sound::kOk);
     EXPECT_EQ(buffer->size(), 64u);
     EXPECT_EQ(buffer->flags(), sound::controlVolume);
     EXPECT_EQ(buffer->format().sampleFormat(), QAudioFormat::UInt8);
     EXPECT_EQ(buffer->format().sampleRate(), 11025);
     const uint8_t sample = 1;
-    EXPECT_EQ(buffer->write(64, &sample, 1), sound::errInvalidParam);
-    EXPECT_EQ(buffer->write(60, &sample, 5), sound::errInvalidParam);
-    EXPECT_EQ(buffer->write(63, &sample, 1), sound::ok);
+    EXPECT_EQ(buffer->write(64, &sample, 1), sound::kErrInvalidParam);
+    EXPECT_EQ(buffer->write(60, &sample, 5), sound::kErrInvalidParam);
+    EXPECT_EQ(buffer->write(63, &sample, 1), sound::kOk);
 }
 
 TEST_F(SoundDeviceTest, BufferPlaysToItsEnd)
@@ -130,19 +130,19 @@ TEST_F(SoundDeviceTest, BufferPlaysToItsEnd)
         tone[i] = static_cast<int16_t>(8000 * std::sin(2 * M_PI * 440 * double(i / 2) / 22050));
     const auto bytes = static_cast<uint32_t>(tone.size() * sizeof(int16_t));
     core::Ref<sound::Buffer> buffer;
-    ASSERT_EQ(makeBuffer(&stereo16, bytes, &buffer), sound::ok);
-    ASSERT_EQ(buffer->write(0, tone.data(), bytes), sound::ok);
+    ASSERT_EQ(makeBuffer(&kStereo16, bytes, &buffer), sound::kOk);
+    ASSERT_EQ(buffer->write(0, tone.data(), bytes), sound::kOk);
 
-    ASSERT_EQ(buffer->play(), sound::ok);
+    ASSERT_EQ(buffer->play(), sound::kOk);
     EXPECT_TRUE(QTest::qWaitFor([&] { return buffer->isPlaying(); }, 2000));
     QElapsedTimer played;
     played.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !buffer->isPlaying(); }, 5000));
     EXPECT_GE(played.elapsed(), 150) << "stopped before the sound was out";
 
-    ASSERT_EQ(buffer->play(), sound::ok);
+    ASSERT_EQ(buffer->play(), sound::kOk);
     EXPECT_TRUE(QTest::qWaitFor([&] { return buffer->isPlaying(); }, 2000));
-    EXPECT_EQ(buffer->stop(), sound::ok);
+    EXPECT_EQ(buffer->stop(), sound::kOk);
     EXPECT_FALSE(buffer->isPlaying());
 }
 
@@ -160,12 +160,12 @@ TEST_F(SoundDeviceTest, FaultsAreRecorded)
         {"SetSoundCooperativeLevel",
             [&] { return device->setCooperativeLevel(&window, sound::levelPriority); }},
         {"SetSpeakerConfig", [&] { return device->setSpeakerConfig(sound::speakerStereo); }},
-        {"CreateSoundBuffer", [&] { return makeBuffer(&stereo16, 4096); }},
+        {"CreateSoundBuffer", [&] { return makeBuffer(&kStereo16, 4096); }},
     };
     for (const auto& c : cases) {
-        core::faults::arm(c.operation, sound::errGeneric);
-        EXPECT_EQ(c.call(), sound::errGeneric) << c.operation;
-        EXPECT_EQ(win::lastError(), static_cast<uint32_t>(sound::errGeneric));
+        core::faults::arm(c.operation, sound::kErrGeneric);
+        EXPECT_EQ(c.call(), sound::kErrGeneric) << c.operation;
+        EXPECT_EQ(win::lastError(), static_cast<uint32_t>(sound::kErrGeneric));
         win::setLastError(0);
     }
 }

@@ -58,9 +58,9 @@ protected:
         rm::LoadSource source;
         source.data = text.data();
         source.size = text.size();
-        rm::Result error = rm::ok;
+        rm::Result error = rm::kOk;
         std::unique_ptr<rm::XFile> read = rm::XFile::read(source, rm::loadFromMemory, &error);
-        EXPECT_EQ(read != nullptr, error == rm::ok);
+        EXPECT_EQ(read != nullptr, error == rm::kOk);
         if (file)
             *file = std::move(read);
         return error;
@@ -70,9 +70,9 @@ protected:
     {
         rm::LoadSource source;
         source.fileName = path;
-        rm::Result error = rm::ok;
+        rm::Result error = rm::kOk;
         const std::unique_ptr<rm::XFile> read = rm::XFile::read(source, rm::loadFromFile, &error);
-        EXPECT_EQ(read != nullptr, error == rm::ok);
+        EXPECT_EQ(read != nullptr, error == rm::kOk);
         return error;
     }
 };
@@ -99,8 +99,8 @@ TEST_F(DamagedXFileTest, FilesThatCrashedTheImporterAreLoadFailures)
         const rm::Result fromMemory = readFromMemory(c.text, &file);
         const rm::Result fromFile = readFile(write("damaged.x", c.text));
         EXPECT_EQ(fromMemory, fromFile) << c.what;
-        if (!c.mayLoad || fromMemory != rm::ok) {
-            EXPECT_EQ(fromMemory, rm::errBadFile) << c.what;
+        if (!c.mayLoad || fromMemory != rm::kOk) {
+            EXPECT_EQ(fromMemory, rm::kErrBadFile) << c.what;
             continue;
         }
         // Loaded: the one good face is there, and nothing the renderer gets points outside it.
@@ -117,7 +117,7 @@ TEST_F(DamagedXFileTest, FilesThatCrashedTheImporterAreLoadFailures)
 TEST_F(DamagedXFileTest, TheUndamagedSquareLoads)
 {
     std::unique_ptr<rm::XFile> file;
-    ASSERT_EQ(readFromMemory(squareWith("3;0,1,2;"), &file), rm::ok);
+    ASSERT_EQ(readFromMemory(squareWith("3;0,1,2;"), &file), rm::kOk);
     EXPECT_TRUE(file->hasAnimation);
     ASSERT_EQ(file->meshesInOrder().size(), 1u);
     EXPECT_EQ(file->meshesInOrder()[0].first->groups[0].vertices.size(), 6u);
@@ -129,17 +129,17 @@ TEST_F(DamagedXFileTest, FramesNestedTooDeepForTheSceneAreRefused)
     for (int i = 0; i < 1000; ++i)
         closed += "Frame F" + std::to_string(i) + " {\n";
     closed += std::string(1000, '}');
-    EXPECT_EQ(readFromMemory(closed), rm::errBadFile);
+    EXPECT_EQ(readFromMemory(closed), rm::kErrBadFile);
 }
 
 TEST_F(DamagedXFileTest, OnlyRegularFilesAreOpenedAndNothingWaits)
 {
     const fs::path pipe = directory / "pipe.x";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(readFile(pipe.string()), rm::errFileNotFound) << "a named pipe with no writer";
-    EXPECT_EQ(readFile(directory.string()), rm::errFileNotFound) << "a directory";
-    EXPECT_EQ(readFile((directory / "missing.x").string()), rm::errFileNotFound);
-    EXPECT_EQ(readFile(write("empty.x", "")), rm::errBadFile);
+    EXPECT_EQ(readFile(pipe.string()), rm::kErrFileNotFound) << "a named pipe with no writer";
+    EXPECT_EQ(readFile(directory.string()), rm::kErrFileNotFound) << "a directory";
+    EXPECT_EQ(readFile((directory / "missing.x").string()), rm::kErrFileNotFound);
+    EXPECT_EQ(readFile(write("empty.x", "")), rm::kErrBadFile);
 }
 
 TEST_F(DamagedXFileTest, ACharacterThatCrashesTheReaderIsALoadFailure)
@@ -150,7 +150,7 @@ TEST_F(DamagedXFileTest, ACharacterThatCrashesTheReaderIsALoadFailure)
     source.size = text.size();
     const rm::Ref<rm::Frame> parent(new rm::Frame(nullptr));
     const rm::Ref<rm::AnimationSet> set(new rm::AnimationSet);
-    EXPECT_EQ(set->load(source, rm::loadFromMemory, nullptr, nullptr, parent.get()), rm::errBadFile);
+    EXPECT_EQ(set->load(source, rm::loadFromMemory, nullptr, nullptr, parent.get()), rm::kErrBadFile);
     EXPECT_TRUE(parent->children().empty());
 }
 

@@ -19,7 +19,7 @@ using namespace helpdocs;
 
 namespace {
 
-const QStringList Documents{"Oze", "OzeLess"};
+const QStringList kDocuments{"Oze", "OzeLess"};
 
 QString Read(const QString& path)
 {
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(HelpDocumentsTest, EveryLinkAndPictureLeadsToSomethingThatIsThere)
 {
-    for (const QString& document : Documents) {
+    for (const QString& document : kDocuments) {
         const QDir folder(Folder(document));
         const QStringList pages = folder.entryList({"*.html"}, QDir::Files);
         ASSERT_TRUE(pages.contains("index.html")) << document.toStdString();
@@ -76,7 +76,7 @@ TEST_F(HelpDocumentsTest, EveryLinkAndPictureLeadsToSomethingThatIsThere)
 
 TEST_F(HelpDocumentsTest, EveryPageCanBeReachedFromTheContents)
 {
-    for (const QString& document : Documents) {
+    for (const QString& document : kDocuments) {
         const QDir folder(Folder(document));
         QSet<QString> reached{"index.html"};
         QStringList waiting{"index.html"};
@@ -139,6 +139,6 @@ TEST(DocumentWriterTest, PageThatNamesAMissingPictureIsRefused)
 {
     QTemporaryDir dir;
     DocumentWriter document(12);
-    document.addPage(DocumentWriter::ContentsPage, "Spis", "<p>{{nie-ma-takiego}}</p>");
+    document.addPage(DocumentWriter::kContentsPage, "Spis", "<p>{{nie-ma-takiego}}</p>");
     EXPECT_THROW(document.write(dir.path()), std::runtime_error);
 }

@@ -50,8 +50,8 @@ TEST(LessonRunnerTest, SquareByHandHasFourFullSidesAndEndsWhereItBegan)
         EXPECT_EQ(sheet.Pixel(177, 77 + t), blue);  // right side
         EXPECT_EQ(sheet.Pixel(177 - t, 127), blue);  // bottom
     }
-    EXPECT_EQ(sheet.Pixel(152, 102), TSheet::InitialEntry) << "inside stays white";
-    EXPECT_EQ(sheet.Pixel(100, 150), TSheet::InitialEntry) << "outside stays white";
+    EXPECT_EQ(sheet.Pixel(152, 102), TSheet::kInitialEntry) << "inside stays white";
+    EXPECT_EQ(sheet.Pixel(100, 150), TSheet::kInitialEntry) << "outside stays white";
     EXPECT_NEAR(runner->turtle().X, 0.0, 1.0);
     EXPECT_NEAR(runner->turtle().Y, 0.0, 1.0);
     EXPECT_NEAR(runner->turtle().Heading, 2 * std::numbers::pi, 1e-9);
@@ -70,7 +70,7 @@ TEST(LessonRunnerTest, EveryLessonIsDoableAsWrittenAndDrawsInsideTheSheet)
         EXPECT_FALSE(runner.reachedBorder());
         int drawn = 0;
         for (uint8_t entry : runner.sheet().AllPixels())
-            drawn += entry != TSheet::InitialEntry;
+            drawn += entry != TSheet::kInitialEntry;
         EXPECT_GT(drawn, 100) << "the lesson draws next to nothing";
     }
 }
@@ -95,9 +95,9 @@ TEST(LessonRunnerTest, PenUpWalkDrawsNothingAndPenIsDownAgainAtTheEnd)
     // The star's corner is reached with the pen up: backward 40 from the centre, then west 30.
     // The star's own lines cross that way only 17 units below the centre and at the corner.
     for (int t = 2; t < 12; ++t)
-        EXPECT_EQ(runner->sheet().Pixel(127, 127 + t), TSheet::InitialEntry) << "backward " << t;
+        EXPECT_EQ(runner->sheet().Pixel(127, 127 + t), TSheet::kInitialEntry) << "backward " << t;
     for (int t = 3; t < 27; ++t)
-        EXPECT_EQ(runner->sheet().Pixel(127 - t, 167), TSheet::InitialEntry) << "west " << t;
+        EXPECT_EQ(runner->sheet().Pixel(127 - t, 167), TSheet::kInitialEntry) << "west " << t;
     EXPECT_EQ(runner->turtle().PenDown, 1);
 }
 
@@ -108,17 +108,17 @@ TEST(LessonRunnerTest, FillsOfTheColouredHouseStayInsideIt)
     // Walls from (0, 0) to (60, 60), roof up to (30, 112); sheet pixel = (127 + x, 127 - y).
     EXPECT_EQ(sheet.Pixel(127 + 30, 127 - 30), EntryOfNumber(3)) << "the walls are yellow";
     EXPECT_EQ(sheet.Pixel(127 + 30, 127 - 80), EntryOfNumber(1)) << "the roof is red";
-    EXPECT_EQ(sheet.Pixel(127 - 20, 127 - 30), TSheet::InitialEntry) << "no paint left of the house";
-    EXPECT_EQ(sheet.Pixel(127 + 30, 127 - 120), TSheet::InitialEntry) << "no paint above the roof";
+    EXPECT_EQ(sheet.Pixel(127 - 20, 127 - 30), TSheet::kInitialEntry) << "no paint left of the house";
+    EXPECT_EQ(sheet.Pixel(127 + 30, 127 - 120), TSheet::kInitialEntry) << "no paint above the roof";
 }
 
 TEST(LessonRunnerTest, PictureShowsEverySheetPixelInItsColour)
 {
     const auto runner = Ran("lekcja03");
     const QImage picture = runner->picture();
-    ASSERT_EQ(picture.size(), QSize(TSheet::Size, TSheet::Size));
-    for (int y = 0; y < TSheet::Size; ++y)
-        for (int x = 0; x < TSheet::Size; ++x)
-            ASSERT_EQ(picture.pixel(x, y), TSheetPalette::Colors[runner->sheet().Pixel(x, y)])
+    ASSERT_EQ(picture.size(), QSize(TSheet::kSize, TSheet::kSize));
+    for (int y = 0; y < TSheet::kSize; ++y)
+        for (int x = 0; x < TSheet::kSize; ++x)
+            ASSERT_EQ(picture.pixel(x, y), TSheetPalette::kColors[runner->sheet().Pixel(x, y)])
                 << x << "," << y;
 }

@@ -17,13 +17,13 @@ namespace {
 
 TEST(SheetImageTest, EntriesTakeTheGivenPaletteElseTheSheetColours)
 {
-    std::vector<uint8_t> pixels(TSheet::PixelCount, 9);
+    std::vector<uint8_t> pixels(TSheet::kPixelCount, 9);
     pixels[1] = 200;
     pixels[2] = 17;
     const QRgb floor[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, qRgb(1, 2, 3)};
-    const TSheet::ConstPixels view(pixels.data(), TSheet::PixelCount);
+    const TSheet::ConstPixels view(pixels.data(), TSheet::kPixelCount);
     const QImage own = TSheetImage::Picture(view);
-    EXPECT_EQ(own.pixel(0, 0), TSheetPalette::Colors[9]);
+    EXPECT_EQ(own.pixel(0, 0), TSheetPalette::kColors[9]);
     EXPECT_EQ(own.pixel(1, 0), qRgb(0, 0, 0));
     const QImage withFloor = TSheetImage::Picture(view, floor);
     EXPECT_EQ(withFloor.pixel(2, 0), qRgb(1, 2, 3));
@@ -41,12 +41,12 @@ TEST(PageExportTest, WritesEachPageAndAWholePixelEnlargementUnderSafeNames)
     const QImage small(folder.filePath("ala_strona2.png"));
     const QImage large(folder.filePath("ala_strona2_duza.png"));
     ASSERT_EQ(small.size(), QSize(256, 256));
-    ASSERT_EQ(large.size(), QSize(256 * TPageExport::LargeScale, 256 * TPageExport::LargeScale));
+    ASSERT_EQ(large.size(), QSize(256 * TPageExport::kLargeScale, 256 * TPageExport::kLargeScale));
     const QImage expected = TPageExport::Pictures(notebook)[1].Picture;
     for (const QPoint p : {QPoint(0, 0), QPoint(17, 200), QPoint(255, 255), QPoint(128, 3)}) {
         EXPECT_EQ(small.pixel(p), expected.pixel(p));
         for (const QPoint d : {QPoint(0, 0), QPoint(3, 3), QPoint(0, 2)})
-            EXPECT_EQ(large.pixel(p * TPageExport::LargeScale + d), expected.pixel(p));
+            EXPECT_EQ(large.pixel(p * TPageExport::kLargeScale + d), expected.pixel(p));
     }
 
     const std::vector<TPagePicture> one = TPageExport::Pictures(notebook, {}, 1);
@@ -78,7 +78,7 @@ TEST(PrintLayoutTest, ThePictureFillsThePaperWidthWithTheCaptionBelow)
 
 TEST(PrintLayoutTest, DrawsSharpPixelsAndTheCaptionOnThePaper)
 {
-    std::vector<uint8_t> pixels(TSheet::PixelCount, 15);
+    std::vector<uint8_t> pixels(TSheet::kPixelCount, 15);
     for (int x = 0; x < 128; ++x)
         pixels[static_cast<size_t>(x)] = 12;  // half the top row blue
     QImage paper(512, 640, QImage::Format_RGB32);
@@ -86,13 +86,13 @@ TEST(PrintLayoutTest, DrawsSharpPixelsAndTheCaptionOnThePaper)
     {
         QPainter painter(&paper);
         TPrintLayout::DrawPage(painter, paper.rect(),
-            TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::PixelCount)),
+            TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::kPixelCount)),
             "Zeszyt Ala, strona 1");
     }
-    EXPECT_EQ(paper.pixel(0, 0), TSheetPalette::Colors[12]);
-    EXPECT_EQ(paper.pixel(255, 1), TSheetPalette::Colors[12]);
-    EXPECT_EQ(paper.pixel(256, 0), TSheetPalette::Colors[15]);
-    EXPECT_EQ(paper.pixel(0, 2), TSheetPalette::Colors[15]);
+    EXPECT_EQ(paper.pixel(0, 0), TSheetPalette::kColors[12]);
+    EXPECT_EQ(paper.pixel(255, 1), TSheetPalette::kColors[12]);
+    EXPECT_EQ(paper.pixel(256, 0), TSheetPalette::kColors[15]);
+    EXPECT_EQ(paper.pixel(0, 2), TSheetPalette::kColors[15]);
     int inked = 0;
     for (int y = 512; y < 640; ++y)
         for (int x = 0; x < 512; ++x)

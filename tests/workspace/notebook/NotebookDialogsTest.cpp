@@ -98,7 +98,7 @@ TEST(SaveDlgTest, ANameAgainstTheRuleIsToldAndKeptForAnotherTry)
         dialog.OkBtn->click();
     });
     EXPECT_EQ(answer, 1);
-    EXPECT_EQ(boxes.texts, std::vector<std::string>{TNotebookName::RuleText});
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{TNotebookName::kRuleText});
     EXPECT_EQ(boxes.flags, std::vector<unsigned>{win::mbOk | win::mbIconExclamation});
     // Made once and reused: the name is still there next time; Anuluj answers 2.
     EXPECT_EQ(ShowAndDo(dialog, [&] { dialog.CancelBtn->click(); }), 2);

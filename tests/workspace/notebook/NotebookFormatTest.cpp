@@ -20,7 +20,7 @@ void PutU32(QByteArray& bytes, int at, uint32_t v)
 // the edit itself can be refused.
 void Reseal(QByteArray& bytes)
 {
-    const QByteArrayView payload = QByteArrayView(bytes).sliced(TNotebookFormat::HeaderSize);
+    const QByteArrayView payload = QByteArrayView(bytes).sliced(TNotebookFormat::kHeaderSize);
     PutU32(bytes, 12, static_cast<uint32_t>(payload.size()));
     PutU32(bytes, 16, TCrc32::Of(payload));
 }
@@ -29,7 +29,7 @@ TEST(NotebookFormatTest, EightPagesComeBackBitForBit)
 {
     const TNotebookContent notebook = SampleNotebook(8, 5);
     const QByteArray bytes = TNotebookFormat::Encode(notebook);
-    EXPECT_EQ(bytes.size(), TNotebookFormat::MaxFileSize);
+    EXPECT_EQ(bytes.size(), TNotebookFormat::kMaxFileSize);
     const TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
     ASSERT_EQ(decoded.Fault, TNotebookFault::None);
     ExpectSameNotebook(decoded.Content, notebook);
@@ -45,7 +45,7 @@ TEST(NotebookFormatTest, FieldsAreLittleEndianWhereTheLayoutSaysAndTheChecksumIs
     const QByteArray bytes = TNotebookFormat::Encode(notebook);
     EXPECT_EQ(bytes.left(8), QByteArray("OZE3DZSZ"));
     EXPECT_EQ(bytes.mid(8, 4), QByteArray("\x01\0\0\0", 4));
-    EXPECT_EQ(qFromLittleEndian<uint32_t>(bytes.data() + 12), 8u + 2 * TNotebookFormat::PageSize);
+    EXPECT_EQ(qFromLittleEndian<uint32_t>(bytes.data() + 12), 8u + 2 * TNotebookFormat::kPageSize);
     EXPECT_EQ(qFromLittleEndian<uint32_t>(bytes.data() + 16), TCrc32::Of(QByteArrayView(bytes).sliced(20)));
     EXPECT_EQ(bytes.mid(20, 8), QByteArray("\x02\0\0\0\x01\0\0\0", 8));
     const int state = 28;
@@ -123,12 +123,12 @@ TEST(NotebookFormatTest, PreviewReadsPageCountAndFirstPageFromTheHead)
 {
     const TNotebookContent notebook = SampleNotebook(6, 4);
     const QByteArray bytes = TNotebookFormat::Encode(notebook);
-    const auto preview = TNotebookFormat::Preview(QByteArrayView(bytes).first(TNotebookFormat::PreviewSize));
+    const auto preview = TNotebookFormat::Preview(QByteArrayView(bytes).first(TNotebookFormat::kPreviewSize));
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->PageCount, 6);
     EXPECT_TRUE(preview->FirstPage.Pixels == notebook.Pages[0].Pixels);
 
-    EXPECT_FALSE(TNotebookFormat::Preview(QByteArrayView(bytes).first(TNotebookFormat::PreviewSize - 1)));
+    EXPECT_FALSE(TNotebookFormat::Preview(QByteArrayView(bytes).first(TNotebookFormat::kPreviewSize - 1)));
     QByteArray other = bytes;
     other[0] = 'X';
     EXPECT_FALSE(TNotebookFormat::Preview(other));

@@ -105,7 +105,7 @@ TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebook)
         {"newer", [&] { WriteFile(path, newer); },
             "Zeszyt Zosia został zapisany przez nowszą wersję programu"},
         {"longer than any notebook",
-            [&] { WriteFile(path, good + QByteArray(TNotebookFormat::MaxFileSize, 'x')); },
+            [&] { WriteFile(path, good + QByteArray(TNotebookFormat::kMaxFileSize, 'x')); },
             "Zeszyt Zosia jest uszkodzony"},
     };
     for (const Case& c : cases) {
@@ -117,8 +117,8 @@ TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebook)
         EXPECT_TRUE(read.Message.contains(QString::fromUtf8(c.says))) << read.Message.toStdString();
         EXPECT_TRUE(read.Message.endsWith(QString::fromUtf8("Zeszyt na ekranie pozostaje bez zmian.")));
     }
-    EXPECT_EQ(store.Load("a/b").Message, QString::fromUtf8(TNotebookName::RuleText));
-    EXPECT_EQ(store.Save("..", SampleNotebook(1, 0)), QString::fromUtf8(TNotebookName::RuleText));
+    EXPECT_EQ(store.Load("a/b").Message, QString::fromUtf8(TNotebookName::kRuleText));
+    EXPECT_EQ(store.Save("..", SampleNotebook(1, 0)), QString::fromUtf8(TNotebookName::kRuleText));
 }
 
 TEST_F(NotebookStoreTest, AFolderThatCannotBeMadeIsReported)

@@ -10,31 +10,31 @@ using P = TPicturePicker;
 TPicturePicker Picker()
 {
     return TPicturePicker(
-        {{P::Reptile, {136, 24}, false}, {P::Snail, {248, 24}, true}, {P::Turtle, {24, 24}, true}});
+        {{P::kReptile, {136, 24}, false}, {P::kSnail, {248, 24}, true}, {P::kTurtle, {24, 24}, true}});
 }
 
 TEST(PicturePickerTest, StartsOnTheTurtleAndPickingMovesTheFrame)
 {
     TPicturePicker picker = Picker();
-    EXPECT_EQ(picker.Shape, P::Turtle);
+    EXPECT_EQ(picker.Shape, P::kTurtle);
     EXPECT_EQ(picker.Frame(), QPoint(24, 24));
-    picker.Pick(P::Snail);
-    EXPECT_EQ(picker.Shape, P::Snail);
+    picker.Pick(P::kSnail);
+    EXPECT_EQ(picker.Shape, P::kSnail);
     EXPECT_EQ(picker.Frame(), QPoint(248, 24));
     // A disabled picture and an unknown tag cannot be picked.
-    picker.Pick(P::Reptile);
+    picker.Pick(P::kReptile);
     picker.Pick(7);
-    EXPECT_EQ(picker.Shape, P::Snail);
+    EXPECT_EQ(picker.Shape, P::kSnail);
     EXPECT_EQ(picker.Frame(), QPoint(248, 24));
 }
 
 TEST(PicturePickerTest, PickShapeTakesTheCurrentShapeOrLeavesTheFrame)
 {
     TPicturePicker picker = Picker();
-    picker.Shape = P::Snail;
+    picker.Shape = P::kSnail;
     picker.PickShape();
     EXPECT_EQ(picker.Frame(), QPoint(248, 24));
-    picker.Shape = P::Reptile;
+    picker.Shape = P::kReptile;
     picker.PickShape();  // a disabled picture is picked too
     EXPECT_EQ(picker.Frame(), QPoint(136, 24));
     picker.Shape = 12;

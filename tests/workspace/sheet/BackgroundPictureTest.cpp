@@ -18,7 +18,7 @@ namespace {
 // The sixteen sheet colours, then a few picture-only colours as the floor texture adds them.
 std::vector<QRgb> FloorLikePalette()
 {
-    std::vector<QRgb> palette(TSheetPalette::Colors.begin(), TSheetPalette::Colors.end());
+    std::vector<QRgb> palette(TSheetPalette::kColors.begin(), TSheetPalette::kColors.end());
     palette.push_back(0xFF336699);  // 16
     palette.push_back(0xFFF08010);  // 17
     palette.resize(200, 0xFFFFFFFF);  // repeats of white lose every tie to entry 15
@@ -26,7 +26,7 @@ std::vector<QRgb> FloorLikePalette()
     return palette;
 }
 
-constexpr uint8_t Untouched = 200;
+constexpr uint8_t kUntouched = 200;
 
 // Every pixel one of the sheet's exact colours, so each must come back as its own entry and
 // its place in the picture can be recognised.
@@ -41,7 +41,7 @@ protected:
     std::vector<QRgb> palette = FloorLikePalette();
     TSheet sheet;
 
-    void SetUp() override { sheet.Fill(Untouched); }
+    void SetUp() override { sheet.Fill(kUntouched); }
 
     QString Save(const QImage& image, const char* name) const
     {
@@ -82,21 +82,21 @@ TEST_F(BackgroundPictureTest, LargePicturesAreCroppedToTheirMiddleAndSmallOnesCe
         QImage picture(c.width, c.height, QImage::Format_RGB32);
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x)
-                picture.setPixel(x, y, TSheetPalette::Colors[PatternEntry(x, y)]);
+                picture.setPixel(x, y, TSheetPalette::kColors[PatternEntry(x, y)]);
         if (c.indexed)
             picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-        sheet.Fill(Untouched);
+        sheet.Fill(kUntouched);
         ASSERT_FALSE(Load(Save(picture, "picture.bmp")));
 
-        const int shownWidth = std::min(c.width, TSheet::Size),
-                  shownHeight = std::min(c.height, TSheet::Size);
+        const int shownWidth = std::min(c.width, TSheet::kSize),
+                  shownHeight = std::min(c.height, TSheet::kSize);
         int wrong = 0;
-        for (int y = 0; y < TSheet::Size; ++y) {
-            for (int x = 0; x < TSheet::Size; ++x) {
+        for (int y = 0; y < TSheet::kSize; ++y) {
+            for (int x = 0; x < TSheet::kSize; ++x) {
                 const int px = x - c.targetLeft, py = y - c.targetTop;
                 const bool inside = px >= 0 && px < shownWidth && py >= 0 && py < shownHeight;
                 const uint8_t expected
-                    = inside ? PatternEntry(px + c.sourceLeft, py + c.sourceTop) : Untouched;
+                    = inside ? PatternEntry(px + c.sourceLeft, py + c.sourceTop) : kUntouched;
                 wrong += sheet.Pixel(x, y) != expected;
             }
         }
@@ -122,7 +122,7 @@ TEST_F(BackgroundPictureTest, ColoursBecomeTheNearestPaletteEntry)
     for (int i = 0; i < picture.width(); ++i)
         picture.setPixel(i, 0, cases[i].color);
     ASSERT_FALSE(Load(Save(picture, "colours.bmp")));
-    const int left = (TSheet::Size - picture.width()) / 2;
+    const int left = (TSheet::kSize - picture.width()) / 2;
     for (int i = 0; i < picture.width(); ++i)
         EXPECT_EQ(sheet.Pixel(left + i, 127), cases[i].entry) << i;
 

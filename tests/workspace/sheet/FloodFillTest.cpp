@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr uint8_t Line = 1, Paint = 12;
+constexpr uint8_t kLine = 1, Paint = 12;
 
 class FloodFillTest : public ::testing::Test {
 protected:
     TSheet sheet;
 
-    void SetUp() override { sheet.SetPenColor(Line); }
+    void SetUp() override { sheet.SetPenColor(kLine); }
     void Draw(QPoint from, QPoint to)
     {
         sheet.MoveTo(from);
@@ -31,9 +31,9 @@ TEST_F(FloodFillTest, ADiagonalLineHoldsTheFill)
     // slip through between them.
     Draw({0, 0}, {256, 256});
     FillAt({200, 10});
-    EXPECT_EQ(CountEntry(sheet, Paint), TSheet::Size * (TSheet::Size - 1) / 2);
-    EXPECT_EQ(CountEntry(sheet, Line), TSheet::Size);
-    EXPECT_EQ(sheet.Pixel(10, 200), TSheet::InitialEntry);
+    EXPECT_EQ(CountEntry(sheet, Paint), TSheet::kSize * (TSheet::kSize - 1) / 2);
+    EXPECT_EQ(CountEntry(sheet, kLine), TSheet::kSize);
+    EXPECT_EQ(sheet.Pixel(10, 200), TSheet::kInitialEntry);
     EXPECT_EQ(sheet.Pixel(255, 0), Paint);
 }
 
@@ -45,12 +45,12 @@ TEST_F(FloodFillTest, OnALineFillsOnlyItsConnectedPixels)
     FillAt({12, 10});
     EXPECT_EQ(SheetAscii(sheet, 8, 10, 34, 1, Paint),
         std::vector<std::string>{"..##########......................"});
-    EXPECT_EQ(sheet.Pixel(30, 10), Line);
+    EXPECT_EQ(sheet.Pixel(30, 10), kLine);
 
     // Each pixel of a diagonal stands alone.
     FillAt({52, 12});
     EXPECT_EQ(CountEntry(sheet, Paint), 11);
-    EXPECT_EQ(sheet.Pixel(51, 11), Line);
+    EXPECT_EQ(sheet.Pixel(51, 11), kLine);
 }
 
 TEST_F(FloodFillTest, AClosedShapeKeepsTheFillInside)
@@ -64,8 +64,8 @@ TEST_F(FloodFillTest, AClosedShapeKeepsTheFillInside)
     EXPECT_EQ(sheet.Pixel(120, 120), Paint);
     EXPECT_EQ(sheet.Pixel(101, 101), Paint);
     EXPECT_EQ(sheet.Pixel(138, 138), Paint);
-    EXPECT_EQ(sheet.Pixel(97, 97), TSheet::InitialEntry);
-    EXPECT_EQ(sheet.Pixel(0, 255), TSheet::InitialEntry);
+    EXPECT_EQ(sheet.Pixel(97, 97), TSheet::kInitialEntry);
+    EXPECT_EQ(sheet.Pixel(0, 255), TSheet::kInitialEntry);
 }
 
 TEST_F(FloodFillTest, OffTheSheetOrInThePenColourNothingChanges)
@@ -75,7 +75,7 @@ TEST_F(FloodFillTest, OffTheSheetOrInThePenColourNothingChanges)
     for (const QPoint p :
         {QPoint(-1, 5), QPoint(256, 5), QPoint(5, -1), QPoint(5, 256), TSheet::SheetPoint(200, 0)})
         FillAt(p);
-    sheet.SetPenColor(Line);
+    sheet.SetPenColor(kLine);
     sheet.FloodFill({5, 0});
     EXPECT_TRUE(std::equal(before.begin(), before.end(), sheet.AllPixels().begin()));
 }
@@ -83,7 +83,7 @@ TEST_F(FloodFillTest, OffTheSheetOrInThePenColourNothingChanges)
 TEST_F(FloodFillTest, AWholeSheetOfOneColourFillsCompletely)
 {
     FillAt({0, 0});
-    EXPECT_EQ(CountEntry(sheet, Paint), TSheet::PixelCount);
+    EXPECT_EQ(CountEntry(sheet, Paint), TSheet::kPixelCount);
 }
 
 }  // namespace

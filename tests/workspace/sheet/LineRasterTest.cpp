@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr uint8_t Ink = 9;
+constexpr uint8_t kInk = 9;
 
 TSheet SheetWithLine(QPoint from, QPoint to, int width)
 {
     TSheet sheet;
-    sheet.SetPenColor(Ink);
+    sheet.SetPenColor(kInk);
     sheet.SetPenWidth(width);
     sheet.MoveTo(from);
     sheet.LineTo(to);
@@ -34,7 +34,7 @@ TSheet ReferenceThinLine(QPoint from, QPoint to)
     int decision = 2 * minor - major;
     for (int k = 0; k < major; ++k) {
         if (TSheet::OnSheet({x, y}))
-            sheet.AllPixels()[static_cast<size_t>(y) * TSheet::Size + static_cast<size_t>(x)] = Ink;
+            sheet.AllPixels()[static_cast<size_t>(y) * TSheet::kSize + static_cast<size_t>(x)] = kInk;
         if (decision > 0) {
             (xMajor ? y : x) += xMajor ? sy : sx;
             decision -= 2 * major;
@@ -65,7 +65,7 @@ TEST(LineRasterTest, ThinLinesLeaveOutTheirEndPoint)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
             << "(" << c.from.x() << "," << c.from.y() << ")-(" << c.to.x() << "," << c.to.y() << ")");
-        EXPECT_EQ(SheetAscii(SheetWithLine(c.from, c.to, 1), 0, 0, 9, 6, Ink), c.expected);
+        EXPECT_EQ(SheetAscii(SheetWithLine(c.from, c.to, 1), 0, 0, 9, 6, kInk), c.expected);
     }
 }
 
@@ -89,15 +89,15 @@ TEST(LineRasterTest, FarOffEndPointsDrawOnlyTheVisiblePart)
     // A turtle placed far away by the position dialog comes back in one step: its line must be
     // drawn across the sheet without walking the whole distance or overflowing.
     const TSheet sheet = SheetWithLine(TSheet::SheetPoint(1e12, 0.0), TSheet::SheetPoint(0.0, 0.0), 1);
-    EXPECT_EQ(CountEntry(sheet, Ink), 128);
-    EXPECT_EQ(sheet.Pixel(128, 127), Ink);
-    EXPECT_EQ(sheet.Pixel(255, 127), Ink);
-    EXPECT_NE(sheet.Pixel(127, 127), Ink);
+    EXPECT_EQ(CountEntry(sheet, kInk), 128);
+    EXPECT_EQ(sheet.Pixel(128, 127), kInk);
+    EXPECT_EQ(sheet.Pixel(255, 127), kInk);
+    EXPECT_NE(sheet.Pixel(127, 127), kInk);
 
     const TSheet wide = SheetWithLine(TSheet::SheetPoint(-1e300, 0.0), TSheet::SheetPoint(1e300, 0.0), 3);
-    EXPECT_EQ(CountEntry(wide, Ink), 3 * TSheet::Size);
-    EXPECT_EQ(wide.Pixel(0, 126), Ink);
-    EXPECT_EQ(wide.Pixel(255, 128), Ink);
+    EXPECT_EQ(CountEntry(wide, kInk), 3 * TSheet::kSize);
+    EXPECT_EQ(wide.Pixel(0, 126), kInk);
+    EXPECT_EQ(wide.Pixel(255, 128), kInk);
 }
 
 TEST(LineRasterTest, WideLinesHaveRoundEndsAndKeepTheirEndPoint)
@@ -112,22 +112,22 @@ TEST(LineRasterTest, WideLinesHaveRoundEndsAndKeepTheirEndPoint)
         "..................",
         "..................",
     };
-    EXPECT_EQ(SheetAscii(SheetWithLine({100, 100}, {110, 100}, 4), 96, 96, 18, 8, Ink), expected);
+    EXPECT_EQ(SheetAscii(SheetWithLine({100, 100}, {110, 100}, 4), 96, 96, 18, 8, kInk), expected);
 
     const Picture dot3{".....", ".###.", ".###.", ".###.", "....."};
-    EXPECT_EQ(SheetAscii(SheetWithLine({50, 50}, {50, 50}, 3), 48, 48, 5, 5, Ink), dot3);
+    EXPECT_EQ(SheetAscii(SheetWithLine({50, 50}, {50, 50}, 3), 48, 48, 5, 5, kInk), dot3);
 }
 
 TEST(LineRasterTest, EveryWidthIsExactlyThatManyPixelsAcross)
 {
-    for (int width = 1; width <= TSheet::MaxPenWidth; ++width) {
+    for (int width = 1; width <= TSheet::kMaxPenWidth; ++width) {
         SCOPED_TRACE(width);
         const TSheet across = SheetWithLine({60, 128}, {200, 128}, width);
         const TSheet down = SheetWithLine({128, 60}, {128, 200}, width);
         int rows = 0, columns = 0;
-        for (int i = 0; i < TSheet::Size; ++i) {
-            rows += across.Pixel(128, i) == Ink;
-            columns += down.Pixel(i, 128) == Ink;
+        for (int i = 0; i < TSheet::kSize; ++i) {
+            rows += across.Pixel(128, i) == kInk;
+            columns += down.Pixel(i, 128) == kInk;
         }
         EXPECT_EQ(rows, width);
         EXPECT_EQ(columns, width);
@@ -137,12 +137,12 @@ TEST(LineRasterTest, EveryWidthIsExactlyThatManyPixelsAcross)
 TEST(LineRasterTest, LineToMovesTheDrawingPoint)
 {
     TSheet sheet;
-    sheet.SetPenColor(Ink);
+    sheet.SetPenColor(kInk);
     sheet.MoveTo({10, 10});
     sheet.LineTo({13, 10});
     sheet.LineTo({13, 12});
     EXPECT_EQ(sheet.DrawingPoint(), QPoint(13, 12));
-    EXPECT_EQ(SheetAscii(sheet, 10, 10, 5, 3, Ink), (Picture{"####.", "...#.", "....."}));
+    EXPECT_EQ(SheetAscii(sheet, 10, 10, 5, 3, kInk), (Picture{"####.", "...#.", "....."}));
 }
 
 }  // namespace

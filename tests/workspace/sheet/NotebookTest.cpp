@@ -56,7 +56,8 @@ protected:
             if (i != notebook.CurrentPage())
                 notebook.Pages(i).Restore(state, pixels.AllPixels());
             const int mark = static_cast<int>(state.X);
-            marks.push_back(CountEntry(pixels, static_cast<uint8_t>(mark)) == TSheet::PixelCount ? mark : -1);
+            marks.push_back(
+                CountEntry(pixels, static_cast<uint8_t>(mark)) == TSheet::kPixelCount ? mark : -1);
         }
         return marks;
     }
@@ -130,7 +131,7 @@ TEST_F(NotebookTest, ANewPageStartsWithTheResetTurtleOnTheDefaultBackground)
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(turtle.X, 0.0);
     EXPECT_EQ(turtle.Heading, 0.0);
-    EXPECT_EQ(CountEntry(sheet, 15), TSheet::PixelCount);  // white, the reset background
+    EXPECT_EQ(CountEntry(sheet, 15), TSheet::kPixelCount);  // white, the reset background
     EXPECT_FALSE(notebook.Pages(1).Modified());
 }
 
@@ -170,7 +171,7 @@ TEST_F(NotebookTest, EachPageKeepsItsDrawingAndItsTurtle)
     const std::vector<uint8_t> drawing(sheet.AllPixels().begin(), sheet.AllPixels().end());
 
     notebook.PreviousPage();
-    EXPECT_EQ(CountEntry(sheet, 15), TSheet::PixelCount);
+    EXPECT_EQ(CountEntry(sheet, 15), TSheet::kPixelCount);
     EXPECT_EQ(turtle.X, 0.0);
     sheet.MoveTo({0, 200});
     sheet.LineTo({255, 200});
@@ -199,7 +200,7 @@ TEST_F(NotebookTest, ClearingReleasesEveryPageAndPaintsTheBackground)
     sheet.SetBackground(11);
     notebook.ClearNotebook();
     EXPECT_EQ(notebook.PageCount(), 0);
-    EXPECT_EQ(CountEntry(sheet, 11), TSheet::PixelCount);
+    EXPECT_EQ(CountEntry(sheet, 11), TSheet::kPixelCount);
 
     // An empty notebook's buttons do nothing at all.
     for (const TPageAction& action : {notebook.AddPage(false, Reset()), notebook.DeletePage(),
@@ -238,7 +239,7 @@ TEST_F(NotebookTest, ReplacingTheNotebookShowsTheLoadedCurrentPage)
     for (int mark : {6, 7}) {
         TPageContent page;
         page.State.X = mark;
-        page.Pixels.assign(TSheet::PixelCount, static_cast<uint8_t>(mark));
+        page.Pixels.assign(TSheet::kPixelCount, static_cast<uint8_t>(mark));
         loaded.Pages.push_back(page);
     }
     loaded.CurrentPage = 1;

@@ -39,7 +39,7 @@ TEST_F(PenSettingsTest, SettersWriteTheRecordThePenAndTheIndicator)
     EXPECT_EQ(background->Label, "15");
     EXPECT_FALSE(background->SheetRepainted);
     EXPECT_EQ(sheet.Background(), 15);
-    EXPECT_EQ(CountEntry(sheet, 3), TSheet::PixelCount);  // not repainted
+    EXPECT_EQ(CountEntry(sheet, 3), TSheet::kPixelCount);  // not repainted
 
     EXPECT_TRUE(pen.SetPenColor(15));
     EXPECT_EQ(sheet.PenColor(), 7);  // light grey sits at entry 7
@@ -76,7 +76,7 @@ TEST_F(PenSettingsTest, PickingAColourSetsThePenColour)
     EXPECT_EQ(white->Label, "15");
     EXPECT_EQ(turtle.ColorIndex, 8);
     EXPECT_EQ(sheet.PenColor(), 15);
-    EXPECT_EQ(CountEntry(sheet, 15), TSheet::PixelCount);
+    EXPECT_EQ(CountEntry(sheet, 15), TSheet::kPixelCount);
 }
 
 TEST_F(PenSettingsTest, PickingAColourWithShiftSetsTheBackgroundAndClearsTheDrawing)
@@ -90,12 +90,12 @@ TEST_F(PenSettingsTest, PickingAColourWithShiftSetsTheBackgroundAndClearsTheDraw
     EXPECT_EQ(navy->Label, "12");
     EXPECT_TRUE(navy->SheetRepainted);
     EXPECT_EQ(turtle.BackgroundIndex, 4);
-    EXPECT_EQ(CountEntry(sheet, 4), TSheet::PixelCount);
+    EXPECT_EQ(CountEntry(sheet, 4), TSheet::kPixelCount);
     EXPECT_EQ(turtle.ColorIndex, 9);
 
     // A fill afterwards still paints in the pen colour.
     sheet.FloodFill({5, 5});
-    EXPECT_EQ(CountEntry(sheet, 9), TSheet::PixelCount);
+    EXPECT_EQ(CountEntry(sheet, 9), TSheet::kPixelCount);
 }
 
 TEST_F(PenSettingsTest, PointsOffTheCellsChangeNothing)
@@ -109,7 +109,7 @@ TEST_F(PenSettingsTest, PointsOffTheCellsChangeNothing)
     EXPECT_EQ(turtle.ColorIndex, 12);
     EXPECT_EQ(turtle.BackgroundIndex, 8);
     EXPECT_EQ(turtle.PenWidth, 2);
-    EXPECT_EQ(CountEntry(sheet, 3), TSheet::PixelCount);
+    EXPECT_EQ(CountEntry(sheet, 3), TSheet::kPixelCount);
 
     const auto widest = pen.PickWidth({128, 12});
     ASSERT_TRUE(widest);

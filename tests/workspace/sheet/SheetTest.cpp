@@ -42,7 +42,7 @@ TEST(SheetPaletteTest, IndexNumberEntryAndColourAgree)
         EXPECT_EQ(TSheetPalette::ColorNumberToIndex(row.number), row.index);
         EXPECT_EQ(TSheetPalette::EntryOfIndex(row.index), row.entry);
         EXPECT_EQ(TSheetPalette::EntryOfNumber(row.number), row.entry);
-        EXPECT_EQ(TSheetPalette::Colors[row.entry], row.color);
+        EXPECT_EQ(TSheetPalette::kColors[row.entry], row.color);
     }
 }
 
@@ -83,13 +83,13 @@ TEST(SheetTest, TurtlePositionsMapToPixelsCuttingTowardZero)
 TEST(SheetTest, StartsWhiteAndClearsToItsBackground)
 {
     TSheet sheet;
-    EXPECT_EQ(CountEntry(sheet, 15), TSheet::PixelCount);
+    EXPECT_EQ(CountEntry(sheet, 15), TSheet::kPixelCount);
     sheet.SetPenColor(4);
     sheet.MoveTo({0, 0});
     sheet.LineTo({50, 50});
     sheet.SetBackground(11);
     sheet.Clear();
-    EXPECT_EQ(CountEntry(sheet, 11), TSheet::PixelCount);
+    EXPECT_EQ(CountEntry(sheet, 11), TSheet::kPixelCount);
 }
 
 TEST(SheetTest, PenWidthOutsideOneToEightIsIgnored)
@@ -104,16 +104,19 @@ TEST(SheetTest, PenWidthOutsideOneToEightIsIgnored)
 // The floor texture's rows may be padded; the padding is not the sheet's to touch.
 class FloorBufferTest : public ::testing::Test {
 protected:
-    static constexpr int Stride = 300;
-    static constexpr uint8_t Padding = 77;
-    std::vector<uint8_t> floor = std::vector<uint8_t>(static_cast<size_t>(Stride) * TSheet::Size, Padding);
+    static constexpr int kStride = 300;
+    static constexpr uint8_t kPadding = 77;
+    std::vector<uint8_t> floor = std::vector<uint8_t>(static_cast<size_t>(kStride) * TSheet::kSize, kPadding);
 
-    uint8_t At(int x, int y) const { return floor[static_cast<size_t>(y) * Stride + static_cast<size_t>(x)]; }
+    uint8_t At(int x, int y) const
+    {
+        return floor[static_cast<size_t>(y) * kStride + static_cast<size_t>(x)];
+    }
     bool PaddingKept() const
     {
-        for (int y = 0; y < TSheet::Size; ++y)
-            for (int x = TSheet::Size; x < Stride; ++x)
-                if (At(x, y) != Padding)
+        for (int y = 0; y < TSheet::kSize; ++y)
+            for (int x = TSheet::kSize; x < kStride; ++x)
+                if (At(x, y) != kPadding)
                     return false;
         return true;
     }
@@ -127,28 +130,28 @@ TEST_F(FloorBufferTest, UploadAndDownloadCopyRowByRow)
     sheet.LineTo({256, 255});
     sheet.MoveTo({255, 0});
     sheet.LineTo({255, 3});
-    ASSERT_TRUE(sheet.UploadSheet(floor.data(), Stride));
+    ASSERT_TRUE(sheet.UploadSheet(floor.data(), kStride));
     EXPECT_EQ(At(0, 255), 2);
     EXPECT_EQ(At(255, 2), 2);
     EXPECT_EQ(At(254, 2), 15);
     EXPECT_TRUE(PaddingKept());
 
     TSheet other;
-    ASSERT_TRUE(other.DownloadSheet(floor.data(), Stride));
+    ASSERT_TRUE(other.DownloadSheet(floor.data(), kStride));
     EXPECT_TRUE(std::equal(other.AllPixels().begin(), other.AllPixels().end(), sheet.AllPixels().begin()));
 }
 
 TEST_F(FloorBufferTest, FillSheetPaintsTheEntryOfAColourIndex)
 {
-    ASSERT_TRUE(TSheet::FillSheet(floor.data(), Stride, 8));
+    ASSERT_TRUE(TSheet::FillSheet(floor.data(), kStride, 8));
     EXPECT_EQ(At(0, 0), 15);
     EXPECT_EQ(At(255, 255), 15);
     EXPECT_TRUE(PaddingKept());
-    ASSERT_TRUE(TSheet::FillSheet(floor.data(), Stride, 15));
+    ASSERT_TRUE(TSheet::FillSheet(floor.data(), kStride, 15));
     EXPECT_EQ(At(100, 100), 7);
 
-    EXPECT_FALSE(TSheet::FillSheet(floor.data(), Stride, 16));
-    EXPECT_FALSE(TSheet::FillSheet(floor.data(), Stride, -1));
+    EXPECT_FALSE(TSheet::FillSheet(floor.data(), kStride, 16));
+    EXPECT_FALSE(TSheet::FillSheet(floor.data(), kStride, -1));
     EXPECT_EQ(At(100, 100), 7);
 }
 
@@ -157,18 +160,18 @@ TEST_F(FloorBufferTest, ABufferTooSmallForTheSheetIsLeftAlone)
     TSheet sheet;
     sheet.Fill(3);
     EXPECT_FALSE(sheet.UploadSheet(floor.data(), 255));
-    EXPECT_FALSE(sheet.UploadSheet(nullptr, Stride));
-    EXPECT_FALSE(sheet.DownloadSheet(nullptr, Stride));
+    EXPECT_FALSE(sheet.UploadSheet(nullptr, kStride));
+    EXPECT_FALSE(sheet.DownloadSheet(nullptr, kStride));
     EXPECT_FALSE(TSheet::FillSheet(floor.data(), 100, 0));
-    EXPECT_EQ(At(0, 0), Padding);
-    EXPECT_EQ(CountEntry(sheet, 3), TSheet::PixelCount);
+    EXPECT_EQ(At(0, 0), kPadding);
+    EXPECT_EQ(CountEntry(sheet, 3), TSheet::kPixelCount);
 }
 
 }  // namespace
 
 TEST(SheetPaletteTest, InverseEntriesAreExactForComplementaryPairsAndNearestOtherwise)
 {
-    const auto inverse = TSheetPalette::InverseEntries(TSheetPalette::Colors);
+    const auto inverse = TSheetPalette::InverseEntries(TSheetPalette::kColors);
     // black/white, red/aqua, lime/fuchsia, blue/yellow, by palette entry
     const std::pair<uint8_t, uint8_t> exact[] = {{0, 15}, {9, 14}, {10, 13}, {12, 11}};
     for (const auto& [a, b] : exact) {
@@ -196,9 +199,9 @@ TEST(SheetTest, PenModesDrawEraseAndInvertOncePerStroke)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         TSheet sheet;
-        for (int y = 0; y < TSheet::Size; ++y)
-            for (int x = 0; x < TSheet::Size / 2; ++x)
-                sheet.AllPixels()[static_cast<size_t>(y * TSheet::Size + x)] = 0;
+        for (int y = 0; y < TSheet::kSize; ++y)
+            for (int x = 0; x < TSheet::kSize / 2; ++x)
+                sheet.AllPixels()[static_cast<size_t>(y * TSheet::kSize + x)] = 0;
         sheet.SetPenColor(12);
         sheet.SetBackground(11);
         sheet.SetPenWidth(5);

@@ -60,7 +60,7 @@ TEST(StripLayoutTest, FramesCountWithTheirNeighbourAndTheRightFrameHitsNothing)
 TEST(StripPicturesTest, PaletteStripShowsEachNumbersColourInItsCell)
 {
     const QImage strip = TStripPictures::ColorStrip();
-    ASSERT_EQ(strip.size(), TStripLayout::StripSize);
+    ASSERT_EQ(strip.size(), TStripLayout::kStripSize);
     EXPECT_EQ(strip.pixel(0, 0), 0xFF000000u);
     EXPECT_EQ(strip.pixel(129, 25), 0xFF000000u);
     for (int number = 0; number < 16; ++number) {
@@ -71,7 +71,7 @@ TEST(StripPicturesTest, PaletteStripShowsEachNumbersColourInItsCell)
         EXPECT_EQ(strip.pixel(cell.center()), color);
         // The indicator is read back at (2, 2) for the colour actually painted.
         const QImage indicator = TStripPictures::ColorIndicator(number);
-        EXPECT_EQ(indicator.size(), TStripLayout::ColorIndicatorSize);
+        EXPECT_EQ(indicator.size(), TStripLayout::kColorIndicatorSize);
         EXPECT_EQ(indicator.pixel(2, 2), color);
         EXPECT_EQ(indicator.pixel(0, 0), 0xFF000000u);
     }
@@ -90,14 +90,14 @@ int BlackAcross(const QImage& image, int left, int right, int y)
 TEST(StripPicturesTest, WidthStripShowsBarsAsWideAsThePen)
 {
     const QImage strip = TStripPictures::WidthStrip();
-    ASSERT_EQ(strip.size(), TStripLayout::StripSize);
+    ASSERT_EQ(strip.size(), TStripLayout::kStripSize);
     for (int width = 1; width <= 8; ++width) {
         SCOPED_TRACE(width);
         const QRect cell = TStripLayout::WidthCell(width);
         EXPECT_EQ(BlackAcross(strip, cell.left(), cell.right(), cell.center().y()), width);
         EXPECT_EQ(BlackAcross(strip, cell.left(), cell.right(), cell.top()), 0);
         const QImage indicator = TStripPictures::WidthIndicator(width);
-        EXPECT_EQ(indicator.size(), TStripLayout::WidthIndicatorSize);
+        EXPECT_EQ(indicator.size(), TStripLayout::kWidthIndicatorSize);
         EXPECT_EQ(BlackAcross(indicator, 1, 16, 13), width);
     }
 }

@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
+constexpr double kPi = std::numbers::pi;
 
 input::MouseState Mouse(int32_t lX, int32_t lY, bool left, bool right)
 {
     input::MouseState state{};
     state.x = lX;
     state.y = lY;
-    state.buttons[0] = left ? input::pressed : 0x00;
-    state.buttons[1] = right ? input::pressed : 0x00;
+    state.buttons[0] = left ? input::kPressed : 0x00;
+    state.buttons[1] = right ? input::kPressed : 0x00;
     return state;
 }
 input::MouseState LeftDrag(int32_t lX, int32_t lY)
@@ -60,7 +60,7 @@ TEST_F(CameraNavigatorTest, StandsBehindAndAboveTheTurtleAndAimsAtItsPoint)
     EXPECT_FLOAT_EQ(view.Direction[1], -3000 / length);
     EXPECT_FLOAT_EQ(view.Direction[2], 2000 / length);
 
-    turtle.Heading = Pi / 2;  // facing east: behind is west
+    turtle.Heading = kPi / 2;  // facing east: behind is west
     view = camera.UpdateCamera(turtle);
     EXPECT_FLOAT_EQ(view.Position[0], 120 - 2000);
     EXPECT_FLOAT_EQ(view.Position[1], 3000);
@@ -74,7 +74,7 @@ TEST_F(CameraNavigatorTest, ACameraAboveTheTurtleStillAimsOffTheVertical)
 {
     TurtleState turtle;
     turtle.X = 5;
-    turtle.Heading = Pi / 2;
+    turtle.Heading = kPi / 2;
     struct Case {
         double x, y, z;
         double leanX, leanZ;  // the way the aim must lean

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-constexpr double MaxFrames = 1e6;
+constexpr double kPi = std::numbers::pi;
+constexpr double kMaxFrames = 1e6;
 
 class TurtleMotionTest : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
     double RunCommand(double t)
     {
         double elapsed = 0.0;
-        for (int frame = 0; motion.Motion() != msIdle && frame < MaxFrames; ++frame) {
+        for (int frame = 0; motion.Motion() != msIdle && frame < kMaxFrames; ++frame) {
             motion.StepMotion(t);
             elapsed += t;
         }
@@ -54,17 +54,17 @@ struct CommandCase {
     int segments;  // moves and turns it is made of, each of which may end a frame late
 };
 
-const CommandCase Commands[] = {
-    {"Forward100East", 0, 0, Pi / 2, [](TTurtleMotion& m) { m.StartForward(100); }, 100, 0, Pi / 2,
+const CommandCase kCommands[] = {
+    {"Forward100East", 0, 0, kPi / 2, [](TTurtleMotion& m) { m.StartForward(100); }, 100, 0, kPi / 2,
         100 / 0.03, 1},
     {"Backward100North", 0, 0, 0, [](TTurtleMotion& m) { m.StartBackward(100); }, 0, -100, 0, 100 / 0.03, 1},
-    {"Forward100EastFrom100StopsAtBorder", 100, 0, Pi / 2, [](TTurtleMotion& m) { m.StartForward(100); }, 127,
-        0, Pi / 2, 27 / 0.03, 1},
-    {"Right90", 0, 0, 0, [](TTurtleMotion& m) { m.StartRight(90); }, 0, 0, Pi / 2, 1000 * Pi / 2, 1},
-    {"Left90", 0, 0, 0, [](TTurtleMotion& m) { m.StartLeft(90); }, 0, 0, -Pi / 2, 1000 * Pi / 2, 1},
-    {"Circle50", 10, -20, 1, [](TTurtleMotion& m) { m.StartCircle(50); }, 10, -20, 1, 2000 * Pi, 1},
-    {"Square50", 0, 0, 0, [](TTurtleMotion& m) { m.StartSquare(50); }, 0, 0, 2 * Pi,
-        4 * (50 / 0.03 + 1000 * Pi / 2), 8},
+    {"Forward100EastFrom100StopsAtBorder", 100, 0, kPi / 2, [](TTurtleMotion& m) { m.StartForward(100); },
+        127, 0, kPi / 2, 27 / 0.03, 1},
+    {"Right90", 0, 0, 0, [](TTurtleMotion& m) { m.StartRight(90); }, 0, 0, kPi / 2, 1000 * kPi / 2, 1},
+    {"Left90", 0, 0, 0, [](TTurtleMotion& m) { m.StartLeft(90); }, 0, 0, -kPi / 2, 1000 * kPi / 2, 1},
+    {"Circle50", 10, -20, 1, [](TTurtleMotion& m) { m.StartCircle(50); }, 10, -20, 1, 2000 * kPi, 1},
+    {"Square50", 0, 0, 0, [](TTurtleMotion& m) { m.StartSquare(50); }, 0, 0, 2 * kPi,
+        4 * (50 / 0.03 + 1000 * kPi / 2), 8},
 };
 
 void PrintTo(const CommandCase& command, std::ostream* os)
@@ -91,8 +91,8 @@ TEST_P(FrameRateTest, EndsInTheSamePlaceAfterTheSameTime)
     EXPECT_NEAR(elapsed, command.milliseconds, command.segments * (t + 34));
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, FrameRateTest,
-    ::testing::Combine(::testing::ValuesIn(Commands), ::testing::Values(1.0, 7.0, 16.0, 33.0, 100.0)),
+INSTANTIATE_TEST_SUITE_P(kCommands, FrameRateTest,
+    ::testing::Combine(::testing::ValuesIn(kCommands), ::testing::Values(1.0, 7.0, 16.0, 33.0, 100.0)),
     [](const auto& info) {
         return std::get<0>(info.param).name + "_" + std::to_string(static_cast<int>(std::get<1>(info.param)))
             + "ms";
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, FrameRateTest,
 
 TEST_F(TurtleMotionTest, EachStepDrawsOneLineMarksThePageAndUploadsButTheLastUnitIsNotDrawn)
 {
-    Place(0, 0, Pi / 2);
+    Place(0, 0, kPi / 2);
     motion.StartForward(100);
     RunCommand(100);  // steps of 3 units: 33 of them, then the last unit without a line
 
@@ -159,11 +159,11 @@ TEST_F(TurtleMotionTest, BorderRule)
         double endX, endY;
         double units;  // walked before the move ends
     } cases[] = {
-        {100, 0, Pi / 2, 100, 127, 0, 27},  // east
-        {-100, 5, -Pi / 2, 100, -127, 5, 27},  // west
+        {100, 0, kPi / 2, 100, 127, 0, 27},  // east
+        {-100, 5, -kPi / 2, 100, -127, 5, 27},  // west
         {3, 120, 0, 50, 3, 127, 7},  // north
         {0, -120, 0, -50, 0, -127, 7},  // backward, south
-        {125.5, 0, Pi / 2, 2, 127.5, 0, 2},  // one step of 1.44 to 126.94, then the rest unchecked
+        {125.5, 0, kPi / 2, 2, 127.5, 0, 2},  // one step of 1.44 to 126.94, then the rest unchecked
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.x << ", " << c.y << " by " << c.distance);
@@ -190,13 +190,13 @@ TEST_F(TurtleMotionTest, ASquarePassesItsCornersTurningRightAtEach)
         double x, y, heading;
     };
     std::vector<Corner> corners;
-    for (int frame = 0; motion.Motion() != msIdle && frame < MaxFrames; ++frame) {
+    for (int frame = 0; motion.Motion() != msIdle && frame < kMaxFrames; ++frame) {
         const MotionState before = motion.Motion();
         motion.StepMotion(16);
         if (before == msMove && motion.Motion() == msTurn)
             corners.push_back({turtle.X, turtle.Y, turtle.Heading});
     }
-    const Corner expected[] = {{0, 50, 0}, {50, 50, Pi / 2}, {50, 0, Pi}, {0, 0, 3 * Pi / 2}};
+    const Corner expected[] = {{0, 50, 0}, {50, 50, kPi / 2}, {50, 0, kPi}, {0, 0, 3 * kPi / 2}};
     ASSERT_EQ(corners.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(corners[i].x, expected[i].x, 1e-9) << "corner " << i;
@@ -209,15 +209,15 @@ TEST_F(TurtleMotionTest, TurnsEndOnExactlyTheAngleAskedAndAccumulate)
 {
     motion.StartRight(90);
     RunCommand(7);
-    EXPECT_DOUBLE_EQ(turtle.Heading, Pi / 2);
+    EXPECT_DOUBLE_EQ(turtle.Heading, kPi / 2);
     motion.StartRight(90);
     RunCommand(7);
-    EXPECT_NEAR(turtle.Heading, Pi, 1e-12);  // never wrapped
+    EXPECT_NEAR(turtle.Heading, kPi, 1e-12);  // never wrapped
 
     turtle.Heading = 0;
     motion.StartLeft(90);
     RunCommand(7);
-    EXPECT_DOUBLE_EQ(turtle.Heading, -Pi / 2);
+    EXPECT_DOUBLE_EQ(turtle.Heading, -kPi / 2);
     EXPECT_TRUE(host.Of(RecordingHost::Line).empty());
     EXPECT_EQ(host.Count(RecordingHost::Upload), 0);
 }
@@ -227,7 +227,7 @@ TEST_F(TurtleMotionTest, TurnsEndOnExactlyTheAngleAskedAndAccumulate)
 TEST_F(TurtleMotionTest, ACircleRunsClockwiseFromNorthInJoinedChordsWhateverThePen)
 {
     turtle.PenDown = 0;
-    Place(10, 20, Pi / 2);
+    Place(10, 20, kPi / 2);
     motion.StartCircle(50);
     RunCommand(16);
 
@@ -249,7 +249,7 @@ TEST_F(TurtleMotionTest, ACircleRunsClockwiseFromNorthInJoinedChordsWhateverTheP
     EXPECT_LE(last, 0.016 + 1e-12);
     EXPECT_EQ(host.Count(RecordingHost::Upload), static_cast<int>(lines.size()));
     EXPECT_EQ(host.Count(RecordingHost::Modified), 0);
-    EXPECT_EQ(turtle.Heading, Pi / 2);
+    EXPECT_EQ(turtle.Heading, kPi / 2);
 }
 
 // ---- A track bar at 0 ----
@@ -267,7 +267,7 @@ TEST_F(TurtleMotionTest, AZeroCommandEndsWithoutMoving)
     EXPECT_EQ(turtle.Heading, 0);
 
     motion.StartCircle(0);
-    EXPECT_NEAR(RunCommand(16), 2000 * Pi, 16);
+    EXPECT_NEAR(RunCommand(16), 2000 * kPi, 16);
 }
 
 // ---- Ending ----
@@ -284,7 +284,7 @@ TEST_F(TurtleMotionTest, ACommandStartedWhileTheLastOneEndsIsCarriedOut)
     RunCommand(16);
     EXPECT_EQ(host.Count(RecordingHost::End), 2);
     EXPECT_NEAR(turtle.Y, 10, 1e-9);
-    EXPECT_DOUBLE_EQ(turtle.Heading, Pi / 2);
+    EXPECT_DOUBLE_EQ(turtle.Heading, kPi / 2);
 }
 
 TEST_F(TurtleMotionTest, AnIdleEngineDoesNothing)

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
+constexpr double kPi = std::numbers::pi;
 
-const QLocale Polish(QLocale::Polish, QLocale::Poland);
-const QLocale English(QLocale::English, QLocale::UnitedStates);
+const QLocale kPolish(QLocale::Polish, QLocale::Poland);
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
 TurtleState At(double x, double y, double heading)
 {
@@ -32,7 +32,7 @@ TEST(WorkspaceTexts, StatusBarBeforeItsFirstRefresh)
 
 TEST(WorkspaceTexts, PageCountsFromOne)
 {
-    const TWorkspaceTexts texts(Polish);
+    const TWorkspaceTexts texts(kPolish);
     EXPECT_EQ(texts.Panels(TurtleState{}, 0, 1).Page, "1 / 1");
     EXPECT_EQ(texts.Panels(TurtleState{}, 2, 5).Page, "3 / 5");
 }
@@ -47,7 +47,7 @@ TEST(WorkspaceTexts, PlaceIsCutTowardZero)
         {0, "0"}, {-0.5, "0"}, {-1.5, "-1"}, {99.99999999999999, "99"}, {127.9, "127"}, {-127, "-127"},
         {12345.6, "12345"}, {1e20, "100000000000000000000"},  // set by hand, far off
     };
-    for (const QLocale& locale : {Polish, English}) {
+    for (const QLocale& locale : {kPolish, kEnglish}) {
         const TWorkspaceTexts texts(locale);
         for (const Case& c : cases) {
             const TStatusPanels panels = texts.Panels(At(c.value, c.value, 0), 0, 1);
@@ -66,18 +66,18 @@ TEST(WorkspaceTexts, HeadingInDegreesWithTheLocalesSeparator)
         const char* english;
     } cases[] = {
         {0, "0,0", "0.0"},
-        {Pi / 2, "90,0", "90.0"},
-        {Pi, "180,0", "180.0"},
-        {-Pi / 2, "-90,0", "-90.0"},
-        {2 * Pi + Pi / 2, "450,0", "450.0"},  // a square adds 360
+        {kPi / 2, "90,0", "90.0"},
+        {kPi, "180,0", "180.0"},
+        {-kPi / 2, "-90,0", "-90.0"},
+        {2 * kPi + kPi / 2, "450,0", "450.0"},  // a square adds 360
         {1.5, "85,9", "85.9"},
         {-1e-17, "0,0", "0.0"},  // what is left of a left and a right turn
-        {12345.67 * Pi / 180, "12345,7", "12345.7"},
-        {123456.7 * Pi / 180, "123457,0", "123457.0"},
-        {1234567.0 * Pi / 180, "1,23457E+6", "1.23457E+6"},
-        {-2e9 * Pi / 180, "-2,00000E+9", "-2.00000E+9"},
+        {12345.67 * kPi / 180, "12345,7", "12345.7"},
+        {123456.7 * kPi / 180, "123457,0", "123457.0"},
+        {1234567.0 * kPi / 180, "1,23457E+6", "1.23457E+6"},
+        {-2e9 * kPi / 180, "-2,00000E+9", "-2.00000E+9"},
     };
-    const TWorkspaceTexts polish(Polish), english(English);
+    const TWorkspaceTexts polish(kPolish), english(kEnglish);
     for (const Case& c : cases) {
         EXPECT_EQ(polish.Panels(At(0, 0, c.radians), 0, 1).Heading, QString("K = ") + c.polish) << c.radians;
         EXPECT_EQ(english.Panels(At(0, 0, c.radians), 0, 1).Heading, QString("K = ") + c.english)

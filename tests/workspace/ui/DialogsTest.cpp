@@ -124,7 +124,7 @@ TEST_F(DialogsTest, TurtleDialogMovesTheTurtleWithoutDrawing)
         EXPECT_EQ(form->Turtle().X, 40.0);
         EXPECT_EQ(form->Turtle().Y, -30.0);
         EXPECT_DOUBLE_EQ(form->Turtle().Heading, std::numbers::pi / 2);
-        EXPECT_EQ(form->Sheet().Pixel(127 + 20, 127 + 15), TSheet::InitialEntry)
+        EXPECT_EQ(form->Sheet().Pixel(127 + 20, 127 + 15), TSheet::kInitialEntry)
             << "no line joins the places";
     }});
 }
@@ -142,7 +142,7 @@ TEST_F(DialogsTest, ScreenDialogWipesOnOkAndNotOnCancel)
                 screen->BGColorEdit->setText("1");
                 screen->CancelBtn->click();
             });
-            EXPECT_NE(form->Sheet().Pixel(127, 60), TSheet::InitialEntry) << "cancel keeps the drawing";
+            EXPECT_NE(form->Sheet().Pixel(127, 60), TSheet::kInitialEntry) << "cancel keeps the drawing";
             fromMenu('O', 'E', [&](QWidget* modal) {
                 TScreenDlg* screen = as<TScreenDlg>(modal);
                 EXPECT_EQ(screen->BGColorEdit->text(), "15");
@@ -217,7 +217,8 @@ TEST_F(DialogsTest, BackgroundPictureIsLaidOnTheSheetOrRefusedByName)
     script({[&] {
         pick("czerwony.png");
         EXPECT_EQ(form->Sheet().Pixel(127, 127), TSheetPalette::EntryOfNumber(1));
-        EXPECT_EQ(form->Sheet().Pixel(10, 10), TSheet::InitialEntry) << "outside the picture the sheet stays";
+        EXPECT_EQ(form->Sheet().Pixel(10, 10), TSheet::kInitialEntry)
+            << "outside the picture the sheet stays";
         pick("zepsuty.bmp");
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].text.find("zepsuty.bmp"), std::string::npos) << boxes[0].text;

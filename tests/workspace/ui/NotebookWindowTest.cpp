@@ -183,7 +183,7 @@ TEST_F(NotebookWindowTest, UndoTakesBackTheLastChangesOfThePage)
             undo->trigger();  // the clear
             EXPECT_EQ(form->Sheet().Pixel(127, 60), blue);
             undo->trigger();  // the walk
-            EXPECT_EQ(form->Sheet().Pixel(127, 60), TSheet::InitialEntry);
+            EXPECT_EQ(form->Sheet().Pixel(127, 60), TSheet::kInitialEntry);
             EXPECT_EQ(form->Turtle().Y, 0.0);
             EXPECT_FALSE(undo->isEnabled());
         },

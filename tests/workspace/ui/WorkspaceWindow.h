@@ -36,7 +36,7 @@ protected:
         win::setClock(clock.milliseconds());
         win::setMessageBoxResponder([this](const win::MessageBoxRequest& r) {
             // Closing after drawing asks about saving; these tests answer No and keep it apart.
-            if (r.text == TNotebookDocument::AskSaveText) {
+            if (r.text == TNotebookDocument::kAskSaveText) {
                 ++saveQuestions;
                 return saveAnswer;
             }
