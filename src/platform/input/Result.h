@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/win/LastError.h"
-
-#include <cstdint>
+#include "platform/core/Result.h"
 
 namespace input {
 
-// Every operation answers with a result code; 0 is success, failures are the input codes the
+// Every operation answers with core's result code; 0 is success, failures are the input codes the
 // error texts know, so a recorded failure reads well in an error box.
-using Result = int32_t;
+using core::kOk;
+using core::Result;
 
-constexpr Result kOk = 0;
 constexpr Result kErrUnsupported = static_cast<Result>(0x80004001);
 constexpr Result kErrOtherAppHasPriority = static_cast<Result>(0x80070005);
 constexpr Result kErrNotAcquired = static_cast<Result>(0x8007000C);
@@ -21,6 +19,6 @@ constexpr Result kErrAcquired = static_cast<Result>(0x800700AA);
 constexpr Result kErrDeviceNotRegistered = static_cast<Result>(0x80040154);
 
 // Failures are recorded for the error report as they are handed back.
-using win::refused;
+using core::refused;
 
 }  // namespace input
