@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -223,10 +224,11 @@ TEST_F(CoreTest, OnlyAChangedSceneIsDrawnAgain)
     rm::Device* device = core.GetD3DRM()->Device.get();
     const auto exposeAgain = [this] {
         auto* window = static_cast<QWindow*>(core.GetD3DRM()->Window);
+        // The X server answers in its own time: a busy machine needs more than a round of events.
         for (const bool show : {false, true}) {
             core.ShowForm(show);
-            for (int i = 0; i < 1000 && window->isExposed() != show; ++i)
-                QApplication::processEvents(QEventLoop::AllEvents, 5);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window->isExposed() == show; }, 5000))
+                << (show ? "shown" : "hidden");
         }
     };
     struct Change {
