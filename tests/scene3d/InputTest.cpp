@@ -109,7 +109,7 @@ TEST_F(InputTest, EachFailedSetUpStepRaisesItsValue)
     for (InputType type : {itKeyboard, itMouse}) {
         input.Type = type;
         for (const auto& c : cases) {
-            core::faults::arm(c.operation, static_cast<core::Result>(0x80004005));
+            core::faults::arm(c.operation, core::kErrGeneric);
             EXPECT_EQ(raised<Errors>([&] { input.Create(nullptr, &form); }), c.expected) << c.operation;
             EXPECT_FALSE(readKeys() || readKeys() || readMouse() || readMouse()) << "no device is left";
         }

@@ -62,7 +62,7 @@ TEST_F(SoundTest, BuffersComeFromTheOpenDevice)
     EXPECT_FALSE(sound.CreateBuffer(&kStereo16, 4096));
     EXPECT_EQ(buffer->size(), 4096u) << "a buffer outlives the device's component";
 
-    core::faults::arm("CreateSound", static_cast<core::Result>(0x80004005));
+    core::faults::arm("CreateSound", core::kErrGeneric);
     sound.Create(&window);
     EXPECT_EQ(sound.GetDirectSound(), nullptr) << "a device that will not open is no error";
 }
@@ -77,12 +77,12 @@ TEST_F(SoundTest, EachFailedStepRaisesItsValue)
         {"SetSpeakerConfig", erSpeakerConfig},
     };
     for (const auto& c : cases) {
-        core::faults::arm(c.operation, static_cast<core::Result>(0x80004005));
+        core::faults::arm(c.operation, core::kErrGeneric);
         EXPECT_EQ(raised<Errors>([&] { sound.Create(&window); }), c.expected) << c.operation;
     }
 
     sound.Create(&window);
-    core::faults::arm("CreateSoundBuffer", static_cast<core::Result>(0x80004005));
+    core::faults::arm("CreateSoundBuffer", core::kErrGeneric);
     EXPECT_EQ(raised<Errors>([&] { sound.CreateBuffer(&kStereo16, 4096); }), erSoundBuffer);
     const sound::WaveFormat compressed{2, 2, 22050, 22050 * 4, 4, 16, 0};
     EXPECT_EQ(raised<Errors>([&] { sound.CreateBuffer(&compressed, 4096); }), erSoundBuffer);

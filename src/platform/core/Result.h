@@ -12,6 +12,11 @@ using Result = int32_t;
 
 constexpr Result kOk = 0;
 
+// The failures every layer can meet; a layer's own failures are named in its own Result.h.
+constexpr Result kErrUnsupported = static_cast<Result>(0x80004001);
+constexpr Result kErrGeneric = static_cast<Result>(0x80004005);
+constexpr Result kErrInvalidParam = static_cast<Result>(0x80070057);
+
 constexpr bool failed(Result r)
 {
     return r != kOk;
