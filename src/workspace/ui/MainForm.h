@@ -110,6 +110,9 @@ public:
     void SaveAsBtnClick();
     void PrintMenuClick();
     void ExportMenuClick();
+    // Writes the recovery copy at once when the notebook holds unsaved drawings: before the
+    // program tells the child that something went wrong.
+    void KeepDrawings();
 
 protected:
     bool event(QEvent* event) override;

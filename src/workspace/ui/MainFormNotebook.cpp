@@ -280,6 +280,12 @@ void TMainForm::OfferRecovery()
     store.RemoveRecovery();
 }
 
+void TMainForm::KeepDrawings()
+{
+    if (FStarted && DiskFile.Modified)
+        FDocument.Store().WriteRecovery(FNotebook.Content());
+}
+
 void TMainForm::WriteRecovery()
 {
     if (FStarted && FRecovery.Due(DiskFile.Modified))
