@@ -43,7 +43,7 @@ TPageAction TNotebook::AddPage(bool shift, const std::function<void(TurtleState&
     resetTurtle(FTurtle);
     FSheet.Fill(TSheetPalette::EntryOfIndex(FTurtle.BackgroundIndex));
     Slot(FCurrentPage)->Store(FTurtle, FSheet.AllPixels());
-    return {{}, true, true};
+    return {{}, true};
 }
 
 TPageAction TNotebook::DeletePage()
@@ -61,7 +61,7 @@ TPageAction TNotebook::DeletePage()
     if (FCurrentPage >= FPageCount)
         --FCurrentPage;
     Slot(FCurrentPage)->Restore(FTurtle, FSheet.AllPixels());
-    return {{}, true, false};
+    return {{}, true};
 }
 
 TPageAction TNotebook::PreviousPage()
@@ -87,7 +87,14 @@ TPageAction TNotebook::ShowPage(int index)
     Slot(FCurrentPage)->Store(FTurtle, FSheet.AllPixels());
     FCurrentPage = index;
     Slot(FCurrentPage)->Restore(FTurtle, FSheet.AllPixels());
-    return {{}, true, false};
+    return {{}, true};
+}
+
+TNotebook::TPageView TNotebook::Page(int index) const
+{
+    if (index == FCurrentPage)
+        return {FTurtle, FSheet.AllPixels()};
+    return {Pages(index).State(), Pages(index).Pixels()};
 }
 
 TNotebookContent TNotebook::Content() const
@@ -97,10 +104,9 @@ TNotebookContent TNotebook::Content() const
     content.Pages.resize(static_cast<size_t>(FPageCount));
     for (int i = 0; i < FPageCount; ++i) {
         TPageContent& page = content.Pages[static_cast<size_t>(i)];
-        const bool shown = i == FCurrentPage;
-        page.State = shown ? FTurtle : Pages(i).State();
-        const TSheet::ConstPixels pixels = shown ? FSheet.AllPixels() : Pages(i).Pixels();
-        std::copy(pixels.begin(), pixels.end(), page.Pixels.begin());
+        const TPageView view = Page(i);
+        page.State = view.State;
+        std::copy(view.Pixels.begin(), view.Pixels.end(), page.Pixels.begin());
     }
     return content;
 }
@@ -119,7 +125,7 @@ TPageAction TNotebook::ReplaceNotebook(const TNotebookContent& content)
     }
     FCurrentPage = content.CurrentPage;
     Slot(FCurrentPage)->Restore(FTurtle, FSheet.AllPixels());
-    return {{}, true, false};
+    return {{}, true};
 }
 
 void TNotebook::MarkCurrentPageModified()

@@ -46,6 +46,12 @@ public:
     TPageAction PreviousPage();
     TPageAction NextPage();
 
+    // A page as it is now, 0 to PageCount() - 1: the shown one is the live turtle and sheet.
+    struct TPageView {
+        const TurtleState& State;
+        TSheet::ConstPixels Pixels;
+    };
+    TPageView Page(int index) const;
     // Every page as it is now, the shown one read from the live turtle and sheet; no pages
     // while the notebook is cleared.
     TNotebookContent Content() const;

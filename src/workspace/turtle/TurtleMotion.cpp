@@ -165,8 +165,7 @@ bool TTurtleMotion::StepMove(double t)
 }
 
 // One chord per frame of a circle of radius FStep around the turtle, starting due north of it
-// whatever its heading and running clockwise. A circle is drawn whether or not the pen is down,
-// and it does not count as a change of the page.
+// whatever its heading and running clockwise. A circle is drawn whether or not the pen is down.
 bool TTurtleMotion::StepCircle(double t)
 {
     const double radius = FStep;

@@ -82,7 +82,6 @@ void TMainForm::StartTimerTimer()
     const bool started = !FClosed && StartUp();
     if (started) {
         OfferRecovery();
-        FRecoveryTimer.start();
         FrameLoop();
     }
     if (started || FClosed)
@@ -137,6 +136,7 @@ bool TMainForm::StartUp()
     ProgressForm->Advance(10);
     FTurtle.Character = 3;
     SelectAnimation(2);
+    StartHistory();
     ProgressForm->Advance(10);
 
     DXCore.Running = !FClosed;
@@ -193,6 +193,8 @@ void TMainForm::FrameLoop()
         }
         FMotionEngine.StepMotion(t);
         DXCore.Step();
+        TakeChanges();
+        WriteRecovery();
         if (DXCore.SceneChanged())
             DXCore.RenderScene();
         DXAnimation.Animate(t);
@@ -254,13 +256,13 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    TakeChanges();
     FDocument.ForgetChoice();
     const bool canClose = DiskFile.CanClose();
     DXCore.Running = !canClose;
     FClosed = FClosed || canClose;
     if (canClose) {
         // Whatever the answer, the child decided about these drawings: nothing to recover.
-        FRecoveryTimer.stop();
         FDocument.Store().RemoveRecovery();
         event->accept();
     } else

@@ -10,9 +10,9 @@
 #include "scene3d/DXScene.h"
 #include "scene3d/DXSound.h"
 #include "scene3d/FramePacer.h"
+#include "workspace/notebook/NotebookChanges.h"
 #include "workspace/notebook/NotebookDocument.h"
 #include "workspace/notebook/RecoveryTimer.h"
-#include "workspace/notebook/UndoHistory.h"
 #include "workspace/sheet/Notebook.h"
 #include "workspace/sheet/PenSettings.h"
 #include "workspace/sheet/Sheet.h"
@@ -185,10 +185,14 @@ private:
     int SaveNotebook();
     void ShowNotebook(const TNotebookContent& content);
     void ApplyTurtleRecord();
-    // Something the child would not want to lose changed: the close asks about saving.
-    void NotebookChanged();
-    // Before each command that may change the shown page.
-    void RememberPage();
+    // The one place that decides whether the notebook changed: it compares the notebook with
+    // how it last was, and a change becomes an undo step, makes the close ask about saving and
+    // is due in the recovery copy. Called each frame and before anything that depends on it;
+    // a running command is taken as a whole once it ends.
+    void TakeChanges();
+    // The notebook now starts the undo history: started, new, opened or recovered.
+    void StartHistory();
+    static TRecoveryTimer::Clock RecoveryClock();
     void UpdateUndoMenu();
     void OfferRecovery();
     void WriteRecovery();
@@ -206,9 +210,8 @@ private:
     int32_t FShownCharacter = 0;  // the character on the floor, 0 for none
     bool FPortraitsShown = false;
     TNotebookDocument FDocument;
-    TUndoHistory FUndo;
-    TRecoveryTimer FRecovery;
-    QTimer FRecoveryTimer;
+    TNotebookChanges FChanges;
+    TRecoveryTimer FRecovery{RecoveryClock()};
     rm::Frame* FFloorFrame = nullptr;
     rm::Texture* FFloorTexture = nullptr;
     bool FStarted = false;  // the 3D world, the sheet and the notebook exist

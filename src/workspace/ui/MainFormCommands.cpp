@@ -39,23 +39,12 @@ void TMainForm::ConnectCommands()
     connect(Controls.NewPageBtn, &QToolButton::clicked, this, [this] {
         if (FStarted) {
             const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
-            const TPageAction action
-                = FNotebook.AddPage(shift, [this](TurtleState& state) { ResetTurtle(state); });
-            // Undo steps are kept by the page's place, which adding a page shifts.
-            if (action.Message.isEmpty())
-                FUndo.Clear();
-            ApplyPageAction(action);
+            ApplyPageAction(FNotebook.AddPage(shift, [this](TurtleState& state) { ResetTurtle(state); }));
         }
     });
     connect(Controls.DelPageBtn, &QToolButton::clicked, this, [this] {
-        if (!FStarted)
-            return;
-        const TPageAction action = FNotebook.DeletePage();
-        if (action.Message.isEmpty()) {
-            FUndo.Clear();
-            NotebookChanged();
-        }
-        ApplyPageAction(action);
+        if (FStarted)
+            ApplyPageAction(FNotebook.DeletePage());
     });
     connect(Controls.PrevPageBtn, &QToolButton::clicked, this, [this] {
         if (FStarted)
@@ -141,11 +130,12 @@ void TMainForm::StartCommand(void (TTurtleMotion::*start)(int32_t), const QSlide
     // frame loop that would ever end one.
     if (!FStarted || FMotionEngine.Motion() != msIdle)
         return;
-    RememberPage();
-    Controls.UndoMenu->setEnabled(false);
+    // What came before is a step of its own; the command is one step, taken when it ends.
+    TakeChanges();
     FSheet.BeginStroke(FTurtle.PenMode);
     BeginMotion();
     (FMotionEngine.*start)(track->value());
+    UpdateUndoMenu();
 }
 
 void TMainForm::BeginMotion()
@@ -161,6 +151,8 @@ void TMainForm::EndMotion()
     DXAnimation.Play = false;
     RefuseInput(false);
     unsetCursor();
+    // Before the pump below, which may already hold the child's Ctrl+Z for this command.
+    TakeChanges();
     QApplication::processEvents();
     if (FCloseAfterCommand) {
         FCloseAfterCommand = false;
@@ -171,11 +163,8 @@ void TMainForm::EndMotion()
 
 void TMainForm::HomeBtnClick()
 {
-    if (!FStarted)
-        return;
-    RememberPage();
-    FMotionEngine.GoHome();
-    NotebookChanged();
+    if (FStarted)
+        FMotionEngine.GoHome();
 }
 
 void TMainForm::ResetTurtle(TurtleState& state)
@@ -203,7 +192,6 @@ void TMainForm::LineTo(double x, double y)
 void TMainForm::MarkPageModified()
 {
     FNotebook.MarkCurrentPageModified();
-    NotebookChanged();
 }
 
 void TMainForm::UploadSheet()
@@ -240,10 +228,8 @@ void TMainForm::ShowIndicator(const std::optional<TIndicatorUpdate>& update)
     }
     picture->setPixmap(QPixmap::fromImage(update->Picture));
     label->setText(update->Label);
-    if (update->SheetRepainted) {
+    if (update->SheetRepainted)
         UploadSheet();
-        NotebookChanged();
-    }
 }
 
 void TMainForm::ColorImageMouseUp(QPoint at)
@@ -251,8 +237,6 @@ void TMainForm::ColorImageMouseUp(QPoint at)
     if (!FStarted)
         return;
     const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
-    if (shift)
-        RememberPage();
     ShowIndicator(FPen.PickColor(at, shift));
 }
 
@@ -277,32 +261,26 @@ void TMainForm::ClearBtnClick()
 {
     if (!FStarted)
         return;
-    RememberPage();
     FSheet.Clear();
     UploadSheet();
-    NotebookChanged();
 }
 
 void TMainForm::FillBtnClick()
 {
     if (!FStarted)
         return;
-    RememberPage();
     FSheet.FloodFill(TSheet::SheetPoint(FTurtle.X, FTurtle.Y));
     UploadSheet();
-    NotebookChanged();
 }
 
 bool TMainForm::LoadBackgroundPicture(const QString& fileName)
 {
     // A picture that cannot be read leaves the drawing as it was and says which file it was.
-    RememberPage();
     if (const auto message = TBackgroundPicture::LoadBackgroundPicture(fileName, FloorPalette(), FSheet)) {
         win::messageBox(message->toStdString(), TNotebook::kMessageTitle, win::mbOk | win::mbIconExclamation);
         return false;
     }
     UploadSheet();
-    NotebookChanged();
     return true;
 }
 
@@ -329,8 +307,6 @@ void TMainForm::ApplyPageAction(const TPageAction& action)
             action.Message.toStdString(), TNotebook::kMessageTitle, win::mbOk | win::mbIconExclamation);
         return;
     }
-    if (action.NotebookModified)
-        DiskFile.Modified = true;
     if (action.PageShown) {
         UploadSheet();
         // Each page keeps its own character.

@@ -84,14 +84,10 @@ void TMainForm::PenMenuClick()
     PenDlg->Fill(TSettingsExchange::PenFields(FTurtle));
     if (PenDlg->ShowModal() != 1)
         return;
-    RememberPage();
-    const TurtleState before = FTurtle;
     for (const TIndicatorUpdate& update :
         TSettingsExchange::ApplyPen(TSettingsExchange::ReadPen(PenDlg->Fields()), FTurtle, FPen))
         ShowIndicator(update);
     SetPenDown(FTurtle.PenDown);
-    if (FTurtle != before)
-        NotebookChanged();
 }
 
 void TMainForm::PosMenuClick()
@@ -102,11 +98,7 @@ void TMainForm::PosMenuClick()
     PosDlg->Fill(TSettingsExchange::PosFields(FTurtle));
     if (PosDlg->ShowModal() != 1)
         return;
-    RememberPage();
-    const TurtleState before = FTurtle;
     TSettingsExchange::ApplyPos(TSettingsExchange::ReadPos(PosDlg->Fields(), QLocale()), FTurtle);
-    if (FTurtle != before)
-        NotebookChanged();
 }
 
 void TMainForm::ScreenMenuClick()
@@ -116,13 +108,10 @@ void TMainForm::ScreenMenuClick()
     ScreenDlg->BGColorEdit->setText(TSettingsExchange::ScreenField(FTurtle));
     if (ScreenDlg->ShowModal() != 1)
         return;
-    RememberPage();
     const auto result = TSettingsExchange::ApplyScreen(ScreenDlg->BGColorEdit->text(), FPen, FSheet);
     ShowIndicator(result.Background);
-    if (result.Wiped) {
+    if (result.Wiped)
         UploadSheet();
-        NotebookChanged();
-    }
 }
 
 void TMainForm::DisplayMenuClick()
@@ -138,9 +127,7 @@ void TMainForm::ShapeBtnClick()
     ShapeDlg->SetShape(FTurtle.Character);
     if (ShapeDlg->ShowModal() != 1 || ShapeDlg->Shape() == FShownCharacter)
         return;
-    RememberPage();
     ChangeCharacter(ShapeDlg->Shape());
-    NotebookChanged();
 }
 
 void TMainForm::ShowPortraits()

@@ -3,6 +3,7 @@
 // shown page; and the recovery copy written while the notebook is modified.
 #include "MainForm.h"
 
+#include "platform/win/Clock.h"
 #include "platform/win/MessageBox.h"
 #include "workspace/notebook/PageExport.h"
 #include "workspace/notebook/PrintLayout.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kRecoveryCheckMs = 5000;
 constexpr const char* kExportAllText
     = "Zapisać jako obrazki wszystkie strony zeszytu? (Nie: tylko tę stronę)";
 constexpr const char* kPrintFailedText = "Nie udało się wydrukować zeszytu.";
@@ -45,9 +45,6 @@ void TMainForm::InstallNotebookFunctions()
     install(TDiskFile::slNew, &TMainForm::NewNotebook);
     install(TDiskFile::slLoad, &TMainForm::LoadNotebook);
     install(TDiskFile::slSave, &TMainForm::SaveNotebook);
-
-    FRecoveryTimer.setInterval(kRecoveryCheckMs);
-    connect(&FRecoveryTimer, &QTimer::timeout, this, &TMainForm::WriteRecovery);
 }
 
 void TMainForm::ConnectNotebookMenu()
@@ -61,7 +58,6 @@ void TMainForm::ConnectNotebookMenu()
     on(Controls.SaveAsMenu, &TMainForm::SaveAsBtnClick);
     on(Controls.PrintMenu, &TMainForm::PrintMenuClick);
     on(Controls.ExportMenu, &TMainForm::ExportMenuClick);
-    connect(Controls.EditMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateUndoMenu);
 }
 
 // --- the document component's functions -----------------------------------------------------
@@ -109,9 +105,8 @@ int TMainForm::NewNotebook()
     ApplyTurtleRecord();
     UpdateStatusBar();
     FDocument.New();
-    FUndo.Clear();
     FRecovery.Restart();
-    UpdateUndoMenu();
+    StartHistory();
     return 1;
 }
 
@@ -147,8 +142,7 @@ void TMainForm::ShowNotebook(const TNotebookContent& content)
 {
     ApplyPageAction(FNotebook.ReplaceNotebook(content));
     ApplyTurtleRecord();
-    FUndo.Clear();
-    UpdateUndoMenu();
+    StartHistory();
 }
 
 void TMainForm::ApplyTurtleRecord()
@@ -169,6 +163,7 @@ void TMainForm::NewBtnClick()
 {
     if (!FStarted)
         return;
+    TakeChanges();
     FDocument.ForgetChoice();
     DiskFile.NewFile();
 }
@@ -177,6 +172,7 @@ void TMainForm::LoadBtnClick()
 {
     if (!FStarted)
         return;
+    TakeChanges();
     FDocument.ForgetChoice();
     DiskFile.LoadFile();
 }
@@ -185,6 +181,7 @@ void TMainForm::SaveBtnClick()
 {
     if (!FStarted)
         return;
+    TakeChanges();
     FDocument.ForgetChoice();
     DiskFile.SaveFile(true);
 }
@@ -193,6 +190,7 @@ void TMainForm::SaveAsBtnClick()
 {
     if (!FStarted)
         return;
+    TakeChanges();
     FDocument.ForgetChoice();
     DiskFile.SaveAsFile();
 }
@@ -232,34 +230,48 @@ void TMainForm::ExportMenuClick()
 
 // --- changes, undo and recovery ----------------------------------------------------------------
 
-void TMainForm::NotebookChanged()
+TRecoveryTimer::Clock TMainForm::RecoveryClock()
 {
-    DiskFile.Modified = true;
+    // The clock every frame reads, so a test's fake clock moves the recovery copy's minute too;
+    // its 32-bit ticks are summed up so the minute survives their wrap.
+    return [last = win::tickCount(), total = int64_t{0}]() mutable {
+        const uint32_t now = win::tickCount();
+        total += static_cast<uint32_t>(now - last);
+        last = now;
+        return total;
+    };
 }
 
-void TMainForm::RememberPage()
+void TMainForm::TakeChanges()
 {
-    FUndo.Remember(FNotebook.CurrentPage(), FTurtle, FSheet.AllPixels());
+    if (!FStarted || FNotebook.PageCount() == 0)
+        return;
+    if (FMotionEngine.Motion() == msIdle && FChanges.Take(FNotebook))
+        DiskFile.Modified = true;
+    UpdateUndoMenu();
+}
+
+void TMainForm::StartHistory()
+{
+    FChanges.Reset(FNotebook);
     UpdateUndoMenu();
 }
 
 void TMainForm::UpdateUndoMenu()
 {
-    Controls.UndoMenu->setEnabled(
-        FStarted && FMotionEngine.Motion() == msIdle && FUndo.CanUndo(FNotebook.CurrentPage()));
+    Controls.UndoMenu->setEnabled(FStarted && FMotionEngine.Motion() == msIdle && FChanges.CanUndo());
 }
 
 void TMainForm::UndoBtnClick()
 {
     if (!FStarted || FMotionEngine.Motion() != msIdle)
         return;
-    if (FUndo.Undo(FNotebook.CurrentPage(), FTurtle, FSheet.AllPixels())) {
-        UploadSheet();
+    TakeChanges();  // a change made in this same pump is the one to take back
+    if (const auto before = FChanges.Undo()) {
+        ApplyPageAction(FNotebook.ReplaceNotebook(*before));
         ApplyTurtleRecord();
-        UpdateStatusBar();
-        NotebookChanged();
     }
-    UpdateUndoMenu();
+    TakeChanges();
 }
 
 void TMainForm::OfferRecovery()
@@ -272,7 +284,7 @@ void TMainForm::OfferRecovery()
         if (read.Content) {
             ShowNotebook(*read.Content);
             // Recovered drawings are not saved anywhere yet.
-            NotebookChanged();
+            DiskFile.Modified = true;
             return;
         }
         Ask(read.Message, win::mbOk | win::mbIconExclamation);
@@ -282,12 +294,14 @@ void TMainForm::OfferRecovery()
 
 void TMainForm::KeepDrawings()
 {
-    if (FStarted && DiskFile.Modified)
+    // A command cut short by the error has drawn what is not taken yet.
+    TakeChanges();
+    if (FStarted && !FClosed && (DiskFile.Modified || FMotionEngine.Motion() != msIdle))
         FDocument.Store().WriteRecovery(FNotebook.Content());
 }
 
 void TMainForm::WriteRecovery()
 {
-    if (FStarted && FRecovery.Due(DiskFile.Modified))
+    if (FStarted && !FClosed && FRecovery.Due(DiskFile.Modified))
         FDocument.Store().WriteRecovery(FNotebook.Content());
 }

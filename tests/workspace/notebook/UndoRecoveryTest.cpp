@@ -1,76 +1,148 @@
+#include "workspace/notebook/NotebookChanges.h"
 #include "workspace/notebook/RecoveryTimer.h"
-#include "workspace/notebook/UndoHistory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
-class UndoHistoryTest : public ::testing::Test {
+// A notebook whose pages are told apart by a mark: the turtle's X and the entry the sheet is
+// filled with. Every change goes through Take, as the window's frames do.
+class NotebookChangesTest : public ::testing::Test {
 protected:
-    TUndoHistory history;
     TurtleState turtle;
     TSheet sheet;
+    TNotebook notebook{turtle, sheet};
+    TNotebookChanges changes;
 
-    // The page as command n leaves it.
-    void Command(int n)
+    void SetUp() override
     {
-        turtle.X = n;
-        sheet.Fill(static_cast<uint8_t>(n));
+        Mark(1);
+        notebook.StartNotebook();
+        changes.Reset(notebook);
     }
-    void RememberThenCommand(int page, int n)
+    void Mark(int mark)
     {
-        history.Remember(page, turtle, sheet.AllPixels());
-        Command(n);
+        turtle.X = mark;
+        sheet.Fill(static_cast<uint8_t>(mark));
     }
-    bool Undo(int page) { return history.Undo(page, turtle, sheet.AllPixels()); }
-    bool Shows(int n) const { return turtle.X == n && sheet.Pixel(0, 0) == n && sheet.Pixel(255, 255) == n; }
+    std::function<void(TurtleState&)> Reset()
+    {
+        return [](TurtleState& state) { state = TurtleState{}; };
+    }
+    // The marks of every page, the shown one in brackets; a page whose pixels are not all its
+    // mark reads "?".
+    std::string Pages() const
+    {
+        std::string text;
+        for (int i = 0; i < notebook.PageCount(); ++i) {
+            const TNotebook::TPageView page = notebook.Page(i);
+            const auto mark = static_cast<uint8_t>(page.State.X);
+            const bool whole = std::all_of(
+                page.Pixels.begin(), page.Pixels.end(), [mark](uint8_t p) { return p == mark; });
+            const std::string one = whole ? std::to_string(mark) : "?";
+            text += i == notebook.CurrentPage() ? "[" + one + "]" : " " + one + " ";
+        }
+        return text;
+    }
+    bool Undo()
+    {
+        const auto before = changes.Undo();
+        if (before)
+            notebook.ReplaceNotebook(*before);
+        return before.has_value();
+    }
 };
 
-TEST_F(UndoHistoryTest, UndoesUpToTwentyStepsOfOnePage)
+TEST_F(NotebookChangesTest, WhatChangedThePagesIsAStepAndShowingAnotherPageIsNot)
 {
-    Command(0);
-    for (int n = 1; n <= 25; ++n)
-        RememberThenCommand(0, n);
-    for (int n = 24; n >= 5; --n) {
-        ASSERT_TRUE(Undo(0));
-        EXPECT_TRUE(Shows(n));
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool change;
+        std::string after;
+    };
+    // Each case starts from two pages, 1 and 2, with 2 shown and no steps.
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, false, " 1 [2]"},
+        {"a drawing", [this] { sheet.Fill(7); }, true, " 1 [?]"},
+        {"the turtle alone", [this] { turtle.Heading = 1.5; }, true, " 1 [2]"},
+        {"the pen alone", [this] { turtle.PenDown = 0; }, true, " 1 [2]"},
+        {"the same drawing again", [this] { Mark(2); }, false, " 1 [2]"},
+        {"another page shown", [this] { notebook.PreviousPage(); }, false, "[1] 2 "},
+        {"a page added", [this] { notebook.AddPage(false, Reset()); }, true, " 1  2 [?]"},
+        {"a page deleted", [this] { notebook.DeletePage(); }, true, "[1]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        notebook.AddPage(false, Reset());
+        Mark(2);
+        changes.Reset(notebook);
+        c.act();
+        EXPECT_EQ(changes.Take(notebook), c.change);
+        EXPECT_EQ(Pages(), c.after);
+        EXPECT_EQ(changes.CanUndo(), c.change);
+        EXPECT_FALSE(changes.Take(notebook)) << "taken once";
+        if (c.change) {
+            ASSERT_TRUE(Undo());
+            EXPECT_EQ(Pages(), " 1 [2]");
+            EXPECT_EQ(turtle, TurtleState{.X = 2}) << "the turtle exactly as it was";
+            EXPECT_TRUE(changes.Take(notebook)) << "an undo is a change to be saved";
+            EXPECT_FALSE(changes.Take(notebook));
+        }
     }
-    EXPECT_FALSE(history.CanUndo(0));
-    EXPECT_FALSE(Undo(0));
-    EXPECT_TRUE(Shows(5));
 }
 
-TEST_F(UndoHistoryTest, EachPageHasItsOwnStepsAndClearingDropsThemAll)
+TEST_F(NotebookChangesTest, UndoGoesBackThroughEveryPageShowingWhereEachChangeWas)
 {
-    Command(1);
-    RememberThenCommand(0, 2);
-    Command(7);
-    RememberThenCommand(3, 8);
-    EXPECT_FALSE(history.CanUndo(1));
-    EXPECT_FALSE(history.CanUndo(-1));
-    EXPECT_FALSE(history.CanUndo(8));
-    ASSERT_TRUE(Undo(3));
-    EXPECT_TRUE(Shows(7));
-    EXPECT_TRUE(history.CanUndo(0));
-    history.Clear();
-    EXPECT_FALSE(history.CanUndo(0));
+    Mark(10);
+    changes.Take(notebook);
+    notebook.AddPage(false, Reset());
+    changes.Take(notebook);
+    Mark(20);
+    changes.Take(notebook);
+    notebook.PreviousPage();
+    changes.Take(notebook);
+    notebook.DeletePage();
+    changes.Take(notebook);
+    EXPECT_EQ(Pages(), "[20]");
+
+    const std::vector<std::string> back = {"[10] 20 ", " 10 [?]", "[10]", "[1]"};
+    for (const std::string& expected : back) {
+        ASSERT_TRUE(Undo());
+        EXPECT_EQ(Pages(), expected);
+        changes.Take(notebook);
+    }
+    EXPECT_FALSE(changes.CanUndo());
+    EXPECT_FALSE(Undo());
+
+    // A change after an undo starts from the undone notebook.
+    Mark(5);
+    EXPECT_TRUE(changes.Take(notebook));
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Pages(), "[1]");
 }
 
-TEST_F(UndoHistoryTest, CommandsThatChangedNothingLeaveNothingToUndo)
+TEST_F(NotebookChangesTest, KeepsTheLastStepsAndDropsTheOldest)
 {
-    Command(1);
-    RememberThenCommand(0, 2);
-    history.Remember(0, turtle, sheet.AllPixels());  // a fill on one colour: the page is as it was
-    history.Remember(0, turtle, sheet.AllPixels());
-    ASSERT_TRUE(Undo(0));
-    EXPECT_TRUE(Shows(1));
-    EXPECT_FALSE(Undo(0));
+    const int total = TNotebookChanges::kMaxSteps + 5;
+    for (int n = 2; n < 2 + total; ++n) {
+        Mark(n);
+        ASSERT_TRUE(changes.Take(notebook));
+    }
+    int undone = 0;
+    while (Undo())
+        ++undone;
+    EXPECT_EQ(undone, TNotebookChanges::kMaxSteps);
+    EXPECT_EQ(Pages(), "[" + std::to_string(1 + total - TNotebookChanges::kMaxSteps) + "]");
 
-    // The turtle record alone is a change too.
-    history.Remember(0, turtle, sheet.AllPixels());
-    turtle.Heading = 1.5;
-    ASSERT_TRUE(Undo(0));
-    EXPECT_EQ(turtle.Heading, 0.0);
+    changes.Reset(notebook);
+    EXPECT_FALSE(changes.CanUndo()) << "a notebook opened or started afresh has no steps";
 }
 
 TEST(RecoveryTimerTest, WritesAtMostOnceAMinuteWhileModified)

@@ -91,7 +91,7 @@ TEST_F(NotebookTest, LimitsShowTheirMessageAndChangeNothing)
     Mark(7);
     const TPageAction full = notebook.AddPage(true, Reset());
     EXPECT_EQ(full.Message, QString::fromUtf8("Zeszyt może posiadać maksymalnie 8 stron."));
-    EXPECT_FALSE(full.PageShown || full.NotebookModified);
+    EXPECT_FALSE(full.PageShown);
     EXPECT_EQ(resets, 7);
     EXPECT_EQ(notebook.CurrentPage(), 6);
     EXPECT_EQ(Marks(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -102,7 +102,6 @@ TEST_F(NotebookTest, NewPageGoesAfterTheCurrentOneOrBeforeItWithShift)
     MakeOneTwoThree();
     const TPageAction added = notebook.AddPage(false, Reset());
     EXPECT_TRUE(added.PageShown);
-    EXPECT_TRUE(added.NotebookModified);
     EXPECT_EQ(notebook.CurrentPage(), 2);
     EXPECT_EQ(notebook.PageCount(), 4);
     Mark(9);
@@ -140,7 +139,6 @@ TEST_F(NotebookTest, DeletingShowsTheFollowingPageOrThePreviousWhenLast)
     MakeOneTwoThree();
     const TPageAction deleted = notebook.DeletePage();
     EXPECT_TRUE(deleted.PageShown);
-    EXPECT_FALSE(deleted.NotebookModified);
     EXPECT_EQ(notebook.CurrentPage(), 1);
     EXPECT_EQ(Marks(), (std::vector<int>{1, 3}));
     EXPECT_EQ(ModifiedFlags(), (std::vector<bool>{false, true}));
@@ -245,7 +243,6 @@ TEST_F(NotebookTest, ReplacingTheNotebookShowsTheLoadedCurrentPage)
     loaded.CurrentPage = 1;
     const TPageAction shown = notebook.ReplaceNotebook(loaded);
     EXPECT_TRUE(shown.PageShown);
-    EXPECT_FALSE(shown.NotebookModified);
     EXPECT_EQ(notebook.PageCount(), 2);
     EXPECT_EQ(notebook.CurrentPage(), 1);
     EXPECT_EQ(Marks(), (std::vector<int>{6, 7}));

@@ -1,0 +1,304 @@
+// Every kind of change of the notebook, through the real window: each makes closing ask about
+// saving, Ctrl+Z pressed as a key right after it brings the notebook back to exactly what it
+// was, and the recovery copy written after it holds it. What changes nothing asks nothing.
+#include "WorkspaceWindow.h"
+
+#include "workspace/notebook/NotebookStore.h"
+#include "workspace/ui/PenDlg.h"
+#include "workspace/ui/PosDlg.h"
+#include "workspace/ui/ScreenDlg.h"
+#include "workspace/ui/ShapeDlg.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The notebook as plain values that compare: each page's turtle and pixels, and the page shown.
+struct Pages {
+    std::vector<TurtleState> States;
+    std::vector<std::vector<uint8_t>> Pixels;
+    int Current = 0;
+    bool operator==(const Pages&) const = default;
+};
+
+Pages pagesOf(const TNotebookContent& content)
+{
+    Pages pages;
+    pages.Current = content.CurrentPage;
+    for (const TPageContent& page : content.Pages) {
+        pages.States.push_back(page.State);
+        pages.Pixels.push_back(page.Pixels);
+    }
+    return pages;
+}
+
+class ChangesWindowTest : public WorkspaceWindowTest {
+protected:
+    void SetUp() override
+    {
+        TNotebookStore().RemoveRecovery();
+        WorkspaceWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WorkspaceWindowTest::TearDown();
+        TNotebookStore().RemoveRecovery();
+        if (!pictureFolder.isEmpty())
+            QDir(pictureFolder).removeRecursively();
+    }
+
+    Pages now() const { return pagesOf(form->Notebook().Content()); }
+
+    // A click on the X server, where the strips read the cursor; with shift held if asked.
+    void xclick(QWidget* widget, QPoint at, bool shift = false)
+    {
+        activate();
+        const QPoint global = widget->mapToGlobal(at);
+        QStringList keys = {"mousemove", QString::number(global.x()), QString::number(global.y())};
+        keys += shift ? QStringList{"keydown", "shift", "click", "1", "keyup", "shift"}
+                      : QStringList{"click", "1"};
+        ReleaseSeen seen;
+        widget->installEventFilter(&seen);
+        ASSERT_EQ(QProcess::execute("xdotool", keys), 0);
+        // The X server's events come in their own time; the click is done once the strip has it.
+        EXPECT_TRUE(waitFor([&] { return seen.released; })) << "the click reached the strip";
+        widget->removeEventFilter(&seen);
+    }
+    struct ReleaseSeen : QObject {
+        bool released = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            released = released || event->type() == QEvent::MouseButtonRelease;
+            return false;
+        }
+    };
+    void activate()
+    {
+        form->activateWindow();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+    }
+    // A settings dialog from its menu, a field typed, OK.
+    template <class Dialog>
+    void dialog(char menu, char item, QLineEdit* Dialog::*field, const char* text)
+    {
+        fromMenu(menu, item, [&](QWidget* modal) {
+            Dialog* d = as<Dialog>(modal);
+            ASSERT_NE(d, nullptr);
+            (d->*field)->setText(text);
+            d->OkBtn->click();
+        });
+    }
+    void backgroundPicture()
+    {
+        pictureFolder = QDir::tempPath() + QString("/oze-changes-%1").arg(QCoreApplication::applicationPid());
+        QDir().mkpath(pictureFolder);
+        QImage red(64, 32, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(pictureFolder + "/czerwony.png"));
+        fromMenu('E', 'U', [&](QWidget* modal) {
+            auto* files = dynamic_cast<QFileDialog*>(modal);
+            ASSERT_NE(files, nullptr);
+            for (QAbstractItemView* view : files->findChildren<QAbstractItemView*>())
+                if (view->selectionModel())
+                    view->clearSelection();
+            auto* typed = files->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(typed, nullptr);
+            typed->setText(pictureFolder + "/czerwony.png");
+            QMetaObject::invokeMethod(files, "accept");
+        });
+    }
+    void character()
+    {
+        whenModal([&](QWidget* modal) {
+            TShapeDlg* shape = as<TShapeDlg>(modal);
+            ASSERT_NE(shape, nullptr);
+            QTest::mouseClick(shape->Pictures.Images[1], Qt::LeftButton, {}, QPoint(50, 50));
+            shape->OkBtn->click();
+        });
+        form->Controls.ShapeBtn->click();
+    }
+
+    // Runs `steps` in order, each in an idle frame of the window's loop and never inside
+    // another (a step that pumps messages would otherwise run the next one inside itself);
+    // a step that answers false is asked again next frame, up to a few hundred frames.
+    void steps(std::vector<std::function<bool()>> list)
+    {
+        size_t next = 0;
+        int tries = 0;
+        bool inStep = false;
+        run([&](int) {
+            if (inStep || form->Motion() != msIdle || !form->isEnabled())
+                return true;
+            if (next == list.size() || tries > 300)
+                return false;
+            inStep = true;
+            const bool done = list[next]();
+            inStep = false;
+            tries = done ? 0 : tries + 1;
+            next += done;
+            return true;
+        });
+        EXPECT_EQ(next, list.size()) << "stopped at a step that waited in vain";
+    }
+    static std::function<bool()> once(std::function<void()> step)
+    {
+        return [step] { return step(), true; };
+    }
+
+    QString pictureFolder;
+};
+
+struct Change {
+    const char* name;
+    // Brings the notebook to where the change makes sense (a drawing to clear, a second page to
+    // delete), a step a frame; the notebook is taken as it was after them.
+    std::vector<std::function<void()>> prepare;
+    std::function<void()> act;
+};
+
+TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecoveryCopy)
+{
+    const auto click = [this](QToolButton* TMainControls::*button) {
+        return [this, button] { (form->Controls.*button)->click(); };
+    };
+    const std::vector<Change> changes = {
+        {"Naprzód", {}, click(&TMainControls::ForwardBtn)},
+        {"Do tyłu", {}, click(&TMainControls::BackwardBtn)},
+        {"W prawo", {}, click(&TMainControls::RightBtn)},
+        {"W lewo", {}, click(&TMainControls::LeftBtn)},
+        {"Okrąg", {}, click(&TMainControls::CircleBtn)},
+        {"Kwadrat", {}, click(&TMainControls::SquareBtn)},
+        {"Naprzód with the pen up", {click(&TMainControls::PenBtn)}, click(&TMainControls::ForwardBtn)},
+        {"Wypełnij", {}, click(&TMainControls::FillBtn)},
+        {"Wyczyść", {click(&TMainControls::ForwardBtn)}, click(&TMainControls::ClearBtn)},
+        {"Wróć", {click(&TMainControls::ForwardBtn)}, click(&TMainControls::HomeBtn)},
+        {"the pen button", {}, click(&TMainControls::PenBtn)},
+        {"the hide button", {}, click(&TMainControls::ShowBtn)},
+        {"a colour", {}, [this] { xclick(form->Controls.ColorImage, QPoint(40, 6)); }},
+        {"a background colour", {}, [this] { xclick(form->Controls.ColorImage, QPoint(40, 18), true); }},
+        {"a width", {}, [this] { xclick(form->Controls.WidthImage, QPoint(88, 12)); }},
+        {"the character", {}, [this] { character(); }},
+        {"a background picture", {}, [this] { backgroundPicture(); }},
+        {"the pen dialog", {}, [this] { dialog<TPenDlg>('O', 'P', &TPenDlg::WidthEdit, "5"); }},
+        {"the turtle dialog", {}, [this] { dialog<TPosDlg>('O', 'W', &TPosDlg::XPosEdit, "40"); }},
+        {"the screen dialog", {}, [this] { dialog<TScreenDlg>('O', 'E', &TScreenDlg::BGColorEdit, "1"); }},
+        {"a page added", {click(&TMainControls::ForwardBtn)}, click(&TMainControls::NewPageBtn)},
+        // The page deleted holds a drawing, which must come back with it.
+        {"a page deleted", {click(&TMainControls::NewPageBtn), click(&TMainControls::CircleBtn)},
+            click(&TMainControls::DelPageBtn)},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        if (form == nullptr)
+            WorkspaceWindowTest::SetUp();
+        Pages before, after;
+        bool recovered = false;
+        saveQuestions = 0;
+        std::vector<std::function<bool()>> list;
+        for (const auto& step : change.prepare)
+            list.push_back(once(step));
+        const std::vector<std::function<bool()>> checks = {
+            once([&] {
+                before = now();
+                change.act();
+            }),
+            once([&] {
+                after = now();
+                EXPECT_NE(after, before) << "the change changed nothing";
+                EXPECT_TRUE(form->Controls.UndoMenu->isEnabled());
+                activate();
+                xkey("ctrl+z");
+                EXPECT_TRUE(waitFor([&] { return now() == before; })) << "Ctrl+Z right after it";
+                EXPECT_EQ(form->Turtle(), before.States[static_cast<size_t>(before.Current)]);
+            }),
+            once([&] { change.act(); }),  // done again, and left standing
+            once([&] {
+                EXPECT_EQ(now(), after) << "the same change again";
+                clock.advanceUs(61'000'000);  // the recovery copy's minute
+            }),
+            [] { return TNotebookStore().HasRecovery(); },  // written by one of the next frames
+            once([&] {
+                const TNotebookRead copy = TNotebookStore().LoadRecovery();
+                ASSERT_TRUE(copy.Content.has_value()) << copy.Message.toStdString();
+                recovered = pagesOf(*copy.Content) == after;
+                saveAnswer = win::idCancel;
+                EXPECT_FALSE(form->close());
+                EXPECT_EQ(saveQuestions, 1) << "closing asks";
+                saveAnswer = win::idNo;
+            }),
+        };
+        list.insert(list.end(), checks.begin(), checks.end());
+        steps(list);
+        EXPECT_TRUE(recovered) << "the recovery copy holds the change";
+        EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
+        boxes.clear();
+        form.reset();
+        TNotebookStore().RemoveRecovery();
+    }
+}
+
+TEST_F(ChangesWindowTest, WhatChangesNothingAsksNothingAndWritesNoRecoveryCopy)
+{
+    int frames = 0;
+    steps({
+        once([&] { form->Controls.PrevPageBtn->click(); }),  // refused: there is no page before
+        once([&] {
+            EXPECT_FALSE(form->Controls.UndoMenu->isEnabled());
+            clock.advanceUs(61'000'000);
+        }),
+        [&] { return ++frames > 10; },  // the frames that would write a recovery copy
+        once([&] { EXPECT_FALSE(TNotebookStore().HasRecovery()); }),
+    });
+    EXPECT_EQ(saveQuestions, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, TNotebook::kFirstPageText);
+}
+
+TEST_F(ChangesWindowTest, UndoTakesBackPageAfterPageAndIsEnabledOnlyWhenIdle)
+{
+    Pages start, drawn;
+    bool disabledWhileWalking = false;
+    run([&, step = 0](int) mutable {
+        if (step == 0) {
+            start = now();
+            form->Controls.ForwardBtn->click();
+            disabledWhileWalking = !form->Controls.UndoMenu->isEnabled();
+            return ++step, true;
+        }
+        if (form->Motion() != msIdle || !form->isEnabled())
+            return true;
+        switch (step++) {
+        case 1:
+            drawn = now();
+            form->Controls.NewPageBtn->click();
+            return true;
+        case 2:
+            form->Controls.CircleBtn->click();
+            return true;
+        case 3:
+            form->Controls.UndoMenu->trigger();  // the circle
+            form->Controls.UndoMenu->trigger();  // the page
+            EXPECT_EQ(now(), drawn);
+            form->Controls.UndoMenu->trigger();  // the walk
+            EXPECT_EQ(now(), start);
+            EXPECT_FALSE(form->Controls.UndoMenu->isEnabled());
+            return true;
+        default:
+            return false;
+        }
+    });
+    EXPECT_TRUE(disabledWhileWalking);
+    EXPECT_EQ(saveQuestions, 1) << "undone changes are changes too";
+}
+
+}  // namespace
