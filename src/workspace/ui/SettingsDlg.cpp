@@ -104,6 +104,9 @@ void TSettingsDlg::showEvent(QShowEvent* event)
     });
     if (first == chain.end())
         return;
+    // The field shows it has the keyboard from the start, as after a Tab, not only once a key
+    // has been pressed: a child should see where typing goes.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     (*first)->setFocus(Qt::TabFocusReason);
     // What the field holds is there to be typed over.
     if (auto* edit = qobject_cast<QLineEdit*>(*first))
