@@ -7,6 +7,7 @@
 #include "platform/win/MessageBox.h"
 #include "platform/win/QuitRequest.h"
 #include "platform/win/Registry.h"
+#include "platform/win/TrackBar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,7 +39,7 @@ TMainForm::TMainForm(std::vector<std::string> arguments, QString settingsFile, Q
             | Qt::MSWindowsFixedSizeDialogHint)
     , MoviePanel(new QFrame(this))
     , MoviePlayer(new media::FilmPlayer(this))
-    , MovieBar(new QSlider(Qt::Horizontal, this))
+    , MovieBar(new win::TrackBar(this))
     , ExitBtn(new QPushButton(this))
     , OpenDlg(new QFileDialog(this))
     , StartTimer(new QTimer(this))
@@ -61,14 +62,12 @@ TMainForm::TMainForm(std::vector<std::string> arguments, QString settingsFile, Q
     MovieBar->setGeometry(88, 392, 369, 33);
     MovieBar->setRange(0, 100);
     MovieBar->setTickInterval(5);
-    MovieBar->setPageStep(2);
     MovieBar->setTickPosition(QSlider::TicksBelow);
     MovieBar->setValue(0);
     MovieBar->hide();
     connect(MovieBar, &QSlider::valueChanged, this, &TMainForm::MovieBarChange);
     // The drag has shown key frames; where the thumb comes to rest the exact frame shows.
     connect(MovieBar, &QSlider::sliderReleased, this, &TMainForm::MovieBarChange);
-    MovieBar->installEventFilter(this);
 
     ExitBtn->setGeometry(472, 392, 30, 30);
     ExitBtn->setText(QStringLiteral(" "));
@@ -191,27 +190,6 @@ void TMainForm::MovieBarChange()
         MoviePlayer->previewPosition(MovieBar->value());
     else
         MoviePlayer->setPosition(MovieBar->value());
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != MovieBar || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    // The track bar's keys: Up and Page Up go towards the start, as Left does.
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const std::pair<int, QAbstractSlider::SliderAction> actions[] = {
-        {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
-        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
-        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
-        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
-    };
-    for (const auto& [code, action] : actions) {
-        if (key->key() == code) {
-            MovieBar->triggerAction(action);
-            return true;
-        }
-    }
-    return false;
 }
 
 void TMainForm::ExitBtnClick()

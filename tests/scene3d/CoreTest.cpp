@@ -182,9 +182,14 @@ TEST_F(CoreTest, PumpStopsTheLoopOnQuitAndMeasuresFrames)
     core.Step10();  // ten frames in no time at all
     EXPECT_EQ(core.FrameRate, std::numeric_limits<int32_t>::max());
 
+    // Step answers how long its pump took: here a handler that takes 25 ms.
     core.Running = true;
+    QTimer::singleShot(0, [&clock] { clock.advanceUs(25000); });
+    EXPECT_EQ(core.Step(), 25);
+    EXPECT_TRUE(core.Running);
+    EXPECT_EQ(core.Step(), 0) << "nothing to handle takes no time";
     win::postQuit(3);
-    EXPECT_GE(core.Step(), 0);
+    EXPECT_EQ(core.Step(), 0);
     EXPECT_FALSE(core.Running);
     int code = 0;
     EXPECT_TRUE(win::takeQuit(&code)) << "the quit stays pending for the application";

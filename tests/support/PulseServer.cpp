@@ -1,5 +1,7 @@
 #include "PulseServer.h"
 
+#include "CiRun.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -129,7 +131,6 @@ void requirePulseServer()
         return;
     const std::string why = programServer->why().toStdString();
     ASSERT_FALSE(programServer->installed()) << why;
-    const bool ci = qgetenv("CI") == "true";
-    ASSERT_FALSE(ci) << "a sound test may not be skipped where CI=true: " << why;
+    ASSERT_FALSE(ciRun()) << "a sound test may not be skipped where CI=true: " << why;
     GTEST_SKIP() << why;
 }

@@ -2,6 +2,7 @@
 // the film it plays, the slider, the exit button and Esc, and every way the start-up can end.
 // Message boxes are answered by the test; no sound server is reachable here.
 #include "TestFilm.h"
+#include "TrackBarKeys.h"
 
 #include "platform/media/FilmPlayer.h"
 #include "platform/win/MessageBox.h"
@@ -218,21 +219,14 @@ TEST_F(MainFormTest, TheSliderSeeksAndTheFilmStopsAtItsEnd)
         ASSERT_TRUE(waitForPicture());
         EXPECT_EQ(shownFrame(), frame);
     }
-    // The keys of the track bar: Up and Page Up go towards the start, by one and by two.
-    form->MovieBar->setValue(137);
+    // The keys of the track bar, as turtle3d's sliders answer them; each place the keys give is
+    // the film's place and shows its frame.
     form->MovieBar->setFocus();
-    struct Case {
-        Qt::Key key;
-        int frame;
-    };
-    for (const Case c : {Case{Qt::Key_PageUp, 135}, Case{Qt::Key_Up, 134}, Case{Qt::Key_Left, 133},
-             Case{Qt::Key_PageDown, 135}, Case{Qt::Key_Down, 136}, Case{Qt::Key_Right, 137}}) {
-        QTest::keyClick(form->MovieBar, c.key);
-        EXPECT_EQ(form->MovieBar->value(), c.frame) << c.key;
-        EXPECT_EQ(form->MoviePlayer->position(), c.frame) << c.key;
-        ASSERT_TRUE(waitForPicture());
-        EXPECT_EQ(shownFrame(), c.frame) << c.key;
-    }
+    pressTrackBarKeys(form->MovieBar, [&](int value, const char* key) {
+        EXPECT_EQ(form->MoviePlayer->position(), value) << key;
+        ASSERT_TRUE(waitForPicture()) << key;
+        EXPECT_EQ(shownFrame(), std::min(value, 399)) << key;
+    });
 
     form->MovieBar->setValue(388);
     form->MoviePlayer->playButton()->click();

@@ -1,5 +1,6 @@
 #include "MainControls.h"
 
+#include "platform/win/TrackBar.h"
 #include "scene3d/DXViewport.h"
 #include "workspace/glyphs/Glyphs.h"
 #include "workspace/turtle/WorkspaceTexts.h"
@@ -33,13 +34,12 @@ QToolButton* speedButton(QWidget* parent, int left, int top, const char* hint, c
 
 QSlider* trackBar(QWidget* parent, int left, int top, int maximum, int position, int tick)
 {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
+    auto* slider = new win::TrackBar(parent);
     slider->setGeometry(left, top, 157, 41);
     slider->setRange(0, maximum);
     slider->setValue(position);
     slider->setTickInterval(tick);
     slider->setTickPosition(QSlider::TicksBelow);
-    slider->setPageStep(2);  // the platform's track bar pages by 2 whatever its ticks
     return slider;
 }
 

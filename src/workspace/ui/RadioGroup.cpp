@@ -23,7 +23,20 @@ TRadioGroup::TRadioGroup(
         FItems.push_back(item);
         top += kItemHeight;
     }
+    // Tab stops at the group once, on its selected item; the arrows move between the items.
+    // Qt does this only once an item has had the keyboard, so a group filled before that
+    // would take Tab through every item.
+    connect(FGroup, &QButtonGroup::buttonToggled, this, [this] { KeepTabOnSelected(); });
     SetItemIndex(0);
+}
+
+void TRadioGroup::KeepTabOnSelected()
+{
+    const int selected = ItemIndex();
+    for (size_t i = 0; i < FItems.size(); ++i) {
+        const bool stop = selected < 0 ? i == 0 : static_cast<int>(i) == selected;
+        FItems[i]->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 int TRadioGroup::ItemIndex() const
@@ -42,4 +55,5 @@ void TRadioGroup::SetItemIndex(int index)
     for (QRadioButton* item : FItems)
         item->setChecked(false);
     FGroup->setExclusive(true);
+    KeepTabOnSelected();
 }

@@ -7,7 +7,8 @@
 class QButtonGroup;
 class QRadioButton;
 
-// A framed column of radio items, one of them selected, read and set by its place.
+// A framed column of radio items, one of them selected, read and set by its place. Tab stops at
+// the selected item only (at the first when none is), as at one field. GUI thread only.
 class TRadioGroup : public QGroupBox {
 public:
     TRadioGroup(
@@ -19,6 +20,8 @@ public:
     QRadioButton* Item(int index) const { return FItems[static_cast<size_t>(index)]; }
 
 private:
+    void KeepTabOnSelected();
+
     QButtonGroup* FGroup;
     std::vector<QRadioButton*> FItems;
 };

@@ -193,11 +193,11 @@ TEST(FilmPipelineTest, TheNewestSeekWinsAndNothingOfTheOlderOnesArrives)
 
 TEST(FilmPipelineTest, AFrameThatRepeatsThePreviousOneShowsThatOne)
 {
-    // Sound that starts before the pictures makes ffmpeg's AVI writer shift the pictures by an
-    // empty chunk: a frame number without a picture of its own, where the one before stays on
-    // screen.
+    // AVI writers store a frame that repeats the picture before it as an empty chunk: a frame
+    // number without a picture of its own, where the one before stays on screen (ffmpeg's own
+    // writer makes one when the sound starts before the pictures). Frame 2 is such a chunk here.
     TestFilm shifted;
-    shifted.soundCodec = "libmp3lame";
+    shifted.repeatAt = 2;
     Film film(shifted.path());
     std::vector<int64_t> indices;
     std::vector<int> numbers;
@@ -207,11 +207,10 @@ TEST(FilmPipelineTest, AFrameThatRepeatsThePreviousOneShowsThatOne)
         indices.push_back(picture->index);
         numbers.push_back(TestFilm::numberIn(*picture->picture));
     }
-    if (indices[5] == 5)
-        GTEST_SKIP() << "this ffmpeg writes no empty chunk: nothing to check";
-    EXPECT_EQ(film.pipeline->source().frameCount(), 400 + indices[5] - 5)
-        << "the header counts the empty chunks too";
-    for (int64_t frame = 5; frame >= 0; --frame) {
+    EXPECT_EQ(indices, (std::vector<int64_t>{0, 1, 3, 4, 5, 6}));
+    EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(film.pipeline->source().frameCount(), 401) << "the header counts the empty chunk too";
+    for (int64_t frame = 6; frame >= 0; --frame) {
         const size_t onScreen
             = size_t(std::upper_bound(indices.begin(), indices.end(), frame) - indices.begin() - 1);
         const std::optional<VideoFrame> picture = film.seek(frame);

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -43,7 +44,7 @@ qsizetype find(const QByteArray& bytes, const char* id, qsizetype begin, qsizety
 
 }  // namespace
 
-QByteArray appendRepeatChunks(QByteArray avi, int count)
+QByteArray insertRepeatChunks(QByteArray avi, int before, int count)
 {
     const qsizetype hdrl = find(avi, "hdrl", 12, avi.size());
     const qsizetype avih = hdrl + 12;
@@ -55,17 +56,33 @@ QByteArray appendRepeatChunks(QByteArray avi, int count)
     const quint32 n = quint32(count);
     const qsizetype moviEnd = movi + 8 + word(avi, movi + 4);
 
+    qsizetype at = movi + 12;
+    for (int pictures = 0; at < moviEnd; at += 8 + word(avi, at + 4) + (word(avi, at + 4) & 1)) {
+        if (avi.mid(at, 4) == "00dc" && pictures++ == before)
+            break;
+    }
+    at = std::min(at, moviEnd);
+    // Index offsets count from the "movi" list type.
+    const quint32 offset = quint32(at - (movi + 8));
+
+    const qsizetype entriesEnd = idx1 + 8 + word(avi, idx1 + 4);
+    qsizetype entryAt = entriesEnd;
+    for (qsizetype entry = idx1 + 8; entry + 16 <= entriesEnd; entry += 16) {
+        if (word(avi, entry + 8) < offset)
+            continue;
+        entryAt = std::min(entryAt, entry);
+        raiseWord(avi, entry + 8, 8 * n);
+    }
     QByteArray entries;
     QByteArray chunks;
     for (quint32 i = 0; i < n; ++i) {
-        // Index offsets count from the "movi" list type.
         entries += chunkHeader("00dc", 0) + QByteArray(8, '\0');
-        setWord(entries, entries.size() - 8, quint32(moviEnd - (movi + 8)) + 8 * i);
+        setWord(entries, entries.size() - 8, offset + 8 * i);
         chunks += chunkHeader("00dc", 0);
     }
     raiseWord(avi, idx1 + 4, 16 * n);
-    avi.insert(idx1 + 8 + word(avi, idx1 + 4) - 16 * n, entries);
-    avi.insert(moviEnd, chunks);
+    avi.insert(entryAt, entries);
+    avi.insert(at, chunks);
     raiseWord(avi, movi + 4, 8 * n);
     raiseWord(avi, 4, 24 * n);
     raiseWord(avi, avih + 8 + 16, n);  // dwTotalFrames

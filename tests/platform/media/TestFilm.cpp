@@ -36,7 +36,7 @@ QString stripesFilter(int width, int height)
 }
 
 // Writes atomically: a film half made by one test process is never read by another.
-void runFfmpeg(QStringList arguments, const QString& target, int repeatAtEnd)
+void runFfmpeg(QStringList arguments, const QString& target, const TestFilm& film)
 {
     const QString partial = target + QStringLiteral(".%1.part.").arg(QCoreApplication::applicationPid())
         + QFileInfo(target).suffix();
@@ -47,13 +47,17 @@ void runFfmpeg(QStringList arguments, const QString& target, int repeatAtEnd)
         QFile::remove(partial);
         throw std::runtime_error("ffmpeg failed: " + ffmpeg.readAllStandardError().toStdString());
     }
-    if (repeatAtEnd > 0) {
+    if (film.repeatAtEnd > 0 || film.repeatAt > 0) {
         QFile file(partial);
         if (!file.open(QIODevice::ReadWrite))
             throw std::runtime_error("cannot reopen the test film " + partial.toStdString());
-        const QByteArray film = appendRepeatChunks(file.readAll(), repeatAtEnd);
+        QByteArray bytes = file.readAll();
+        if (film.repeatAt > 0)
+            bytes = insertRepeatChunks(bytes, film.repeatAt, 1);
+        if (film.repeatAtEnd > 0)
+            bytes = insertRepeatChunks(bytes, film.frames, film.repeatAtEnd);
         file.resize(0);
-        file.write(film);
+        file.write(bytes);
     }
     QFile::remove(target);
     if (!QFile::rename(partial, target) && !QFile::exists(target))
@@ -124,9 +128,9 @@ std::string TestFilm::path() const
     const QByteArray key
         = QCryptographicHash::hash(arguments.join(' ').toUtf8(), QCryptographicHash::Sha1).toHex();
     const QString target = directory() + QStringLiteral("/film-") + QString::fromLatin1(key.left(16))
-        + QStringLiteral("-%1").arg(repeatAtEnd) + (soundJumpAt > 0 ? ".mkv" : ".avi");
+        + QStringLiteral("-%1-%2").arg(repeatAtEnd).arg(repeatAt) + (soundJumpAt > 0 ? ".mkv" : ".avi");
     if (!QFile::exists(target))
-        runFfmpeg(arguments, target, repeatAtEnd);
+        runFfmpeg(arguments, target, *this);
     return target.toStdString();
 }
 

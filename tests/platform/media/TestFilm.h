@@ -23,6 +23,8 @@ public:
     bool pictures = true;  // false: sound only
     bool busy = false;  // moving colours and noise instead of stripes: costs what real films cost to decode
     int repeatAtEnd = 0;  // the last frames are chunks that only repeat the picture before them
+    int repeatAt = 0;  // > 0: the frame of this number is a chunk that repeats the picture before
+                       // it, and the pictures after it come one frame later
     bool bursts = false;  // sound: a burst of 1 kHz, one frame long, at 1 s, 3 s, 5 s..., silence between
     int soundJumpAt = 0;  // seconds: from there on the sound's time stamps are one second later
                           // (kept in Matroska, as AVI cannot hold such a jump)

@@ -137,10 +137,11 @@ TEST_F(RenderTest, SceneIsDrawnUnmirroredOnItsBackground)
 
 TEST_F(RenderTest, BackFacesAreNotDrawn)
 {
+    addMeshes(rmtest::kHeader + rmtest::square("Front", 0, 0, 0, 4, "1.0;0.0;0.0"));
+    EXPECT_EQ(draw().pixel(kWidth / 2, kHeight / 2), qRgb(255, 0, 0)) << "seen from the front";
     // The same square seen from behind.
     camera->setPosition(root.get(), {0, 0, 10});
     camera->setOrientation(root.get(), {0, 0, -1}, {0, 1, 0});
-    addMeshes(rmtest::kHeader + rmtest::square("Front", 0, 0, 0, 4, "1.0;0.0;0.0"));
     EXPECT_EQ(draw().pixel(kWidth / 2, kHeight / 2), qRgb(255, 255, 255));
 }
 
@@ -191,10 +192,19 @@ TEST_F(RenderTest, LightsShadeFacesByTheirDirection)
     // Lights off in the render quality: full colour whatever the lights.
     device->setQuality(shadeFlat | lightOff | fillSolid);
     EXPECT_EQ(draw().pixel(kWidth / 2, kHeight / 2), qRgb(255, 255, 255));
-    // Wireframe leaves the middle of the square empty.
+    // Wireframe draws the square's edges and leaves its middle empty.
     device->setQuality(shadeFlat | lightOff | fillWireframe);
     root->setSceneBackground({0, 0, 0});
-    EXPECT_EQ(draw().pixel(kWidth / 2 + 3, kHeight / 2 + 7), qRgb(0, 0, 0));
+    const QImage wires = draw();
+    EXPECT_EQ(wires.pixel(kWidth / 2 + 3, kHeight / 2 + 7), qRgb(0, 0, 0));
+    for (const QPoint edge : {screenOf(2, 0), screenOf(-2, 0), screenOf(0, 2), screenOf(0, -2)}) {
+        bool drawn = false;
+        for (int d = -1; d <= 1; ++d)
+            drawn = drawn
+                || wires.pixel(edge + (edge.y() == kHeight / 2 ? QPoint(d, 0) : QPoint(0, d)))
+                    == qRgb(255, 255, 255);
+        EXPECT_TRUE(drawn) << "an edge through " << edge.x() << ", " << edge.y();
+    }
     // Points: one pixel at each corner, nothing between them.
     device->setQuality(shadeFlat | lightOff | fillPoints);
     const QImage points = draw();

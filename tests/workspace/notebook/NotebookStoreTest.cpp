@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "CiRun.h"
 #include "NotebookSamples.h"
 
 #include "workspace/notebook/NotebookFormat.h"
@@ -163,8 +164,10 @@ TEST_F(NotebookStoreTest, AFailedSaveSaysWhyAndKeepsTheOldNotebook)
                 + left.join(","))
                 .toStdString();
         });
-        if (!out)
+        if (!out) {
+            ASSERT_FALSE(ciRun()) << "a store test may not be skipped where CI=true: no private mounts";
             GTEST_SKIP() << "this machine allows no private mounts";
+        }
         const QStringList parts = QString::fromStdString(*out).split('|');
         ASSERT_EQ(parts.size(), 3) << *out;
         EXPECT_TRUE(parts[0].startsWith(QString::fromUtf8(c.says))) << parts[0].toStdString();

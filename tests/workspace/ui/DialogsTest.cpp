@@ -6,6 +6,7 @@
 #include "workspace/help/HelpWindow.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/ui/AboutDlg.h"
+#include "workspace/ui/DisplayDlg.h"
 #include "workspace/ui/PenDlg.h"
 #include "workspace/ui/PosDlg.h"
 #include "workspace/ui/RadioGroup.h"
@@ -13,6 +14,7 @@
 #include "workspace/ui/ShapeDlg.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -183,6 +185,72 @@ TEST_F(DialogsTest, CharacterDialogSwitchesTheCharacterOnTheFloor)
         EXPECT_TRUE(form->DXAnimation.Loaded());
     }});
     EXPECT_TRUE(boxes.empty());
+}
+
+// Every settings dialog with the keyboard alone, by real key presses: it opens in its first
+// field, Tab runs through the fields as they read and then OK and "Anuluj" and round again, Esc
+// is "Anuluj"; opened again it starts at the top, and Enter is OK.
+TEST_F(DialogsTest, SettingsDialogsTakeTheKeyboardInReadingOrder)
+{
+    script({[&] {
+        // A radio group is one stop, on its selected item, whichever that is.
+        form->PenDlg->ModeState->SetItemIndex(2);
+        form->PenDlg->PenState->SetItemIndex(1);
+        struct Row {
+            const char* name;
+            TSettingsDlg* dialog;
+            std::vector<QWidget*> fields;
+        };
+        const TDisplayDlg* display = form->DisplayDlg;
+        const Row rows[] = {
+            {"pen", form->PenDlg,
+                {form->PenDlg->ModeState->Item(2), form->PenDlg->PenState->Item(1), form->PenDlg->WidthEdit,
+                    form->PenDlg->ColorEdit}},
+            {"turtle", form->PosDlg, {form->PosDlg->XPosEdit, form->PosDlg->YPosEdit, form->PosDlg->DirEdit}},
+            {"screen", form->ScreenDlg, {form->ScreenDlg->BGColorEdit}},
+            {"display", form->DisplayDlg,
+                {display->CheckBoxes[0], display->CheckBoxes[1], display->CheckBoxes[2],
+                    display->CheckBoxes[3], display->CheckBoxes[4]}},
+            {"character", form->ShapeDlg, {}},
+        };
+        const auto focusOn = [](QWidget* widget) {
+            return waitFor([widget] { return QApplication::focusWidget() == widget; });
+        };
+        const auto name = [](QWidget* widget) {
+            if (!widget)
+                return std::string("nothing");
+            const auto* button = qobject_cast<QAbstractButton*>(widget);
+            return widget->metaObject()->className() + (button ? " " + button->text().toStdString() : "");
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            std::vector<QWidget*> chain = row.fields;
+            chain.push_back(row.dialog->OkBtn);
+            chain.push_back(row.dialog->CancelBtn);
+            const auto opened = [&](QWidget* modal) {
+                EXPECT_EQ(modal, row.dialog);
+                EXPECT_TRUE(waitFor([modal] { return QApplication::activeWindow() == modal; }));
+                EXPECT_TRUE(focusOn(chain[0])) << "opens in " << name(QApplication::focusWidget());
+            };
+            whenModal([&](QWidget* modal) {
+                opened(modal);
+                for (size_t stop = 1; stop <= chain.size() + 1; ++stop) {
+                    xkey("Tab");
+                    EXPECT_TRUE(focusOn(chain[stop % chain.size()]))
+                        << "Tab " << stop << " goes to " << name(QApplication::focusWidget());
+                }
+                xkey("Escape");
+                EXPECT_TRUE(waitFor([modal] { return !modal->isVisible(); }));
+            });
+            EXPECT_EQ(row.dialog->ShowModal(), 2) << "Esc";
+            whenModal([&](QWidget* modal) {
+                opened(modal);
+                xkey("Return");
+                EXPECT_TRUE(waitFor([modal] { return !modal->isVisible(); }));
+            });
+            EXPECT_EQ(row.dialog->ShowModal(), 1) << "Enter";
+        }
+    }});
 }
 
 TEST_F(DialogsTest, BackgroundPictureIsLaidOnTheSheetOrRefusedByName)
