@@ -11,10 +11,9 @@
 
 #include <QCursor>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSlider>
-#include <QTest>
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
@@ -62,8 +61,13 @@ protected:
         };
         const auto strip = [](QLabel* image, QPoint at) {
             return [=] {
+                // The window reads where the pointer is; the release is sent straight to the strip,
+                // so that the application's buttons never seem held over the view, which would
+                // turn the camera.
                 QCursor::setPos(image->mapToGlobal(at));
-                QTest::mouseRelease(image, Qt::LeftButton, {}, at);
+                QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(image->mapToGlobal(at)),
+                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(image, &release);
             };
         };
         switch (press.button) {
@@ -123,7 +127,10 @@ TEST_F(LessonWindowTest, AtTheEndOfALessonTheViewStandsAsItsPicture)
     for (const Case& c : cases) {
         for (const Press& press : pressesOf(LessonNamed(c.lesson)))
             steps.push_back(step(press));
-        steps.push_back([] {});  // a frame to draw the end
+        // The view is drawn before the camera is aimed at where the last turn left the turtle; a
+        // few idle frames let it catch up, as it does for the child.
+        for (int frame = 0; frame < 5; ++frame)
+            steps.push_back([] {});
         steps.push_back([this, c] {
             SCOPED_TRACE(c.lesson);
             const QImage seen = view();
@@ -155,7 +162,7 @@ TEST_F(LessonWindowTest, AtTheEndOfALessonTheViewStandsAsItsPicture)
                         EXPECT_LT(d.y(), 0);
                     }
                     if (dy == 0) {
-                        EXPECT_LE(std::abs(d.y()), std::max(2, std::abs(d.x()) / 20)) << "not level";
+                        EXPECT_LE(std::abs(d.y()), 1) << "not level";
                     }
                 }
         });
