@@ -23,6 +23,7 @@ li { margin-bottom: 6px; }
 .box { background-color: #fff3cd; }
 .goal { background-color: #e3f2fd; }
 .small { font-size: %4pt; color: #55606a; }
+.key { background-color: #e3e7ea; font-weight: bold; }
 )")
         .arg(points)
         .arg(points * 2)

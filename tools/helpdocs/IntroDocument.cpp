@@ -1,8 +1,12 @@
 #include "IntroDocument.h"
 
+#include "ControlWords.h"
 #include "LessonRunner.h"
 
-#include <array>
+#include "workspace/controls/ControlTable.h"
+#include "workspace/notebook/NotebookDocument.h"
+#include "workspace/notebook/NotebookName.h"
+
 #include <initializer_list>
 
 namespace helpdocs {
@@ -12,15 +16,78 @@ namespace {
 // The introduction's text is large: its readers are children who read a little.
 constexpr int kFontPoints = 15;
 
-// A table of controls: the pictures in the first column, the name and what it does beside them.
-QString controls(std::initializer_list<std::array<const char*, 3>> rows)
+QString pictureMarker(std::optional<Glyph> glyph)
 {
-    QString html = R"(<table cellpadding="8" cellspacing="0">)";
-    for (const auto& [pictures, name, text] : rows)
-        html += QString(
-            R"(<tr><td valign="top" width="110">%1</td><td valign="top"><b>%2</b><br>%3</td></tr>)")
-                    .arg(pictures, name, text);
-    return html + "</table>";
+    return glyph ? "{{" + glyphName(*glyph) + "}}" : QString();
+}
+
+// One row of a table of controls: the pictures in the first column, the name and what it does
+// beside them.
+QString row(const QString& pictures, const QString& name, const QString& text)
+{
+    return QString(R"(<tr><td valign="top" width="110">%1</td><td valign="top"><b>%2</b><br>%3</td></tr>)")
+        .arg(pictures, name, text);
+}
+
+QString table(const QString& rows)
+{
+    return R"(<table cellpadding="8" cellspacing="0">)" + rows + "</table>";
+}
+
+// Buttons as the window shows them: a toggle's picture while down first, then while up; the
+// name is the hint the child reads when pointing at it.
+QString buttons(std::initializer_list<Control> ids)
+{
+    QString rows;
+    for (Control id : ids) {
+        const TControlEntry& entry = TControlTable::Entry(id);
+        const QString pictures = entry.ImageOn
+            ? pictureMarker(entry.ImageOn) + " " + pictureMarker(entry.Image)
+            : pictureMarker(entry.Image);
+        rows += row(pictures, QString::fromUtf8(entry.Hint), controlWords(id));
+    }
+    return table(rows);
+}
+
+// A caption with its access key underlined, as the menu shows it while Alt is held.
+QString underlinedCaption(const TControlEntry& entry)
+{
+    const QString caption = QString::fromUtf8(entry.Caption);
+    const qsizetype amp = caption.indexOf('&');
+    if (amp < 0 || amp + 1 >= caption.size())
+        return caption.toHtmlEscaped();
+    return caption.left(amp).toHtmlEscaped() + "<u>" + caption.mid(amp + 1, 1).toHtmlEscaped() + "</u>"
+        + caption.mid(amp + 2).toHtmlEscaped();
+}
+
+QString keys(const char* shortcut)
+{
+    return QString(R"(<span class="key">&nbsp;%1&nbsp;</span>)").arg(QString::fromLatin1(shortcut));
+}
+
+// Every menu and item of the window's menu bar, in the window's order, with its keys, what it
+// does and the hint the status bar shows for it.
+QString menus()
+{
+    QString html;
+    for (const TMenuEntry& menu : TControlTable::Menus()) {
+        html += QString("<h2>%1</h2><p>%2</p>").arg(underlinedCaption(menu.Menu), controlWords(menu.Menu.Id));
+        QString rows;
+        for (const TControlEntry& item : menu.Items) {
+            QString name = underlinedCaption(item);
+            if (*item.Shortcut)
+                name += " &nbsp; " + keys(item.Shortcut);
+            rows += row(pictureMarker(item.Image), name,
+                controlWords(item.Id)
+                    + QString(R"(<br><span class="small">Na dole okna: „%1”</span>)")
+                          .arg(QString::fromUtf8(item.Hint).toHtmlEscaped()));
+        }
+        html += table(rows);
+    }
+    QString tools;
+    for (const TControlEntry& entry : TControlTable::ToolBar())
+        tools += row(pictureMarker(entry.Image), QString::fromUtf8(entry.Hint), controlWords(entry.Id));
+    return html + "<h2>Pasek narzędzi</h2><p>Pod menu są przyciski:</p>" + table(tools);
 }
 
 // A picture drawn by the real turtle from a few presses, so the examples always match it.
@@ -43,12 +110,17 @@ const char* const kContents = R"(
 <tr><td>{{pisak-opuszczony}}</td><td><a href="kolory.html">Kolory i grubość</a><br><span class="small">pasek kolorów, kolor tła, pasek grubości</span></td></tr>
 <tr><td>{{wyczysc}}</td><td><a href="przyciski.html">Przyciski pod paskami</a><br><span class="small">pisak, farba, chowanie żółwia, czyszczenie, powrót, postać</span></td></tr>
 <tr><td>{{dodaj-strone}}</td><td><a href="strony.html">Strony zeszytu</a><br><span class="small">dodawanie, usuwanie, przewracanie stron</span></td></tr>
+<tr><td>{{zeszyt}}</td><td><a href="zeszyt.html">Zapisywanie i cofanie</a><br><span class="small">
+<a href="zeszyt.html#zapisz">zapisywanie</a>, <a href="zeszyt.html#otworz">otwieranie</a>,
+<a href="zeszyt.html#cofnij">cofanie</a>, <a href="zeszyt.html#odzyskaj">odzyskiwanie rysunków</a>,
+<a href="zeszyt.html#drukuj">drukowanie</a>, <a href="zeszyt.html#obrazki">strony jako obrazki</a></span></td></tr>
 <tr><td>{{mysz-mala}}</td><td><a href="kamera.html">Kamera</a><br><span class="small">jak obejrzeć żółwia z każdej strony</span></td></tr>
-<tr><td>{{pomoc}}</td><td><a href="menu.html">Menu i pasek narzędzi</a><br><span class="small">co jest na górze okna</span></td></tr>
+<tr><td>{{pomoc}}</td><td><a href="menu.html">Menu i pasek narzędzi</a><br><span class="small">co jest na górze okna, i klawisze</span></td></tr>
 <tr><td>{{postac}}</td><td><a href="okna.html">Okienka</a><br><span class="small">
 <a href="okna.html#pisak">Ustawienia pisaka</a>, <a href="okna.html#zolw">Ustawienia żółwia</a>,
 <a href="okna.html#ekran">Ustawienia ekranu</a>, <a href="okna.html#postac">Postać</a>,
-<a href="okna.html#tlo">Umieść tło</a>, <a href="okna.html#oprogramie">O programie</a></span></td></tr>
+<a href="okna.html#tlo">Umieść tło</a>, <a href="okna.html#otworz">Otwórz zeszyt</a>,
+<a href="okna.html#nazwa">Nazwa zeszytu</a>, <a href="okna.html#oprogramie">O programie</a></span></td></tr>
 </table>
 <p class="small">Dla nauczyciela: lekcje krok po kroku są w menu <b>Pomoc → Nauczyciel</b>.</p>
 )";
@@ -62,6 +134,8 @@ obrócić. Liczba obok suwaka pokazuje, ile jest teraz ustawione.</p>
 const char* const kCommandsAfter = R"(
 <p>Gdy żółw idzie, okno czeka. Następne polecenie dasz, gdy żółw skończy.</p>
 <p>Jeśli żółw dojdzie do brzegu kartki, zatrzyma się.</p>
+<p>Polecenie zrobiło nie to, co chciałeś? Klawisze <span class="key">&nbsp;Ctrl+Z&nbsp;</span> je cofają.
+<a href="zeszyt.html#cofnij">Więcej…</a></p>
 <h2>Tak rysuje żółw</h2>
 <table cellpadding="6"><tr>
 <td align="center">{{przyklad-kwadrat}}<br>Kwadrat 50</td>
@@ -76,7 +150,8 @@ const char* const kColors = R"(
 i jego numer.</p>
 <h2>Kolor tła</h2>
 <p>Przytrzymaj klawisz <b>Shift</b> i kliknij kolor. Cała kartka dostanie ten kolor.
-<b>Uwaga: rysunek wtedy zniknie!</b> Pod kolorem pisaka widać kolor tła i jego numer.</p>
+<b>Uwaga: rysunek wtedy zniknie!</b> Jeśli to była pomyłka, <span class="key">&nbsp;Ctrl+Z&nbsp;</span>
+przywróci rysunek. Pod kolorem pisaka widać kolor tła i jego numer.</p>
 <h2>Numery kolorów</h2>
 <p>Każdy kolor ma numer. Numer wpisujesz w okienkach <a href="okna.html#pisak">Ustawienia pisaka</a>
 i <a href="okna.html#ekran">Ustawienia ekranu</a>.</p>
@@ -90,11 +165,85 @@ Najcieńsza ma numer 1, najgrubsza 8.</p>
 const char* const kPages = R"(
 <p>Twoje rysunki są w <b>zeszycie</b>. Zeszyt ma najwyżej 8 stron. Na dole okna widać, którą stronę
 oglądasz i ile jest stron, na przykład <b>2 / 3</b>.</p>
-<p>Każda strona pamięta swój rysunek i swojego żółwia: gdzie stoi, dokąd patrzy i jaki ma pisak.</p>
+<p>Każda strona pamięta swój rysunek i swojego żółwia: gdzie stoi, dokąd patrzy, jaki ma pisak i jaką
+ma postać.</p>
+)";
+
+const char* const kPagesAfter = R"(
+<p>Jak zapisać cały zeszyt i otworzyć go jutro, przeczytasz w części
+<a href="zeszyt.html">Zapisywanie i cofanie</a>.</p>
+)";
+
+// %1: the name rule, %2: the longest name, %3: the question before closing, %4: the recovery question.
+const char* const kNotebook = R"(
+<p>Rysunki są w <b>zeszycie</b>. Zeszyt możesz zapisać, a potem otworzyć, wydrukować albo zapisać jako
+obrazki. Wszystko to jest w menu <b>Zeszyt</b>.</p>
+
+<a name="zapisz"></a><h2>Zapisywanie</h2>
+<p><b>Zeszyt → Zapisz</b> (klawisze <span class="key">&nbsp;Ctrl+S&nbsp;</span>) zapisuje cały zeszyt:
+wszystkie strony, ich rysunki i żółwia z każdej strony. Za pierwszym razem program zapyta o nazwę
+w okienku <a href="okna.html#nazwa">Nazwa zeszytu</a>. Potem <b>Zapisz</b> zapisuje pod tą samą nazwą
+i już nie pyta.</p>
+<p><b>Zeszyt → Zapisz jako…</b> zawsze pyta o nazwę. Gdy zeszyt o tej nazwie już jest, program zapyta,
+czy go zastąpić.</p>
+<table class="box" width="100%" cellpadding="8"><tr><td><b>Jaka może być nazwa?</b> %1<br>
+Najwyżej %2 liter albo cyfr, także polskich: ą, ć, ę, ł, ń, ó, ś, ź, ż. Bez spacji i kropek.
+Na przykład: <b>Ala</b>, <b>domek2</b>, <b>Żółw</b>. Wielkie i małe litery to ta sama nazwa:
+<b>ALA</b> i <b>ala</b> to jeden zeszyt.</td></tr></table>
+
+<a name="otworz"></a><h2>Otwieranie</h2>
+<p><b>Zeszyt → Otwórz…</b> (<span class="key">&nbsp;Ctrl+O&nbsp;</span>) pokazuje okienko
+<a href="okna.html#otworz">Otwórz zeszyt</a> z listą zapisanych zeszytów. Otwarty zeszyt zastępuje
+to, co było na ekranie.</p>
+<p><b>Zeszyt → Nowy</b> (<span class="key">&nbsp;Ctrl+N&nbsp;</span>) zaczyna nowy, pusty zeszyt
+z jedną stroną.</p>
+
+<a name="cofnij"></a><h2>Cofanie</h2>
+<p>Coś poszło nie tak? <b>Edycja → Cofnij</b> albo klawisze <span class="key">&nbsp;Ctrl+Z&nbsp;</span>
+cofają ostatnią zmianę. Naciśnij jeszcze raz, a cofniesz zmianę przed nią – krok po kroku.</p>
+<p>Cofnąć można wszystko, co zmienia zeszyt:</p>
+<ul>
+<li>każde z sześciu poleceń żółwia,</li>
+<li>kliknięcie koloru, koloru tła (z klawiszem Shift) i grubości,</li>
+<li>przyciski pisaka, chowania żółwia, <b>Wróć</b>, <b>Wypełnij</b> i <b>Wyczyść</b>,</li>
+<li>wybór postaci i tło z obrazka,</li>
+<li>zmiany w okienkach pisaka, żółwia i ekranu,</li>
+<li>dodanie strony i usunięcie strony – usunięta strona wraca razem ze swoim rysunkiem.</li>
+</ul>
+<p>Przewracanie stron i obracanie kamery niczego nie zmieniają, więc ich się nie cofa.
+Gdy żółw jeszcze idzie, <b>Cofnij</b> jest szare: poczekaj, aż skończy. Po otwarciu zeszytu
+i po nowym zeszycie nie ma czego cofać.</p>
+
+<a name="koniec"></a><h2>Zamykanie programu</h2>
+<p>Gdy coś zmieniłeś w zeszycie i go nie zapisałeś, program przed zamknięciem zapyta:
+<i>„%3”</i></p>
+<p><b>Tak</b> – zapisuje zeszyt i zamyka program. <b>Nie</b> – zamyka bez zapisywania.
+<b>Anuluj</b> – nie zamyka, rysujesz dalej. To samo pytanie zobaczysz przed <b>Nowy</b> i <b>Otwórz…</b>.</p>
+
+<a name="odzyskaj"></a><h2>Gdy program nagle się zamknął</h2>
+<p>Program co chwilę chowa kopię zmienionych rysunków. Jeśli zamknął się, zanim zapisałeś zeszyt
+(na przykład zgasł komputer), przy następnym uruchomieniu zapyta: <i>„%4”</i></p>
+<p><b>Tak</b> – rysunki wracają na ekran. Zapisz je potem w zeszycie.
+<b>Nie</b> – kopia znika i zaczynasz od czystej kartki.</p>
+
+<a name="drukuj"></a><h2>Drukowanie</h2>
+<p><b>Zeszyt → Drukuj…</b> (<span class="key">&nbsp;Ctrl+P&nbsp;</span>) otwiera okienko drukowania.
+Wybierz drukarkę – albo drukowanie do pliku <b>PDF</b> i nazwę tego pliku. Możesz wydrukować wszystkie
+strony albo tylko tę, którą widzisz. Każda strona zeszytu to jedna kartka papieru: duży, ostry rysunek,
+a pod nim nazwa zeszytu i numer strony.</p>
+
+<a name="obrazki"></a><h2>Strony jako obrazki</h2>
+<p><b>Zeszyt → Eksportuj kartkę…</b> zapisuje strony jako obrazki <b>.png</b>. Obejrzysz je w innych
+programach albo wyślesz komuś. Program najpierw zapyta, czy zapisać wszystkie strony.</p>
+<p><b>Tak</b> – wszystkie strony. Wybierz folder. Każda strona daje dwa obrazki: zwykły, na przykład
+<b>ala_strona1.png</b>, i cztery razy większy, do druku: <b>ala_strona1_duza.png</b>.<br>
+<b>Nie</b> – tylko ta strona. Wpisz nazwę pliku <b>.png</b> i kliknij <b>Zapisz</b>.<br>
+<b>Anuluj</b> – nic się nie dzieje.</p>
 )";
 
 const char* const kCamera = R"(
-<p>Na żółwia patrzysz przez <b>kamerę</b>. Kamera zawsze patrzy na żółwia i chodzi za nim.
+<p>Na żółwia patrzysz przez <b>kamerę</b>. Kamera stoi za żółwiem, zawsze patrzy na niego i chodzi za nim.
+Gdy żółw się obraca, kamera obraca się razem z nim – dlatego kartka na ekranie też się obraca.
 Możesz ją przesuwać myszą.</p>
 <table cellpadding="8">
 <tr><td>{{mysz-lewy}}</td><td valign="middle"><b>Lewy przycisk myszy</b><br>Przytrzymaj go na obrazku
@@ -105,29 +254,17 @@ z żółwiem i przesuń mysz. Kamera odsuwa się od żółwia albo do niego przy
 )";
 
 const char* const kMenu = R"(
-<p>Na górze okna jest <b>menu</b>. Ma cztery części.</p>
-<h2>Zeszyt</h2>
-<p>{{koniec}} <b>Koniec</b> – zamyka program.</p>
-<h2>Edycja</h2>
-<p><b>Cofnij</b> – ten przycisk jest szary. Jeszcze nic nie robi.<br>
-<b>Umieść tło</b> – kładzie obrazek z pliku na kartkę. <a href="okna.html#tlo">Więcej…</a></p>
-<h2>Opcje</h2>
-<p><b>Pisak</b> – okienko <a href="okna.html#pisak">Ustawienia pisaka</a>.<br>
-<b>Żółw</b> – okienko <a href="okna.html#zolw">Ustawienia żółwia</a>.<br>
-<b>Ekran</b> – okienko <a href="okna.html#ekran">Ustawienia ekranu</a>.<br>
-<b>Wyświetlanie</b> – jest szare, nic nie robi.</p>
-<h2>Pomoc</h2>
-<p>{{pomoc}} <b>Wprowadzenie</b> – ta pomoc.<br>
-{{nauczyciel}} <b>Nauczyciel</b> – lekcje dla nauczyciela.<br>
-<b>O programie</b> – okienko <a href="okna.html#oprogramie">O programie</a>.</p>
-<h2>Pasek narzędzi</h2>
-<p>Pod menu są trzy przyciski: {{pomoc}} <b>Co to jest?</b> otwiera tę pomoc,
-{{nauczyciel}} <b>Nauczyciel</b> otwiera lekcje, a {{koniec}} <b>Koniec</b> zamyka program.</p>
+<p>Na górze okna jest <b>menu</b>. Ma cztery części. Kliknij nazwę, a menu się rozwinie.</p>
+<p>Szybciej: przytrzymaj <b>Alt</b> i naciśnij podkreśloną literę, na przykład <b>Alt</b> i <b>Z</b>
+otwiera menu Zeszyt. Potem naciśnij podkreśloną literę polecenia. Niektóre polecenia mają też
+swoje klawisze, na przykład <span class="key">&nbsp;Ctrl+S&nbsp;</span>: przytrzymaj <b>Ctrl</b>
+i naciśnij <b>S</b>.</p>
 )";
 
+// %1: the name rule.
 const char* const kDialogs = R"(
-<p>Okienko ma zawsze dwa przyciski. <b>OK</b> zapisuje to, co zmienisz. <b>Anuluj</b> zamyka okienko
-i niczego nie zmienia.</p>
+<p>Okienka ustawień i okienko Postać mają dwa przyciski. <b>OK</b> zapisuje to, co zmienisz. <b>Anuluj</b>
+zamyka okienko i niczego nie zmienia. Klawisz <b>Enter</b> to OK, a <b>Esc</b> to Anuluj.</p>
 
 <a name="pisak"></a><h2>Ustawienia pisaka</h2>
 <p>Otwiera je menu <b>Opcje → Pisak</b>.</p>
@@ -155,22 +292,40 @@ Gdy zaznaczysz „Opuść”, żółw chodzi i nie rysuje. To samo robi przycisk
 <p>Otwiera je menu <b>Opcje → Ekran</b>.</p>
 <p><b>Kolor tła</b> – numer koloru od 0 do 15, taki jak w ustawieniach pisaka.</p>
 <p>Po <b>OK</b> cała kartka dostaje kolor tła. <b>Uwaga: rysunek wtedy znika!</b>
-Pozostałe pola są szare – nie można ich zmienić.</p>
+<span class="key">&nbsp;Ctrl+Z&nbsp;</span> go przywróci. Pozostałe pola są szare – nie można ich zmienić.</p>
 
 <a name="postac"></a><h2>Postać</h2>
 <p>Otwiera je przycisk {{postac}} pod paskami.</p>
-<p>Kto chodzi po kartce? <b>Żółw</b>, <b>ślimak</b> albo <b>jaszczurka</b>. Kliknij obrazek.
-Czerwona ramka pokaże, kogo wybrałeś. Po <b>OK</b> ta postać będzie chodzić i rysować.
-Szarego obrazka nie można wybrać.</p>
+<p>Kto chodzi po kartce? W okienku są trzy obrazki: <b>żółw</b>, <b>jaszczurka</b> i <b>ślimak</b>.
+Kliknij obrazek. Czerwona ramka pokaże, kogo wybrałeś. Po <b>OK</b> ta postać będzie chodzić i rysować.
+Każda strona zeszytu pamięta swoją postać.</p>
 
 <a name="tlo"></a><h2>Umieść tło</h2>
 <p>Otwiera je menu <b>Edycja → Umieść tło</b>.</p>
-<p>Wybierz obrazek (plik <b>.bmp</b>) i kliknij <b>Otwórz</b>. Obrazek położy się na środku kartki.
-Za duży obrazek pokaże tylko swój środek. Żółw może po nim rysować.</p>
+<p>Wybierz obrazek i kliknij <b>Otwórz</b>. Obrazek może być plikiem <b>.bmp</b>, <b>.png</b>,
+<b>.jpg</b> (albo <b>.jpeg</b>) lub <b>.gif</b>.</p>
+<p>Obrazek położy się na środku kartki w swojej wielkości: jeden punkt obrazka to jeden punkt kartki.
+Za duży obrazek pokaże tylko swój środek. Wokół małego obrazka zostaje to, co było na kartce.
+Kolory obrazka zmienią się na najbliższe kolory kartki. Żółw może po nim rysować,
+a <span class="key">&nbsp;Ctrl+Z&nbsp;</span> zdejmuje obrazek z kartki.</p>
+<p>Jeśli program nie umie przeczytać pliku, powie o tym, a kartka zostanie taka, jaka była.</p>
+
+<a name="otworz"></a><h2>Otwórz zeszyt</h2>
+<p>Otwiera je menu <b>Zeszyt → Otwórz…</b>.</p>
+<p>Na liście są zapisane zeszyty, najnowszy na górze. Przy każdym widać obrazek jego pierwszej strony,
+nazwę i liczbę stron. Kliknij zeszyt, a jego nazwa pojawi się w polu <b>Nazwa zeszytu</b>. Potem kliknij
+<b>OK</b>. Możesz też kliknąć zeszyt dwa razy albo wpisać nazwę sam.</p>
+
+<a name="nazwa"></a><h2>Nazwa zeszytu</h2>
+<p>Pojawia się, gdy zapisujesz zeszyt pierwszy raz albo wybierasz <b>Zeszyt → Zapisz jako…</b>.
+Wpisz nazwę w polu <b>Nazwa zeszytu</b> i kliknij <b>Ok</b>.</p>
+<p>Jeśli nazwa jest zła, program powie: <i>„%1”</i> Popraw ją i kliknij <b>Ok</b> jeszcze raz.
+<a href="zeszyt.html#zapisz">Jaka może być nazwa?</a></p>
 
 <a name="oprogramie"></a><h2>O programie</h2>
-<p>Otwiera je menu <b>Pomoc → O programie</b>. Mówi, jak się nazywa program i kto go zrobił.
-Zamyka je przycisk <b>OK</b>.</p>
+<p>Otwiera je menu <b>Pomoc → O programie</b>. Pokazuje żółwia, nazwę programu i jego wersję, kilka słów
+o tym, do czego służy program, i biblioteki, z których korzysta.
+Okienko ma jeden przycisk: <b>OK</b> je zamyka.</p>
 )";
 
 }  // namespace
@@ -183,56 +338,26 @@ DocumentWriter introDocument()
     doc.addPicture(example("przyklad-kwadrat", {{Button::Square, 50}}));
     doc.addPicture(example("przyklad-okrag", {{Button::Circle, 50}}));
 
+    const QString rule = QString::fromUtf8(TNotebookName::kRuleText);
+    using enum Control;
     doc.addPage(DocumentWriter::kContentsPage, "Oze 3D – pomoc", kContents);
     doc.addPage("polecenia.html", "Polecenia dla żółwia",
-        kCommands
-            + controls({
-                {"{{naprzod}}", "Naprzód", "Żółw idzie przed siebie. Suwak: od 0 do 100."},
-                {"{{do-tylu}}", "Do tyłu", "Żółw cofa się i nie odwraca się. Suwak: od 0 do 100."},
-                {"{{w-prawo}}", "W prawo",
-                    "Żółw obraca się w prawo, w miejscu. Suwak: od 0 do 90 stopni. 90 to ćwierć obrotu."},
-                {"{{w-lewo}}", "W lewo", "Żółw obraca się w lewo, w miejscu. Suwak: od 0 do 90 stopni."},
-                {"{{okrag}}", "Okrąg",
-                    "Żółw rysuje okrąg dookoła siebie. Sam stoi w środku. Suwak mówi, jak daleko od żółwia "
-                    "jest okrąg: od 0 do 100."},
-                {"{{kwadrat}}", "Kwadrat",
-                    "Żółw rysuje kwadrat: idzie naprzód i skręca w prawo, cztery razy. Suwak mówi, jak długi "
-                    "jest bok: od 0 do 100. Na koniec żółw stoi tam, gdzie zaczął."},
-            })
+        kCommands + buttons({ForwardBtn, BackwardBtn, RightBtn, LeftBtn, CircleBtn, SquareBtn})
             + kCommandsAfter);
     doc.addPage("kolory.html", "Kolory i grubość", kColors);
     doc.addPage("przyciski.html", "Przyciski pod paskami",
-        controls({
-            {"{{pisak-opuszczony}} {{pisak-podniesiony}}", "Pisak",
-                "Gdy przycisk jest wciśnięty, pisak jest opuszczony i żółw rysuje. Kliknij, a pisak się "
-                "podniesie: żółw chodzi i nic nie rysuje. Kliknij jeszcze raz, a znów będzie rysował. "
-                "Uwaga: okrąg żółw rysuje zawsze."},
-            {"{{wypelnij}}", "Wypełnij",
-                "Żółw wylewa farbę w kolorze pisaka. Farba zalewa miejsce, na którym stoi żółw, aż do linii. "
-                "Gdy figura nie jest zamknięta, farba zaleje całą kartkę."},
-            {"{{postac-widoczna}} {{postac-ukryta}}", "Pokaż albo schowaj",
-                "Kliknij, a żółw zniknie. Wtedy lepiej widać rysunek. Żółw dalej słucha poleceń. Kliknij "
-                "jeszcze raz, a znów go zobaczysz."},
-            {"{{wyczysc}}", "Wyczyść",
-                "Cała kartka dostaje kolor tła. Rysunek znika. Żółw zostaje tam, gdzie stał."},
-            {"{{wroc}}", "Wróć",
-                "Żółw wraca na środek kartki i patrzy tak jak na początku. Po drodze nic nie rysuje."},
-            {"{{postac}}", "Postać",
-                R"(Otwiera okienko <a href="okna.html#postac">Postać</a>. Tam wybierasz, kto chodzi po kartce.)"},
-        }));
+        buttons({PenBtn, FillBtn, ShowBtn, ClearBtn, HomeBtn, ShapeBtn}));
     doc.addPage("strony.html", "Strony zeszytu",
-        kPages
-            + controls({
-                {"{{dodaj-strone}}", "Dodaj stronę",
-                    "Nowa, czysta strona za tą, którą widzisz. Z klawiszem <b>Shift</b>: przed nią. "
-                    "Żółw staje na środku nowej strony."},
-                {"{{usun-strone}}", "Usuń stronę", "Usuwa stronę, którą widzisz. Uwaga: jej rysunek znika."},
-                {"{{poprzednia-strona}}", "Poprzednia strona", "Pokazuje stronę przed tą."},
-                {"{{nastepna-strona}}", "Następna strona", "Pokazuje stronę za tą."},
-            }));
+        kPages + buttons({NewPageBtn, DelPageBtn, PrevPageBtn, NextPageBtn}) + kPagesAfter);
+    doc.addPage("zeszyt.html", "Zapisywanie i cofanie",
+        QString(kNotebook)
+            .arg(rule)
+            .arg(TNotebookName::kMaxLength)
+            .arg(QString::fromUtf8(TNotebookDocument::kAskSaveText),
+                QString::fromUtf8(TNotebookDocument::kAskRecoverText)));
     doc.addPage("kamera.html", "Kamera", kCamera);
-    doc.addPage("menu.html", "Menu i pasek narzędzi", kMenu);
-    doc.addPage("okna.html", "Okienka", kDialogs);
+    doc.addPage("menu.html", "Menu i pasek narzędzi", kMenu + menus());
+    doc.addPage("okna.html", "Okienka", QString(kDialogs).arg(rule));
     return doc;
 }
 

@@ -20,7 +20,9 @@ const Press kClear {Button::Clear};
 const Press kHome {Button::Home};
 // clang-format on
 
-// Every lesson starts on a clean sheet with the turtle in the middle, facing up.
+// Every lesson starts on a clean sheet with the turtle in the middle, facing up, and ends with it
+// facing up again: the camera stands behind the turtle and turns with it, so only then does the
+// floor on screen stand as the lesson's picture shows it.
 Steps start(std::vector<Press> more = {})
 {
     Steps steps{1, {kHome, kClear}};
@@ -40,7 +42,8 @@ Steps spiral()
     return steps;
 }
 
-// A square of 60 and an equal-sided roof on it; the turtle ends at the right eave facing down-left.
+// A square of 60 and an equal-sided roof on it; the turtle ends at the right eave facing 150°,
+// down and to the right.
 const std::vector<Press> kHouse{
     square(60),
     forward(60),
@@ -72,9 +75,11 @@ std::vector<Lesson> makeLessons()
             "Cztery kwadraty w czterech kolorach i czterech grubościach układają się w wiatraczek.",
             "Kolor i grubość zmieniają tylko to, co żółw narysuje potem. Kliknięcie koloru z wciśniętym "
             "klawiszem "
-            "Shift zmienia kolor tła i czyści całą kartkę – warto to pokazać, zanim zdarzy się przypadkiem.",
+            "Shift zmienia kolor tła i czyści całą kartkę – warto to pokazać, zanim zdarzy się przypadkiem. "
+            "Po każdym kwadracie żółw skręca, a kamera razem z nim, więc wiatraczek na ekranie się obraca; "
+            "ostatnie „W prawo 90” stawia żółwia znów w górę i wtedy ekran wygląda jak obrazek.",
             {start({color(1), width(2), square(50), right(90), color(2), width(4), square(50), right(90),
-                color(4), width(6), square(50), right(90), color(5), width(8), square(50)})}},
+                color(4), width(6), square(50), right(90), color(5), width(8), square(50), right(90)})}},
         {"lekcja04", "Schody", "Żółw wchodzi po schodach: pięć razy robi ten sam stopień – w górę i w prawo.",
             "To pierwsza pętla. Dwa zakręty w przeciwne strony znoszą się, więc po każdym stopniu żółw znów "
             "patrzy "
@@ -86,8 +91,11 @@ std::vector<Lesson> makeLessons()
             "skręca dwa razy: o 90 i o 30.",
             "W każdej zamkniętej figurze zakręty dają razem pełny obrót, 360 stopni: w kwadracie 4 × 90, w "
             "trójkącie "
-            "3 × 120. Pierwszy zakręt o 30 stopni stawia trójkąt na podstawie.",
-            {start({color(10), width(3), right(30)}), {3, {forward(80), right(90), right(30)}}}},
+            "3 × 120. Pierwszy zakręt o 30 stopni stawia trójkąt na podstawie – na kartce i na obrazku. "
+            "Kamera stoi za żółwiem i obraca się z nim, więc na ekranie trójkąt stoi na podstawie dopiero "
+            "po ostatnim kroku, „W lewo 30”, gdy żółw patrzy znów w górę.",
+            {start({color(10), width(3), right(30)}), {3, {forward(80), right(90), right(30)}},
+                {1, {left(30)}}}},
         {"lekcja06", "Kwiat z okręgów", "Sześć okręgów dookoła środka kartki układa się w kwiat.",
             "Żółw stoi w środku okręgu, który rysuje – dlatego przed okręgiem idzie naprzód, a po nim wraca. "
             "Sześć "
@@ -99,23 +107,27 @@ std::vector<Lesson> makeLessons()
             "Kwadratowa spirala: każdy następny odcinek jest o 10 dłuższy od poprzedniego.",
             "Tu pętla nie wystarczy, bo każdy krok jest trochę inny. Niech dzieci odgadują następną liczbę, "
             "zanim ją "
-            "przeczytasz. Największa liczba to 100, bo tyle mieści suwak.",
-            {start({color(12), width(2)}), spiral()}},
+            "przeczytasz. Największa liczba to 100, bo tyle mieści suwak. Na koniec „W lewo 90” obraca "
+            "żółwia w górę, żeby spirala na ekranie stała jak na obrazku.",
+            {start({color(12), width(2)}), spiral(), {1, {left(90)}}}},
         {"lekcja08", "Domek", "Kwadrat to ściany, a trójkąt na górze to dach.",
             "Dach to trójkąt z lekcji 5 bez podstawy: jego podłogą jest górna ściana. Po kwadracie żółw stoi "
             "tam, gdzie "
-            "zaczął, więc dach zaczyna się od „Naprzód 60” – żółw wchodzi po lewej ścianie na górę.",
-            {start({color(0), width(2)}), {1, kHouse}}},
+            "zaczął, więc dach zaczyna się od „Naprzód 60” – żółw wchodzi po lewej ścianie na górę. Dwa "
+            "ostatnie zakręty w lewo stawiają żółwia w górę, a z nim domek na ekranie.",
+            {start({color(0), width(2)}), {1, kHouse}, {1, {left(90), left(60)}}}},
         {"lekcja09", "Gwiazda",
             "Pięcioramienna gwiazda. Najpierw żółw z podniesionym pisakiem idzie, nic nie rysując, do lewego "
             "dolnego "
             "rogu gwiazdy.",
             "Gwiazda ma pięć boków i pięć zakrętów po 144 stopnie (90 i 54). Razem to 720 stopni, czyli dwa "
             "pełne "
-            "obroty – dlatego gwiazda się zamyka. Przypomnij o opuszczeniu pisaka przed rysowaniem.",
+            "obroty – dlatego gwiazda się zamyka. Przypomnij o opuszczeniu pisaka przed rysowaniem. "
+            "Ostatnie „W lewo 18” cofa pierwszy zakręt: żółw patrzy w górę i gwiazda na ekranie stoi jak na "
+            "obrazku.",
             {start({color(1), width(3), kPenUp, backward(40), left(90), forward(30), right(90), right(18),
                  kPenDown}),
-                {5, {forward(100), right(90), right(54)}}}},
+                {5, {forward(100), right(90), right(54)}}, {1, {left(18)}}}},
         {"lekcja10", "Kolorowy domek",
             "Domek z lekcji 8 dostaje czerwony dach i żółte ściany. Żółw z podniesionym pisakiem wchodzi pod "
             "dach, "

@@ -124,6 +124,30 @@ Picture mouse(const char* name, bool leftButton)
     return {name, image, image.size()};
 }
 
+// A notebook with a back arrow over it: saving, opening and undoing in a list of contents.
+Picture notebook()
+{
+    QImage image(kGlyphSize, kGlyphSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(50, 50, 60), 1.5));
+    p.setBrush(QColor(255, 253, 245));
+    p.drawRect(QRectF(9.5, 5.5, 26, 31));
+    p.setBrush(QColor(46, 125, 50));
+    p.drawRect(QRectF(6.5, 3.5, 26, 31));
+    p.setBrush(QColor(255, 253, 245));
+    for (int ring = 0; ring < 4; ++ring)
+        p.drawEllipse(QPointF(6.5, 8.5 + 7.5 * ring), 2.5, 2.5);
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(12, 12, 15, 14), -90 * 16, 240 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({QPointF(10, 19), QPointF(18, 15), QPointF(17, 23)}));
+    return {"zeszyt", image, image.size()};
+}
+
 }  // namespace
 
 QString glyphName(Glyph glyph)
@@ -142,6 +166,7 @@ std::vector<Picture> controlPictures()
     pictures.push_back(scaled("pasek-kolorow", TStripPictures::ColorStrip(), kStripScale));
     pictures.push_back(scaled("pasek-grubosci", TStripPictures::WidthStrip(), kStripScale));
     pictures.push_back(numberedColors());
+    pictures.push_back(notebook());
     pictures.push_back(mouse("mysz-lewy", true));
     pictures.push_back(mouse("mysz-prawy", false));
     // The camera's sign in a list of contents, as small as a button.

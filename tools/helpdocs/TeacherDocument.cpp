@@ -26,6 +26,12 @@ liczbę, a potem naciska przycisk. Następny krok – dopiero gdy żółw skońc
 z wcięcia robi się tyle razy, ile napisano.</p>
 <p><b>Skąd obrazki.</b> Obrazek przy lekcji narysował sam program, wykonując dokładnie te kroki. Jeśli
 rysunek dziecka wygląda inaczej, któryś krok został pominięty albo suwak stał na innej liczbie.</p>
+<p><b>Ekran i obrazek.</b> Kamera stoi za żółwiem i obraca się razem z nim, więc na ekranie „w górę”
+znaczy zawsze „tam, dokąd patrzy żółw”. Obrazek przy lekcji pokazuje kartkę tak, jak widzi ją kamera
+za żółwiem patrzącym w górę. Dlatego każda lekcja kończy się tak, że żółw patrzy w górę – wtedy rysunek
+na ekranie stoi jak na obrazku, tylko oglądany z ukosa. W trakcie lekcji rysunek na ekranie obraca się
+przy każdym zakręcie: to nie błąd. Jeśli ktoś obrócił kamerę myszą, niech przeciągnie ją z powrotem
+za żółwia.</p>
 <p><b>Na początku.</b> Każda lekcja zaczyna się od przycisków „Wróć” i „Wyczyść”. Pisak musi być opuszczony
 (żółw rysuje). Lekcje 1 i 2 rysują kolorem i grubością, jakie program ma po uruchomieniu: niebieskim,
 o grubości 2.</p>

@@ -2,6 +2,7 @@
 
 #include "platform/win/TrackBar.h"
 #include "scene3d/DXViewport.h"
+#include "workspace/controls/ControlTable.h"
 #include "workspace/glyphs/Glyphs.h"
 #include "workspace/turtle/WorkspaceTexts.h"
 
@@ -12,23 +13,29 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <optional>
+#include <stdexcept>
 
 namespace {
 
 constexpr int kButton = 25;
 constexpr int kGlyph = 21;
 
-QToolButton* speedButton(QWidget* parent, int left, int top, const char* hint, const QIcon& icon)
+// A button beside the sheet, as the table gives it; a toggle starts down (pen down, character
+// shown), as the program starts.
+QToolButton* speedButton(QWidget* parent, int left, int top, Control id)
 {
+    const TControlEntry& entry = TControlTable::Entry(id);
     auto* button = new QToolButton(parent);
     button->setGeometry(left, top, kButton, kButton);
-    button->setToolTip(QString::fromUtf8(hint));
+    button->setToolTip(QString::fromUtf8(entry.Hint));
     button->setStatusTip(button->toolTip());
-    button->setIcon(icon);
+    button->setIcon(entry.ImageOn ? TGlyphs::Toggle(*entry.Image, *entry.ImageOn, kGlyph)
+                                  : TGlyphs::Icon(*entry.Image, kGlyph));
     button->setIconSize(QSize(kGlyph, kGlyph));
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setCheckable(entry.ImageOn.has_value());
+    button->setChecked(entry.ImageOn.has_value());
     return button;
 }
 
@@ -68,36 +75,34 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
     MainToolBar->setIconSize(QSize(24, 24));
     MainToolBar->setMovable(false);
     MainToolBar->setContentsMargins(4, 1, 4, 1);
-    HelpBtn = MainToolBar->addAction(TGlyphs::Icon(Glyph::Help, 24), QString());
-    HelpBtn->setToolTip("Co to jest?");
-    HelpBtn->setStatusTip(HelpBtn->toolTip());
-    TutorBtn = MainToolBar->addAction(TGlyphs::Icon(Glyph::Teacher, 24), QString());
-    TutorBtn->setToolTip("Nauczyciel");
-    TutorBtn->setStatusTip(TutorBtn->toolTip());
-    MainToolBar->addSeparator();
-    ToolButton7 = MainToolBar->addAction(TGlyphs::Icon(Glyph::Exit, 24), QString());
-    ToolButton7->setToolTip("Koniec");
-    ToolButton7->setStatusTip(ToolButton7->toolTip());
+    for (const TControlEntry& entry : TControlTable::ToolBar()) {
+        if (entry.SeparatorBefore)
+            MainToolBar->addSeparator();
+        QAction* action = MainToolBar->addAction(TGlyphs::Icon(*entry.Image, 24), QString());
+        action->setToolTip(QString::fromUtf8(entry.Hint));
+        action->setStatusTip(action->toolTip());
+        *ActionOf(entry.Id) = action;
+    }
 
     DXViewport = new TDXViewport(client);
     DXViewport->setGeometry(220, 48, 400, 300);
 
-    ForwardBtn = speedButton(client, 8, 48, "Naprzód", TGlyphs::Icon(Glyph::Forward, kGlyph));
+    ForwardBtn = speedButton(client, 8, 48, Control::ForwardBtn);
     ForwardTrack = trackBar(client, 36, 48, 100, 100, 10);
     ForwardLabel = label(client, QRect(184, 56, 25, 13), "100", Qt::AlignRight);
-    BackwardBtn = speedButton(client, 8, 84, "Do tyłu", TGlyphs::Icon(Glyph::Backward, kGlyph));
+    BackwardBtn = speedButton(client, 8, 84, Control::BackwardBtn);
     BackwardTrack = trackBar(client, 36, 84, 100, 100, 10);
     BackwardLabel = label(client, QRect(184, 92, 25, 13), "100", Qt::AlignRight);
-    RightBtn = speedButton(client, 8, 120, "W prawo", TGlyphs::Icon(Glyph::Right, kGlyph));
+    RightBtn = speedButton(client, 8, 120, Control::RightBtn);
     RightTrack = trackBar(client, 36, 120, 90, 90, 15);
     RightLabel = label(client, QRect(184, 128, 25, 13), "90", Qt::AlignRight);
-    LeftBtn = speedButton(client, 8, 156, "W lewo", TGlyphs::Icon(Glyph::Left, kGlyph));
+    LeftBtn = speedButton(client, 8, 156, Control::LeftBtn);
     LeftTrack = trackBar(client, 36, 156, 90, 90, 15);
     LeftLabel = label(client, QRect(184, 164, 25, 13), "90", Qt::AlignRight);
-    CircleBtn = speedButton(client, 8, 192, "Okrąg", TGlyphs::Icon(Glyph::Circle, kGlyph));
+    CircleBtn = speedButton(client, 8, 192, Control::CircleBtn);
     CircleTrack = trackBar(client, 36, 192, 100, 50, 10);
     CircleLabel = label(client, QRect(184, 200, 25, 13), "50", Qt::AlignRight);
-    SquareBtn = speedButton(client, 8, 228, "Kwadrat", TGlyphs::Icon(Glyph::Square, kGlyph));
+    SquareBtn = speedButton(client, 8, 228, Control::SquareBtn);
     SquareTrack = trackBar(client, 36, 228, 100, 50, 10);
     SquareLabel = label(client, QRect(184, 236, 25, 13), "50", Qt::AlignRight);
 
@@ -112,22 +117,16 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
     for (QLabel* strip : {ColorImage, WidthImage})
         strip->setCursor(Qt::PointingHandCursor);
 
-    PenBtn
-        = speedButton(client, 8, 344, "Podnies/Opuśc", TGlyphs::Toggle(Glyph::PenUp, Glyph::PenDown, kGlyph));
-    PenBtn->setCheckable(true);
-    PenBtn->setChecked(true);
-    FillBtn = speedButton(client, 48, 344, "Wypełnij", TGlyphs::Icon(Glyph::Fill, kGlyph));
-    ShowBtn = speedButton(client, 80, 344, "Postać", TGlyphs::Toggle(Glyph::Hidden, Glyph::Shown, kGlyph));
-    ShowBtn->setCheckable(true);
-    ShowBtn->setChecked(true);
-    ClearBtn = speedButton(client, 112, 344, "Wyczyść", TGlyphs::Icon(Glyph::Clear, kGlyph));
-    HomeBtn = speedButton(client, 144, 344, "Wróć", TGlyphs::Icon(Glyph::Home, kGlyph));
-    ShapeBtn = speedButton(client, 8, 376, "Postać", TGlyphs::Icon(Glyph::Shape, kGlyph));
-    NewPageBtn = speedButton(client, 48, 376, "Dodaj stronę", TGlyphs::Icon(Glyph::NewPage, kGlyph));
-    DelPageBtn = speedButton(client, 80, 376, "Usuń stronę", TGlyphs::Icon(Glyph::DeletePage, kGlyph));
-    PrevPageBtn
-        = speedButton(client, 112, 376, "Poprzednia strona", TGlyphs::Icon(Glyph::PreviousPage, kGlyph));
-    NextPageBtn = speedButton(client, 144, 376, "Następna strona", TGlyphs::Icon(Glyph::NextPage, kGlyph));
+    PenBtn = speedButton(client, 8, 344, Control::PenBtn);
+    FillBtn = speedButton(client, 48, 344, Control::FillBtn);
+    ShowBtn = speedButton(client, 80, 344, Control::ShowBtn);
+    ClearBtn = speedButton(client, 112, 344, Control::ClearBtn);
+    HomeBtn = speedButton(client, 144, 344, Control::HomeBtn);
+    ShapeBtn = speedButton(client, 8, 376, Control::ShapeBtn);
+    NewPageBtn = speedButton(client, 48, 376, Control::NewPageBtn);
+    DelPageBtn = speedButton(client, 80, 376, Control::DelPageBtn);
+    PrevPageBtn = speedButton(client, 112, 376, Control::PrevPageBtn);
+    NextPageBtn = speedButton(client, 144, 376, Control::NextPageBtn);
 
     Label1 = label(client, QRect(224, 360, 400, 13), "Lewy przycisk myszy w polu żółwia obraca kamerę.");
     Label2 = label(client, QRect(224, 376, 400, 13), "Prawy przycisk myszy w polu żółwia odsuwa kamerę.");
@@ -151,53 +150,84 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
 void TMainControls::BuildMenu(QMenuBar* menu)
 {
     // The hints are status tips: the window shows them in the status bar's first panel.
-    const auto top = [menu](const char* caption, const char* hint) {
-        QMenu* sub = menu->addMenu(QString::fromUtf8(caption));
-        sub->menuAction()->setStatusTip(QString::fromUtf8(hint));
-        return sub;
-    };
-    const auto item = [](QMenu* parent, const char* caption, const char* hint, bool enabled = true,
-                          std::optional<Glyph> image = std::nullopt) {
-        QAction* action = parent->addAction(QString::fromUtf8(caption));
-        action->setStatusTip(QString::fromUtf8(hint));
-        action->setEnabled(enabled);
-        if (image)
-            action->setIcon(TGlyphs::Icon(*image, 16));
-        return action;
-    };
-    SheetMenu = top("&Zeszyt", "Tworzenie, otweiranie, zahpisywanie, drukowanie zeszytu");
-    NewMenu = item(SheetMenu, "&Nowy", "Nowy, pusty zeszyt");
-    NewMenu->setShortcut(QKeySequence::New);
-    OpenMenu = item(SheetMenu, "&Otwórz…", "Otwarcie zapisanego zeszytu");
-    OpenMenu->setShortcut(QKeySequence::Open);
-    SaveMenu = item(SheetMenu, "&Zapisz", "Zapisanie zeszytu");
-    SaveMenu->setShortcut(QKeySequence::Save);
-    SaveAsMenu = item(SheetMenu, "Zapisz &jako…", "Zapisanie zeszytu pod nową nazwą");
-    SheetMenu->addSeparator();
-    PrintMenu = item(SheetMenu, "&Drukuj…", "Drukowanie stron zeszytu");
-    PrintMenu->setShortcut(QKeySequence::Print);
-    ExportMenu = item(SheetMenu, "&Eksportuj kartkę…", "Zapisanie stron zeszytu jako obrazków");
-    SheetMenu->addSeparator();
-    ExitMenu = item(SheetMenu, "&Koniec", "Zakończ działanie programu", true, Glyph::Exit);
+    for (const TMenuEntry& entry : TControlTable::Menus()) {
+        QMenu* sub = menu->addMenu(QString::fromUtf8(entry.Menu.Caption));
+        sub->menuAction()->setStatusTip(QString::fromUtf8(entry.Menu.Hint));
+        *MenuOf(entry.Menu.Id) = sub;
+        for (const TControlEntry& item : entry.Items) {
+            if (item.SeparatorBefore)
+                sub->addSeparator();
+            QAction* action = sub->addAction(QString::fromUtf8(item.Caption));
+            action->setStatusTip(QString::fromUtf8(item.Hint));
+            action->setEnabled(item.Enabled);
+            if (*item.Shortcut)
+                action->setShortcut(
+                    QKeySequence(QString::fromLatin1(item.Shortcut), QKeySequence::PortableText));
+            if (item.Image)
+                action->setIcon(TGlyphs::Icon(*item.Image, 16));
+            *ActionOf(item.Id) = action;
+        }
+    }
+}
 
-    EditMenu = top("&Edycja", "Edycja");
-    UndoMenu = item(EditMenu, "&Cofnij", "Cofni ostatnią operacje", false);
-    UndoMenu->setShortcut(QKeySequence::Undo);
-    EditMenu->addSeparator();
-    SetBGMenu = item(EditMenu, "&Umieść tło", "Umieszcza nowe tło");
+QMenu** TMainControls::MenuOf(Control id)
+{
+    switch (id) {
+    case Control::SheetMenu:
+        return &SheetMenu;
+    case Control::EditMenu:
+        return &EditMenu;
+    case Control::OptionsMenu:
+        return &OptionsMenu;
+    case Control::HelpMenu:
+        return &HelpMenu;
+    default:
+        throw std::logic_error("the table names a menu the window has no place for");
+    }
+}
 
-    OptionsMenu = top("&Opcje", "Opcje programu");
-    PenMenu = item(OptionsMenu, "&Pisak", "Zmiana ustawień pisaka");
-    PosMenu = item(OptionsMenu, "Żół&w", "Zmiana ustawień żółwia");
-    ScreenMenu = item(OptionsMenu, "&Ekran", "Ustawienia ekranu");
-    OptionsMenu->addSeparator();
-    DisplayMenu = item(OptionsMenu, "&Wyświetlanie", "Ustaienia wyświetlania", false);
-
-    HelpMenu = top("Pomo&c", "Pomoc i opis lekcji");
-    ContHelpMenu = item(HelpMenu, "&Wprowadzenie", "Podstawowe informacjie o programie", true, Glyph::Help);
-    HelpMenu->addSeparator();
-    TutorMenu
-        = item(HelpMenu, "&Nauczyciel", "Wyswietlenie informacji z opisem przykładów", true, Glyph::Teacher);
-    HelpMenu->addSeparator();
-    AboutMenu = item(HelpMenu, "&O programie", "Wyświetlenie informacji o programie");
+QAction** TMainControls::ActionOf(Control id)
+{
+    switch (id) {
+    case Control::HelpBtn:
+        return &HelpBtn;
+    case Control::TutorBtn:
+        return &TutorBtn;
+    case Control::ExitBtn:
+        return &ToolButton7;
+    case Control::NewMenu:
+        return &NewMenu;
+    case Control::OpenMenu:
+        return &OpenMenu;
+    case Control::SaveMenu:
+        return &SaveMenu;
+    case Control::SaveAsMenu:
+        return &SaveAsMenu;
+    case Control::PrintMenu:
+        return &PrintMenu;
+    case Control::ExportMenu:
+        return &ExportMenu;
+    case Control::ExitMenu:
+        return &ExitMenu;
+    case Control::UndoMenu:
+        return &UndoMenu;
+    case Control::SetBGMenu:
+        return &SetBGMenu;
+    case Control::PenMenu:
+        return &PenMenu;
+    case Control::PosMenu:
+        return &PosMenu;
+    case Control::ScreenMenu:
+        return &ScreenMenu;
+    case Control::DisplayMenu:
+        return &DisplayMenu;
+    case Control::ContHelpMenu:
+        return &ContHelpMenu;
+    case Control::TutorMenu:
+        return &TutorMenu;
+    case Control::AboutMenu:
+        return &AboutMenu;
+    default:
+        throw std::logic_error("the table names a menu item the window has no place for");
+    }
 }

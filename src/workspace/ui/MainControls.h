@@ -10,9 +10,11 @@ class QWidget;
 class QAction;
 class QMenu;
 class TDXViewport;
+enum class Control;
 
 // The controls of the workspace window, placed where a child's workbook pictures show them.
-// Built once on the window's client area; the window connects their signals.
+// Built once on the window's client area, with the words and pictures of the controls table;
+// the window connects their signals.
 struct TMainControls {
     QToolBar* MainToolBar = nullptr;
     QAction* HelpBtn = nullptr;
@@ -89,4 +91,7 @@ struct TMainControls {
 
 private:
     void BuildMenu(QMenuBar* menu);
+    // The member that holds the control the table names.
+    QMenu** MenuOf(Control id);
+    QAction** ActionOf(Control id);
 };

@@ -2,7 +2,10 @@
 #include "DocumentWriter.h"
 #include "LessonRunner.h"
 #include "Lessons.h"
+#include "Pictures.h"
 #include "TeacherDocument.h"
+
+#include "workspace/controls/ControlTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,9 +13,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace helpdocs;
@@ -35,6 +40,47 @@ QStringList Addresses(const QString& html)
     for (auto it = attribute.globalMatch(html); it.hasNext();)
         found << it.next().captured(1);
     return found;
+}
+
+// A row of a table or a heading of a page: where the help tells of one thing.
+struct Block {
+    QString markup;
+    QString text;  // as the reader sees it
+};
+
+std::vector<Block> Blocks(const QDir& folder)
+{
+    // Innermost rows only, so that a row holding a whole table does not count as one place.
+    static const QRegularExpression block(
+        R"(<tr>(?:(?!<tr>).)*?</tr>|<p class="h2">.*?</p>)", QRegularExpression::DotMatchesEverythingOption);
+    std::vector<Block> blocks;
+    for (const QString& page : folder.entryList({"*.html"}, QDir::Files))
+        for (auto it = block.globalMatch(Read(folder.filePath(page))); it.hasNext();) {
+            const QString markup = it.next().captured();
+            blocks.push_back({markup, QTextDocumentFragment::fromHtml(markup).toPlainText().simplified()});
+        }
+    return blocks;
+}
+
+// Whether a block tells of a control: a menu by a heading of its caption; an item or a button by
+// a row showing its caption, keys, hint and pictures.
+bool Describes(const Block& block, const TControlEntry& entry, bool isMenu)
+{
+    if (isMenu)
+        return block.markup.startsWith(R"(<p class="h2">)")
+            && block.text == TControlTable::PlainCaption(entry);
+    QStringList words{QString::fromUtf8(entry.Hint)};
+    if (*entry.Caption)
+        words << TControlTable::PlainCaption(entry);
+    if (*entry.Shortcut)
+        words << QString::fromLatin1(entry.Shortcut);
+    for (const QString& word : words)
+        if (!block.text.contains(word))
+            return false;
+    for (const std::optional<Glyph>& glyph : {entry.Image, entry.ImageOn})
+        if (glyph && !block.markup.contains(QString("obrazki/%1.png").arg(glyphName(*glyph))))
+            return false;
+    return true;
 }
 
 class HelpDocumentsTest : public ::testing::Test {
@@ -92,6 +138,25 @@ TEST_F(HelpDocumentsTest, EveryPageCanBeReachedFromTheContents)
         const QStringList pages = folder.entryList({"*.html"}, QDir::Files);
         EXPECT_EQ(reached, QSet<QString>(pages.begin(), pages.end())) << document.toStdString();
     }
+}
+
+TEST_F(HelpDocumentsTest, EveryControlOfTheWindowHasAPlaceInTheChildsHelp)
+{
+    const std::vector<Block> blocks = Blocks(QDir(Folder("Oze")));
+    const auto expectPlace = [&](const TControlEntry& entry, bool isMenu) {
+        const bool found = std::any_of(blocks.begin(), blocks.end(),
+            [&](const Block& block) { return Describes(block, entry, isMenu); });
+        EXPECT_TRUE(found) << "nothing in the help tells of \""
+                           << (*entry.Caption ? entry.Caption : entry.Hint) << "\"";
+    };
+    for (const TMenuEntry& menu : TControlTable::Menus()) {
+        expectPlace(menu.Menu, true);
+        for (const TControlEntry& item : menu.Items)
+            expectPlace(item, false);
+    }
+    for (std::span<const TControlEntry> part : {TControlTable::ToolBar(), TControlTable::Buttons()})
+        for (const TControlEntry& entry : part)
+            expectPlace(entry, false);
 }
 
 TEST_F(HelpDocumentsTest, EveryLessonPageShowsWhatItsPressesDraw)

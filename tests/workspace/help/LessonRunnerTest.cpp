@@ -122,3 +122,15 @@ TEST(LessonRunnerTest, PictureShowsEverySheetPixelInItsColour)
             ASSERT_EQ(picture.pixel(x, y), TSheetPalette::kColors[runner->sheet().Pixel(x, y)])
                 << x << "," << y;
 }
+
+TEST(LessonRunnerTest, EveryLessonEndsWithTheTurtleFacingUpAsItsPictureIsSeen)
+{
+    // The camera turns with the turtle: only a turtle facing up shows the floor as the picture.
+    for (const Lesson& lesson : lessons()) {
+        LessonRunner runner;
+        runner.run(lesson);
+        const double turns = runner.turtle().Heading / (2 * std::numbers::pi);
+        EXPECT_NEAR(turns, std::round(turns), 1e-9)
+            << lesson.file << " ends facing " << runner.turtle().Heading * 180 / std::numbers::pi << "°";
+    }
+}

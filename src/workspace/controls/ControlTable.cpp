@@ -1,0 +1,142 @@
+#include "workspace/controls/ControlTable.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The texts keep the spellings the window has always shown, misspelt hints included.
+using enum Control;
+
+constexpr TControlEntry kSheetItems[] = {
+    {.Id = NewMenu, .Caption = "&Nowy", .Hint = "Nowy, pusty zeszyt", .Shortcut = "Ctrl+N"},
+    {.Id = OpenMenu, .Caption = "&Otwórz…", .Hint = "Otwarcie zapisanego zeszytu", .Shortcut = "Ctrl+O"},
+    {.Id = SaveMenu, .Caption = "&Zapisz", .Hint = "Zapisanie zeszytu", .Shortcut = "Ctrl+S"},
+    {.Id = SaveAsMenu, .Caption = "Zapisz &jako…", .Hint = "Zapisanie zeszytu pod nową nazwą"},
+    {.Id = PrintMenu,
+        .Caption = "&Drukuj…",
+        .Hint = "Drukowanie stron zeszytu",
+        .Shortcut = "Ctrl+P",
+        .SeparatorBefore = true},
+    {.Id = ExportMenu, .Caption = "&Eksportuj kartkę…", .Hint = "Zapisanie stron zeszytu jako obrazków"},
+    {.Id = ExitMenu,
+        .Caption = "&Koniec",
+        .Hint = "Zakończ działanie programu",
+        .Image = Glyph::Exit,
+        .SeparatorBefore = true},
+};
+
+constexpr TControlEntry kEditItems[] = {
+    {.Id = UndoMenu,
+        .Caption = "&Cofnij",
+        .Hint = "Cofni ostatnią operacje",
+        .Shortcut = "Ctrl+Z",
+        .Enabled = false},  // until there is something to undo
+    {.Id = SetBGMenu, .Caption = "&Umieść tło", .Hint = "Umieszcza nowe tło", .SeparatorBefore = true},
+};
+
+constexpr TControlEntry kOptionsItems[] = {
+    {.Id = PenMenu, .Caption = "&Pisak", .Hint = "Zmiana ustawień pisaka"},
+    {.Id = PosMenu, .Caption = "Żół&w", .Hint = "Zmiana ustawień żółwia"},
+    {.Id = ScreenMenu, .Caption = "&Ekran", .Hint = "Ustawienia ekranu"},
+    {.Id = DisplayMenu,
+        .Caption = "&Wyświetlanie",
+        .Hint = "Ustaienia wyświetlania",
+        .Enabled = false,
+        .SeparatorBefore = true},
+};
+
+constexpr TControlEntry kHelpItems[] = {
+    {.Id = ContHelpMenu,
+        .Caption = "&Wprowadzenie",
+        .Hint = "Podstawowe informacjie o programie",
+        .Image = Glyph::Help},
+    {.Id = TutorMenu,
+        .Caption = "&Nauczyciel",
+        .Hint = "Wyswietlenie informacji z opisem przykładów",
+        .Image = Glyph::Teacher,
+        .SeparatorBefore = true},
+    {.Id = AboutMenu,
+        .Caption = "&O programie",
+        .Hint = "Wyświetlenie informacji o programie",
+        .SeparatorBefore = true},
+};
+
+constexpr TMenuEntry kMenus[] = {
+    {{.Id = SheetMenu,
+         .Caption = "&Zeszyt",
+         .Hint = "Tworzenie, otweiranie, zahpisywanie, drukowanie zeszytu"},
+        kSheetItems},
+    {{.Id = EditMenu, .Caption = "&Edycja", .Hint = "Edycja"}, kEditItems},
+    {{.Id = OptionsMenu, .Caption = "&Opcje", .Hint = "Opcje programu"}, kOptionsItems},
+    {{.Id = HelpMenu, .Caption = "Pomo&c", .Hint = "Pomoc i opis lekcji"}, kHelpItems},
+};
+
+constexpr TControlEntry kToolBar[] = {
+    {.Id = HelpBtn, .Hint = "Co to jest?", .Image = Glyph::Help},
+    {.Id = TutorBtn, .Hint = "Nauczyciel", .Image = Glyph::Teacher},
+    {.Id = ExitBtn, .Hint = "Koniec", .Image = Glyph::Exit, .SeparatorBefore = true},
+};
+
+constexpr TControlEntry kButtons[] = {
+    {.Id = ForwardBtn, .Hint = "Naprzód", .Image = Glyph::Forward},
+    {.Id = BackwardBtn, .Hint = "Do tyłu", .Image = Glyph::Backward},
+    {.Id = RightBtn, .Hint = "W prawo", .Image = Glyph::Right},
+    {.Id = LeftBtn, .Hint = "W lewo", .Image = Glyph::Left},
+    {.Id = CircleBtn, .Hint = "Okrąg", .Image = Glyph::Circle},
+    {.Id = SquareBtn, .Hint = "Kwadrat", .Image = Glyph::Square},
+    {.Id = PenBtn, .Hint = "Podnies/Opuśc", .Image = Glyph::PenUp, .ImageOn = Glyph::PenDown},
+    {.Id = FillBtn, .Hint = "Wypełnij", .Image = Glyph::Fill},
+    {.Id = ShowBtn, .Hint = "Postać", .Image = Glyph::Hidden, .ImageOn = Glyph::Shown},
+    {.Id = ClearBtn, .Hint = "Wyczyść", .Image = Glyph::Clear},
+    {.Id = HomeBtn, .Hint = "Wróć", .Image = Glyph::Home},
+    {.Id = ShapeBtn, .Hint = "Postać", .Image = Glyph::Shape},
+    {.Id = NewPageBtn, .Hint = "Dodaj stronę", .Image = Glyph::NewPage},
+    {.Id = DelPageBtn, .Hint = "Usuń stronę", .Image = Glyph::DeletePage},
+    {.Id = PrevPageBtn, .Hint = "Poprzednia strona", .Image = Glyph::PreviousPage},
+    {.Id = NextPageBtn, .Hint = "Następna strona", .Image = Glyph::NextPage},
+};
+
+}  // namespace
+
+std::span<const TMenuEntry> TControlTable::Menus()
+{
+    return kMenus;
+}
+
+std::span<const TControlEntry> TControlTable::ToolBar()
+{
+    return kToolBar;
+}
+
+std::span<const TControlEntry> TControlTable::Buttons()
+{
+    return kButtons;
+}
+
+const TControlEntry& TControlTable::Entry(Control id)
+{
+    for (std::span<const TControlEntry> part : {ToolBar(), Buttons()})
+        for (const TControlEntry& entry : part)
+            if (entry.Id == id)
+                return entry;
+    for (const TMenuEntry& menu : Menus()) {
+        if (menu.Menu.Id == id)
+            return menu.Menu;
+        for (const TControlEntry& item : menu.Items)
+            if (item.Id == id)
+                return item;
+    }
+    throw std::out_of_range("no control of that name in the table");
+}
+
+QString TControlTable::PlainCaption(const TControlEntry& entry)
+{
+    return QString::fromUtf8(entry.Caption).remove('&');
+}
+
+QString TControlTable::AccessKey(const TControlEntry& entry)
+{
+    const QString caption = QString::fromUtf8(entry.Caption);
+    const qsizetype amp = caption.indexOf('&');
+    return amp >= 0 && amp + 1 < caption.size() ? caption.mid(amp + 1, 1).toUpper() : QString();
+}

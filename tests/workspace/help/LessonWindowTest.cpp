@@ -1,0 +1,173 @@
+// Lessons done in the real workspace window, as a child does them: what the view shows at a
+// lesson's end must stand as the lesson's picture does.
+#include "WorkspaceWindow.h"
+
+#include "LessonRunner.h"
+#include "Lessons.h"
+#include "TestOutput.h"
+
+#include "workspace/sheet/SheetPalette.h"
+#include "workspace/sheet/StripLayout.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSlider>
+
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+using namespace helpdocs;
+
+namespace {
+
+const Lesson& LessonNamed(const std::string& file)
+{
+    for (const Lesson& lesson : lessons())
+        if (file == lesson.file)
+            return lesson;
+    throw std::invalid_argument(file);
+}
+
+// The colour number of the sheet's colours nearest to a pixel of the view.
+int NearestColour(QRgb pixel)
+{
+    int best = 0, bestDistance = INT_MAX;
+    for (int number = 0; number < TSheetPalette::kColorCount; ++number) {
+        const QRgb c = TSheetPalette::ColorOfNumber(number);
+        const int r = qRed(c) - qRed(pixel), g = qGreen(c) - qGreen(pixel), b = qBlue(c) - qBlue(pixel);
+        if (r * r + g * g + b * b < bestDistance) {
+            bestDistance = r * r + g * g + b * b;
+            best = number;
+        }
+    }
+    return best;
+}
+
+class LessonWindowTest : public WorkspaceWindowTest {
+protected:
+    // One press as a step of the window's script: a slider set and its button clicked, a strip
+    // clicked in the middle of a cell under the real pointer, or a button clicked.
+    std::function<void()> step(const Press& press)
+    {
+        TMainControls& c = form->Controls;
+        const auto command = [](QSlider* track, QToolButton* button, int value) {
+            return [=] {
+                track->setValue(value);
+                button->click();
+            };
+        };
+        const auto strip = [](QLabel* image, QPoint at) {
+            return [=] {
+                // The window reads where the pointer is; the release is sent straight to the strip,
+                // so that the application's buttons never seem held over the view, which would
+                // turn the camera.
+                QCursor::setPos(image->mapToGlobal(at));
+                QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(image->mapToGlobal(at)),
+                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(image, &release);
+            };
+        };
+        switch (press.button) {
+        case Button::Forward:
+            return command(c.ForwardTrack, c.ForwardBtn, press.value);
+        case Button::Backward:
+            return command(c.BackwardTrack, c.BackwardBtn, press.value);
+        case Button::Right:
+            return command(c.RightTrack, c.RightBtn, press.value);
+        case Button::Left:
+            return command(c.LeftTrack, c.LeftBtn, press.value);
+        case Button::Circle:
+            return command(c.CircleTrack, c.CircleBtn, press.value);
+        case Button::Square:
+            return command(c.SquareTrack, c.SquareBtn, press.value);
+        case Button::Color:
+            return strip(c.ColorImage, TStripLayout::ColorCell(press.value).center());
+        case Button::Width:
+            return strip(c.WidthImage, TStripLayout::WidthCell(press.value).center());
+        case Button::PenUp:
+        case Button::PenDown:
+            return [&c] { c.PenBtn->click(); };
+        case Button::Fill:
+            return [&c] { c.FillBtn->click(); };
+        case Button::Clear:
+            return [&c] { c.ClearBtn->click(); };
+        case Button::Home:
+            return [&c] { c.HomeBtn->click(); };
+        case Button::Background:
+            break;
+        }
+        throw std::invalid_argument("a press the lessons do not use");
+    }
+};
+
+// A point of a lesson's lines, in sheet units, and the colour number drawn there.
+struct Mark {
+    double x, y;
+    int colour;
+};
+
+struct Case {
+    const char* lesson;
+    std::vector<Mark> marks;
+};
+
+TEST_F(LessonWindowTest, AtTheEndOfALessonTheViewStandsAsItsPicture)
+{
+    const std::vector<Case> cases{
+        // The windmill: a red square up and right of the middle, then green, blue and magenta
+        // ones clockwise; points on sides no other square draws over.
+        {"lekcja03", {{25, 50, 1}, {-25, 50, 5}, {50, 25, 1}, {-50, 25, 5}, {25, -50, 2}, {-50, -25, 4}}},
+        // The triangle on its base: two points of the base, two of the sides higher up.
+        {"lekcja05", {{25, 0, 10}, {60, 0, 10}, {30, 52, 10}, {50, 52, 10}}},
+    };
+    std::vector<std::function<void()>> steps;
+    for (const Case& c : cases) {
+        for (const Press& press : pressesOf(LessonNamed(c.lesson)))
+            steps.push_back(step(press));
+        // The view is drawn before the camera is aimed at where the last turn left the turtle; a
+        // few idle frames let it catch up, as it does for the child.
+        for (int frame = 0; frame < 5; ++frame)
+            steps.push_back([] {});
+        steps.push_back([this, c] {
+            SCOPED_TRACE(c.lesson);
+            const QImage seen = view();
+            ASSERT_FALSE(seen.isNull());
+            seen.save(testOutputPath(QString("%1-koniec.png").arg(c.lesson)));
+            std::vector<QPoint> at;
+            for (const Mark& mark : c.marks) {
+                const QPoint p = project(static_cast<float>(10 * mark.x), static_cast<float>(10 * mark.y));
+                at.push_back(p);
+                ASSERT_TRUE(seen.rect().adjusted(2, 2, -2, -2).contains(p)) << mark.x << "," << mark.y;
+                // The line is there, a pixel or two wide once the floor is seen aslant.
+                bool drawn = false;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        drawn = drawn || NearestColour(seen.pixel(p + QPoint(dx, dy))) == mark.colour;
+                EXPECT_TRUE(drawn) << "no colour " << mark.colour << " at " << mark.x << "," << mark.y;
+            }
+            // Up on the picture is up in the view, right is right, and a level line stays level.
+            for (size_t i = 0; i < c.marks.size(); ++i)
+                for (size_t j = 0; j < c.marks.size(); ++j) {
+                    const double dx = c.marks[j].x - c.marks[i].x, dy = c.marks[j].y - c.marks[i].y;
+                    const QPoint d = at[j] - at[i];
+                    SCOPED_TRACE(testing::Message() << c.marks[i].x << "," << c.marks[i].y << " to "
+                                                    << c.marks[j].x << "," << c.marks[j].y);
+                    if (dx >= 20) {
+                        EXPECT_GT(d.x(), 0);
+                    }
+                    if (dy >= 20) {
+                        EXPECT_LT(d.y(), 0);
+                    }
+                    if (dy == 0) {
+                        EXPECT_LE(std::abs(d.y()), 1) << "not level";
+                    }
+                }
+        });
+    }
+    script(steps);
+}
+
+}  // namespace
