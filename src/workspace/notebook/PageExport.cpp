@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <utility>
@@ -45,6 +46,12 @@ QString TPageExport::FileBase(const QString& notebookName)
 {
     const QString key = TNotebookName::Key(notebookName);
     return key.isEmpty() ? QStringLiteral("zeszyt") : key;
+}
+
+QString TPageExport::StartFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
 QString TPageExport::PageName(const QString& notebookName, int number)

@@ -34,6 +34,9 @@ public:
     static std::vector<TPagePicture> Pictures(
         const TNotebookContent& content, std::span<const QRgb> palette, int first, int last);
     static QString FileBase(const QString& notebookName);
+    // Where the export's dialogs open: the user's pictures folder, else the home folder, never
+    // the program's own folder that it runs in.
+    static QString StartFolder();
     // "<base>_strona<N>", the page's file name without its ".png".
     static QString PageName(const QString& notebookName, int number);
     // Empty on success, else the Polish message naming the file that could not be written.

@@ -238,6 +238,7 @@ void TMainForm::ExportMenuClick()
     // Qt's own dialogs whatever the desktop offers, so that they speak Polish like the rest.
     QFileDialog dialog(this, QString::fromUtf8(kExportCaption));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(TPageExport::StartFolder());
     const bool all = which == win::idYes;
     const int page = all ? TPageExport::kAllPages : FNotebook.CurrentPage();
     if (all) {

@@ -175,7 +175,9 @@ TEST_F(NotebookOutputTest, OnePageIsExportedUnderTheNameGivenAllPagesIntoAFolder
                 EXPECT_EQ(dialog->defaultSuffix(), "png");
                 EXPECT_TRUE(dialog->nameFilters().join(' ').contains("*.png"));
                 ASSERT_FALSE(dialog->selectedFiles().isEmpty());
-                EXPECT_EQ(QFileInfo(dialog->selectedFiles().first()).fileName(), "zeszyt_strona1.png");
+                EXPECT_EQ(dialog->selectedFiles().first(),
+                    QDir(TPageExport::StartFolder()).filePath("zeszyt_strona1.png"))
+                    << "not in the program's folder";
                 dialog->selectFile(folder.filePath("rysunek"));
                 QMetaObject::invokeMethod(dialog, "accept");
             });
