@@ -5,15 +5,20 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <QStandardPaths>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-bool WritePng(const QString& path, const QImage& image)
+// Empty on success, else the message naming the file.
+QString WritePng(const QString& path, const QImage& image)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit())
+        return {};
+    return QString::fromUtf8("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(path));
 }
 
 }  // namespace
@@ -21,13 +26,18 @@ bool WritePng(const QString& path, const QImage& image)
 std::vector<TPagePicture> TPageExport::Pictures(
     const TNotebookContent& content, std::span<const QRgb> palette, int page)
 {
+    return page == kAllPages ? Pictures(content, palette, 0, static_cast<int>(content.Pages.size()) - 1)
+                             : Pictures(content, palette, page, page);
+}
+
+std::vector<TPagePicture> TPageExport::Pictures(
+    const TNotebookContent& content, std::span<const QRgb> palette, int first, int last)
+{
     std::vector<TPagePicture> pictures;
-    for (size_t i = 0; i < content.Pages.size(); ++i) {
-        if (page != kAllPages && page != static_cast<int>(i))
-            continue;
-        const std::vector<uint8_t>& pixels = content.Pages[i].Pixels;
-        pictures.push_back({static_cast<int>(i) + 1,
-            TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::kPixelCount), palette)});
+    for (int i = std::max(0, first); i <= last && i < static_cast<int>(content.Pages.size()); ++i) {
+        const std::vector<uint8_t>& pixels = content.Pages[static_cast<size_t>(i)].Pixels;
+        pictures.push_back(
+            {i + 1, TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::kPixelCount), palette)});
     }
     return pictures;
 }
@@ -38,20 +48,35 @@ QString TPageExport::FileBase(const QString& notebookName)
     return key.isEmpty() ? QStringLiteral("zeszyt") : key;
 }
 
+QString TPageExport::StartFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+QString TPageExport::PageName(const QString& notebookName, int number)
+{
+    return QString("%1_strona%2").arg(FileBase(notebookName)).arg(number);
+}
+
 QString TPageExport::Export(
     const QString& folder, const QString& notebookName, const std::vector<TPagePicture>& pages)
 {
     const QDir dir(folder);
-    const QString base = FileBase(notebookName);
     for (const TPagePicture& page : pages) {
-        const QString name = QString("%1_strona%2").arg(base).arg(page.Number);
+        const QString name = PageName(notebookName, page.Number);
         const std::pair<QString, QImage> files[] = {
             {dir.filePath(name + ".png"), page.Picture},
             {dir.filePath(name + "_duza.png"), TSheetImage::Enlarged(page.Picture, kLargeScale)},
         };
         for (const auto& [path, image] : files)
-            if (!WritePng(path, image))
-                return QString::fromUtf8("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(path));
+            if (QString message = WritePng(path, image); !message.isEmpty())
+                return message;
     }
     return {};
+}
+
+QString TPageExport::ExportPage(const QString& path, const TPagePicture& page)
+{
+    return WritePng(path, page.Picture);
 }

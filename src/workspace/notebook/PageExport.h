@@ -15,10 +15,12 @@ struct TPagePicture {
     QImage Picture;
 };
 
-// Writes pages as PNG files into a folder the child chose: "<base>_strona<N>.png" at 256 x 256
-// and "<base>_strona<N>_duza.png" kLargeScale times larger, pixel for pixel, for printing
-// elsewhere. <base> is the notebook's name, or "zeszyt" while it has none, so no file name can
-// leave the folder. Files of the same names are replaced. Main thread only.
+// Writes pages as PNG files. All pages go into a folder the child chose: "<base>_strona<N>.png"
+// at 256 x 256 and "<base>_strona<N>_duza.png" kLargeScale times larger, pixel for pixel, for
+// printing elsewhere. <base> is the notebook's name, or "zeszyt" while it has none, so no file
+// name can leave the folder. One page goes into the one file the child named, at 256 x 256:
+// a save dialog confirmed that name alone, so nothing is written beside it. Files of the same
+// names are replaced. Main thread only.
 class TPageExport {
 public:
     static constexpr int kLargeScale = 4;
@@ -28,8 +30,18 @@ public:
     // The pictures of every page, or of the one at index `page`, in the given palette.
     static std::vector<TPagePicture> Pictures(
         const TNotebookContent& content, std::span<const QRgb> palette = {}, int page = kAllPages);
+    // The pictures of the pages at indices first to last, both included; none beyond the end.
+    static std::vector<TPagePicture> Pictures(
+        const TNotebookContent& content, std::span<const QRgb> palette, int first, int last);
     static QString FileBase(const QString& notebookName);
+    // Where the export's dialogs open: the user's pictures folder, else the home folder, never
+    // the program's own folder that it runs in.
+    static QString StartFolder();
+    // "<base>_strona<N>", the page's file name without its ".png".
+    static QString PageName(const QString& notebookName, int number);
     // Empty on success, else the Polish message naming the file that could not be written.
     static QString Export(
         const QString& folder, const QString& notebookName, const std::vector<TPagePicture>& pages);
+    // Empty on success, else the same message for `path`.
+    static QString ExportPage(const QString& path, const TPagePicture& page);
 };

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 
-TPrintLayout::TPlacement TPrintLayout::Place(QRect paper, int captionHeight)
+TPrintLayout::TPlacement TPrintLayout::Place(QRect paper, QSize picture, int captionHeight)
 {
-    const int side = std::max(0, std::min(paper.width(), paper.height() - captionHeight));
-    const QRect picture(paper.left() + (paper.width() - side) / 2, paper.top(), side, side);
-    return {picture, QRect(paper.left(), picture.bottom() + 1, paper.width(), captionHeight)};
+    const int scale = std::max(1,
+        std::min(paper.width() / std::max(1, picture.width()),
+            (paper.height() - captionHeight) / std::max(1, picture.height())));
+    const QSize size = picture * scale;
+    const QRect placed(QPoint(paper.left() + (paper.width() - size.width()) / 2, paper.top()), size);
+    return {placed, QRect(paper.left(), placed.bottom() + 1, paper.width(), captionHeight)};
 }
 
 QString TPrintLayout::Caption(const QString& notebookName, int number)
@@ -22,8 +25,10 @@ QString TPrintLayout::Caption(const QString& notebookName, int number)
 void TPrintLayout::DrawPage(QPainter& painter, QRect paper, const QImage& picture, const QString& caption)
 {
     const int captionHeight = QFontMetrics(painter.font(), painter.device()).height() * 2;
-    const TPlacement place = Place(paper, captionHeight);
+    const TPlacement place = Place(paper, picture.size(), captionHeight);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // A PDF would otherwise keep the picture as a JPEG, whose blocks smear the pixels' edges.
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
     painter.drawImage(place.Picture, picture);
     painter.setPen(Qt::black);
     painter.drawText(place.Caption, Qt::AlignCenter, caption);

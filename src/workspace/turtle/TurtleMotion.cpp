@@ -95,9 +95,21 @@ void TTurtleMotion::StartSquare(int32_t position)
 void TTurtleMotion::Start(MotionState motion, double remaining, int32_t repeatCount)
 {
     FRemaining = remaining;
+    if (motion == msMove)
+        AimMove(remaining);
     FStep = 0.0;
     FRepeatCount = repeatCount;
     FMotion = motion;
+}
+
+// The steps of a move add up to its distance only within rounding, and a hair short of 100 shows
+// as 99 among the status bar's whole numbers; so the move lands on where it started plus the
+// whole distance, reckoned once, whatever the frames were.
+void TTurtleMotion::AimMove(double distance)
+{
+    FFromX = FTurtle.X;
+    FFromY = FTurtle.Y;
+    FDistance = distance;
 }
 
 void TTurtleMotion::StepMotion(double t)
@@ -138,8 +150,10 @@ bool TTurtleMotion::StepMove(double t)
     // A move that meets the border ends there; a square goes on with its corner from that place.
     const bool outX = KeepOnSheet(FTurtle.X);
     const bool outY = KeepOnSheet(FTurtle.Y);
-    if (outX || outY)
+    if (outX || outY) {
         FRemaining = 0.0;
+        AimMove(0.0);
+    }
     FStep = 0.0;
 
     bool changed = false;
@@ -153,8 +167,8 @@ bool TTurtleMotion::StepMove(double t)
 
     // The rest, at most one unit, is walked without a trace and without the border, so the
     // turtle lands exactly where the command said even when the trace stops short of it.
-    FTurtle.X += std::sin(FTurtle.Heading) * FRemaining;
-    FTurtle.Y += std::cos(FTurtle.Heading) * FRemaining;
+    FTurtle.X = FFromX + std::sin(FTurtle.Heading) * FDistance;
+    FTurtle.Y = FFromY + std::cos(FTurtle.Heading) * FDistance;
     if (FRepeatCount < 0) {
         Finish();
     } else {
@@ -196,6 +210,7 @@ void TTurtleMotion::StepTurn(double t)
     --FRepeatCount;
     if (FRepeatCount >= 0) {
         FRemaining = FSide;
+        AimMove(FSide);
         FMotion = msMove;
     } else {
         Finish();

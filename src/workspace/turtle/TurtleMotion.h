@@ -40,6 +40,7 @@ public:
 
 private:
     void Start(MotionState motion, double remaining, int32_t repeatCount);
+    void AimMove(double distance);
     bool StepMove(double t);
     bool StepCircle(double t);
     void StepTurn(double t);
@@ -53,4 +54,7 @@ private:
     double FRemaining = 0.0;  // distance or angle still to go, signed; a circle's swept angle
     double FStep = 0.0;  // a move's gathered distance, a turn's last step, a circle's radius
     double FSide = 0.0;  // the side of the square being drawn
+    double FFromX = 0.0;  // where the running move started, or where the border stopped it
+    double FFromY = 0.0;
+    double FDistance = 0.0;  // the running move's signed length from there
 };

@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kExportAllText
     = "Zapisać jako obrazki wszystkie strony zeszytu? (Nie: tylko tę stronę)";
 constexpr const char* kPrintFailedText = "Nie udało się wydrukować zeszytu.";
+constexpr const char* kExportCaption = "Eksportuj kartkę";
+constexpr const char* kExportFilter = "Obrazy PNG (*.png)";
 
 int Ask(const QString& text, uint32_t flags)
 {
@@ -199,14 +201,27 @@ void TMainForm::PrintMenuClick()
 {
     if (!FStarted)
         return;
-    QPrinter printer;
+    // The printer's own resolution: the picture's whole-pixel enlargement then comes close to the
+    // paper's width, where the screen's would stop at a fraction of it.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(TPageExport::FileBase(FDocument.NotebookName()));
     QPrintDialog dialog(&printer, this);
-    dialog.setOptions(QAbstractPrintDialog::PrintCurrentPage);
+    // Setting the options replaces Qt's own: printing to a PDF file is named here too, for a
+    // computer with no printer set up.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
+        | QAbstractPrintDialog::PrintCurrentPage | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, FNotebook.PageCount());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const int page
-        = printer.printRange() == QPrinter::CurrentPage ? FNotebook.CurrentPage() : TPageExport::kAllPages;
-    const auto pictures = TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page);
+    int first = 0;
+    int last = FNotebook.PageCount() - 1;
+    if (printer.printRange() == QPrinter::CurrentPage) {
+        first = last = FNotebook.CurrentPage();
+    } else if (printer.printRange() == QPrinter::PageRange) {
+        first = printer.fromPage() - 1;
+        last = printer.toPage() - 1;
+    }
+    const auto pictures = TPageExport::Pictures(FNotebook.Content(), FloorPalette(), first, last);
     if (!TPrintLayout::Print(printer, FDocument.NotebookName(), pictures))
         Ask(QString::fromUtf8(kPrintFailedText), win::mbOk | win::mbIconExclamation);
 }
@@ -218,12 +233,27 @@ void TMainForm::ExportMenuClick()
     const int which = Ask(QString::fromUtf8(kExportAllText), win::mbYesNoCancel | win::mbIconQuestion);
     if (which != win::idYes && which != win::idNo)
         return;
-    const QString folder = QFileDialog::getExistingDirectory(this, QString::fromUtf8("Eksportuj kartkę"));
-    if (folder.isEmpty())
+    // Qt's own dialogs whatever the desktop offers, so that they speak Polish like the rest.
+    QFileDialog dialog(this, QString::fromUtf8(kExportCaption));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(TPageExport::StartFolder());
+    const bool all = which == win::idYes;
+    const int page = all ? TPageExport::kAllPages : FNotebook.CurrentPage();
+    if (all) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(QString::fromUtf8(kExportFilter));
+        dialog.setDefaultSuffix("png");
+        dialog.selectFile(TPageExport::PageName(FDocument.NotebookName(), page + 1) + ".png");
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const int page = which == win::idYes ? TPageExport::kAllPages : FNotebook.CurrentPage();
-    const QString message = TPageExport::Export(
-        folder, FDocument.NotebookName(), TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page));
+    const QString chosen = dialog.selectedFiles().first();
+    const auto pictures = TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page);
+    const QString message = all ? TPageExport::Export(chosen, FDocument.NotebookName(), pictures)
+                                : TPageExport::ExportPage(chosen, pictures.front());
     if (!message.isEmpty())
         Ask(message, win::mbOk | win::mbIconExclamation);
 }

@@ -23,6 +23,9 @@ TEST(QtTranslationsTest, QtsOwnTextsReadPolish)
         {"QFileDialog", "Open", "Otwórz"},
         {"QPlatformTheme", "Cancel", "Anuluj"},
         {"QPlatformTheme", "&Yes", "&Tak"},
+        // Texts of Qt 6's dialogs that Qt's own Polish translation lacks.
+        {"QPrintSettingsOutput", "Pages", "Strony"},
+        {"QAbstractFileIconProvider", "Folder", "Katalog"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QCoreApplication::translate(c.context, c.english), QString::fromUtf8(c.polish))

@@ -62,15 +62,61 @@ TEST(PageExportTest, WritesEachPageAndAWholePixelEnlargementUnderSafeNames)
     EXPECT_TRUE(refused.contains("zeszyt_strona1.png"));
 }
 
-TEST(PrintLayoutTest, ThePictureFillsThePaperWidthWithTheCaptionBelow)
+TEST(PageExportTest, OnePageGoesToTheFileNamedAndNothingBesideIt)
 {
-    const TPrintLayout::TPlacement portrait = TPrintLayout::Place(QRect(0, 0, 800, 1100), 40);
-    EXPECT_EQ(portrait.Picture, QRect(0, 0, 800, 800));
-    EXPECT_EQ(portrait.Caption, QRect(0, 800, 800, 40));
-    // Landscape paper: the picture shrinks so that the caption still fits below it.
-    const TPrintLayout::TPlacement landscape = TPrintLayout::Place(QRect(0, 0, 1100, 800), 40);
-    EXPECT_EQ(landscape.Picture, QRect(170, 0, 760, 760));
-    EXPECT_EQ(landscape.Caption, QRect(0, 760, 1100, 40));
+    QTemporaryDir folder;
+    const TNotebookContent notebook = SampleNotebook(3, 0);
+    const std::vector<TPagePicture> second = TPageExport::Pictures(notebook, {}, 1);
+    const QString path = folder.filePath("moja kartka.png");
+    ASSERT_EQ(TPageExport::ExportPage(path, second.front()), QString());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"moja kartka.png"});
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32),
+        second.front().Picture.convertToFormat(QImage::Format_RGB32));
+
+    const QString refused = TPageExport::ExportPage(folder.filePath("brak/x.png"), second.front());
+    EXPECT_TRUE(refused.contains("brak/x.png")) << refused.toStdString();
+    EXPECT_EQ(TPageExport::PageName("Ala", 2), "ala_strona2");
+}
+
+TEST(PageExportTest, ARangeOfPagesStopsAtTheNotebooksEnd)
+{
+    const TNotebookContent notebook = SampleNotebook(3, 0);
+    struct Case {
+        int first, last;
+        std::vector<int> numbers;
+    };
+    const Case cases[] = {{0, 2, {1, 2, 3}}, {1, 1, {2}}, {1, 7, {2, 3}}, {-1, 0, {1}}, {2, 1, {}}};
+    for (const Case& c : cases) {
+        std::vector<int> numbers;
+        for (const TPagePicture& page : TPageExport::Pictures(notebook, {}, c.first, c.last))
+            numbers.push_back(page.Number);
+        EXPECT_EQ(numbers, c.numbers) << c.first << " to " << c.last;
+    }
+}
+
+TEST(PrintLayoutTest, ThePictureTakesTheLargestWholeScaleThatFitsWithTheCaptionBelow)
+{
+    struct Case {
+        QRect paper;
+        QRect picture;
+    };
+    const Case cases[] = {
+        // Portrait: three times the picture fits the width, centred.
+        {QRect(0, 0, 800, 1100), QRect(16, 0, 768, 768)},
+        // Landscape: the caption below decides.
+        {QRect(0, 0, 1100, 800), QRect(294, 0, 512, 512)},
+        // A printer's paper, a hair less than 35 times: 34, not a blend of both.
+        {QRect(0, 0, 8959, 12000), QRect(127, 0, 8704, 8704)},
+        // Within the printer's margins.
+        {QRect(100, 50, 512, 1000), QRect(100, 50, 512, 512)},
+        // Too small a device still gets every pixel once.
+        {QRect(0, 0, 200, 200), QRect(-28, 0, 256, 256)},
+    };
+    for (const Case& c : cases) {
+        const TPrintLayout::TPlacement place = TPrintLayout::Place(c.paper, QSize(256, 256), 40);
+        EXPECT_EQ(place.Picture, c.picture) << c.paper.width() << " x " << c.paper.height();
+        EXPECT_EQ(place.Caption, QRect(c.paper.left(), c.picture.bottom() + 1, c.paper.width(), 40));
+    }
 
     EXPECT_EQ(TPrintLayout::Caption("Ala", 3), QString::fromUtf8("Zeszyt Ala, strona 3"));
     EXPECT_EQ(TPrintLayout::Caption("", 1), QString::fromUtf8("strona 1"));

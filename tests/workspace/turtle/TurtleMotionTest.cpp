@@ -138,6 +138,31 @@ TEST_F(TurtleMotionTest, FramesThatGatherLessThanAUnitDoNothing)
     EXPECT_EQ(host.Count(RecordingHost::Line), 1);
 }
 
+// Frames of uneven length, as a real clock gives them: the steps alone add up to a hair less
+// than 100 here, which the status bar's whole numbers would show as 99.
+TEST_F(TurtleMotionTest, AMoveLandsExactlyOnItsWholeDistanceWhateverTheFrames)
+{
+    struct Case {
+        double y;
+        std::function<void(TTurtleMotion&)> start;
+        double endY;
+    };
+    const Case cases[] = {
+        {0, [](TTurtleMotion& m) { m.StartForward(100); }, 100},
+        {0, [](TTurtleMotion& m) { m.StartBackward(100); }, -100},
+        {-27, [](TTurtleMotion& m) { m.StartForward(100); }, 73},
+        {120, [](TTurtleMotion& m) { m.StartForward(100); }, 127},  // the border's stop is kept
+    };
+    for (const Case& c : cases) {
+        Place(5, c.y, 0);
+        c.start(motion);
+        for (int frame = 0; motion.Motion() != msIdle && frame < kMaxFrames; ++frame)
+            motion.StepMotion(frame % 2 == 0 ? 10 : 17);
+        EXPECT_EQ(turtle.X, 5);
+        EXPECT_EQ(turtle.Y, c.endY) << "from " << c.y;
+    }
+}
+
 TEST_F(TurtleMotionTest, WithThePenUpAMoveDrawsAndMarksNothing)
 {
     turtle.PenDown = 0;

@@ -1,0 +1,239 @@
+// What leaves the notebook through the real window: a page printed to a PDF file from the print
+// dialog, a page or all pages exported as pictures, and a walk right after a notebook is opened.
+#include "TestOutput.h"
+#include "WorkspaceWindow.h"
+
+#include "workspace/notebook/NotebookStore.h"
+#include "workspace/notebook/PageExport.h"
+#include "workspace/turtle/WorkspaceTexts.h"
+#include "workspace/ui/OpenDlg.h"
+#include "workspace/ui/SaveDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+class NotebookOutputTest : public WorkspaceWindowTest {
+protected:
+    void SetUp() override
+    {
+        QDir(TNotebookStore().Folder()).removeRecursively();
+        TNotebookStore().RemoveRecovery();
+        WorkspaceWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WorkspaceWindowTest::TearDown();
+        QDir(TNotebookStore().Folder()).removeRecursively();
+    }
+    // The shown page as the export and the print make it.
+    QImage shownPicture() const
+    {
+        return TPageExport::Pictures(form->Notebook().Content(), {}, form->Notebook().CurrentPage())
+            .front()
+            .Picture;
+    }
+    // Runs `steps` one per idle frame, on frames of uneven length as a real clock gives them.
+    void unevenScript(std::vector<std::function<void()>> steps)
+    {
+        const int64_t readingSteps[] = {2500, 6000, 4000, 3300};
+        size_t next = 0;
+        run([&](int frame) {
+            clock.stepOnEachRead(readingSteps[frame % std::size(readingSteps)]);
+            if (form->Motion() != msIdle || !form->isEnabled())
+                return true;
+            if (next == steps.size())
+                return false;
+            steps[next++]();
+            return true;
+        });
+        EXPECT_EQ(next, steps.size());
+    }
+    // Answers Zeszyt › Eksportuj kartkę's question with `answer`, then fills the file dialog.
+    void exportWith(win::MessageBoxAnswer answer, std::function<void(QFileDialog*)> fill)
+    {
+        win::setMessageBoxResponder([this, answer](const win::MessageBoxRequest& r) {
+            if (r.text == TNotebookDocument::kAskSaveText)
+                return saveAnswer;
+            boxes.push_back(r);
+            return answer;
+        });
+        fromMenu('Z', 'E', [fill](QWidget* modal) { fill(as<QFileDialog>(modal)); });
+    }
+};
+
+// The first page of a PDF as a picture, at a resolution where a printed pixel is several of its
+// pixels wide, as on paper.
+QImage RenderPdf(const QString& pdf, const QString& png)
+{
+    const QString base = png.chopped(4);
+    const int status = QProcess::execute(
+        "pdftoppm", {"-png", "-r", "150", "-f", "1", "-l", "1", "-singlefile", pdf, base});
+    EXPECT_EQ(status, 0) << "pdftoppm (poppler-utils) renders the PDF";
+    return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
+// The smallest rectangle holding every pixel of the given colour.
+QRect AreaOf(const QImage& page, QRgb color)
+{
+    QRect area;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) == color)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+TEST_F(NotebookOutputTest, PrintsToAPdfFileAcrossThePaperInSharpPixels)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("zeszyt.pdf");
+    QImage picture;
+    script({
+        // A white square on a blue page, blue to its edges: a square, then a fill around it.
+        [&] { form->Controls.SquareBtn->click(); },
+        [&] { form->Controls.RightBtn->click(); },
+        [&] {
+            form->Controls.PenBtn->click();
+            form->Controls.BackwardBtn->click();
+        },
+        [&] { form->Controls.FillBtn->click(); },
+        [&] {
+            picture = shownPicture();
+            fromMenu('Z', 'D', [&](QWidget* modal) {
+                auto* dialog = as<QPrintDialog>(modal);
+                ASSERT_NE(dialog, nullptr);
+                // With no printer set up, a PDF file is still there to print to.
+                auto* printers = dialog->findChild<QComboBox*>("printers");
+                ASSERT_NE(printers, nullptr);
+                ASSERT_GE(printers->count(), 1);
+                printers->setCurrentIndex(printers->count() - 1);
+                EXPECT_EQ(printers->currentText(), QString::fromUtf8("Print to File (PDF)"));
+                dialog->findChild<QLineEdit*>("filename")->setText(pdf);
+                dialog->findChild<QRadioButton*>("printCurrentPage")->setChecked(true);
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+        },
+    });
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QImage page = RenderPdf(pdf, testOutputPath("printed-page.png"));
+    ASSERT_FALSE(page.isNull());
+    const QRgb blue = picture.pixel(0, 0);
+    const QRect printed = AreaOf(page, blue);
+    // The paper's width less its margins, with the picture in the middle.
+    EXPECT_GT(printed.width(), page.width() * 85 / 100) << printed.width() << " of " << page.width();
+    EXPECT_LE(std::abs(printed.left() - (page.width() - 1 - printed.right())), 1);
+    EXPECT_EQ(printed.width(), printed.height()) << "square pixels";
+
+    // Whole pixels, unsmoothed: no point of the printed picture has a colour the page has not,
+    // and the middle of each of its pixels has the page's colour there.
+    const QSet<QRgb> pageColors = [&] {
+        QSet<QRgb> colors;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                colors.insert(picture.pixel(x, y));
+        return colors;
+    }();
+    ASSERT_EQ(pageColors.size(), 2) << "the blue page and the white square";
+    int stray = 0;
+    for (int y = printed.top(); y <= printed.bottom(); ++y)
+        for (int x = printed.left(); x <= printed.right(); ++x)
+            stray += !pageColors.contains(page.pixel(x, y));
+    int misplaced = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint middle(printed.left() + (2 * x + 1) * printed.width() / (2 * picture.width()),
+                printed.top() + (2 * y + 1) * printed.height() / (2 * picture.height()));
+            misplaced += page.pixel(middle) != picture.pixel(x, y);
+        }
+    EXPECT_EQ(misplaced, 0);
+    EXPECT_EQ(stray, 0) << "blended colours in the printed picture";
+}
+
+TEST_F(NotebookOutputTest, OnePageIsExportedUnderTheNameGivenAllPagesIntoAFolder)
+{
+    QTemporaryDir folder;
+    QImage picture;
+    script({
+        [&] { form->Controls.ForwardBtn->click(); },
+        [&] {
+            picture = shownPicture();
+            exportWith(win::idNo, [&](QFileDialog* dialog) {
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave) << "a file name, not a folder";
+                EXPECT_EQ(dialog->defaultSuffix(), "png");
+                EXPECT_TRUE(dialog->nameFilters().join(' ').contains("*.png"));
+                ASSERT_FALSE(dialog->selectedFiles().isEmpty());
+                EXPECT_EQ(dialog->selectedFiles().first(),
+                    QDir(TPageExport::StartFolder()).filePath("zeszyt_strona1.png"))
+                    << "not in the program's folder";
+                dialog->selectFile(folder.filePath("rysunek"));
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+        },
+        [&] {
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"rysunek.png"});
+            EXPECT_EQ(QImage(folder.filePath("rysunek.png")).convertToFormat(QImage::Format_RGB32),
+                picture.convertToFormat(QImage::Format_RGB32));
+            QDir(folder.path()).removeRecursively();
+            QDir().mkpath(folder.path());
+            exportWith(win::idYes, [&](QFileDialog* dialog) {
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+                dialog->selectFile(folder.path());
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
+                QStringList({"zeszyt_strona1.png", "zeszyt_strona1_duza.png"}));
+        },
+    });
+    ASSERT_EQ(boxes.size(), 2u) << "the question, and no error";
+    EXPECT_EQ(boxes[1].text, boxes[0].text);
+}
+
+// The opened notebook gives the turtle back bit for bit; what made the walk after it end at
+// "Y = 99" was the frames: on uneven ones, its steps added up to a hair less than 100.
+TEST_F(NotebookOutputTest, AWalkAfterOpeningEndsOnItsWholeDistanceAsOnAFreshPage)
+{
+    TurtleState fresh;
+    unevenScript({
+        [&] { form->Controls.ForwardBtn->click(); },
+        [&] {
+            fresh = form->Turtle();
+            form->Controls.HomeBtn->click();
+            fromMenu('Z', 'J', [](QWidget* modal) {
+                auto* dialog = as<TSaveDlg>(modal);
+                dialog->FileName->setText("spacer");
+                dialog->OkBtn->click();
+            });
+            fromMenu('Z', 'O', [](QWidget* modal) {
+                auto* dialog = as<TOpenDlg>(modal);
+                dialog->FileName->setText("spacer");
+                dialog->OkBtn->click();
+            });
+            EXPECT_EQ(form->NotebookName(), "spacer");
+            EXPECT_EQ(form->Turtle().Y, 0.0);
+        },
+        [&] { form->Controls.ForwardBtn->click(); },
+        [&] {
+            EXPECT_EQ(fresh.Y, 100.0);
+            EXPECT_EQ(form->Turtle().Y, 100.0);
+            EXPECT_EQ(TWorkspaceTexts(QLocale()).Panels(form->Turtle(), 0, 1).Y, "Y = 100")
+                << "in the status bar";
+        },
+    });
+    EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace
