@@ -4,6 +4,7 @@
 #include "Messages.h"
 
 #include "platform/media/FilmPlayer.h"
+#include "platform/win/DialogPopups.h"
 #include "platform/win/DriveMap.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/QuitRequest.h"
@@ -81,6 +82,7 @@ TMainForm::TMainForm(std::vector<std::string> arguments, QString settingsFile, Q
     OpenDlg->setFileMode(QFileDialog::ExistingFile);
     OpenDlg->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDlg->setOption(QFileDialog::DontUseNativeDialog);
+    win::closePopupsWithDialog(*OpenDlg);
 
     StartTimer->setSingleShot(true);
     StartTimer->setInterval(kTimerMs);

@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFrame>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -106,6 +108,11 @@ protected:
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
         return true;
+    }
+
+    static void xdotool(const QStringList& arguments)
+    {
+        ASSERT_EQ(QProcess::execute("xdotool", arguments), 0);
     }
 
     int shownFrame() const { return TestFilm::numberIn(form->MoviePanel->grab().toImage()); }
@@ -360,6 +367,42 @@ TEST_F(MainFormTest, WithoutAFilmNameTheUserChoosesOneOrEnds)
         EXPECT_EQ(form->MoviePlayer->isPlaying(), c.plays);
         EXPECT_EQ(form->MoviePlayer->fileName(), c.chosen);
     }
+}
+
+TEST_F(MainFormTest, NothingOfTheFilmDialogStaysOnScreenAfterItClosed)
+{
+    place(film, "elsewhere/lesson 2.avi");
+    bool typed = false;
+    QTimer answer;
+    // The user types the start of a name, takes the first name the completion offers, and
+    // Enter accepts it.
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (typed || !form || !form->OpenDlg->isVisible())
+            return;
+        typed = true;
+        form->OpenDlg->setDirectory(root.filePath("elsewhere"));
+        // Keys from the X server: the completion follows what reaches the window with the
+        // keyboard, as a person's typing does.
+        form->OpenDlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->OpenDlg));
+        // The completion knows the names once the dialog has read the folder.
+        auto* files = form->OpenDlg->findChild<QFileSystemModel*>();
+        ASSERT_NE(files, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return files->rowCount(files->index(root.filePath("elsewhere"))) >= 2; }, 5000));
+        xdotool({"type", "les"});
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000))
+            << "no completion offered";
+        xdotool({"key", "Down", "Return"});
+    });
+    answer.start(20);
+    start({});
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(form->MoviePlayer->fileName(), root.filePath("elsewhere/lesson 2.avi"));
+    QTest::qWait(200);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_TRUE(window == form.get() || !window->isVisible()) << window->metaObject()->className();
 }
 
 TEST_F(MainFormTest, AFilmGivenByItsPathOrInTheCurrentDirectoryPlays)
