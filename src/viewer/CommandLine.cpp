@@ -16,23 +16,36 @@ bool endsWord(char c)
 
 }  // namespace
 
-std::optional<std::string> CommandLine::filmName(const std::vector<std::string>& arguments)
+std::string CommandLine::line(const std::vector<std::string>& arguments)
 {
-    std::string line;
+    std::string joined;
     for (const std::string& argument : arguments) {
-        if (!line.empty())
-            line += ' ';
-        line += argument;
+        if (!joined.empty())
+            joined += ' ';
+        joined += argument;
     }
     size_t begin = 0;
-    while (begin < line.size() && isBlank(line[begin]))
+    while (begin < joined.size() && isBlank(joined[begin]))
         ++begin;
-    size_t end = line.size();
-    while (end > begin && isBlank(line[end - 1]))
+    size_t end = joined.size();
+    while (end > begin && isBlank(joined[end - 1]))
         --end;
-    if (begin == end)
+    return joined.substr(begin, end - begin);
+}
+
+std::optional<std::string> CommandLine::filmPath(const std::vector<std::string>& arguments)
+{
+    std::string path = line(arguments);
+    if (path.find('/') == std::string::npos)
         return std::nullopt;
-    line = line.substr(begin, end - begin);
+    return path;
+}
+
+std::optional<std::string> CommandLine::filmName(const std::vector<std::string>& arguments)
+{
+    const std::string line = CommandLine::line(arguments);
+    if (line.empty())
+        return std::nullopt;
 
     const size_t dot = line.rfind('.');
     size_t start = dot == std::string::npos ? line.size() : dot;

@@ -23,9 +23,15 @@ StartupPlan FilmStartup::plan(const std::vector<std::string>& arguments, const s
 
     std::string name;
     std::string path;
-    if (const std::optional<std::string> named = CommandLine::filmName(arguments)) {
+    if (const std::optional<std::string> given = CommandLine::filmPath(arguments)) {
+        name = *given;
+        path = (std::filesystem::path(currentDirectory) / *given).string();
+    } else if (const std::optional<std::string> named = CommandLine::filmName(arguments)) {
         name = *named;
         path = drives_.hostPath(drive + ":\\Varimo\\Data\\" + name).value_or(std::string());
+        // A film copied off the disc is played where the user started the program.
+        if (path.empty() || !isReadableFile(path))
+            path = (std::filesystem::path(currentDirectory) / name).string();
     } else {
         const std::optional<std::string> chosen = askForFilm();
         if (!chosen)
@@ -41,7 +47,11 @@ StartupPlan FilmStartup::plan(const std::vector<std::string>& arguments, const s
 
 bool FilmStartup::isFilmName(const std::string& name)
 {
+    // A dot in a folder's name says nothing of the file.
+    const size_t slash = name.rfind('/');
     const size_t dot = name.rfind('.');
+    if (slash != std::string::npos && (dot == std::string::npos || dot < slash))
+        return false;
     return dot != std::string::npos && dot + 1 < name.size()
         && (name[dot + 1] == 'a' || name[dot + 1] == 'A');
 }

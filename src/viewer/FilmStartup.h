@@ -24,8 +24,9 @@ struct StartupPlan {
     std::string path;  // the film's host path, for saPlay and saIdle
 };
 
-// Finds the film clipshow was started for: named on the command line, below the data
-// directory of the product's disc, or chosen by the user when none is named.
+// Finds the film clipshow was started for: given by its path on the command line; named
+// there, below the data directory of the product's disc or else in the current directory; or
+// chosen by the user when none is named.
 class FilmStartup {
 public:
     // Asks the user for a film; nothing when the user cancels.
@@ -37,8 +38,8 @@ public:
     StartupPlan plan(const std::vector<std::string>& arguments, const std::string& currentDirectory,
         const AskForFilm& askForFilm) const;
 
-    // Films are told by the first letter of their extension only: "clip.avi", "clip.AVI" and
-    // "clip.a" all are.
+    // Films are told by the first letter of their file name's extension only: "clip.avi",
+    // "clip.AVI" and "clip.a" all are.
     static bool isFilmName(const std::string& name);
     static bool isReadableFile(const std::string& path);
 

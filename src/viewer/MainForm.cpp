@@ -1,8 +1,10 @@
 #include "MainForm.h"
 
 #include "FilmStartup.h"
+#include "Messages.h"
 
 #include "platform/media/FilmPlayer.h"
+#include "platform/win/DialogPopups.h"
 #include "platform/win/DriveMap.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/QuitRequest.h"
@@ -79,6 +81,7 @@ TMainForm::TMainForm(std::vector<std::string> arguments, QString settingsFile, Q
     OpenDlg->setFileMode(QFileDialog::ExistingFile);
     OpenDlg->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDlg->setOption(QFileDialog::DontUseNativeDialog);
+    win::closePopupsWithDialog(*OpenDlg);
 
     StartTimer->setSingleShot(true);
     StartTimer->setInterval(kTimerMs);
@@ -111,31 +114,28 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::StartTimerTimer()
 {
     StartTimer->stop();
-    try {
-        const win::Registry registry(settingsFile_);
-        const win::DriveMap drives = win::DriveMap::fromSettings(settingsFile_);
-        const StartupPlan plan
-            = FilmStartup(registry, drives).plan(arguments_, QDir::currentPath().toStdString(), [this] {
-                  return askForFilm();
-              });
-        switch (plan.action) {
-        case StartupPlan::saEnd:
-            win::postQuit(0);
-            break;
-        case StartupPlan::saMissing:
-            ownBoxes();
-            win::messageBox(
-                "Proszę włożyć płyte do napędu i spróbować ponownie.", "UWAGA", win::mbOk | win::mbIconStop);
-            win::postQuit(0);
-            break;
-        case StartupPlan::saPlay:
-            playFilm(plan.path);
-            break;
-        case StartupPlan::saIdle:
-            break;
-        }
-    } catch (const std::exception& error) {
-        showException(error);
+    // A film that cannot be played, or a registry value that is no number, leaves the handler
+    // for the application's error box.
+    const win::Registry registry(settingsFile_);
+    const win::DriveMap drives = win::DriveMap::fromSettings(settingsFile_);
+    const StartupPlan plan
+        = FilmStartup(registry, drives).plan(arguments_, QDir::currentPath().toStdString(), [this] {
+              return askForFilm();
+          });
+    switch (plan.action) {
+    case StartupPlan::saEnd:
+        win::postQuit(0);
+        break;
+    case StartupPlan::saMissing:
+        ownBoxes();
+        win::messageBox(kInsertDiscText, kMessageCaption, win::mbOk | win::mbIconStop);
+        win::postQuit(0);
+        break;
+    case StartupPlan::saPlay:
+        playFilm(plan.path);
+        break;
+    case StartupPlan::saIdle:
+        break;
     }
 }
 
@@ -218,12 +218,6 @@ void TMainForm::ownBoxes()
     // stays on top of every other.
     activateWindow();
     QApplication::setActiveWindow(this);
-}
-
-void TMainForm::showException(const std::exception& error)
-{
-    ownBoxes();
-    win::messageBox(error.what(), "clipshow", win::mbOk | win::mbIconStop);
 }
 
 }  // namespace viewer

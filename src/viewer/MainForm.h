@@ -3,7 +3,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,8 +54,6 @@ private:
     void ownBoxes();
     std::optional<std::string> askForFilm();
     void playFilm(const std::string& path);
-    // The application's error box for a failure that ends a handler.
-    void showException(const std::exception& error);
 
     std::vector<std::string> arguments_;
     QString settingsFile_;

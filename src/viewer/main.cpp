@@ -1,7 +1,8 @@
 #include "MainForm.h"
+#include "Messages.h"
 #include "platform/i18n/QtTranslations.h"
+#include "platform/win/Application.h"
 
-#include <QApplication>
 #include <QStandardPaths>
 
 #include <string>
@@ -9,7 +10,8 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    win::Application app(argc, argv);
+    viewer::installErrorBox(app);
     QApplication::setApplicationName(QStringLiteral("clipshow"));
     QApplication::setDesktopFileName(QStringLiteral("pl.oze3d.clipshow"));
     i18n::installPolishQtTexts(app);

@@ -26,7 +26,8 @@ contents="$(dpkg-deb -c "$deb")"
 for file in usr/bin/turtle3d usr/bin/clipshow usr/libexec/turtle3d/turtle3d-xreader \
     usr/share/turtle3d/bmp.mte usr/share/turtle3d/00.x usr/share/turtle3d/AniMesh.jx \
     usr/share/turtle3d/help/Oze/index.html usr/share/applications/pl.oze3d.turtle3d.desktop \
-    usr/share/icons/hicolor/48x48/apps/pl.oze3d.clipshow.png usr/share/man/man1/turtle3d.1.gz; do
+    usr/share/icons/hicolor/48x48/apps/pl.oze3d.clipshow.png usr/share/man/man1/turtle3d.1.gz \
+    usr/share/man/pl/man1/clipshow.1.gz; do
     grep -q " \./$file\$" <<<"$contents" || fail "the package does not hold $file"
 done
 echo "built $deb"

@@ -23,7 +23,8 @@ for file in bin/turtle3d bin/clipshow libexec/turtle3d/turtle3d-xreader \
     share/turtle3d/help/Oze/index.html share/turtle3d/help/OzeLess/index.html \
     share/applications/pl.oze3d.turtle3d.desktop share/applications/pl.oze3d.clipshow.desktop \
     share/metainfo/pl.oze3d.turtle3d.metainfo.xml share/metainfo/pl.oze3d.clipshow.metainfo.xml \
-    share/man/man1/turtle3d.1.gz share/man/man1/clipshow.1.gz share/doc/oze3d/README.md; do
+    share/man/man1/turtle3d.1.gz share/man/man1/clipshow.1.gz share/man/pl/man1/turtle3d.1.gz \
+    share/man/pl/man1/clipshow.1.gz share/doc/oze3d/README.md; do
     [[ -e "$usr/$file" ]] || fail "$file is not installed"
 done
 for size in 16 22 24 32 48 64 128 256; do

@@ -1,6 +1,8 @@
-// The one main of the test programs that need a Qt application: a widgets application on the
-// display, or off screen for the tests that show nothing (built with TEST_OFFSCREEN).
-#include <QApplication>
+// The one main of the test programs that need a Qt application: the programs' own application,
+// which answers an error escaping a handler, on the display, or off screen for the tests that
+// show nothing (built with TEST_OFFSCREEN).
+#include "platform/win/Application.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,7 +18,7 @@ int main(int argc, char** argv)
     // Notebooks and recovery copies go to a folder of the run's own, never the user's.
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    QApplication app(argc, argv);
+    win::Application app(argc, argv);
     // Tests close their windows and go on with the next.
     app.setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);

@@ -42,4 +42,25 @@ TEST(CommandLineTest, FindsTheFilmNameAsTheWordWithTheLastDot)
     }
 }
 
+TEST(CommandLineTest, ALineWithASlashIsTheFilmsPathAsItIs)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<std::string> path;
+    };
+    const Case cases[] = {
+        {{"/home/ala/Moje filmy/lekcja 1.avi"}, "/home/ala/Moje filmy/lekcja 1.avi"},
+        {{" /media/cdrom/intro.avi\n"}, "/media/cdrom/intro.avi"},
+        // Unquoted in a shell, a path with blanks comes as several arguments.
+        {{"/home/ala/Moje", "filmy/a.avi"}, "/home/ala/Moje filmy/a.avi"},
+        {{"filmy/a.avi"}, "filmy/a.avi"},
+        {{"\xC5\xBC\xC3\xB3\xC5\x82w/\xC5\xBC.avi"}, "\xC5\xBC\xC3\xB3\xC5\x82w/\xC5\xBC.avi"},
+        {{"intro.avi"}, std::nullopt},
+        {{"films\\intro.avi"}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommandLine::filmPath(c.arguments), c.path) << c.arguments.size();
+}
+
 }  // namespace

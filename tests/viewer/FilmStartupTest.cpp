@@ -23,7 +23,8 @@ protected:
     {
         for (const char* name : {"disc/VARIMO/Data/intro.avi", "disc/VARIMO/Data/clip.AVI",
                  "disc/VARIMO/Data/clip.a", "disc/VARIMO/Data/notes.txt", "disc/VARIMO/Data/films/sea.avi",
-                 "disc/secret.avi", "other/Varimo/Data/intro.avi", "chosen/a.avi", "chosen/b.txt"})
+                 "disc/secret.avi", "other/Varimo/Data/intro.avi", "chosen/a.avi", "chosen/b.txt",
+                 "chosen/intro.avi", "my films/lesson 1.avi", "v1.2/film"})
             touch(name);
         QDir().mkpath(root.filePath("disc/VARIMO/Data/dir.avi"));
         QDir().mkpath(root.filePath("other/work"));
@@ -103,6 +104,42 @@ TEST_F(FilmStartupTest, FindsNamedFilmsInTheDataDirectoryOfTheDisc)
         const StartupPlan found = plan(c.registry, c.arguments, c.currentDirectory);
         EXPECT_EQ(found.action, c.action) << c.arguments[0] << " " << c.registry << c.currentDirectory;
         EXPECT_EQ(found.path, c.path) << c.arguments[0] << " " << c.registry << c.currentDirectory;
+        EXPECT_EQ(asked, 0);
+    }
+}
+
+TEST_F(FilmStartupTest, AFilmGivenByItsPathOrFoundInTheCurrentDirectory)
+{
+    struct Case {
+        std::string registry;
+        std::vector<std::string> arguments;
+        std::string currentDirectory;
+        StartupPlan::Action action;
+        std::string path;
+    };
+    const std::string rootDirectory = root.path().toStdString();
+    const Case cases[] = {
+        // A path, as a file manager's "open with" passes it, is opened as it is.
+        {kDiskD, {at("chosen/a.avi")}, "/", StartupPlan::saPlay, at("chosen/a.avi")},
+        {kDiskD, {at("my films/lesson 1.avi")}, "/", StartupPlan::saPlay, at("my films/lesson 1.avi")},
+        {kDiskD, {"chosen/a.avi"}, rootDirectory, StartupPlan::saPlay, at("chosen/a.avi")},
+        {kDiskD, {at("chosen/b.txt")}, "/", StartupPlan::saIdle, at("chosen/b.txt")},
+        {kDiskD, {at("v1.2/film")}, "/", StartupPlan::saIdle, at("v1.2/film")},
+        {kDiskD, {at("chosen/gone.avi")}, "/", StartupPlan::saMissing, ""},
+        {kDiskD, {at("chosen")}, "/", StartupPlan::saMissing, ""},
+        // A bare name not on the disc is looked for in the current directory...
+        {kDiskD, {"a.avi"}, at("chosen"), StartupPlan::saPlay, at("chosen/a.avi")},
+        {"[SOFTWARE/Tamdor/Varimo]\nDisk=256\n", {"a.avi"}, at("chosen"), StartupPlan::saPlay,
+            at("chosen/a.avi")},
+        {"", {"b.txt"}, at("chosen"), StartupPlan::saIdle, at("chosen/b.txt")},
+        // ...but the disc's film comes first.
+        {kDiskD, {"intro.avi"}, at("chosen"), StartupPlan::saPlay, at("disc/VARIMO/Data/intro.avi")},
+        {kDiskD, {"gone.avi"}, at("chosen"), StartupPlan::saMissing, ""},
+    };
+    for (const Case& c : cases) {
+        const StartupPlan found = plan(c.registry, c.arguments, c.currentDirectory);
+        EXPECT_EQ(found.action, c.action) << c.arguments[0] << " in " << c.currentDirectory;
+        EXPECT_EQ(found.path, c.path) << c.arguments[0] << " in " << c.currentDirectory;
         EXPECT_EQ(asked, 0);
     }
 }

@@ -4,20 +4,24 @@
 #include "TestFilm.h"
 #include "TrackBarKeys.h"
 
+#include "platform/core/Faults.h"
 #include "platform/media/FilmPlayer.h"
+#include "platform/win/Application.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/QuitRequest.h"
 #include "viewer/MainForm.h"
+#include "viewer/Messages.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFrame>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +43,9 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The error box of the application, as clipshow's main makes it.
+        ASSERT_NE(win::Application::instance(), nullptr);
+        viewer::installErrorBox(*win::Application::instance());
         win::setMessageBoxResponder([this](const win::MessageBoxRequest& box) {
             boxes.push_back(box);
             // A box belongs to the active window; it must be ours to open above it.
@@ -49,6 +56,7 @@ protected:
         place(film, "disc/Varimo/Data/intro.avi");
         place(film, "other/VARIMO/DATA/intro.avi");
         place(film, "elsewhere/a.avi");
+        place(film, "my films/lesson 1.avi");
         place(TestFilm::damaged(film, "garbage"), "disc/Varimo/Data/broken.avi");
         place(film, "disc/Varimo/Data/notes.txt");
         QDir().mkpath(root.filePath("other/work"));
@@ -58,6 +66,7 @@ protected:
     void TearDown() override
     {
         form.reset();
+        core::faults::clear();
         QDir::setCurrent(previousDirectory);
         win::setMessageBoxResponder({});
         quitPosted();
@@ -80,11 +89,13 @@ protected:
             + QByteArray::fromStdString(registry));
         file.close();
         form = std::make_unique<TMainForm>(std::move(arguments), settings);
-        QSignalSpy fired(form->StartTimer, &QTimer::timeout);
         QElapsedTimer shown;
         shown.start();
         form->show();
-        ASSERT_TRUE(fired.wait(5000)) << "no start-up";
+        // The single-shot timer stops as it fires; the wait returns once its handler is done,
+        // even when the handler ends in an error.
+        ASSERT_TRUE(form->StartTimer->isActive());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->StartTimer->isActive(); }, 5000)) << "no start-up";
         startedAfterMs = shown.elapsed();
     }
 
@@ -98,6 +109,11 @@ protected:
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
         return true;
+    }
+
+    static void xdotool(const QStringList& arguments)
+    {
+        ASSERT_EQ(QProcess::execute("xdotool", arguments), 0);
     }
 
     int shownFrame() const { return TestFilm::numberIn(form->MoviePanel->grab().toImage()); }
@@ -347,14 +363,77 @@ TEST_F(MainFormTest, WithoutAFilmNameTheUserChoosesOneOrEnds)
     }
 }
 
-TEST_F(MainFormTest, ABrokenFilmIsReportedAndTheWindowStays)
+TEST_F(MainFormTest, NothingOfTheFilmDialogStaysOnScreenAfterItClosed)
+{
+    place(film, "elsewhere/lesson 2.avi");
+    bool typed = false;
+    QTimer answer;
+    // The user types the start of a name, takes the first name the completion offers, and
+    // Enter accepts it.
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (typed || !form || !form->OpenDlg->isVisible())
+            return;
+        typed = true;
+        form->OpenDlg->setDirectory(root.filePath("elsewhere"));
+        // Keys from the X server: the completion follows what reaches the window with the
+        // keyboard, as a person's typing does.
+        form->OpenDlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->OpenDlg));
+        // The completion knows the names once the dialog has read the folder.
+        auto* files = form->OpenDlg->findChild<QFileSystemModel*>();
+        ASSERT_NE(files, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return files->rowCount(files->index(root.filePath("elsewhere"))) >= 2; }, 5000));
+        xdotool({"type", "les"});
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000))
+            << "no completion offered";
+        xdotool({"key", "Down", "Return"});
+    });
+    answer.start(20);
+    start({});
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(form->MoviePlayer->fileName(), root.filePath("elsewhere/lesson 2.avi"));
+    QTest::qWait(200);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_TRUE(window == form.get() || !window->isVisible()) << window->metaObject()->className();
+}
+
+TEST_F(MainFormTest, AFilmGivenByItsPathOrInTheCurrentDirectoryPlays)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        QString currentDirectory;
+        QString plays;
+    };
+    const Case cases[] = {
+        // As a file manager's "open with" passes it.
+        {{root.filePath("my films/lesson 1.avi").toStdString()}, "/", root.filePath("my films/lesson 1.avi")},
+        {{"elsewhere/a.avi"}, root.path(), root.filePath("elsewhere/a.avi")},
+        // A bare name that is not on the disc.
+        {{"a.avi"}, root.filePath("elsewhere"), root.filePath("elsewhere/a.avi")},
+    };
+    for (const Case& c : cases) {
+        QDir::setCurrent(c.currentDirectory);
+        start(c.arguments);
+        EXPECT_TRUE(boxes.empty()) << c.plays.toStdString();
+        EXPECT_FALSE(quitPosted());
+        EXPECT_TRUE(form->MoviePlayer->isPlaying()) << c.plays.toStdString();
+        EXPECT_EQ(form->MoviePlayer->fileName(), c.plays);
+    }
+}
+
+TEST_F(MainFormTest, ABrokenFilmIsReportedInPolishAndTheWindowStays)
 {
     start({"broken.avi"});
     QTest::qWait(900);  // the slider's timer runs on without further boxes
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, "clipshow");
+    EXPECT_EQ(boxes[0].caption, "UWAGA");
     EXPECT_EQ(boxes[0].flags, unsigned(win::mbOk | win::mbIconStop));
-    EXPECT_NE(boxes[0].text.find("broken.avi"), std::string::npos) << boxes[0].text;
+    const std::string expected = "Coś poszło nie tak.\nNie można otworzyć filmu „"
+        + root.filePath("disc/Varimo/Data/broken.avi").toStdString() + "”.\n";
+    EXPECT_TRUE(boxes[0].text.starts_with(expected)) << boxes[0].text;
+    EXPECT_GT(boxes[0].text.size(), expected.size()) << "the library's reason on the last line";
     EXPECT_EQ(boxOwners[0], form.get());
     EXPECT_FALSE(quitPosted());
     EXPECT_TRUE(form->isVisible());
@@ -364,12 +443,32 @@ TEST_F(MainFormTest, ABrokenFilmIsReportedAndTheWindowStays)
     EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(MainFormTest, AnErrorInAHandlerIsReportedOnceAndTheProgramGoesOn)
+{
+    // A fault nothing in the window expects, from inside the start-up's handler.
+    core::faults::armThrow("OpenFilm");
+    start({"intro.avi"});
+    QTest::qWait(900);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "UWAGA");
+    EXPECT_EQ(boxes[0].text, "Coś poszło nie tak.");
+    EXPECT_EQ(boxes[0].flags, unsigned(win::mbOk | win::mbIconStop));
+    EXPECT_EQ(boxOwners[0], form.get());
+    EXPECT_FALSE(quitPosted());
+    // The window still answers its user: the exit button and Esc close it.
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->ExitBtn->isEnabled());
+    form->MovieBar->setFocus();
+    QTest::keyClick(form->MovieBar, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(MainFormTest, ADiskValueThatIsNoNumberIsReportedAndTheStartUpStops)
 {
     start({"intro.avi"}, "[SOFTWARE/Tamdor/Varimo]\nDisk=D\n");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Invalid data type for 'Disk'");
-    EXPECT_EQ(boxes[0].caption, "clipshow");
+    EXPECT_EQ(boxes[0].text, "Coś poszło nie tak.\nNieprawidłowy typ danych wartości „Disk” w rejestrze.");
+    EXPECT_EQ(boxes[0].caption, "UWAGA");
     EXPECT_FALSE(quitPosted());
     EXPECT_FALSE(controlsShown());
     EXPECT_FALSE(form->ExitBtn->isEnabled());

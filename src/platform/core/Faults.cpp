@@ -10,6 +10,7 @@ struct Armed {
     std::string operation;
     Result code;
     int remaining;
+    bool throws;
 };
 
 std::vector<Armed>& armed()
@@ -22,7 +23,12 @@ std::vector<Armed>& armed()
 
 void arm(std::string_view operation, Result code, int occurrence)
 {
-    armed().push_back({std::string(operation), code, occurrence});
+    armed().push_back({std::string(operation), code, occurrence, false});
+}
+
+void armThrow(std::string_view operation, int occurrence)
+{
+    armed().push_back({std::string(operation), kErrGeneric, occurrence, true});
 }
 
 void clear()
@@ -44,9 +50,11 @@ Result check(std::string_view operation)
     }
     if (due == list.end())
         return kOk;
-    const Result code = due->code;
+    const Armed fired = *due;
     list.erase(due);
-    return refused(code);
+    if (fired.throws)
+        throw InjectedFault("injected fault in " + fired.operation);
+    return refused(fired.code);
 }
 
 }  // namespace core::faults

@@ -2,6 +2,8 @@
 
 #include "FilmError.h"
 
+#include "platform/core/Faults.h"
+
 namespace media {
 namespace {
 
@@ -43,26 +45,27 @@ FilmSource::FilmSource(const std::string& path)
 {
     // Damaged films are expected here and handled; FFmpeg's reports of them are for no one.
     av_log_set_level(AV_LOG_FATAL);
+    if (const core::Result armed = core::faults::check("OpenFilm"))
+        throw FilmError::cannotOpen(path, describe(armed));
     AVFormatContext* format = avformat_alloc_context();
     if (!format)
-        throw FilmError("Not enough memory to open the film \"" + path + "\".");
+        throw FilmError::noMemory(path);
     format->interrupt_callback = {&FilmSource::interruptRequested, this};
     // avformat_open_input frees the context when it fails.
     const int opened = avformat_open_input(&format, path.c_str(), nullptr, nullptr);
     if (opened < 0)
-        throw FilmError("Cannot open the film \"" + path + "\": " + describe(opened) + ".");
+        throw FilmError::cannotOpen(path, describe(opened));
     format_.reset(format);
     const int probed = avformat_find_stream_info(format_.get(), nullptr);
     if (probed < 0)
-        throw FilmError("Cannot read the film \"" + path + "\": " + describe(probed) + ".");
+        throw FilmError::cannotRead(path, describe(probed));
 
     videoIndex_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (videoIndex_ < 0)
-        throw FilmError("The file \"" + path + "\" holds no pictures.");
+        throw FilmError::noPictures(path);
     video_ = openCodec(*format_->streams[videoIndex_]);
     if (!video_)
-        throw FilmError(
-            "The pictures of the film \"" + path + "\" are stored in a way this player cannot decode.");
+        throw FilmError::unknownPictures(path);
     openVideo();
     openAudio();
 }

@@ -94,7 +94,7 @@ void Playback::open(const std::string& path)
         QThread::msleep(1);
     if (!first) {
         close();
-        throw FilmError("No picture of the film \"" + path + "\" can be decoded.");
+        throw FilmError::undecodable(path);
     }
     show(*first);
     position_ = 0;

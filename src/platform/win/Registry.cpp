@@ -56,7 +56,7 @@ std::optional<uint32_t> Registry::readInteger(const std::string& key, const std:
     const qlonglong number = whole ? value.toString().trimmed().toLongLong(&whole) : 0;
     if (!whole || number < std::numeric_limits<int32_t>::min()
         || number > qlonglong(std::numeric_limits<uint32_t>::max()))
-        throw RegistryError("Invalid data type for '" + name + "'");
+        throw RegistryError("Nieprawidłowy typ danych wartości „" + name + "” w rejestrze.");
     return static_cast<uint32_t>(number);
 }
 

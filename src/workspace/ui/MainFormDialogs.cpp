@@ -2,6 +2,7 @@
 // modally, and only an OK changes anything.
 #include "MainForm.h"
 
+#include "platform/win/DialogPopups.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/TextureStore.h"
 #include "workspace/help/HelpWindow.h"
@@ -37,6 +38,7 @@ void TMainForm::MakeDialogs()
     SetBGDlg->setFileMode(QFileDialog::ExistingFile);
     SetBGDlg->setDefaultSuffix("bmp");
     SetBGDlg->setNameFilters({"Obrazy (*.bmp *.png *.jpg *.jpeg *.gif)", "Bitmaps (*.bmp)"});
+    win::closePopupsWithDialog(*SetBGDlg);
     HelpWindow = new THelpWindow(this);
 }
 

@@ -2,6 +2,7 @@
 // and key-frame seeks, the newest seek winning, sound, the end of a film, damaged files.
 #include "TestFilm.h"
 
+#include "platform/core/Faults.h"
 #include "platform/media/FilmError.h"
 #include "platform/media/FilmPipeline.h"
 
@@ -309,15 +310,42 @@ TEST(FilmPipelineTest, RefusesFilesThatAreNoFilmsWithAClearMessage)
     }
     EXPECT_THROW(FilmSource("/nonexistent/film.avi"), media::FilmError);
     EXPECT_THROW(FilmSource(TestFilm::directory().toStdString()), media::FilmError);
+}
 
+TEST(FilmPipelineTest, ARefusedFilmIsExplainedInPolishWithTheLibrarysReasonBelow)
+{
     TestFilm soundOnly;
     soundOnly.pictures = false;
-    try {
-        FilmSource source(soundOnly.path());
-        ADD_FAILURE() << "a film without pictures opened";
-    } catch (const media::FilmError& error) {
-        EXPECT_NE(std::string(error.what()).find("holds no pictures"), std::string::npos) << error.what();
+    const std::string noPictures = soundOnly.path();
+    struct Case {
+        std::string path;
+        int refusedWith;  // what the platform's open answers, or 0
+        std::string message;  // the whole message, or its start when it ends with a new line
+    };
+    const Case cases[] = {
+        {patternFilm(), AVERROR(EACCES),
+            "Nie można otworzyć filmu „" + patternFilm() + "”.\nPermission denied"},
+        {"/nonexistent/film.avi", 0, "Nie można otworzyć filmu „/nonexistent/film.avi”.\n"},
+        {noPictures, 0, "Plik „" + noPictures + "” nie zawiera obrazów filmu."},
+    };
+    for (const Case& c : cases) {
+        if (c.refusedWith)
+            core::faults::arm("OpenFilm", c.refusedWith);
+        try {
+            FilmSource source(c.path);
+            ADD_FAILURE() << c.path << " opened";
+        } catch (const media::FilmError& error) {
+            const std::string message = error.what();
+            if (c.message.ends_with('\n')) {
+                EXPECT_TRUE(message.starts_with(c.message)) << message;
+                EXPECT_GT(message.size(), c.message.size()) << "no reason given";
+                EXPECT_EQ(message.find('\n', c.message.size()), std::string::npos) << message;
+            } else {
+                EXPECT_EQ(message, c.message);
+            }
+        }
     }
+    core::faults::clear();
 }
 
 TEST(FilmPipelineTest, DamagedFilmsPlayWhatIsLeftWithoutCrashing)

@@ -57,7 +57,7 @@ TEST(RegistryTest, AValueThatIsNoWholeNumberIsAReadError)
             registry.readInteger("SOFTWARE\\Tamdor\\Varimo", "Disk");
             ADD_FAILURE() << "read \"" << value << "\" as a number";
         } catch (const win::RegistryError& error) {
-            EXPECT_STREQ(error.what(), "Invalid data type for 'Disk'");
+            EXPECT_STREQ(error.what(), "Nieprawidłowy typ danych wartości „Disk” w rejestrze.");
         }
     }
 }

@@ -1,0 +1,85 @@
+// An error that escapes a handler of the real window: the recovery copy is written before the
+// box tells the child that something went wrong, and the workspace goes on.
+#include "WorkspaceWindow.h"
+
+#include "platform/core/Faults.h"
+#include "platform/win/Application.h"
+#include "workspace/app/ErrorBox.h"
+#include "workspace/notebook/NotebookStore.h"
+#include "workspace/ui/ShapeDlg.h"
+
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+class ErrorBoxTest : public WorkspaceWindowTest {
+protected:
+    void SetUp() override
+    {
+        TNotebookStore().RemoveRecovery();
+        WorkspaceWindowTest::SetUp();
+        ASSERT_NE(win::Application::instance(), nullptr);
+        // Wired as turtle3d's main wires it.
+        TErrorBox::Install(*win::Application::instance(), *form);
+        win::setMessageBoxResponder([this](const win::MessageBoxRequest& r) {
+            if (r.text == TNotebookDocument::kAskSaveText)
+                return int(win::idNo);
+            boxes.push_back(r);
+            // What the disk held, and what the window held, when the child saw the box.
+            keptAtBox = TNotebookStore().LoadRecovery().Content;
+            drawnAtBox = form->Notebook().Content();
+            return int(win::idOk);
+        });
+    }
+    void TearDown() override
+    {
+        core::faults::clear();
+        WorkspaceWindowTest::TearDown();
+        TNotebookStore().RemoveRecovery();
+    }
+
+    std::optional<TNotebookContent> keptAtBox;
+    std::optional<TNotebookContent> drawnAtBox;
+};
+
+TEST_F(ErrorBoxTest, TheDrawingsAreKeptBeforeTheBoxAndTheWorkspaceGoesOn)
+{
+    TurtleState afterBox;
+    bool dialogOpened = false;
+    script({
+        [&] { form->Controls.ForwardBtn->click(); },
+        [&] {
+            EXPECT_FALSE(TNotebookStore().HasRecovery()) << "no copy is due yet";
+            // The character button reads the characters' meshes for their portraits first:
+            // that read fails as nothing in the window expects.
+            core::faults::armThrow("ReadXFile");
+            QTest::mouseClick(form->Controls.ShapeBtn, Qt::LeftButton);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].caption, "OZE 3D");
+            EXPECT_EQ(
+                boxes[0].text, "Coś poszło nie tak. Rysunki z zeszytu są zachowane, możesz pracować dalej.");
+            EXPECT_EQ(boxes[0].flags, unsigned(win::mbOk | win::mbIconStop));
+            ASSERT_TRUE(keptAtBox.has_value()) << "no recovery copy when the box showed";
+            ASSERT_EQ(keptAtBox->Pages.size(), drawnAtBox->Pages.size());
+            EXPECT_EQ(keptAtBox->Pages[0].Pixels, drawnAtBox->Pages[0].Pixels);
+            EXPECT_EQ(keptAtBox->Pages[0].State, drawnAtBox->Pages[0].State);
+            afterBox = form->Turtle();
+        },
+        // The next command walks and draws, and the same button now opens its dialog.
+        [&] { form->Controls.ForwardBtn->click(); },
+        [&] {
+            EXPECT_NE(form->Turtle(), afterBox) << "the turtle did not walk after the box";
+            whenModal([&](QWidget* modal) {
+                dialogOpened = as<TShapeDlg>(modal) != nullptr;
+                static_cast<QDialog*>(modal)->reject();
+            });
+            QTest::mouseClick(form->Controls.ShapeBtn, Qt::LeftButton);
+        },
+    });
+    EXPECT_TRUE(dialogOpened);
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+}  // namespace
