@@ -3,7 +3,8 @@
 # Installs BUILD_DIR below a temporary staging directory (DESTDIR) and starts the installed
 # turtle3d and clipshow on $DISPLAY from a directory that has nothing to do with the build:
 # turtle3d must get through its start-up (floor, characters, textures) and open its help;
-# clipshow, started without a film, must ask for one in a Polish file dialog.
+# clipshow, started without a film, must ask for one in a Polish file dialog, and started as its
+# menu entry starts it for a film a file manager hands over, must open that film.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 scratch="$(mktemp -d)"
@@ -76,3 +77,20 @@ echo "turtle3d started from $PWD and opened its help"
 pids+=($!)
 wait_for_window "$!" "Otwórz" 30 >/dev/null
 echo "clipshow asked for a film in Polish"
+
+# A film opened from a file manager: the menu entry's command with the film's path for its %f,
+# in a folder whose name has a blank and a dot.
+entry="$usr/share/applications/pl.oze3d.clipshow.desktop"
+grep -qx 'MimeType=.*video/x-msvideo;.*' "$entry" || fail "clipshow's menu entry takes no AVI films"
+command="$(sed -n 's/^Exec=//p' "$entry")"
+[[ "$command" == "clipshow %f" ]] || fail "clipshow's menu entry runs \"$command\""
+mkdir -p "$scratch/Moje filmy.2"
+film="$scratch/Moje filmy.2/lekcja.avi"
+ffmpeg -hide_banner -loglevel error -f lavfi -i color=c=blue:s=160x120:r=15 -t 2 -c:v mpeg4 -f avi "$film"
+"$usr/bin/clipshow" "$film" &
+pids+=($!)
+player=$!
+wait_for_window "$player" "Sarn 2.0 Varimo - Pelto" 30 >/dev/null
+sleep 2
+[[ -z "$(window_of "$player" UWAGA)$(window_of "$player" Otwórz)" ]] || fail "clipshow did not open $film"
+echo "clipshow opened a film given by its path"
