@@ -1,4 +1,5 @@
 #include "LessonRunner.h"
+#include "LessonNamed.h"
 #include "Lessons.h"
 
 #include "workspace/sheet/SheetPalette.h"
@@ -14,14 +15,6 @@
 using namespace helpdocs;
 
 namespace {
-
-const Lesson& LessonNamed(const std::string& file)
-{
-    for (const Lesson& lesson : lessons())
-        if (file == lesson.file)
-            return lesson;
-    throw std::invalid_argument(file);
-}
 
 std::unique_ptr<LessonRunner> Ran(const std::string& file)
 {

@@ -2,6 +2,7 @@
 // lesson's end must stand as the lesson's picture does.
 #include "WorkspaceWindow.h"
 
+#include "LessonNamed.h"
 #include "LessonRunner.h"
 #include "Lessons.h"
 #include "TestOutput.h"
@@ -22,14 +23,6 @@
 using namespace helpdocs;
 
 namespace {
-
-const Lesson& LessonNamed(const std::string& file)
-{
-    for (const Lesson& lesson : lessons())
-        if (file == lesson.file)
-            return lesson;
-    throw std::invalid_argument(file);
-}
 
 // The colour number of the sheet's colours nearest to a pixel of the view.
 int NearestColour(QRgb pixel)

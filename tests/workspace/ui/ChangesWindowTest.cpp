@@ -42,17 +42,11 @@ Pages pagesOf(const TNotebookContent& content)
     return pages;
 }
 
-class ChangesWindowTest : public WorkspaceWindowTest {
+class ChangesWindowTest : public FreshNotebooksTest {
 protected:
-    void SetUp() override
-    {
-        TNotebookStore().RemoveRecovery();
-        WorkspaceWindowTest::SetUp();
-    }
     void TearDown() override
     {
-        WorkspaceWindowTest::TearDown();
-        TNotebookStore().RemoveRecovery();
+        FreshNotebooksTest::TearDown();
         if (!pictureFolder.isEmpty())
             QDir(pictureFolder).removeRecursively();
     }

@@ -22,19 +22,8 @@
 
 namespace {
 
-class NotebookOutputTest : public WorkspaceWindowTest {
+class NotebookOutputTest : public FreshNotebooksTest {
 protected:
-    void SetUp() override
-    {
-        QDir(TNotebookStore().Folder()).removeRecursively();
-        TNotebookStore().RemoveRecovery();
-        WorkspaceWindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        WorkspaceWindowTest::TearDown();
-        QDir(TNotebookStore().Folder()).removeRecursively();
-    }
     // The shown page as the export and the print make it.
     QImage shownPicture() const
     {

@@ -17,20 +17,8 @@
 
 namespace {
 
-class NotebookWindowTest : public WorkspaceWindowTest {
+class NotebookWindowTest : public FreshNotebooksTest {
 protected:
-    void SetUp() override
-    {
-        // Each test starts with no notebooks and nothing to recover.
-        QDir(TNotebookStore().Folder()).removeRecursively();
-        TNotebookStore().RemoveRecovery();
-        WorkspaceWindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        WorkspaceWindowTest::TearDown();
-        QDir(TNotebookStore().Folder()).removeRecursively();
-    }
     // Runs `steps` one per idle frame; the last one's false ends the run without closing.
     void steps(std::vector<std::function<void()>> list)
     {

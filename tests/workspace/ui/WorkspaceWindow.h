@@ -8,6 +8,7 @@
 #include "platform/win/Clock.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/DirectX3DRM.h"
+#include "workspace/notebook/NotebookStore.h"
 #include "workspace/ui/MainForm.h"
 
 #include <QApplication>
@@ -182,4 +183,21 @@ protected:
     std::vector<win::MessageBoxRequest> boxes;
     int saveQuestions = 0;
     win::MessageBoxAnswer saveAnswer = win::idNo;
+};
+
+// The same, with no notebooks kept and nothing to recover before and after each test.
+class FreshNotebooksTest : public WorkspaceWindowTest {
+protected:
+    void SetUp() override
+    {
+        QDir(TNotebookStore().Folder()).removeRecursively();
+        TNotebookStore().RemoveRecovery();
+        WorkspaceWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WorkspaceWindowTest::TearDown();
+        QDir(TNotebookStore().Folder()).removeRecursively();
+        TNotebookStore().RemoveRecovery();
+    }
 };
