@@ -82,10 +82,23 @@ void TMainForm::StartTimerTimer()
     const bool started = !FClosed && StartUp();
     if (started) {
         OfferRecovery();
-        FrameLoop();
-    }
-    if (started || FClosed)
+        RunFrames();
+    } else if (FClosed)
         TearDown();
+}
+
+void TMainForm::RunFrames()
+{
+    try {
+        FrameLoop();
+    } catch (...) {
+        // Answered where every handler's error is answered, as this runs in the start timer's
+        // handler; the frames then go on from a new call, so the workspace never stands still
+        // and a command under way walks to its end.
+        QTimer::singleShot(0, this, &TMainForm::RunFrames);
+        throw;
+    }
+    TearDown();
 }
 
 bool TMainForm::StartUp()

@@ -124,6 +124,8 @@ private:
     bool StartUp();
     void FailStartUp(const char* text);
     void ResetWorkspace();
+    // The frame loop, then the teardown once the window closed.
+    void RunFrames();
     void FrameLoop();
     void TearDown();
     void PlaceCharacter();

@@ -8,7 +8,9 @@
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/ui/ShapeDlg.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -80,6 +82,37 @@ TEST_F(ErrorBoxTest, TheDrawingsAreKeptBeforeTheBoxAndTheWorkspaceGoesOn)
     });
     EXPECT_TRUE(dialogOpened);
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(ErrorBoxTest, AnErrorInAFrameIsAnsweredOnceAndTheWalkGoesOnToItsEnd)
+{
+    // The frames start from the start timer's own event, as in the program, so an error that
+    // escapes a frame's work (here the drawing of the view) ends where handlers' errors end.
+    int step = 0;
+    QTimer everyFrame;
+    everyFrame.setInterval(0);
+    QObject::connect(&everyFrame, &QTimer::timeout, [&] {
+        if (!form->Started() || !form->DXCore.Running || !form->isEnabled())
+            return;
+        if (step == 0) {
+            form->Controls.ForwardBtn->click();
+            core::faults::armThrow("Render", 3);
+            ++step;
+        } else if (step == 1 && form->Motion() == msIdle) {
+            ++step;
+            form->close();
+        }
+    });
+    everyFrame.start();
+    form->StartTimer.start(0);
+    QDeadlineTimer deadline(60000);
+    while (form->isVisible() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(form->isVisible()) << "the window closed after the walk";
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_TRUE(keptAtBox.has_value()) << "the walk begun was kept";
+    EXPECT_EQ(step, 2);
+    EXPECT_NEAR(form->Turtle().Y, 100.0, 1e-9) << "the walk went on to its end";
 }
 
 }  // namespace
