@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using viewer::FilmStartup;
@@ -59,6 +62,26 @@ protected:
         });
     }
 
+    // A film named on the command line: what the start-up does with it, and which file; none
+    // of these asks for a film.
+    struct LookupCase {
+        std::string registry;
+        std::vector<std::string> arguments;
+        std::string currentDirectory;
+        StartupPlan::Action action;
+        std::string path;
+    };
+    void expectPlans(const std::vector<LookupCase>& cases)
+    {
+        for (const LookupCase& c : cases) {
+            SCOPED_TRACE(c.arguments[0] + " " + c.registry + " in " + c.currentDirectory);
+            const StartupPlan found = plan(c.registry, c.arguments, c.currentDirectory);
+            EXPECT_EQ(found.action, c.action);
+            EXPECT_EQ(found.path, c.path);
+            EXPECT_EQ(asked, 0);
+        }
+    }
+
     QTemporaryDir root;
     int asked = 0;
     int made = 0;
@@ -68,15 +91,8 @@ const std::string kDiskD = "[SOFTWARE/Tamdor/Varimo]\nDisk=68\n";
 
 TEST_F(FilmStartupTest, FindsNamedFilmsInTheDataDirectoryOfTheDisc)
 {
-    struct Case {
-        std::string registry;
-        std::vector<std::string> arguments;
-        std::string currentDirectory;
-        StartupPlan::Action action;
-        std::string path;
-    };
     const std::string elsewhere = "/";
-    const Case cases[] = {
+    const std::vector<LookupCase> cases = {
         {kDiskD, {"intro.avi"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/intro.avi")},
         // Only the low byte is the drive letter.
         {"[SOFTWARE/Tamdor/Varimo]\nDisk=324\n", {"intro.avi"}, elsewhere, StartupPlan::saPlay,
@@ -100,25 +116,13 @@ TEST_F(FilmStartupTest, FindsNamedFilmsInTheDataDirectoryOfTheDisc)
         {kDiskD, {"clip.a"}, elsewhere, StartupPlan::saPlay, at("disc/VARIMO/Data/clip.a")},
         {kDiskD, {"notes.txt"}, elsewhere, StartupPlan::saIdle, at("disc/VARIMO/Data/notes.txt")},
     };
-    for (const Case& c : cases) {
-        const StartupPlan found = plan(c.registry, c.arguments, c.currentDirectory);
-        EXPECT_EQ(found.action, c.action) << c.arguments[0] << " " << c.registry << c.currentDirectory;
-        EXPECT_EQ(found.path, c.path) << c.arguments[0] << " " << c.registry << c.currentDirectory;
-        EXPECT_EQ(asked, 0);
-    }
+    expectPlans(cases);
 }
 
 TEST_F(FilmStartupTest, AFilmGivenByItsPathOrFoundInTheCurrentDirectory)
 {
-    struct Case {
-        std::string registry;
-        std::vector<std::string> arguments;
-        std::string currentDirectory;
-        StartupPlan::Action action;
-        std::string path;
-    };
     const std::string rootDirectory = root.path().toStdString();
-    const Case cases[] = {
+    const std::vector<LookupCase> cases = {
         // A path, as a file manager's "open with" passes it, is opened as it is.
         {kDiskD, {at("chosen/a.avi")}, "/", StartupPlan::saPlay, at("chosen/a.avi")},
         {kDiskD, {at("my films/lesson 1.avi")}, "/", StartupPlan::saPlay, at("my films/lesson 1.avi")},
@@ -136,12 +140,7 @@ TEST_F(FilmStartupTest, AFilmGivenByItsPathOrFoundInTheCurrentDirectory)
         {kDiskD, {"intro.avi"}, at("chosen"), StartupPlan::saPlay, at("disc/VARIMO/Data/intro.avi")},
         {kDiskD, {"gone.avi"}, at("chosen"), StartupPlan::saMissing, ""},
     };
-    for (const Case& c : cases) {
-        const StartupPlan found = plan(c.registry, c.arguments, c.currentDirectory);
-        EXPECT_EQ(found.action, c.action) << c.arguments[0] << " in " << c.currentDirectory;
-        EXPECT_EQ(found.path, c.path) << c.arguments[0] << " in " << c.currentDirectory;
-        EXPECT_EQ(asked, 0);
-    }
+    expectPlans(cases);
 }
 
 TEST_F(FilmStartupTest, AsksForAFilmWhenNoneIsNamed)

@@ -313,6 +313,5 @@ void TMainForm::ApplyPageAction(const TPageAction& action)
         if (FTurtle.Character != FShownCharacter)
             ChangeCharacter(FTurtle.Character);
         UpdateStatusBar();
-        UpdateUndoMenu();
     }
 }

@@ -35,17 +35,9 @@ protected:
     void unevenScript(std::vector<std::function<void()>> steps)
     {
         const int64_t readingSteps[] = {2500, 6000, 4000, 3300};
-        size_t next = 0;
-        run([&](int frame) {
+        script(std::move(steps), [this, readingSteps](int frame) {
             clock.stepOnEachRead(readingSteps[frame % std::size(readingSteps)]);
-            if (form->Motion() != msIdle || !form->isEnabled())
-                return true;
-            if (next == steps.size())
-                return false;
-            steps[next++]();
-            return true;
         });
-        EXPECT_EQ(next, steps.size());
     }
     // Answers Zeszyt › Eksportuj kartkę's question with `answer`, then fills the file dialog.
     void exportWith(win::MessageBoxAnswer answer, std::function<void(QFileDialog*)> fill)

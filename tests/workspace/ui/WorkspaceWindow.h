@@ -156,11 +156,14 @@ protected:
         });
         poll->start(10);
     }
-    // Runs `steps` one per frame once the window is idle, then closes it.
-    void script(std::vector<std::function<void()>> steps)
+    // Runs `steps` one per frame once the window is idle, then closes it; `eachFrame`, when
+    // given, runs first in every frame (to vary the frames' length, say).
+    void script(std::vector<std::function<void()>> steps, std::function<void(int frame)> eachFrame = {})
     {
         size_t next = 0;
-        run([&](int) {
+        run([&](int frame) {
+            if (eachFrame)
+                eachFrame(frame);
             if (form->Motion() != msIdle || !form->isEnabled())
                 return true;
             if (next == steps.size())
