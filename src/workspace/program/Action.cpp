@@ -1,0 +1,61 @@
+#include "workspace/program/Action.h"
+
+#include "workspace/sheet/Sheet.h"
+#include "workspace/sheet/SheetPalette.h"
+
+#include <cmath>
+
+namespace {
+
+bool Between(int32_t value, int32_t low, int32_t high)
+{
+    return value >= low && value <= high;
+}
+
+}  // namespace
+
+bool TAction::operator==(const TAction& other) const
+{
+    if (Kind != other.Kind || Value != other.Value || Pen != other.Pen || Place != other.Place)
+        return false;
+    if (Picture == other.Picture)
+        return true;
+    return Picture && other.Picture && *Picture == *other.Picture;
+}
+
+int32_t TAction::MaxValue(TActionKind kind)
+{
+    return kind == TActionKind::Right || kind == TActionKind::Left ? 90 : 100;
+}
+
+bool TAction::Valid() const
+{
+    if (IsCommand(Kind))
+        return Between(Value, 0, MaxValue(Kind));
+    switch (Kind) {
+    case TActionKind::Fill:
+    case TActionKind::Clear:
+    case TActionKind::Home:
+        return true;
+    case TActionKind::PenColor:
+    case TActionKind::Background:
+    case TActionKind::ScreenDialog:
+        return TSheetPalette::ValidColor(Value);
+    case TActionKind::PenWidth:
+        return Between(Value, 1, TSheet::kMaxPenWidth);
+    case TActionKind::Pen:
+    case TActionKind::Shown:
+        return Between(Value, 0, 1);
+    case TActionKind::Character:
+        return Between(Value, 1, 3);
+    case TActionKind::Picture:
+        return Picture && Picture->size() == static_cast<size_t>(TSheet::kPixelCount);
+    case TActionKind::PenDialog:
+        return Between(Pen.Mode, 0, 2) && Between(Pen.Down, 0, 1)
+            && Between(Pen.Width, 1, TSheet::kMaxPenWidth) && TSheetPalette::ValidColor(Pen.ColorIndex);
+    case TActionKind::TurtleDialog:
+        return std::isfinite(Place.X) && std::isfinite(Place.Y) && std::isfinite(Place.Heading);
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// What a press did to a page, as the page's program keeps it. The numbers are stored in
+// notebook files: never renumber one, only add.
+enum class TActionKind : uint8_t {
+    // The six commands; Value is the slider's position (sheet units, or degrees for turns).
+    Forward = 1,
+    Backward = 2,
+    Right = 3,
+    Left = 4,
+    Circle = 5,
+    Square = 6,
+    Fill = 7,  // the area under the turtle in the pen colour
+    Clear = 8,  // the sheet painted in the background colour
+    Home = 9,  // "Wróć": the turtle to the centre, facing north
+    PenColor = 10,  // Value: colour index 0-15
+    PenWidth = 11,  // Value: 1-8
+    Background = 12,  // Value: colour index 0-15; the sheet is painted in it
+    Pen = 13,  // Value: 1 down, 0 up
+    Shown = 14,  // Value: 1 shown, 0 hidden
+    Character = 15,  // Value: 1-3
+    Picture = 16,  // Picture: the whole sheet once the picture was laid on it
+    PenDialog = 17,  // Pen: what the pen dialog's OK set
+    TurtleDialog = 18,  // Place: what the turtle dialog's OK set
+    ScreenDialog = 19,  // Value: the background colour index then in force; the sheet is wiped
+};
+
+// The pen dialog's values, as they stood once its OK was applied.
+struct TPenValues {
+    int32_t Mode = 0;  // 0 draw, 1 erase, 2 invert
+    int32_t Down = 1;  // 1 down, 0 up
+    int32_t Width = 2;  // 1-8
+    int32_t ColorIndex = 12;  // 0-15
+
+    bool operator==(const TPenValues&) const = default;
+};
+
+// The turtle dialog's values: place in sheet units, heading in radians.
+struct TPlace {
+    double X = 0.0;
+    double Y = 0.0;
+    double Heading = 0.0;
+
+    bool operator==(const TPlace&) const = default;
+};
+
+// One line of a page's program. Only the fields its kind names mean anything; the others keep
+// their defaults, so that two equal presses make equal actions. Plain value; any thread.
+struct TAction {
+    TActionKind Kind = TActionKind::Forward;
+    int32_t Value = 0;
+    TPenValues Pen;
+    TPlace Place;
+    // 256 x 256 palette entries, top row first; shared, as copies of a program share it.
+    std::shared_ptr<const std::vector<uint8_t>> Picture;
+
+    // Pictures compare by content.
+    bool operator==(const TAction& other) const;
+
+    // One of the six commands, which the turtle walks.
+    static bool IsCommand(TActionKind kind)
+    {
+        return kind >= TActionKind::Forward && kind <= TActionKind::Square;
+    }
+    // The largest value a command's slider gives: 90 for turns, 100 for the rest.
+    static int32_t MaxValue(TActionKind kind);
+    // Every field this program could have written: kinds it knows, values in their ranges, a
+    // picture of a whole sheet. What a file holds beyond that is damage.
+    bool Valid() const;
+};
