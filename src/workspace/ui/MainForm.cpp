@@ -149,7 +149,8 @@ bool TMainForm::StartUp()
     ProgressForm->Advance(10);
     FTurtle.Character = 3;
     SelectAnimation(2);
-    StartHistory();
+    FProgram.StartPrograms();
+    MarkSaved();
     ProgressForm->Advance(10);
 
     DXCore.Running = !FClosed;

@@ -10,9 +10,10 @@
 #include "scene3d/DXScene.h"
 #include "scene3d/DXSound.h"
 #include "scene3d/FramePacer.h"
-#include "workspace/notebook/NotebookChanges.h"
 #include "workspace/notebook/NotebookDocument.h"
 #include "workspace/notebook/RecoveryTimer.h"
+#include "workspace/program/NotebookProgram.h"
+#include "workspace/program/StrokeReveal.h"
 #include "workspace/sheet/Notebook.h"
 #include "workspace/sheet/PenSettings.h"
 #include "workspace/sheet/Sheet.h"
@@ -85,6 +86,7 @@ public:
     const TurtleState& Turtle() const { return FTurtle; }
     const TSheet& Sheet() const { return FSheet; }
     const TNotebook& Notebook() const { return FNotebook; }
+    const TNotebookProgram& Program() const { return FProgram; }
     MotionState Motion() const { return FMotionEngine.Motion(); }
 
     void StartTimerTimer();
@@ -101,6 +103,7 @@ public:
     void ContHelpMenuClick();
     void TutorBtnClick();
     void UndoBtnClick();
+    void RedoBtnClick();
 
     // The notebook as a document on disk (MainFormNotebook.cpp).
     QString NotebookName() const { return FDocument.NotebookName(); }
@@ -138,17 +141,20 @@ private:
 
     // The turtle's commands.
     void ConnectCommands();
-    void StartCommand(void (TTurtleMotion::*start)(int32_t), const class QSlider* track);
+    // The one way a press changes the shown page: the action goes into the page's program and
+    // the page shows what the program now makes; a command walks there. An action that would
+    // change nothing is no line of the program. Refused while a command runs.
+    void Perform(const TAction& action);
     void BeginMotion();
+    void Reveal(double key) override;
     void EndMotion() override;
     void HomeBtnClick();
     void ResetTurtle(TurtleState& state);
+    // The window shows the shown page's record: sheet, turtle, pen, indicators and character.
+    void ShowRecord();
 
     // The sheet and its pen.
-    void MoveTo(double x, double y) override;
-    void LineTo(double x, double y) override;
-    void MarkPageModified() override;
-    void UploadSheet() override;
+    void UploadSheet();
     void FillSheet(int colorIndex);
     void ShowIndicator(const std::optional<TIndicatorUpdate>& update);
     void ColorImageMouseUp(QPoint at);
@@ -185,17 +191,19 @@ private:
     int NewNotebook();
     int LoadNotebook();
     int SaveNotebook();
-    void ShowNotebook(const TNotebookContent& content);
+    // A notebook read from disk, with the programs its file kept (none for an older file).
+    void ShowNotebook(const TNotebookContent& content, std::vector<TPageProgram> programs);
     void ApplyTurtleRecord();
-    // The one place that decides whether the notebook changed: it compares the notebook with
-    // how it last was, and a change becomes an undo step, makes the close ask about saving and
-    // is due in the recovery copy. Called each frame and before anything that depends on it;
-    // a running command is taken as a whole once it ends.
+    // The one place that turns the programs into the document's state: the notebook is modified
+    // exactly when some page's program differs from what was last saved or opened, which makes
+    // the close ask and the recovery copy due; undo and redo follow the shown page's program.
+    // Called each frame and before anything that depends on it.
     void TakeChanges();
-    // The notebook now starts the undo history: started, new, opened or recovered.
-    void StartHistory();
+    // What the notebook shows now is what is on disk: started, new, opened or saved.
+    void MarkSaved();
     static TRecoveryTimer::Clock RecoveryClock();
     void UpdateUndoMenu();
+    void WriteRecoveryCopy();
     void OfferRecovery();
     void WriteRecovery();
 
@@ -212,7 +220,9 @@ private:
     int32_t FShownCharacter = 0;  // the character on the floor, 0 for none
     bool FPortraitsShown = false;
     TNotebookDocument FDocument;
-    TNotebookChanges FChanges;
+    TNotebookProgram FProgram{FNotebook, FTurtle, FSheet};
+    TStrokeReveal FReveal;  // the running command's trace
+    uint64_t FTakenVersion = 0;  // the programs' version TakeChanges last looked at
     TRecoveryTimer FRecovery{RecoveryClock()};
     rm::Frame* FFloorFrame = nullptr;
     rm::Texture* FFloorTexture = nullptr;

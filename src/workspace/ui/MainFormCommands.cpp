@@ -3,10 +3,15 @@
 #include "MainForm.h"
 
 #include "platform/win/MessageBox.h"
+#include "workspace/program/ActionPlayer.h"
 #include "workspace/sheet/BackgroundPicture.h"
 #include "workspace/sheet/IndicatorUpdate.h"
 #include "workspace/sheet/PageAction.h"
+#include "workspace/sheet/SheetPalette.h"
+#include "workspace/sheet/StripLayout.h"
 #include "workspace/sheet/StripPictures.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QLabel>
@@ -17,19 +22,19 @@
 
 void TMainForm::ConnectCommands()
 {
-    const auto command = [this](QToolButton* button, void (TTurtleMotion::*start)(int32_t), QSlider* track,
-                             QLabel* label) {
-        connect(button, &QToolButton::clicked, this, [this, start, track] { StartCommand(start, track); });
+    const auto command = [this](QToolButton* button, TActionKind kind, QSlider* track, QLabel* label) {
+        connect(button, &QToolButton::clicked, this, [this, kind, track] {
+            Perform({kind, track->value()});
+        });
         connect(track, &QSlider::valueChanged, label,
             [label](int value) { label->setText(TWorkspaceTexts::TrackValue(value)); });
     };
-    command(Controls.ForwardBtn, &TTurtleMotion::StartForward, Controls.ForwardTrack, Controls.ForwardLabel);
-    command(
-        Controls.BackwardBtn, &TTurtleMotion::StartBackward, Controls.BackwardTrack, Controls.BackwardLabel);
-    command(Controls.RightBtn, &TTurtleMotion::StartRight, Controls.RightTrack, Controls.RightLabel);
-    command(Controls.LeftBtn, &TTurtleMotion::StartLeft, Controls.LeftTrack, Controls.LeftLabel);
-    command(Controls.CircleBtn, &TTurtleMotion::StartCircle, Controls.CircleTrack, Controls.CircleLabel);
-    command(Controls.SquareBtn, &TTurtleMotion::StartSquare, Controls.SquareTrack, Controls.SquareLabel);
+    command(Controls.ForwardBtn, TActionKind::Forward, Controls.ForwardTrack, Controls.ForwardLabel);
+    command(Controls.BackwardBtn, TActionKind::Backward, Controls.BackwardTrack, Controls.BackwardLabel);
+    command(Controls.RightBtn, TActionKind::Right, Controls.RightTrack, Controls.RightLabel);
+    command(Controls.LeftBtn, TActionKind::Left, Controls.LeftTrack, Controls.LeftLabel);
+    command(Controls.CircleBtn, TActionKind::Circle, Controls.CircleTrack, Controls.CircleLabel);
+    command(Controls.SquareBtn, TActionKind::Square, Controls.SquareTrack, Controls.SquareLabel);
 
     connect(Controls.HomeBtn, &QToolButton::clicked, this, &TMainForm::HomeBtnClick);
     connect(Controls.PenBtn, &QToolButton::clicked, this, &TMainForm::PenBtnClick);
@@ -39,12 +44,12 @@ void TMainForm::ConnectCommands()
     connect(Controls.NewPageBtn, &QToolButton::clicked, this, [this] {
         if (FStarted) {
             const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
-            ApplyPageAction(FNotebook.AddPage(shift, [this](TurtleState& state) { ResetTurtle(state); }));
+            ApplyPageAction(FProgram.AddPage(shift, [this](TurtleState& state) { ResetTurtle(state); }));
         }
     });
     connect(Controls.DelPageBtn, &QToolButton::clicked, this, [this] {
         if (FStarted)
-            ApplyPageAction(FNotebook.DeletePage());
+            ApplyPageAction(FProgram.DeletePage());
     });
     connect(Controls.PrevPageBtn, &QToolButton::clicked, this, [this] {
         if (FStarted)
@@ -124,17 +129,28 @@ bool TMainForm::RefusesInput(const QObject* watched, const QEvent* event) const
 
 // --- the turtle's commands ----------------------------------------------------------------
 
-void TMainForm::StartCommand(void (TTurtleMotion::*start)(int32_t), const QSlider* track)
+void TMainForm::Perform(const TAction& action)
 {
-    // Only a started workspace with no command running takes a command: a failed start-up has no
-    // frame loop that would ever end one.
+    // Only a started workspace with no command running takes an action: a failed start-up has no
+    // frame loop that would ever end a command.
     if (!FStarted || FMotionEngine.Motion() != msIdle)
         return;
-    // What came before is a step of its own; the command is one step, taken when it ends.
-    TakeChanges();
-    FSheet.BeginStroke(FTurtle.PenMode);
+    const auto command = TActionPlayer::CommandOf(action.Kind);
+    if (!command) {
+        TurtleState turtle = FTurtle;
+        TSheet sheet = FSheet;
+        TActionPlayer::Perform(action, turtle, sheet);
+        if (turtle == FTurtle && std::ranges::equal(sheet.AllPixels(), FSheet.AllPixels()))
+            return;
+        FProgram.Append(action);
+        ShowRecord();
+        return;
+    }
+    // The line shows at once; the page shows the command's end once the turtle got there.
+    FProgram.Append(action);
     BeginMotion();
-    (FMotionEngine.*start)(track->value());
+    FMotionEngine.Start(*command, action.Value);
+    FReveal.Begin(FSheet, FTurtle, FMotionEngine.Path());
     UpdateUndoMenu();
 }
 
@@ -146,13 +162,18 @@ void TMainForm::BeginMotion()
     DXAnimation.Play = true;
 }
 
+void TMainForm::Reveal(double key)
+{
+    if (FReveal.RevealUpTo(key, FSheet.AllPixels()))
+        UploadSheet();
+}
+
 void TMainForm::EndMotion()
 {
     DXAnimation.Play = false;
     RefuseInput(false);
     unsetCursor();
-    // Before the pump below, which may already hold the child's Ctrl+Z for this command.
-    TakeChanges();
+    ShowRecord();
     QApplication::processEvents();
     if (FCloseAfterCommand) {
         FCloseAfterCommand = false;
@@ -163,8 +184,17 @@ void TMainForm::EndMotion()
 
 void TMainForm::HomeBtnClick()
 {
-    if (FStarted)
-        FMotionEngine.GoHome();
+    Perform({TActionKind::Home});
+}
+
+void TMainForm::ShowRecord()
+{
+    FProgram.ShowShown();
+    UploadSheet();
+    ApplyTurtleRecord();
+    UpdateStatusBar();
+    // Before any pump, which may already hold the child's Ctrl+Z for this change.
+    TakeChanges();
 }
 
 void TMainForm::ResetTurtle(TurtleState& state)
@@ -178,21 +208,6 @@ void TMainForm::ResetTurtle(TurtleState& state)
 }
 
 // --- the sheet and its pen ----------------------------------------------------------------
-
-void TMainForm::MoveTo(double x, double y)
-{
-    FSheet.MoveTo(TSheet::SheetPoint(x, y));
-}
-
-void TMainForm::LineTo(double x, double y)
-{
-    FSheet.LineTo(TSheet::SheetPoint(x, y));
-}
-
-void TMainForm::MarkPageModified()
-{
-    FNotebook.MarkCurrentPageModified();
-}
 
 void TMainForm::UploadSheet()
 {
@@ -234,53 +249,55 @@ void TMainForm::ShowIndicator(const std::optional<TIndicatorUpdate>& update)
 
 void TMainForm::ColorImageMouseUp(QPoint at)
 {
-    if (!FStarted)
+    const auto number = TStripLayout::ColorNumberAt(at);
+    if (!number)
         return;
     const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
-    ShowIndicator(FPen.PickColor(at, shift));
+    const int index = TSheetPalette::ColorNumberToIndex(*number);
+    Perform({shift ? TActionKind::Background : TActionKind::PenColor, index});
 }
 
 void TMainForm::WidthImageClick(QPoint at)
 {
-    if (FStarted)
-        ShowIndicator(FPen.PickWidth(at));
+    if (const auto width = TStripLayout::WidthAt(at))
+        Perform({TActionKind::PenWidth, *width});
 }
 
 void TMainForm::PenBtnClick()
 {
-    FTurtle.PenDown = Controls.PenBtn->isChecked() ? 1 : 0;
+    Perform({TActionKind::Pen, Controls.PenBtn->isChecked() ? 1 : 0});
+    // A refused press leaves the button as the turtle's pen is.
+    SetPenDown(FTurtle.PenDown);
 }
 
 void TMainForm::SetPenDown(bool down)
 {
     Controls.PenBtn->setChecked(down);
-    FTurtle.PenDown = down ? 1 : 0;
 }
 
 void TMainForm::ClearBtnClick()
 {
-    if (!FStarted)
-        return;
-    FSheet.Clear();
-    UploadSheet();
+    Perform({TActionKind::Clear});
 }
 
 void TMainForm::FillBtnClick()
 {
-    if (!FStarted)
-        return;
-    FSheet.FloodFill(TSheet::SheetPoint(FTurtle.X, FTurtle.Y));
-    UploadSheet();
+    Perform({TActionKind::Fill});
 }
 
 bool TMainForm::LoadBackgroundPicture(const QString& fileName)
 {
     // A picture that cannot be read leaves the drawing as it was and says which file it was.
-    if (const auto message = TBackgroundPicture::LoadBackgroundPicture(fileName, FloorPalette(), FSheet)) {
+    TSheet laid = FSheet;
+    if (const auto message = TBackgroundPicture::LoadBackgroundPicture(fileName, FloorPalette(), laid)) {
         win::messageBox(message->toStdString(), TNotebook::kMessageTitle, win::mbOk | win::mbIconExclamation);
         return false;
     }
-    UploadSheet();
+    // The picture as it lies on the sheet goes into the program, so replaying needs no file.
+    const auto pixels = laid.AllPixels();
+    TAction action{TActionKind::Picture};
+    action.Picture = std::make_shared<const std::vector<uint8_t>>(pixels.begin(), pixels.end());
+    Perform(action);
     return true;
 }
 
@@ -297,7 +314,8 @@ std::vector<QRgb> TMainForm::FloorPalette() const
 
 void TMainForm::ShowBtnClick()
 {
-    FTurtle.Hidden = Controls.ShowBtn->isChecked() ? 0 : 1;
+    Perform({TActionKind::Shown, Controls.ShowBtn->isChecked() ? 1 : 0});
+    Controls.ShowBtn->setChecked(!FTurtle.Hidden);
 }
 
 void TMainForm::ApplyPageAction(const TPageAction& action)

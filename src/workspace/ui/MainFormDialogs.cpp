@@ -8,6 +8,7 @@
 #include "workspace/help/HelpWindow.h"
 #include "workspace/settings/SettingsExchange.h"
 #include "workspace/sheet/BackgroundPicture.h"
+#include "workspace/sheet/PenSettings.h"
 #include "workspace/turtle/AnimationEntry.h"
 #include "workspace/ui/AboutDlg.h"
 #include "workspace/ui/CharacterPortrait.h"
@@ -86,10 +87,14 @@ void TMainForm::PenMenuClick()
     PenDlg->Fill(TSettingsExchange::PenFields(FTurtle));
     if (PenDlg->ShowModal() != 1)
         return;
-    for (const TIndicatorUpdate& update :
-        TSettingsExchange::ApplyPen(TSettingsExchange::ReadPen(PenDlg->Fields()), FTurtle, FPen))
-        ShowIndicator(update);
-    SetPenDown(FTurtle.PenDown);
+    // Worked out on a copy: what the dialog set, in range, is the action.
+    TurtleState turtle = FTurtle;
+    TSheet sheet;
+    TPenSettings pen(turtle, sheet);
+    TSettingsExchange::ApplyPen(TSettingsExchange::ReadPen(PenDlg->Fields()), turtle, pen);
+    TAction action{TActionKind::PenDialog};
+    action.Pen = {turtle.PenMode, turtle.PenDown, turtle.PenWidth, turtle.ColorIndex};
+    Perform(action);
 }
 
 void TMainForm::PosMenuClick()
@@ -100,7 +105,11 @@ void TMainForm::PosMenuClick()
     PosDlg->Fill(TSettingsExchange::PosFields(FTurtle));
     if (PosDlg->ShowModal() != 1)
         return;
-    TSettingsExchange::ApplyPos(TSettingsExchange::ReadPos(PosDlg->Fields(), QLocale()), FTurtle);
+    TurtleState turtle = FTurtle;
+    TSettingsExchange::ApplyPos(TSettingsExchange::ReadPos(PosDlg->Fields(), QLocale()), turtle);
+    TAction action{TActionKind::TurtleDialog};
+    action.Place = {turtle.X, turtle.Y, turtle.Heading};
+    Perform(action);
 }
 
 void TMainForm::ScreenMenuClick()
@@ -110,10 +119,11 @@ void TMainForm::ScreenMenuClick()
     ScreenDlg->BGColorEdit->setText(TSettingsExchange::ScreenField(FTurtle));
     if (ScreenDlg->ShowModal() != 1)
         return;
-    const auto result = TSettingsExchange::ApplyScreen(ScreenDlg->BGColorEdit->text(), FPen, FSheet);
-    ShowIndicator(result.Background);
-    if (result.Wiped)
-        UploadSheet();
+    TurtleState turtle = FTurtle;
+    TSheet sheet;
+    TPenSettings pen(turtle, sheet);
+    if (TSettingsExchange::ApplyScreen(ScreenDlg->BGColorEdit->text(), pen, sheet).Wiped)
+        Perform({TActionKind::ScreenDialog, turtle.BackgroundIndex});
 }
 
 void TMainForm::DisplayMenuClick()
@@ -129,7 +139,7 @@ void TMainForm::ShapeBtnClick()
     ShapeDlg->SetShape(FTurtle.Character);
     if (ShapeDlg->ShowModal() != 1 || ShapeDlg->Shape() == FShownCharacter)
         return;
-    ChangeCharacter(ShapeDlg->Shape());
+    Perform({TActionKind::Character, ShapeDlg->Shape()});
 }
 
 void TMainForm::ShowPortraits()

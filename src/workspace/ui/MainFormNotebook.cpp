@@ -103,12 +103,13 @@ int TMainForm::NewNotebook()
     ResetTurtle(FTurtle);
     FSheet.Clear();
     FNotebook.StartNotebook();
+    FProgram.StartPrograms();
     UploadSheet();
     ApplyTurtleRecord();
     UpdateStatusBar();
     FDocument.New();
     FRecovery.Restart();
-    StartHistory();
+    MarkSaved();
     return 1;
 }
 
@@ -120,14 +121,15 @@ int TMainForm::LoadNotebook()
         Ask(read.Message, win::mbOk | win::mbIconExclamation);
         return 2;
     }
-    ShowNotebook(*read.Content);
+    ShowNotebook(*read.Content, read.Programs);
     FRecovery.Restart();
+    MarkSaved();
     return 1;
 }
 
 int TMainForm::SaveNotebook()
 {
-    const QString message = FDocument.Save(FNotebook.Content());
+    const QString message = FDocument.Save(FProgram.Content(), FProgram.Programs());
     if (!message.isEmpty()) {
         // The close that asked for this save is cancelled, so the drawings stay on screen.
         Ask(message, win::mbOk | win::mbIconExclamation);
@@ -135,16 +137,16 @@ int TMainForm::SaveNotebook()
     }
     // A plain save of a named notebook leaves the component's flag alone; the notebook on
     // disk is now what the screen shows.
-    DiskFile.Modified = false;
+    MarkSaved();
     FRecovery.Restart();
     return 1;
 }
 
-void TMainForm::ShowNotebook(const TNotebookContent& content)
+void TMainForm::ShowNotebook(const TNotebookContent& content, std::vector<TPageProgram> programs)
 {
-    ApplyPageAction(FNotebook.ReplaceNotebook(content));
-    ApplyTurtleRecord();
-    StartHistory();
+    FNotebook.ReplaceNotebook(content);
+    FProgram.TakePrograms(std::move(programs));
+    ShowRecord();
 }
 
 void TMainForm::ApplyTurtleRecord()
@@ -258,7 +260,7 @@ void TMainForm::ExportMenuClick()
         Ask(message, win::mbOk | win::mbIconExclamation);
 }
 
-// --- changes, undo and recovery ----------------------------------------------------------------
+// --- the programs, undo and recovery ----------------------------------------------------------------
 
 TRecoveryTimer::Clock TMainForm::RecoveryClock()
 {
@@ -274,34 +276,42 @@ TRecoveryTimer::Clock TMainForm::RecoveryClock()
 
 void TMainForm::TakeChanges()
 {
-    if (!FStarted || FNotebook.PageCount() == 0)
+    if (!FStarted || FNotebook.PageCount() == 0 || FProgram.Version() == FTakenVersion)
         return;
-    if (FMotionEngine.Motion() == msIdle && FChanges.Take(FNotebook))
-        DiskFile.Modified = true;
+    FTakenVersion = FProgram.Version();
+    DiskFile.Modified = FProgram.Modified();
     UpdateUndoMenu();
 }
 
-void TMainForm::StartHistory()
+void TMainForm::MarkSaved()
 {
-    FChanges.Reset(FNotebook);
+    FProgram.MarkSaved();
+    DiskFile.Modified = false;
     UpdateUndoMenu();
 }
 
 void TMainForm::UpdateUndoMenu()
 {
-    Controls.UndoMenu->setEnabled(FStarted && FMotionEngine.Motion() == msIdle && FChanges.CanUndo());
+    const bool idle = FStarted && FMotionEngine.Motion() == msIdle && FNotebook.PageCount() > 0;
+    const TPageRecord* shown = idle ? &FProgram.Shown() : nullptr;
+    Controls.UndoMenu->setEnabled(shown && shown->Cursor() > 0);
+    Controls.RedoMenu->setEnabled(shown && shown->Cursor() < shown->Count());
 }
 
 void TMainForm::UndoBtnClick()
 {
     if (!FStarted || FMotionEngine.Motion() != msIdle)
         return;
-    TakeChanges();  // a change made in this same pump is the one to take back
-    if (const auto before = FChanges.Undo()) {
-        ApplyPageAction(FNotebook.ReplaceNotebook(*before));
-        ApplyTurtleRecord();
-    }
-    TakeChanges();
+    FProgram.MoveCursor(FProgram.Shown().Cursor() - 1);
+    ShowRecord();
+}
+
+void TMainForm::RedoBtnClick()
+{
+    if (!FStarted || FMotionEngine.Motion() != msIdle)
+        return;
+    FProgram.MoveCursor(FProgram.Shown().Cursor() + 1);
+    ShowRecord();
 }
 
 void TMainForm::OfferRecovery()
@@ -312,9 +322,9 @@ void TMainForm::OfferRecovery()
     if (Ask(TNotebookDocument::kAskRecoverText, win::mbYesNo | win::mbIconQuestion) == win::idYes) {
         const TNotebookRead read = store.LoadRecovery();
         if (read.Content) {
-            ShowNotebook(*read.Content);
-            // Recovered drawings are not saved anywhere yet.
-            DiskFile.Modified = true;
+            // Recovered drawings are not saved anywhere yet: they differ from what was last
+            // marked saved, so the notebook shows as modified.
+            ShowNotebook(*read.Content, read.Programs);
             return;
         }
         Ask(read.Message, win::mbOk | win::mbIconExclamation);
@@ -324,14 +334,19 @@ void TMainForm::OfferRecovery()
 
 void TMainForm::KeepDrawings()
 {
-    // A command cut short by the error has drawn what is not taken yet.
     TakeChanges();
-    if (FStarted && !FClosed && (DiskFile.Modified || FMotionEngine.Motion() != msIdle))
-        FDocument.Store().WriteRecovery(FNotebook.Content());
+    if (FStarted && !FClosed && DiskFile.Modified)
+        WriteRecoveryCopy();
 }
 
 void TMainForm::WriteRecovery()
 {
     if (FStarted && !FClosed && FRecovery.Due(DiskFile.Modified))
-        FDocument.Store().WriteRecovery(FNotebook.Content());
+        WriteRecoveryCopy();
+}
+
+void TMainForm::WriteRecoveryCopy()
+{
+    // A command still walking is in its program already: the copy holds the page it ends on.
+    FDocument.Store().WriteRecovery(FProgram.Content(), FProgram.Programs());
 }

@@ -1,0 +1,98 @@
+#include "workspace/program/ActionPlayer.h"
+
+#include "workspace/sheet/SheetPalette.h"
+
+#include <algorithm>
+
+std::optional<TCommand> TActionPlayer::CommandOf(TActionKind kind)
+{
+    switch (kind) {
+    case TActionKind::Forward:
+        return TCommand::Forward;
+    case TActionKind::Backward:
+        return TCommand::Backward;
+    case TActionKind::Right:
+        return TCommand::Right;
+    case TActionKind::Left:
+        return TCommand::Left;
+    case TActionKind::Circle:
+        return TCommand::Circle;
+    case TActionKind::Square:
+        return TCommand::Square;
+    default:
+        return std::nullopt;
+    }
+}
+
+void TActionPlayer::TakePen(const TurtleState& turtle, TSheet& sheet)
+{
+    if (TSheetPalette::ValidColor(turtle.ColorIndex))
+        sheet.SetPenColor(TSheetPalette::EntryOfIndex(turtle.ColorIndex));
+    sheet.SetPenWidth(turtle.PenWidth);
+    if (TSheetPalette::ValidColor(turtle.BackgroundIndex))
+        sheet.SetBackground(TSheetPalette::EntryOfIndex(turtle.BackgroundIndex));
+}
+
+void TActionPlayer::Perform(const TAction& action, TurtleState& turtle, TSheet& sheet)
+{
+    if (const auto command = CommandOf(action.Kind)) {
+        const TCommandPath path = TCommandPath::Plan(turtle, *command, action.Value);
+        DrawPath(path, turtle, sheet, [](const TPathSegment&) {});
+        turtle = path.End(turtle);
+        return;
+    }
+    switch (action.Kind) {
+    case TActionKind::Fill:
+        TakePen(turtle, sheet);
+        sheet.FloodFill(TSheet::SheetPoint(turtle.X, turtle.Y));
+        break;
+    case TActionKind::Clear:
+        TakePen(turtle, sheet);
+        sheet.Clear();
+        break;
+    case TActionKind::Home:
+        turtle.X = 0.0;
+        turtle.Y = 0.0;
+        turtle.Heading = 0.0;
+        break;
+    case TActionKind::PenColor:
+        turtle.ColorIndex = action.Value;
+        break;
+    case TActionKind::PenWidth:
+        turtle.PenWidth = action.Value;
+        break;
+    case TActionKind::Background:
+    case TActionKind::ScreenDialog:
+        turtle.BackgroundIndex = action.Value;
+        TakePen(turtle, sheet);
+        sheet.Clear();
+        break;
+    case TActionKind::Pen:
+        turtle.PenDown = action.Value ? 1 : 0;
+        break;
+    case TActionKind::Shown:
+        turtle.Hidden = action.Value ? 0 : 1;
+        break;
+    case TActionKind::Character:
+        turtle.Character = action.Value;
+        break;
+    case TActionKind::Picture:
+        if (action.Picture && action.Picture->size() == static_cast<size_t>(TSheet::kPixelCount))
+            std::copy(action.Picture->begin(), action.Picture->end(), sheet.AllPixels().begin());
+        break;
+    case TActionKind::PenDialog:
+        turtle.PenMode = action.Pen.Mode;
+        turtle.PenDown = action.Pen.Down ? 1 : 0;
+        turtle.PenWidth = action.Pen.Width;
+        turtle.ColorIndex = action.Pen.ColorIndex;
+        break;
+    case TActionKind::TurtleDialog:
+        turtle.X = action.Place.X;
+        turtle.Y = action.Place.Y;
+        turtle.Heading = action.Place.Heading;
+        break;
+    default:
+        break;
+    }
+    TakePen(turtle, sheet);
+}

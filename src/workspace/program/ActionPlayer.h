@@ -1,0 +1,42 @@
+#pragma once
+
+#include "workspace/program/Action.h"
+#include "workspace/sheet/Sheet.h"
+#include "workspace/turtle/CommandPath.h"
+#include "workspace/turtle/TurtleState.h"
+
+#include <optional>
+
+// Does an action to a page at once: the one definition of what each action does to the turtle and
+// the sheet, used alike for a press in the window, for undo and for replaying a program, so that a
+// page worked out again from its start is the page the child made. Stateless; any thread, on a
+// turtle and a sheet no other thread touches.
+class TActionPlayer {
+public:
+    static void Perform(const TAction& action, TurtleState& turtle, TSheet& sheet);
+
+    // The command an action is, if it is one.
+    static std::optional<TCommand> CommandOf(TActionKind kind);
+
+    // Draws a command's path with the turtle's pen, calling onSegment(const TPathSegment&) after
+    // each piece; the turtle itself is not moved.
+    template <class F>
+    static void DrawPath(const TCommandPath& path, const TurtleState& turtle, TSheet& sheet, F&& onSegment);
+
+    // The sheet's pen and background as the turtle record says; values out of range leave the
+    // sheet's as they were.
+    static void TakePen(const TurtleState& turtle, TSheet& sheet);
+};
+
+template <class F>
+void TActionPlayer::DrawPath(
+    const TCommandPath& path, const TurtleState& turtle, TSheet& sheet, F&& onSegment)
+{
+    TakePen(turtle, sheet);
+    sheet.BeginStroke(turtle.PenMode);
+    path.ForEachSegment([&](const TPathSegment& segment) {
+        sheet.MoveTo(TSheet::SheetPoint(segment.X0, segment.Y0));
+        sheet.LineTo(TSheet::SheetPoint(segment.X1, segment.Y1));
+        onSegment(segment);
+    });
+}

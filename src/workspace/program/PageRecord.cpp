@@ -1,0 +1,60 @@
+#include "workspace/program/PageRecord.h"
+
+#include "workspace/program/ActionPlayer.h"
+
+#include <algorithm>
+
+TPageRecord::TPageRecord(TPageProgram program, const TSheet& sheet)
+    : FProgram(std::move(program))
+    , FSheet(sheet)
+{
+    FTurtle = FProgram.StartState;
+    std::copy(FProgram.StartPixels->begin(), FProgram.StartPixels->end(), FSheet.AllPixels().begin());
+    TActionPlayer::TakePen(FTurtle, FSheet);
+    Keep();
+    const int cursor = FProgram.Cursor;
+    FProgram.Cursor = 0;
+    MoveCursor(cursor);
+}
+
+void TPageRecord::Append(const TAction& action)
+{
+    FProgram.Actions.resize(static_cast<size_t>(FProgram.Cursor));
+    const size_t valid = static_cast<size_t>(FProgram.Cursor / kCheckpointEvery + 1);
+    if (FCheckpoints.size() > valid)
+        FCheckpoints.resize(valid);
+    FProgram.Actions.push_back(action);
+    PerformNext();
+    FProgram.Cursor = FDone;
+}
+
+void TPageRecord::MoveCursor(int cursor)
+{
+    cursor = std::clamp(cursor, 0, Count());
+    if (cursor < FDone) {
+        const size_t kept = std::min(FCheckpoints.size() - 1, static_cast<size_t>(cursor / kCheckpointEvery));
+        const TCheckpoint& from = *FCheckpoints[kept];
+        FTurtle = from.Turtle;
+        std::copy(from.Pixels.begin(), from.Pixels.end(), FSheet.AllPixels().begin());
+        TActionPlayer::TakePen(FTurtle, FSheet);
+        FDone = static_cast<int>(kept) * kCheckpointEvery;
+    }
+    while (FDone < cursor)
+        PerformNext();
+    FProgram.Cursor = cursor;
+}
+
+void TPageRecord::PerformNext()
+{
+    TActionPlayer::Perform(FProgram.Actions[static_cast<size_t>(FDone)], FTurtle, FSheet);
+    ++FDone;
+    if (FDone % kCheckpointEvery == 0 && FCheckpoints.size() == static_cast<size_t>(FDone / kCheckpointEvery))
+        Keep();
+}
+
+void TPageRecord::Keep()
+{
+    const auto pixels = FSheet.AllPixels();
+    FCheckpoints.push_back(std::make_shared<const TCheckpoint>(
+        TCheckpoint{FTurtle, std::vector<uint8_t>(pixels.begin(), pixels.end())}));
+}
