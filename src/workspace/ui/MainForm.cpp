@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kClientWidth = 625;
-constexpr int kClientHeight = 426;
 constexpr uint32_t kStatusRefreshMs = 700;
 
 }  // namespace
@@ -58,6 +56,7 @@ TMainForm::TMainForm()
     ConnectDialogs();
     InstallNotebookFunctions();
     ConnectNotebookMenu();
+    ConnectProgramPanel();
     TextureArchive = QString::fromLocal8Bit(files::DataPaths::installed().shipped("bmp.mte").c_str());
     StartTimer.setSingleShot(true);
     StartTimer.setInterval(400);
@@ -205,7 +204,9 @@ void TMainForm::FrameLoop()
             // A mouse that cannot be read again is reported; the child can still draw.
             TDXCore::ComponentError(value);
         }
-        FMotionEngine.StepMotion(t);
+        FMotionEngine.StepMotion(FReplayWalk ? t * Controls.ProgramPanel->Speed() : t);
+        if (FPlaying && FMotionEngine.Motion() == msIdle)
+            PlayNextLine();
         DXCore.Step();
         TakeChanges();
         WriteRecovery();

@@ -113,6 +113,9 @@ public:
     void SaveAsBtnClick();
     void PrintMenuClick();
     void ExportMenuClick();
+    void ExportProgramMenuClick();
+    // Shows or hides the program panel beside the 3D view (MainFormProgram.cpp).
+    void ProgramMenuClick();
     // Writes the recovery copy at once when the notebook holds unsaved drawings: before the
     // program tells the child that something went wrong.
     void KeepDrawings();
@@ -207,6 +210,23 @@ private:
     void OfferRecovery();
     void WriteRecovery();
 
+    // The program panel (MainFormProgram.cpp).
+    void ConnectProgramPanel();
+    void ShowProgramPanel(bool shown);
+    void UpdateProgramPanel();
+    // The page after the first `count` lines of its program, the later ones kept for redo.
+    void GoToLine(int count);
+    // Plays the page's program from its start, the turtle walking at the panel's speed.
+    void PlayProgram();
+    // Plays the line after the ones in force.
+    void StepProgram();
+    void PlayNextLine();
+    // Starts a command's walk from the turtle as it stands; the page's program already holds it.
+    void Walk(TCommand command, int32_t value);
+
+    static constexpr int kClientWidth = 625;
+    static constexpr int kClientHeight = 426;
+
     std::unique_ptr<TProgressForm> ProgressForm;
     std::unique_ptr<TJoinFile> FArchive;
     TurtleState FTurtle;
@@ -230,4 +250,6 @@ private:
     bool FClosed = false;  // a close was accepted; the start-up goes no further
     bool FCloseAfterCommand = false;  // a close came during a command; it is done at the end
     bool FRefusingInput = false;
+    bool FPlaying = false;  // "Odtwórz" goes on with the next line when this one is over
+    bool FReplayWalk = false;  // the walking command is a line played again, at the panel's speed
 };

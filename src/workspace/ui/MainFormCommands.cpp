@@ -116,13 +116,24 @@ bool TMainForm::RefusesInput(const QObject* watched, const QEvent* event) const
     default:
         return false;
     }
-    // Only this window's own controls; a message box or dialog shown meanwhile takes input.
+    // Only this window's own controls; a message box or dialog shown meanwhile takes input, and
+    // so does the program panel, whose "Zatrzymaj" stops a program playing.
+    const auto inPanel = [this](const QWidget* widget) {
+        return widget && (widget == Controls.ProgramPanel || Controls.ProgramPanel->isAncestorOf(widget));
+    };
     if (const auto* widget = qobject_cast<const QWidget*>(watched))
-        return widget->window() == this;
+        return widget->window() == this && !inPanel(widget);
     if (const auto* window = qobject_cast<const QWindow*>(watched)) {
         while (window->parent())
             window = window->parent();
-        return window == windowHandle();
+        if (window != windowHandle())
+            return false;
+        // The window system hands input to the window first; the panel's share must get through.
+        if (event->isPointerEvent()) {
+            const auto* pointer = static_cast<const QPointerEvent*>(event);
+            return pointer->pointCount() == 0 || !inPanel(childAt(pointer->point(0).position().toPoint()));
+        }
+        return !inPanel(QApplication::focusWidget());
     }
     return false;
 }
@@ -133,7 +144,7 @@ void TMainForm::Perform(const TAction& action)
 {
     // Only a started workspace with no command running takes an action: a failed start-up has no
     // frame loop that would ever end a command.
-    if (!FStarted || FMotionEngine.Motion() != msIdle)
+    if (!FStarted || FMotionEngine.Motion() != msIdle || FPlaying)
         return;
     const auto command = TActionPlayer::CommandOf(action.Kind);
     if (!command) {
@@ -148,10 +159,16 @@ void TMainForm::Perform(const TAction& action)
     }
     // The line shows at once; the page shows the command's end once the turtle got there.
     FProgram.Append(action);
+    Walk(*command, action.Value);
+}
+
+void TMainForm::Walk(TCommand command, int32_t value)
+{
     BeginMotion();
-    FMotionEngine.Start(*command, action.Value);
+    FMotionEngine.Start(command, value);
     FReveal.Begin(FSheet, FTurtle, FMotionEngine.Path());
-    UpdateUndoMenu();
+    TakeChanges();
+    UpdateProgramPanel();
 }
 
 void TMainForm::BeginMotion()
@@ -170,6 +187,7 @@ void TMainForm::Reveal(double key)
 
 void TMainForm::EndMotion()
 {
+    FReplayWalk = false;
     DXAnimation.Play = false;
     RefuseInput(false);
     unsetCursor();
@@ -331,5 +349,9 @@ void TMainForm::ApplyPageAction(const TPageAction& action)
         if (FTurtle.Character != FShownCharacter)
             ChangeCharacter(FTurtle.Character);
         UpdateStatusBar();
+        // Another page, another program; its undo and redo.
+        FPlaying = false;
+        UpdateUndoMenu();
+        UpdateProgramPanel();
     }
 }

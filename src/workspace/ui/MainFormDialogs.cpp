@@ -49,6 +49,10 @@ void TMainForm::ConnectDialogs()
         connect(action, &QAction::triggered, this, handler);
     };
     on(Controls.UndoMenu, &TMainForm::UndoBtnClick);
+    on(Controls.RedoMenu, &TMainForm::RedoBtnClick);
+    // Both keys people know for redo.
+    Controls.RedoMenu->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     on(Controls.SetBGMenu, &TMainForm::SetBGMenuClick);
     on(Controls.PenMenu, &TMainForm::PenMenuClick);
     on(Controls.PosMenu, &TMainForm::PosMenuClick);

@@ -281,6 +281,7 @@ void TMainForm::TakeChanges()
     FTakenVersion = FProgram.Version();
     DiskFile.Modified = FProgram.Modified();
     UpdateUndoMenu();
+    UpdateProgramPanel();
 }
 
 void TMainForm::MarkSaved()

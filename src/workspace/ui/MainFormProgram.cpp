@@ -1,0 +1,143 @@
+// The program panel beside the 3D view: the shown page's lines, playing them again, one line at a
+// time, and going back in time to any line; shown or hidden as the child last left it.
+#include "MainForm.h"
+
+#include "platform/win/MessageBox.h"
+#include "workspace/notebook/NotebookStore.h"
+#include "workspace/notebook/PageExport.h"
+#include "workspace/program/ActionPlayer.h"
+#include "workspace/program/ProgramTexts.h"
+#include "workspace/ui/ProgramPanel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QSaveFile>
+#include <QSettings>
+
+namespace {
+
+constexpr const char* kSettingsFile = "turtle3d.ini";
+constexpr const char* kPanelShownKey = "ProgramPanel/Shown";
+constexpr const char* kExportProgramCaption = "Eksportuj program";
+constexpr const char* kExportProgramFilter = "Pliki tekstowe (*.txt)";
+constexpr const char* kExportProgramFailedText = "Nie udało się zapisać programu w pliku %1.";
+
+QSettings WorkspaceChoices()
+{
+    return QSettings(QDir(TNotebookStore::DefaultDataFolder()).filePath(kSettingsFile), QSettings::IniFormat);
+}
+
+}  // namespace
+
+void TMainForm::ConnectProgramPanel()
+{
+    connect(Controls.ProgramMenu, &QAction::triggered, this, &TMainForm::ProgramMenuClick);
+    connect(Controls.ProgramBtn, &QAction::triggered, this, &TMainForm::ProgramMenuClick);
+    connect(Controls.ExportProgramMenu, &QAction::triggered, this, &TMainForm::ExportProgramMenuClick);
+    TProgramPanel* panel = Controls.ProgramPanel;
+    connect(panel, &TProgramPanel::LineClicked, this, &TMainForm::GoToLine);
+    connect(panel, &TProgramPanel::PlayClicked, this, &TMainForm::PlayProgram);
+    connect(panel, &TProgramPanel::StepClicked, this, &TMainForm::StepProgram);
+    connect(panel, &TProgramPanel::StopClicked, this, [this] { FPlaying = false; });
+    ShowProgramPanel(WorkspaceChoices().value(kPanelShownKey, false).toBool());
+}
+
+void TMainForm::ProgramMenuClick()
+{
+    const bool shown = !Controls.ProgramPanel->isVisible();
+    ShowProgramPanel(shown);
+    WorkspaceChoices().setValue(kPanelShownKey, shown);
+}
+
+void TMainForm::ShowProgramPanel(bool shown)
+{
+    // The window grows to the right, so the 3D view and the buttons stay where they are.
+    Controls.ProgramPanel->setVisible(shown);
+    const int width = kClientWidth + (shown ? Controls.ProgramPanel->width() : 0);
+    FClient->setFixedSize(width, kClientHeight);
+    setFixedSize(sizeHint());
+    Controls.ProgramMenu->setChecked(shown);
+    Controls.ProgramBtn->setChecked(shown);
+}
+
+void TMainForm::UpdateProgramPanel()
+{
+    if (!FStarted || FNotebook.PageCount() == 0)
+        return;
+    const TPageProgram& program = FProgram.Shown().Program();
+    Controls.ProgramPanel->ShowProgram(program.Actions, program.Cursor);
+    // The line that is walking is the last one in force.
+    Controls.ProgramPanel->SetRunning(FMotionEngine.Motion() != msIdle ? program.Cursor - 1 : -1);
+}
+
+void TMainForm::GoToLine(int count)
+{
+    if (!FStarted || FMotionEngine.Motion() != msIdle || FPlaying)
+        return;
+    FProgram.MoveCursor(count);
+    ShowRecord();
+}
+
+void TMainForm::PlayProgram()
+{
+    if (!FStarted || FMotionEngine.Motion() != msIdle || FPlaying)
+        return;
+    FProgram.MoveCursor(0);
+    ShowRecord();
+    FPlaying = true;
+    PlayNextLine();
+}
+
+void TMainForm::StepProgram()
+{
+    if (!FStarted || FMotionEngine.Motion() != msIdle)
+        return;
+    FPlaying = false;
+    PlayNextLine();
+}
+
+void TMainForm::PlayNextLine()
+{
+    const TPageRecord& shown = FProgram.Shown();
+    if (shown.Cursor() >= shown.Count()) {
+        FPlaying = false;
+        return;
+    }
+    if (FPlaying && Controls.ProgramPanel->Instant()) {
+        FPlaying = false;
+        FProgram.MoveCursor(shown.Count());
+        ShowRecord();
+        return;
+    }
+    const TAction& action = shown.Program().Actions[static_cast<size_t>(shown.Cursor())];
+    FProgram.MoveCursor(shown.Cursor() + 1);
+    if (const auto command = TActionPlayer::CommandOf(action.Kind))
+        Walk(*command, action.Value);
+    else
+        ShowRecord();
+}
+
+void TMainForm::ExportProgramMenuClick()
+{
+    if (!FStarted || FNotebook.PageCount() == 0)
+        return;
+    // Qt's own dialog whatever the desktop offers, so that it speaks Polish like the rest.
+    QFileDialog dialog(this, QString::fromUtf8(kExportProgramCaption));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(TPageExport::StartFolder());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QString::fromUtf8(kExportProgramFilter));
+    dialog.setDefaultSuffix("txt");
+    dialog.selectFile(TPageExport::PageName(FDocument.NotebookName(), FNotebook.CurrentPage() + 1) + ".txt");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const TPageProgram& program = FProgram.Shown().Program();
+    const std::span<const TAction> inForce(program.Actions.data(), static_cast<size_t>(program.Cursor));
+    // Written whole or not at all: a failed write leaves whatever file was there.
+    QSaveFile file(dialog.selectedFiles().first());
+    if (!file.open(QIODevice::WriteOnly) || file.write(TProgramTexts::ProgramText(inForce).toUtf8()) < 0
+        || !file.commit())
+        win::messageBox(QString::fromUtf8(kExportProgramFailedText).arg(file.fileName()).toStdString(),
+            TNotebookDocument::kTitle, win::mbOk | win::mbIconExclamation);
+}
