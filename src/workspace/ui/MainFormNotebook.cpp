@@ -127,7 +127,7 @@ int TMainForm::LoadNotebook()
 
 int TMainForm::SaveNotebook()
 {
-    const QString message = FDocument.Save(FNotebook.Content());
+    const QString message = FDocument.Save(FNotebook.Content(), {});
     if (!message.isEmpty()) {
         // The close that asked for this save is cancelled, so the drawings stay on screen.
         Ask(message, win::mbOk | win::mbIconExclamation);
@@ -327,11 +327,11 @@ void TMainForm::KeepDrawings()
     // A command cut short by the error has drawn what is not taken yet.
     TakeChanges();
     if (FStarted && !FClosed && (DiskFile.Modified || FMotionEngine.Motion() != msIdle))
-        FDocument.Store().WriteRecovery(FNotebook.Content());
+        FDocument.Store().WriteRecovery(FNotebook.Content(), {});
 }
 
 void TMainForm::WriteRecovery()
 {
     if (FStarted && !FClosed && FRecovery.Due(DiskFile.Modified))
-        FDocument.Store().WriteRecovery(FNotebook.Content());
+        FDocument.Store().WriteRecovery(FNotebook.Content(), {});
 }
