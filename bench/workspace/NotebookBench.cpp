@@ -33,7 +33,7 @@ struct Fixture {
     QTemporaryDir folder;
     TNotebookStore store{folder.path()};
     TNotebookContent notebook = EightPages();
-    QByteArray bytes = TNotebookFormat::Encode(notebook);
+    QByteArray bytes = TNotebookFormat::Encode(notebook, {});
 };
 
 void PlainWrite(benchmark::State& state)
@@ -51,7 +51,7 @@ void SaveNotebook(benchmark::State& state)
 {
     Fixture f;
     for (auto _ : state)
-        if (!f.store.Save("bench", f.notebook).isEmpty())
+        if (!f.store.Save("bench", f.notebook, {}).isEmpty())
             state.SkipWithError("save failed");
 }
 
@@ -73,7 +73,7 @@ void PlainRead(benchmark::State& state)
 void OpenNotebook(benchmark::State& state)
 {
     Fixture f;
-    f.store.Save("bench", f.notebook);
+    f.store.Save("bench", f.notebook, {});
     for (auto _ : state) {
         const TNotebookRead read = f.store.Load("bench");
         if (!read.Content)
@@ -86,12 +86,12 @@ void EncodeOnly(benchmark::State& state)
 {
     const TNotebookContent notebook = EightPages();
     for (auto _ : state)
-        benchmark::DoNotOptimize(TNotebookFormat::Encode(notebook));
+        benchmark::DoNotOptimize(TNotebookFormat::Encode(notebook, {}));
 }
 
 void DecodeOnly(benchmark::State& state)
 {
-    const QByteArray bytes = TNotebookFormat::Encode(EightPages());
+    const QByteArray bytes = TNotebookFormat::Encode(EightPages(), {});
     for (auto _ : state)
         benchmark::DoNotOptimize(TNotebookFormat::Decode(bytes));
 }

@@ -8,9 +8,9 @@ QString TNotebookDocument::AskReplaceText(const QString& name)
         + QString::fromUtf8(" istnieje. Czy chcesz go zastapić?");
 }
 
-QString TNotebookDocument::Save(const TNotebookContent& content)
+QString TNotebookDocument::Save(const TNotebookContent& content, std::span<const TPageProgram> programs)
 {
-    QString message = FStore.Save(FChosen, content);
+    QString message = FStore.Save(FChosen, content, programs);
     if (message.isEmpty())
         Commit();
     else

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <algorithm>
+
 namespace {
 
 QString SaveFailure(const QString& name, const QString& reason)
@@ -32,9 +34,10 @@ QString WhyNotWritten(const QSaveFile& file, const QString& folder, qsizetype si
     return QString::fromUtf8("błąd zapisu pliku (%1)").arg(file.errorString());
 }
 
-QString ReadFailure(const QString& name, const QString& what)
+TNotebookRead ReadFailure(const QString& name, const QString& what)
 {
-    return what.arg(name) + QString::fromUtf8(" Zeszyt na ekranie pozostaje bez zmian.");
+    return TNotebookRead::Refused(
+        what.arg(name) + QString::fromUtf8(" Zeszyt na ekranie pozostaje bez zmian."));
 }
 
 QString FaultText(TNotebookFault fault)
@@ -59,13 +62,16 @@ QString FaultText(TNotebookFault fault)
 
 }  // namespace
 
-QString TNotebookFile::Write(const QString& path, const TNotebookContent& content, const QString& name)
+QString TNotebookFile::Write(const QString& path, const TNotebookContent& content,
+    std::span<const TPageProgram> programs, const QString& name)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return SaveFailure(
             name, QString::fromUtf8("nie można utworzyć katalogu %1").arg(QDir::toNativeSeparators(folder)));
-    const QByteArray bytes = TNotebookFormat::Encode(content);
+    const QByteArray bytes = TNotebookFormat::Encode(content, programs);
+    if (bytes.isEmpty())
+        return SaveFailure(name, QString::fromUtf8("zeszyt jest za duży"));
     QSaveFile file(path);
     // Writing straight into the old file would put it at risk: refuse instead.
     file.setDirectWriteFallback(false);
@@ -83,29 +89,27 @@ TNotebookRead TNotebookFile::Read(const QString& path, const QString& name)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return {std::nullopt, ReadFailure(name, QString::fromUtf8("Nie ma zeszytu o nazwie %1."))};
+        return ReadFailure(name, QString::fromUtf8("Nie ma zeszytu o nazwie %1."));
     if (info.isDir())
-        return {std::nullopt,
-            ReadFailure(
-                name, QString::fromUtf8("Nie można odczytać zeszytu %1: w jego miejscu jest katalog."))};
+        return ReadFailure(
+            name, QString::fromUtf8("Nie można odczytać zeszytu %1: w jego miejscu jest katalog."));
     // A pipe or a device in the notebook's place would hold the window in open() for ever.
     if (!info.isFile())
-        return {std::nullopt,
-            ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: to nie jest zwykły plik."))};
+        return ReadFailure(
+            name, QString::fromUtf8("Nie można odczytać zeszytu %1: to nie jest zwykły plik."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString why = info.isReadable() ? QString::fromUtf8("błąd odczytu pliku")
                                               : QString::fromUtf8("brak uprawnień do odczytu");
-        return {std::nullopt,
-            ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: ") + why + ".")};
+        return ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: ") + why + ".");
     }
-    // One byte past the largest notebook is enough to tell that a file is too long.
-    const QByteArray bytes = file.read(TNotebookFormat::kMaxFileSize + 1);
+    // One byte past the largest notebook is enough to tell that a file is too long; a read
+    // allocates all it may take, so a small file is not given the largest notebook's room.
+    const QByteArray bytes = file.read(std::min<qint64>(file.size(), TNotebookFormat::kMaxFileSize) + 1);
     if (file.error() != QFileDevice::NoError)
-        return {std::nullopt,
-            ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: błąd odczytu pliku."))};
+        return ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: błąd odczytu pliku."));
     TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
     if (decoded.Fault != TNotebookFault::None)
-        return {std::nullopt, ReadFailure(name, FaultText(decoded.Fault))};
-    return {std::move(decoded.Content), {}};
+        return ReadFailure(name, FaultText(decoded.Fault));
+    return {std::move(decoded.Content), {}, std::move(decoded.Programs)};
 }

@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -37,7 +38,7 @@ private:
     QByteArray& FBytes;
 };
 
-// Reads forward from a position the caller has checked to hold enough bytes.
+// Reads forward from a position the caller has checked, with Left(), to hold enough bytes.
 class TReader {
 public:
     TReader(QByteArrayView bytes, qsizetype at)
@@ -66,6 +67,7 @@ public:
         FAt += size;
     }
     void Skip(qsizetype size) { FAt += size; }
+    qsizetype Left() const { return FBytes.size() - FAt; }
 
 private:
     QByteArrayView FBytes;
@@ -107,10 +109,162 @@ TurtleState ReadState(TReader& in)
     return s;
 }
 
+void WritePage(TWriter& out, const TurtleState& state, const std::vector<uint8_t>& pixels)
+{
+    WriteState(out, state);
+    out.Raw(pixels.data(), TSheet::kPixelCount);
+}
+
 void ReadPage(TReader& in, TPageContent& page)
 {
     page.State = ReadState(in);
     in.Raw(page.Pixels.data(), TSheet::kPixelCount);
+}
+
+// What follows an action's kind byte. A kind's fields never change: a new kind, or new fields,
+// come with a new file version, so a reader never meets bytes it cannot size.
+enum class TFields { None, Value, Picture, Pen, Place, Unknown };
+
+TFields FieldsOf(TActionKind kind)
+{
+    if (TAction::IsCommand(kind))
+        return TFields::Value;
+    switch (kind) {
+    case TActionKind::Fill:
+    case TActionKind::Clear:
+    case TActionKind::Home:
+        return TFields::None;
+    case TActionKind::PenColor:
+    case TActionKind::PenWidth:
+    case TActionKind::Background:
+    case TActionKind::Pen:
+    case TActionKind::Shown:
+    case TActionKind::Character:
+    case TActionKind::ScreenDialog:
+        return TFields::Value;
+    case TActionKind::Picture:
+        return TFields::Picture;
+    case TActionKind::PenDialog:
+        return TFields::Pen;
+    case TActionKind::TurtleDialog:
+        return TFields::Place;
+    default:
+        return TFields::Unknown;
+    }
+}
+
+qsizetype SizeOf(TFields fields)
+{
+    switch (fields) {
+    case TFields::None:
+        return 0;
+    case TFields::Value:
+        return 4;
+    case TFields::Picture:
+        return TSheet::kPixelCount;
+    case TFields::Pen:
+        return 16;
+    case TFields::Place:
+        return 24;
+    case TFields::Unknown:
+        break;
+    }
+    return -1;
+}
+
+void WriteAction(TWriter& out, const TAction& action)
+{
+    out.U8(static_cast<uint8_t>(action.Kind));
+    switch (FieldsOf(action.Kind)) {
+    case TFields::Value:
+        out.I32(action.Value);
+        break;
+    case TFields::Picture:
+        out.Raw(action.Picture->data(), TSheet::kPixelCount);
+        break;
+    case TFields::Pen:
+        out.I32(action.Pen.Mode);
+        out.I32(action.Pen.Down);
+        out.I32(action.Pen.Width);
+        out.I32(action.Pen.ColorIndex);
+        break;
+    case TFields::Place:
+        out.F64(action.Place.X);
+        out.F64(action.Place.Y);
+        out.F64(action.Place.Heading);
+        break;
+    case TFields::None:
+    case TFields::Unknown:
+        break;
+    }
+}
+
+// Unlike the turtle record, an action's values are range-checked: replaying one out of range
+// would draw what no press could, and the program never writes one.
+bool ReadAction(TReader& in, TAction& action)
+{
+    if (in.Left() < 1)
+        return false;
+    action.Kind = static_cast<TActionKind>(in.U8());
+    const TFields fields = FieldsOf(action.Kind);
+    const qsizetype size = SizeOf(fields);
+    if (size < 0 || in.Left() < size)
+        return false;
+    switch (fields) {
+    case TFields::Value:
+        action.Value = in.I32();
+        break;
+    case TFields::Picture: {
+        auto picture = std::make_shared<std::vector<uint8_t>>(TSheet::kPixelCount);
+        in.Raw(picture->data(), TSheet::kPixelCount);
+        action.Picture = std::move(picture);
+        break;
+    }
+    case TFields::Pen:
+        action.Pen.Mode = in.I32();
+        action.Pen.Down = in.I32();
+        action.Pen.Width = in.I32();
+        action.Pen.ColorIndex = in.I32();
+        break;
+    case TFields::Place:
+        action.Place.X = in.F64();
+        action.Place.Y = in.F64();
+        action.Place.Heading = in.F64();
+        break;
+    case TFields::None:
+    case TFields::Unknown:
+        break;
+    }
+    return action.Valid();
+}
+
+void WriteProgram(TWriter& out, const TPageProgram& program)
+{
+    WritePage(out, program.StartState, *program.StartPixels);
+    out.U32(static_cast<uint32_t>(program.Actions.size()));
+    out.U32(static_cast<uint32_t>(program.Cursor));
+    for (const TAction& action : program.Actions)
+        WriteAction(out, action);
+}
+
+bool ReadProgram(TReader& in, TPageProgram& program)
+{
+    if (in.Left() < TNotebookFormat::kProgramHeadSize)
+        return false;
+    TPageContent start;
+    ReadPage(in, start);
+    program.StartState = start.State;
+    program.StartPixels = std::make_shared<const std::vector<uint8_t>>(std::move(start.Pixels));
+    const uint32_t count = in.U32();
+    const uint32_t cursor = in.U32();
+    // Each action takes at least its kind byte: a count the bytes cannot hold is refused before
+    // anything is made for it.
+    if (count > static_cast<uint32_t>(TNotebookFormat::kMaxActions) || count > in.Left() || cursor > count)
+        return false;
+    program.Cursor = static_cast<int>(cursor);
+    program.Actions.resize(count);
+    return std::all_of(program.Actions.begin(), program.Actions.end(),
+        [&in](TAction& action) { return ReadAction(in, action); });
 }
 
 bool HasMagic(QByteArrayView bytes)
@@ -130,18 +284,35 @@ qsizetype PayloadSize(uint32_t pageCount)
 
 }  // namespace
 
-QByteArray TNotebookFormat::Encode(const TNotebookContent& content)
+QByteArray TNotebookFormat::Encode(const TNotebookContent& content, std::span<const TPageProgram> programs)
 {
     const auto count = static_cast<uint32_t>(content.Pages.size());
+    qsizetype size = PayloadSize(count) + static_cast<qsizetype>(count) * kProgramHeadSize;
+    for (const TPageProgram& program : programs) {
+        if (program.Actions.size() > size_t{kMaxActions})
+            return {};
+        for (const TAction& action : program.Actions)
+            size += 1 + SizeOf(FieldsOf(action.Kind));
+    }
+    if (size > kMaxFileSize - kHeaderSize)
+        return {};
+
     QByteArray payload;
-    payload.reserve(PayloadSize(count));
+    payload.reserve(size);
     TWriter body(payload);
     body.U32(count);
     body.U32(static_cast<uint32_t>(content.CurrentPage));
-    for (const TPageContent& page : content.Pages) {
-        WriteState(body, page.State);
-        body.Raw(page.Pixels.data(), TSheet::kPixelCount);
+    for (const TPageContent& page : content.Pages)
+        WritePage(body, page.State, page.Pixels);
+    if (programs.empty()) {
+        for (const TPageContent& page : content.Pages) {
+            WritePage(body, page.State, page.Pixels);
+            body.U32(0);
+            body.U32(0);
+        }
     }
+    for (const TPageProgram& program : programs)
+        WriteProgram(body, program);
 
     QByteArray file;
     file.reserve(kHeaderSize + payload.size());
@@ -185,18 +356,33 @@ TDecodedNotebook TNotebookFormat::Decode(QByteArrayView bytes)
     TReader in(payload, 0);
     const uint32_t count = in.U32();
     const uint32_t current = in.U32();
-    if (count < 1 || count > TNotebook::kMaxPages || current >= count || payload.size() != PayloadSize(count))
+    if (count < 1 || count > TNotebook::kMaxPages || current >= count || payload.size() < PayloadSize(count)
+        || (version == 1 && payload.size() != PayloadSize(count)))
         return fault(TNotebookFault::Damaged);
-    result.Content.CurrentPage = static_cast<int>(current);
-    result.Content.Pages.resize(count);
-    for (TPageContent& page : result.Content.Pages)
+    TNotebookContent content;
+    content.CurrentPage = static_cast<int>(current);
+    content.Pages.resize(count);
+    for (TPageContent& page : content.Pages)
         ReadPage(in, page);
+    if (version >= 2) {
+        std::vector<TPageProgram> programs(count);
+        for (TPageProgram& program : programs)
+            if (!ReadProgram(in, program))
+                return fault(TNotebookFault::Damaged);
+        if (in.Left() != 0)
+            return fault(TNotebookFault::Damaged);
+        result.Programs = std::move(programs);
+    }
+    result.Content = std::move(content);
     return result;
 }
 
 std::optional<TNotebookPreview> TNotebookFormat::Preview(QByteArrayView head)
 {
-    if (head.size() < kPreviewSize || !HasMagic(head) || HeaderField(head, 8) != kVersion)
+    if (head.size() < kPreviewSize || !HasMagic(head))
+        return std::nullopt;
+    const uint32_t version = HeaderField(head, 8);
+    if (version < 1 || version > kVersion)
         return std::nullopt;
     TReader in(head, kHeaderSize);
     const uint32_t count = in.U32();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "workspace/program/PageProgram.h"
 #include "workspace/sheet/NotebookContent.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 
 #include <optional>
+#include <span>
+#include <vector>
 
 // Why bytes are not a notebook this program can read.
 enum class TNotebookFault {
@@ -20,6 +23,9 @@ enum class TNotebookFault {
 struct TDecodedNotebook {
     TNotebookFault Fault = TNotebookFault::None;
     TNotebookContent Content;  // Valid() when Fault is None
+    // One per page, each Valid(), from a file that keeps programs; empty from a first-version
+    // file, which has none.
+    std::vector<TPageProgram> Programs;
 };
 
 // What the open dialog shows of a notebook without reading it whole.
@@ -29,26 +35,38 @@ struct TNotebookPreview {
 };
 
 // The notebook file, all fields little-endian (docs/notebook-format.md):
-//   header   magic "OZE3DZSZ", u32 version, u32 payload length, u32 CRC-32 of the payload
-//   payload  u32 page count (1-8), u32 current page, then per page a 48-byte turtle record and
-//            the 65,536 palette entries of its sheet, top row first
-// The payload's length is fixed by its page count, so every file size but one is refused.
+//   header    magic "OZE3DZSZ", u32 version, u32 payload length, u32 CRC-32 of the payload
+//   payload   u32 page count (1-8), u32 current page, then per page a 48-byte turtle record and
+//             the 65,536 palette entries of its sheet, top row first
+//   programs  (version 2) per page its start as a page is kept, u32 action count, u32 cursor,
+//             then each action as a u8 kind and the fields that kind has
+// The pages come first and keep their places, so that the open dialog's preview reads the first
+// one from the head of a file of either version. Version 1 ends after the pages; it still opens.
 // Pure functions of their arguments: any thread.
 class TNotebookFormat {
 public:
     static constexpr char kMagic[9] = "OZE3DZSZ";
-    static constexpr uint32_t kVersion = 1;
+    static constexpr uint32_t kVersion = 2;
     static constexpr int kHeaderSize = 20;
     static constexpr int kStateSize = 48;
     static constexpr int kPageSize = kStateSize + TSheet::kPixelCount;
-    static constexpr int kMaxFileSize = kHeaderSize + 8 + 8 * kPageSize;
+    // A page's program before its actions: its start, kept as a page is, the count and cursor.
+    static constexpr int kProgramHeadSize = kPageSize + 8;
+    // Far beyond what a child's pages hold (a background picture in a program takes 64 KiB, so
+    // some 900 of them fit), and low enough that no header, however damaged, makes reading hold
+    // more than a few tens of megabytes.
+    static constexpr int kMaxActions = 100'000;
+    static constexpr int kMaxFileSize = 64 << 20;
     // Enough of the file's head for Preview.
     static constexpr int kPreviewSize = kHeaderSize + 8 + kPageSize;
 
-    // Content must be Valid().
-    static QByteArray Encode(const TNotebookContent& content);
+    // Content must be Valid(); programs one per page in order, each Valid(), or none, which
+    // writes for each page a program that starts from the page as it is and has no actions.
+    // Empty when the notebook passes a limit above, as it could not be read back.
+    static QByteArray Encode(const TNotebookContent& content, std::span<const TPageProgram> programs);
     static TDecodedNotebook Decode(QByteArrayView bytes);
-    // From the first kPreviewSize bytes of a file (or all of a shorter one); the checksum is not
-    // looked at, so a damaged notebook may show here and still be refused on opening.
+    // From the first kPreviewSize bytes of a file of either version (or all of a shorter one);
+    // the checksum is not looked at, so a damaged notebook may show here and still be refused on
+    // opening.
     static std::optional<TNotebookPreview> Preview(QByteArrayView head);
 };

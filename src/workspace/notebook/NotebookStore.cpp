@@ -51,19 +51,20 @@ bool TNotebookStore::Exists(const QString& name) const
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
-QString TNotebookStore::Save(const QString& name, const TNotebookContent& content) const
+QString TNotebookStore::Save(
+    const QString& name, const TNotebookContent& content, std::span<const TPageProgram> programs) const
 {
     const QString path = PathOf(name);
     if (path.isEmpty())
         return QString::fromUtf8(TNotebookName::kRuleText);
-    return TNotebookFile::Write(path, content, TNotebookName::Normalized(name));
+    return TNotebookFile::Write(path, content, programs, TNotebookName::Normalized(name));
 }
 
 TNotebookRead TNotebookStore::Load(const QString& name) const
 {
     const QString path = PathOf(name);
     if (path.isEmpty())
-        return {std::nullopt, QString::fromUtf8(TNotebookName::kRuleText)};
+        return TNotebookRead::Refused(QString::fromUtf8(TNotebookName::kRuleText));
     return TNotebookFile::Read(path, TNotebookName::Normalized(name));
 }
 
@@ -93,9 +94,10 @@ bool TNotebookStore::HasRecovery() const
     return QFileInfo::exists(RecoveryPath());
 }
 
-QString TNotebookStore::WriteRecovery(const TNotebookContent& content) const
+QString TNotebookStore::WriteRecovery(
+    const TNotebookContent& content, std::span<const TPageProgram> programs) const
 {
-    return TNotebookFile::Write(RecoveryPath(), content, QString::fromUtf8(kRecoveryName));
+    return TNotebookFile::Write(RecoveryPath(), content, programs, QString::fromUtf8(kRecoveryName));
 }
 
 TNotebookRead TNotebookStore::LoadRecovery() const

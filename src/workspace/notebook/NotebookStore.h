@@ -39,14 +39,16 @@ public:
     // Anything at the notebook's path counts, so that saving never replaces it unasked.
     bool Exists(const QString& name) const;
     // Empty on success, else the Polish message; a name that breaks the rule is refused with it.
-    QString Save(const QString& name, const TNotebookContent& content) const;
+    // Programs as TNotebookFormat::Encode takes them.
+    QString Save(
+        const QString& name, const TNotebookContent& content, std::span<const TPageProgram> programs) const;
     TNotebookRead Load(const QString& name) const;
     // Newest first; files whose names no notebook could have are left out.
     std::vector<TNotebookEntry> List() const;
 
     QString RecoveryPath() const;
     bool HasRecovery() const;
-    QString WriteRecovery(const TNotebookContent& content) const;
+    QString WriteRecovery(const TNotebookContent& content, std::span<const TPageProgram> programs) const;
     TNotebookRead LoadRecovery() const;
     void RemoveRecovery() const;
 

@@ -19,7 +19,7 @@ TEST_F(NotebookDocumentTest, AChosenNameBecomesTheNotebooksOnlyWhenTheSaveSuccee
     EXPECT_EQ(document.NotebookName(), QString());
     document.Choose("Ala");
     EXPECT_FALSE(document.ChosenExists());
-    ASSERT_EQ(document.Save(SampleNotebook(2, 1)), QString());
+    ASSERT_EQ(document.Save(SampleNotebook(2, 1), {}), QString());
     EXPECT_EQ(document.NotebookName(), "Ala");
     EXPECT_TRUE(document.ChosenExists());
 
@@ -28,15 +28,18 @@ TEST_F(NotebookDocumentTest, AChosenNameBecomesTheNotebooksOnlyWhenTheSaveSuccee
     document.Choose("Ola");
     document.ForgetChoice();
     EXPECT_EQ(document.ChosenName(), "Ala");
-    ASSERT_EQ(document.Save(SampleNotebook(3, 0)), QString());
-    EXPECT_EQ(document.Store().Load("ala").Content->Pages.size(), 3u);
+    const TNotebookContent three = SampleNotebook(3, 0);
+    ASSERT_EQ(document.Save(three, SamplePrograms(three)), QString());
+    const TNotebookRead saved = document.Store().Load("ala");
+    EXPECT_EQ(saved.Content->Pages.size(), 3u);
+    EXPECT_TRUE(saved.Programs == SamplePrograms(three));
     EXPECT_FALSE(document.Store().Exists("Ola"));
 }
 
 TEST_F(NotebookDocumentTest, ARefusedOpenKeepsTheNameOfTheNotebookOnScreen)
 {
     document.Choose("ala");
-    ASSERT_EQ(document.Save(SampleNotebook(1, 0)), QString());
+    ASSERT_EQ(document.Save(SampleNotebook(1, 0), {}), QString());
     document.Choose("brak");
     const TNotebookRead read = document.Load();
     EXPECT_FALSE(read.Content);
@@ -51,11 +54,11 @@ TEST_F(NotebookDocumentTest, ARefusedOpenKeepsTheNameOfTheNotebookOnScreen)
 TEST_F(NotebookDocumentTest, SavingOpeningOrStartingAfreshRemovesTheRecoveryCopy)
 {
     const TNotebookStore& store = document.Store();
-    auto withRecovery = [&] { ASSERT_EQ(store.WriteRecovery(SampleNotebook(1, 0)), QString()); };
+    auto withRecovery = [&] { ASSERT_EQ(store.WriteRecovery(SampleNotebook(1, 0), {}), QString()); };
 
     withRecovery();
     document.Choose("ala");
-    ASSERT_EQ(document.Save(SampleNotebook(1, 0)), QString());
+    ASSERT_EQ(document.Save(SampleNotebook(1, 0), {}), QString());
     EXPECT_FALSE(store.HasRecovery());
 
     withRecovery();

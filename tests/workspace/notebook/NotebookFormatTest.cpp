@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -25,14 +26,90 @@ void Reseal(QByteArray& bytes)
     PutU32(bytes, 16, TCrc32::Of(payload));
 }
 
-TEST(NotebookFormatTest, EightPagesComeBackBitForBit)
+// A file as the first version wrote it: the pages and nothing after them.
+QByteArray FirstVersion(const TNotebookContent& content)
+{
+    QByteArray bytes = TNotebookFormat::Encode(content, {});
+    bytes.truncate(TNotebookFormat::kHeaderSize + 8 + content.Pages.size() * TNotebookFormat::kPageSize);
+    PutU32(bytes, 8, 1);
+    Reseal(bytes);
+    return bytes;
+}
+
+// A notebook of one page whose program holds `actions` as they stand in the file, under the
+// given count and cursor.
+QByteArray OneProgram(const std::string& actions, uint32_t count, uint32_t cursor)
+{
+    QByteArray bytes = TNotebookFormat::Encode(SampleNotebook(1, 0), {});
+    PutU32(bytes, bytes.size() - 8, count);
+    PutU32(bytes, bytes.size() - 4, cursor);
+    bytes.append(actions.data(), static_cast<qsizetype>(actions.size()));
+    Reseal(bytes);
+    return bytes;
+}
+
+TEST(NotebookFormatTest, EightPagesAndTheirProgramsComeBackBitForBit)
 {
     const TNotebookContent notebook = SampleNotebook(8, 5);
-    const QByteArray bytes = TNotebookFormat::Encode(notebook);
-    EXPECT_EQ(bytes.size(), TNotebookFormat::kMaxFileSize);
+    const std::vector<TPageProgram> programs = SamplePrograms(notebook);
+    const QByteArray bytes = TNotebookFormat::Encode(notebook, programs);
     const TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
     ASSERT_EQ(decoded.Fault, TNotebookFault::None);
     ExpectSameNotebook(decoded.Content, notebook);
+    EXPECT_TRUE(decoded.Programs == programs);
+    // Written again, every bit is as it was: signed zeros and the last bits of places too.
+    EXPECT_EQ(TNotebookFormat::Encode(decoded.Content, decoded.Programs), bytes);
+}
+
+TEST(NotebookFormatTest, EachActionIsItsKindByteThenItsOwnFields)
+{
+    const TNotebookContent notebook = SampleNotebook(1, 0);
+    for (const TActionSample& sample : ActionSamples()) {
+        SCOPED_TRACE(sample.What);
+        TPageProgram program = SamplePrograms(notebook)[0];
+        program.Actions = {sample.Action};
+        program.Cursor = 1;
+        const QByteArray bytes = TNotebookFormat::Encode(notebook, {&program, 1});
+        const QByteArray expected = QByteArray("\x01\0\0\0\x01\0\0\0", 8)
+            + QByteArray(sample.Bytes.data(), static_cast<qsizetype>(sample.Bytes.size()));
+        EXPECT_EQ(bytes.right(expected.size()), expected);
+        const TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
+        ASSERT_EQ(decoded.Fault, TNotebookFault::None);
+        EXPECT_TRUE(decoded.Programs.at(0) == program);
+    }
+}
+
+TEST(NotebookFormatTest, WithoutProgramsEachPageIsWhereItsProgramStarts)
+{
+    const TNotebookContent notebook = SampleNotebook(3, 1);
+    const TDecodedNotebook decoded = TNotebookFormat::Decode(TNotebookFormat::Encode(notebook, {}));
+    ASSERT_EQ(decoded.Fault, TNotebookFault::None);
+    ExpectSameNotebook(decoded.Content, notebook);
+    ASSERT_EQ(decoded.Programs.size(), 3u);
+    for (size_t p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        const TPageProgram& program = decoded.Programs[p];
+        EXPECT_EQ(program.StartState, notebook.Pages[p].State);
+        EXPECT_TRUE(*program.StartPixels == notebook.Pages[p].Pixels);
+        EXPECT_TRUE(program.Actions.empty());
+        EXPECT_EQ(program.Cursor, 0);
+    }
+}
+
+TEST(NotebookFormatTest, FirstVersionFilesOpenAsBeforeWithoutPrograms)
+{
+    const TNotebookContent notebook = SampleNotebook(3, 2);
+    const QByteArray bytes = FirstVersion(notebook);
+    EXPECT_EQ(bytes.size(), TNotebookFormat::kHeaderSize + 8 + 3 * TNotebookFormat::kPageSize);
+    const TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
+    ASSERT_EQ(decoded.Fault, TNotebookFault::None);
+    ExpectSameNotebook(decoded.Content, notebook);
+    EXPECT_TRUE(decoded.Programs.empty());
+
+    // The first version's length is still exact: a program after its pages is damage there.
+    QByteArray longer = bytes + QByteArray(TNotebookFormat::kProgramHeadSize, '\0');
+    Reseal(longer);
+    EXPECT_EQ(TNotebookFormat::Decode(longer).Fault, TNotebookFault::Damaged);
 }
 
 TEST(NotebookFormatTest, FieldsAreLittleEndianWhereTheLayoutSaysAndTheChecksumIsZipsCrc)
@@ -42,21 +119,26 @@ TEST(NotebookFormatTest, FieldsAreLittleEndianWhereTheLayoutSaysAndTheChecksumIs
     TNotebookContent notebook = SampleNotebook(2, 1);
     notebook.Pages[0].State.Character = 0x01020304;
     notebook.Pages[0].State.X = 1.0;
-    const QByteArray bytes = TNotebookFormat::Encode(notebook);
+    const QByteArray bytes = TNotebookFormat::Encode(notebook, {});
     EXPECT_EQ(bytes.left(8), QByteArray("OZE3DZSZ"));
-    EXPECT_EQ(bytes.mid(8, 4), QByteArray("\x01\0\0\0", 4));
-    EXPECT_EQ(qFromLittleEndian<uint32_t>(bytes.data() + 12), 8u + 2 * TNotebookFormat::kPageSize);
+    EXPECT_EQ(bytes.mid(8, 4), QByteArray("\x02\0\0\0", 4));
+    EXPECT_EQ(qFromLittleEndian<uint32_t>(bytes.data() + 12),
+        8u + 2 * TNotebookFormat::kPageSize + 2 * TNotebookFormat::kProgramHeadSize);
     EXPECT_EQ(qFromLittleEndian<uint32_t>(bytes.data() + 16), TCrc32::Of(QByteArrayView(bytes).sliced(20)));
     EXPECT_EQ(bytes.mid(20, 8), QByteArray("\x02\0\0\0\x01\0\0\0", 8));
     const int state = 28;
     EXPECT_EQ(bytes.mid(state + 4, 4), QByteArray("\x04\x03\x02\x01", 4));
     EXPECT_EQ(bytes.mid(state + 24, 8), QByteArray("\0\0\0\0\0\0\xF0\x3F", 8));
     EXPECT_EQ(static_cast<uint8_t>(bytes[state + 48 + 256 * 3 + 5]), notebook.Pages[0].Pixels[256 * 3 + 5]);
+    // The programs follow the pages, the first one's start as the first page was kept.
+    const int program = 28 + 2 * TNotebookFormat::kPageSize;
+    EXPECT_EQ(bytes.mid(program, TNotebookFormat::kPageSize), bytes.mid(state, TNotebookFormat::kPageSize));
+    EXPECT_EQ(bytes.mid(program + TNotebookFormat::kPageSize, 8), QByteArray(8, '\0'));
 }
 
 TEST(NotebookFormatTest, RefusesWhatIsNotAWholeNotebookOfThisVersion)
 {
-    const QByteArray good = TNotebookFormat::Encode(SampleNotebook(3, 2));
+    const QByteArray good = TNotebookFormat::Encode(SampleNotebook(3, 2), {});
     struct Case {
         const char* what;
         std::function<void(QByteArray&)> edit;
@@ -70,7 +152,8 @@ TEST(NotebookFormatTest, RefusesWhatIsNotAWholeNotebookOfThisVersion)
         {"header cut short", [](QByteArray& b) { b.truncate(19); }, TNotebookFault::Truncated},
         {"last byte missing", [](QByteArray& b) { b.chop(1); }, TNotebookFault::Truncated},
         {"cut in the middle", [](QByteArray& b) { b.truncate(b.size() / 2); }, TNotebookFault::Truncated},
-        {"newer version", [](QByteArray& b) { PutU32(b, 8, 2); }, TNotebookFault::NewerVersion},
+        {"newer version", [](QByteArray& b) { PutU32(b, 8, TNotebookFormat::kVersion + 1); },
+            TNotebookFault::NewerVersion},
         {"version 0", [](QByteArray& b) { PutU32(b, 8, 0); }, TNotebookFault::Damaged},
         {"one pixel changed", [](QByteArray& b) { b[1000] = static_cast<char>(b[1000] ^ 1); },
             TNotebookFault::Damaged},
@@ -102,6 +185,12 @@ TEST(NotebookFormatTest, RefusesWhatIsNotAWholeNotebookOfThisVersion)
                 Reseal(b);
             },
             TNotebookFault::Damaged},
+        {"a page without its program",
+            [](QByteArray& b) {
+                b.chop(TNotebookFormat::kProgramHeadSize);
+                Reseal(b);
+            },
+            TNotebookFault::Damaged},
         {"payload too short for counts",
             [](QByteArray& b) {
                 b.truncate(24);
@@ -119,19 +208,102 @@ TEST(NotebookFormatTest, RefusesWhatIsNotAWholeNotebookOfThisVersion)
     }
 }
 
-TEST(NotebookFormatTest, PreviewReadsPageCountAndFirstPageFromTheHead)
+// Every program this program could not have written, each alone in an otherwise whole file.
+TEST(NotebookFormatTest, RefusesADamagedProgram)
+{
+    using namespace std::string_literals;
+    ASSERT_EQ(TNotebookFormat::Decode(OneProgram("\x07\x01\x64\0\0\0"s, 2, 1)).Fault, TNotebookFault::None);
+    const std::string nan = "\0\0\0\0\0\0\xF8\x7F"s;
+    const std::string inf = "\0\0\0\0\0\0\xF0\xFF"s;
+    const std::string zero(8, '\0');
+    struct Case {
+        const char* what;
+        std::string actions;
+        uint32_t count;
+        uint32_t cursor;
+    };
+    const Case cases[] = {
+        {"kind 0", "\0"s, 1, 0},
+        {"kind past the last", "\x14"s, 1, 0},
+        {"kind 255", "\xFF\0\0\0\0"s, 1, 0},
+        {"forward 101", "\x01\x65\0\0\0"s, 1, 0},
+        {"backward -1", "\x02\xFF\xFF\xFF\xFF"s, 1, 0},
+        {"right 91", "\x03\x5B\0\0\0"s, 1, 0},
+        {"pen colour 16", "\x0A\x10\0\0\0"s, 1, 0},
+        {"pen width 0", "\x0B\0\0\0\0"s, 1, 0},
+        {"pen width 9", "\x0B\x09\0\0\0"s, 1, 0},
+        {"background -1", "\x0C\xFF\xFF\xFF\xFF"s, 1, 0},
+        {"pen 2", "\x0D\x02\0\0\0"s, 1, 0},
+        {"shown 256", "\x0E\0\x01\0\0"s, 1, 0},
+        {"character 4", "\x0F\x04\0\0\0"s, 1, 0},
+        {"screen colour 16", "\x13\x10\0\0\0"s, 1, 0},
+        {"pen dialog mode 3", "\x11\x03\0\0\0\x01\0\0\0\x02\0\0\0\x0C\0\0\0"s, 1, 0},
+        {"pen dialog width 0", "\x11\0\0\0\0\x01\0\0\0\0\0\0\0\x0C\0\0\0"s, 1, 0},
+        {"turtle dialog at NaN", "\x12"s + nan + zero + zero, 1, 0},
+        {"turtle dialog facing -inf", "\x12"s + zero + zero + inf, 1, 0},
+        {"a value cut short", "\x01\x64\0"s, 1, 0},
+        {"a picture cut short", "\x10"s + std::string(1000, '\0'), 1, 0},
+        {"cursor past the count", "\x07"s, 1, 2},
+        {"count past the actions", "\x07"s, 2, 0},
+        {"count of FFFFFFFF", "\x07"s, 0xFFFFFFFFu, 0},
+        {"bytes after the last action", "\x07\x07"s, 1, 0},
+        {"more actions than a page may have", std::string(TNotebookFormat::kMaxActions + 1, '\x07'),
+            TNotebookFormat::kMaxActions + 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TDecodedNotebook decoded = TNotebookFormat::Decode(OneProgram(c.actions, c.count, c.cursor));
+        EXPECT_EQ(decoded.Fault, TNotebookFault::Damaged);
+        EXPECT_TRUE(decoded.Content.Pages.empty());
+        EXPECT_TRUE(decoded.Programs.empty());
+    }
+}
+
+// What could not be read back is not written: the caller gets no bytes and says so.
+TEST(NotebookFormatTest, WritesNothingPastTheLimits)
+{
+    const TNotebookContent notebook = SampleNotebook(1, 0);
+    TPageProgram program = SamplePrograms(notebook)[0];
+    TAction fill;
+    fill.Kind = TActionKind::Fill;
+    program.Actions.assign(TNotebookFormat::kMaxActions, fill);
+    const QByteArray most = TNotebookFormat::Encode(notebook, {&program, 1});
+    EXPECT_EQ(TNotebookFormat::Decode(most).Fault, TNotebookFault::None);
+    program.Actions.push_back(fill);
+    EXPECT_TRUE(TNotebookFormat::Encode(notebook, {&program, 1}).isEmpty());
+
+    TAction picture;
+    picture.Kind = TActionKind::Picture;
+    picture.Picture = SamplePicture();
+    program.Actions.assign(TNotebookFormat::kMaxFileSize / TSheet::kPixelCount, picture);
+    EXPECT_TRUE(TNotebookFormat::Encode(notebook, {&program, 1}).isEmpty());
+}
+
+TEST(NotebookFormatTest, PreviewReadsPageCountAndFirstPageFromTheHeadOfEitherVersion)
 {
     const TNotebookContent notebook = SampleNotebook(6, 4);
-    const QByteArray bytes = TNotebookFormat::Encode(notebook);
-    const auto preview = TNotebookFormat::Preview(QByteArrayView(bytes).first(TNotebookFormat::kPreviewSize));
-    ASSERT_TRUE(preview);
-    EXPECT_EQ(preview->PageCount, 6);
-    EXPECT_TRUE(preview->FirstPage.Pixels == notebook.Pages[0].Pixels);
+    const QByteArray files[] = {
+        TNotebookFormat::Encode(notebook, SamplePrograms(notebook)),
+        FirstVersion(notebook),
+    };
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes[8]);
+        const auto preview
+            = TNotebookFormat::Preview(QByteArrayView(bytes).first(TNotebookFormat::kPreviewSize));
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->PageCount, 6);
+        EXPECT_TRUE(preview->FirstPage.Pixels == notebook.Pages[0].Pixels);
+        EXPECT_EQ(preview->FirstPage.State, notebook.Pages[0].State);
+        EXPECT_FALSE(
+            TNotebookFormat::Preview(QByteArrayView(bytes).first(TNotebookFormat::kPreviewSize - 1)));
+    }
 
-    EXPECT_FALSE(TNotebookFormat::Preview(QByteArrayView(bytes).first(TNotebookFormat::kPreviewSize - 1)));
-    QByteArray other = bytes;
+    QByteArray other = files[0];
     other[0] = 'X';
     EXPECT_FALSE(TNotebookFormat::Preview(other));
+    QByteArray newer = files[0];
+    PutU32(newer, 8, TNotebookFormat::kVersion + 1);
+    EXPECT_FALSE(TNotebookFormat::Preview(newer));
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST_F(NotebookStoreTest, NotebooksLiveInKartkiAndNamesDifferingInCaseAreOne)
     EXPECT_FALSE(store.Exists("Ala"));
 
     const TNotebookContent notebook = SampleNotebook(8, 7);
-    ASSERT_EQ(store.Save("Ala", notebook), QString());
+    const std::vector<TPageProgram> programs = SamplePrograms(notebook);
+    ASSERT_EQ(store.Save("Ala", notebook, programs), QString());
     EXPECT_TRUE(QFileInfo(store.Folder() + "/ala.zsz").isFile());
     EXPECT_EQ(store.PathOf("ALA"), store.Folder() + "/ala.zsz");
     EXPECT_TRUE(store.Exists("aLA"));
@@ -71,16 +72,17 @@ TEST_F(NotebookStoreTest, NotebooksLiveInKartkiAndNamesDifferingInCaseAreOne)
     const TNotebookRead read = store.Load("ALA");
     ASSERT_TRUE(read.Content) << read.Message.toStdString();
     ExpectSameNotebook(*read.Content, notebook);
+    EXPECT_TRUE(read.Programs == programs);
 
     // Saving under the same name replaces the file whole.
-    ASSERT_EQ(store.Save("ala", SampleNotebook(1, 0)), QString());
+    ASSERT_EQ(store.Save("ala", SampleNotebook(1, 0), {}), QString());
     EXPECT_EQ(store.Load("Ala").Content->Pages.size(), 1u);
 }
 
 TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebook)
 {
     const QString path = store.PathOf("zosia");
-    const QByteArray good = TNotebookFormat::Encode(SampleNotebook(2, 0));
+    const QByteArray good = TNotebookFormat::Encode(SampleNotebook(2, 0), {});
     QByteArray damaged = good;
     damaged[500] = static_cast<char>(damaged[500] ^ 0xFF);
     QByteArray newer = good;
@@ -119,18 +121,30 @@ TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebook)
         EXPECT_TRUE(read.Message.endsWith(QString::fromUtf8("Zeszyt na ekranie pozostaje bez zmian.")));
     }
     EXPECT_EQ(store.Load("a/b").Message, QString::fromUtf8(TNotebookName::kRuleText));
-    EXPECT_EQ(store.Save("..", SampleNotebook(1, 0)), QString::fromUtf8(TNotebookName::kRuleText));
+    EXPECT_EQ(store.Save("..", SampleNotebook(1, 0), {}), QString::fromUtf8(TNotebookName::kRuleText));
 }
 
 TEST_F(NotebookStoreTest, AFolderThatCannotBeMadeIsReported)
 {
     WriteFile(temp.path() + "/file", "not a folder");
     const TNotebookStore blocked(temp.path() + "/file/data");
-    const QString message = blocked.Save("ala", SampleNotebook(1, 0));
+    const QString message = blocked.Save("ala", SampleNotebook(1, 0), {});
     EXPECT_TRUE(
         message.startsWith(QString::fromUtf8("Nie można zapisać zeszytu ala: nie można utworzyć katalogu ")))
         << message.toStdString();
     EXPECT_TRUE(message.contains("/file/data/KARTKI"));
+}
+
+TEST_F(NotebookStoreTest, ANotebookTooLargeToReadBackIsNotSavedAndTheOldOneStays)
+{
+    const TNotebookContent notebook = SampleNotebook(1, 0);
+    ASSERT_EQ(store.Save("ala", notebook, {}), QString());
+    std::vector<TPageProgram> programs = SamplePrograms(notebook);
+    programs[0].Actions.resize(TNotebookFormat::kMaxActions + 1, programs[0].Actions[0]);
+    EXPECT_EQ(store.Save("Ala", SampleNotebook(1, 0), programs),
+        QString::fromUtf8(
+            "Nie można zapisać zeszytu Ala: zeszyt jest za duży. Rysunki pozostają na ekranie."));
+    EXPECT_TRUE(store.Load("ala").Programs.at(0).Actions.empty());
 }
 
 // A full disk or a folder that may not be written to leaves the last good notebook in place.
@@ -153,11 +167,11 @@ TEST_F(NotebookStoreTest, AFailedSaveSaysWhyAndKeepsTheOldNotebook)
         const auto out = RunWithOwnMounts([&]() -> std::string {
             if (mount("tmpfs", folder.c_str(), "tmpfs", 0, c.mountOptions) != 0)
                 return "no mount";
-            if (!store.Save("ala", SampleNotebook(1, 0)).isEmpty())
+            if (!store.Save("ala", SampleNotebook(1, 0), {}).isEmpty())
                 return "first save failed";
             if (c.readOnly && mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
                 return "no remount";
-            const QString message = store.Save("Ala", SampleNotebook(8, 0));
+            const QString message = store.Save("Ala", SampleNotebook(8, 0), {});
             const TNotebookRead old = store.Load("ala");
             const QStringList left = QDir(store.Folder()).entryList(QDir::Files | QDir::Hidden);
             return (message + "|" + QString::number(old.Content ? old.Content->Pages.size() : 0) + "|"
@@ -180,12 +194,12 @@ TEST_F(NotebookStoreTest, AFailedSaveSaysWhyAndKeepsTheOldNotebook)
 TEST_F(NotebookStoreTest, ListShowsNotebooksNewestFirstWithPageCountAndFirstPage)
 {
     const TNotebookContent three = SampleNotebook(3, 1);
-    ASSERT_EQ(store.Save("stary", three), QString());
-    ASSERT_EQ(store.Save("Nowy", SampleNotebook(5, 0)), QString());
-    ASSERT_EQ(store.Save("środek", SampleNotebook(1, 0)), QString());
+    ASSERT_EQ(store.Save("stary", three, {}), QString());
+    ASSERT_EQ(store.Save("Nowy", SampleNotebook(5, 0), {}), QString());
+    ASSERT_EQ(store.Save("środek", SampleNotebook(1, 0), {}), QString());
     WriteFile(store.Folder() + "/zepsuty.zsz", "garbage");
-    WriteFile(
-        store.Folder() + "/Wielkie.zsz", TNotebookFormat::Encode(three));  // no notebook has this file name
+    WriteFile(store.Folder() + "/Wielkie.zsz",
+        TNotebookFormat::Encode(three, {}));  // no notebook has this file name
     WriteFile(store.Folder() + "/notatki.txt", "x");
     QDir().mkpath(store.Folder() + "/katalog.zsz");
     const QDateTime now = QDateTime::currentDateTime();
@@ -218,10 +232,13 @@ TEST_F(NotebookStoreTest, TheRecoveryCopyLivesOutsideTheNotebooks)
     EXPECT_FALSE(store.HasRecovery());
     EXPECT_EQ(store.RecoveryPath(), temp.path() + "/data/odzysk.zsz");
     const TNotebookContent notebook = SampleNotebook(4, 3);
-    ASSERT_EQ(store.WriteRecovery(notebook), QString());
+    const std::vector<TPageProgram> programs = SamplePrograms(notebook);
+    ASSERT_EQ(store.WriteRecovery(notebook, programs), QString());
     EXPECT_TRUE(store.HasRecovery());
     EXPECT_TRUE(store.List().empty());
-    ExpectSameNotebook(*store.LoadRecovery().Content, notebook);
+    const TNotebookRead recovered = store.LoadRecovery();
+    ExpectSameNotebook(*recovered.Content, notebook);
+    EXPECT_TRUE(recovered.Programs == programs);
     store.RemoveRecovery();
     EXPECT_FALSE(store.HasRecovery());
     EXPECT_TRUE(store.LoadRecovery().Message.contains(QString::fromUtf8("(kopia z poprzedniej pracy)")));
