@@ -6,6 +6,7 @@
 #include "scene3d/DXViewport.h"
 #include "workspace/glyphs/Glyphs.h"
 #include "workspace/turtle/AnimationEntry.h"
+#include "workspace/ui/ProgramPanel.h"
 #include "workspace/ui/ProgressForm.h"
 #include "workspace/ui/WorkspaceSettings.h"
 
@@ -204,7 +205,7 @@ void TMainForm::FrameLoop()
             // A mouse that cannot be read again is reported; the child can still draw.
             TDXCore::ComponentError(value);
         }
-        FMotionEngine.StepMotion(FReplayWalk ? t * Controls.ProgramPanel->Speed() : t);
+        FMotionEngine.StepMotion(FReplayWalk ? ReplayFrame(t) : t);
         if (FPlaying && FMotionEngine.Motion() == msIdle)
             PlayNextLine();
         DXCore.Step();
@@ -224,6 +225,13 @@ void TMainForm::FrameLoop()
             sum = 0;
         }
     }
+}
+
+double TMainForm::ReplayFrame(uint32_t t) const
+{
+    // At once: as long as any command could take, whatever this frame's length.
+    const double speed = Controls.ProgramPanel->Speed();
+    return speed == TProgramPanel::kInstant ? kLongestCommandMs : t * speed;
 }
 
 void TMainForm::AimCamera()

@@ -221,6 +221,9 @@ private:
     // Plays the line after the ones in force.
     void StepProgram();
     void PlayNextLine();
+    // How far a line played again walks in a frame of t milliseconds, at the panel's speed.
+    double ReplayFrame(uint32_t t) const;
+    static constexpr double kLongestCommandMs = 1e9;
     // Starts a command's walk from the turtle as it stands; the page's program already holds it.
     void Walk(TCommand command, int32_t value);
 

@@ -10,6 +10,7 @@
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/sheet/StripLayout.h"
 #include "workspace/sheet/StripPictures.h"
+#include "workspace/ui/ProgramPanel.h"
 
 #include <algorithm>
 

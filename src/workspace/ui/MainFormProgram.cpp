@@ -39,7 +39,10 @@ void TMainForm::ConnectProgramPanel()
     connect(panel, &TProgramPanel::LineClicked, this, &TMainForm::GoToLine);
     connect(panel, &TProgramPanel::PlayClicked, this, &TMainForm::PlayProgram);
     connect(panel, &TProgramPanel::StepClicked, this, &TMainForm::StepProgram);
-    connect(panel, &TProgramPanel::StopClicked, this, [this] { FPlaying = false; });
+    connect(panel, &TProgramPanel::StopClicked, this, [this] {
+        FPlaying = false;
+        UpdateProgramPanel();
+    });
     ShowProgramPanel(WorkspaceChoices().value(kPanelShownKey, false).toBool());
 }
 
@@ -69,6 +72,7 @@ void TMainForm::UpdateProgramPanel()
     Controls.ProgramPanel->ShowProgram(program.Actions, program.Cursor);
     // The line that is walking is the last one in force.
     Controls.ProgramPanel->SetRunning(FMotionEngine.Motion() != msIdle ? program.Cursor - 1 : -1);
+    Controls.ProgramPanel->SetPlaying(FPlaying);
 }
 
 void TMainForm::GoToLine(int count)
@@ -84,8 +88,8 @@ void TMainForm::PlayProgram()
     if (!FStarted || FMotionEngine.Motion() != msIdle || FPlaying)
         return;
     FProgram.MoveCursor(0);
-    ShowRecord();
     FPlaying = true;
+    ShowRecord();
     PlayNextLine();
 }
 
@@ -102,20 +106,23 @@ void TMainForm::PlayNextLine()
     const TPageRecord& shown = FProgram.Shown();
     if (shown.Cursor() >= shown.Count()) {
         FPlaying = false;
+        UpdateProgramPanel();
         return;
     }
-    if (FPlaying && Controls.ProgramPanel->Instant()) {
+    if (FPlaying && Controls.ProgramPanel->Speed() == TProgramPanel::kInstant) {
         FPlaying = false;
         FProgram.MoveCursor(shown.Count());
         ShowRecord();
         return;
     }
-    const TAction& action = shown.Program().Actions[static_cast<size_t>(shown.Cursor())];
+    const TAction action = shown.Program().Actions[static_cast<size_t>(shown.Cursor())];
     FProgram.MoveCursor(shown.Cursor() + 1);
-    if (const auto command = TActionPlayer::CommandOf(action.Kind))
+    if (const auto command = TActionPlayer::CommandOf(action.Kind)) {
+        FReplayWalk = true;
         Walk(*command, action.Value);
-    else
+    } else {
         ShowRecord();
+    }
 }
 
 void TMainForm::ExportProgramMenuClick()

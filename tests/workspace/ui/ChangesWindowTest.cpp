@@ -1,6 +1,8 @@
 // Every kind of change of the notebook, through the real window: each makes closing ask about
-// saving, Ctrl+Z pressed as a key right after it brings the notebook back to exactly what it
-// was, and the recovery copy written after it holds it. What changes nothing asks nothing.
+// saving, and the recovery copy written after it holds it; each change of a page is one line of
+// its program, which replayed from the page's start gives the page exactly, and Ctrl+Z pressed as
+// a key right after it brings the notebook back to exactly what it was. What changes nothing
+// asks nothing.
 #include "WorkspaceWindow.h"
 
 #include "workspace/notebook/NotebookStore.h"
@@ -17,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -158,6 +162,7 @@ struct Change {
     // delete), a step a frame; the notebook is taken as it was after them.
     std::vector<std::function<void()>> prepare;
     std::function<void()> act;
+    bool line = true;  // a change of the page, not of the page list: a line of its program
 };
 
 TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecoveryCopy)
@@ -186,16 +191,16 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
         {"the pen dialog", {}, [this] { dialog<TPenDlg>('O', 'P', &TPenDlg::WidthEdit, "5"); }},
         {"the turtle dialog", {}, [this] { dialog<TPosDlg>('O', 'W', &TPosDlg::XPosEdit, "40"); }},
         {"the screen dialog", {}, [this] { dialog<TScreenDlg>('O', 'E', &TScreenDlg::BGColorEdit, "1"); }},
-        {"a page added", {click(&TMainControls::ForwardBtn)}, click(&TMainControls::NewPageBtn)},
-        // The page deleted holds a drawing, which must come back with it.
+        {"a page added", {click(&TMainControls::ForwardBtn)}, click(&TMainControls::NewPageBtn), false},
         {"a page deleted", {click(&TMainControls::NewPageBtn), click(&TMainControls::CircleBtn)},
-            click(&TMainControls::DelPageBtn)},
+            click(&TMainControls::DelPageBtn), false},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         if (form == nullptr)
             WorkspaceWindowTest::SetUp();
         Pages before, after;
+        int linesBefore = 0;
         bool recovered = false;
         saveQuestions = 0;
         std::vector<std::function<bool()>> list;
@@ -204,11 +209,19 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
         const std::vector<std::function<bool()>> checks = {
             once([&] {
                 before = now();
+                linesBefore = form->Program().Shown().Count();
                 change.act();
             }),
             once([&] {
                 after = now();
                 EXPECT_NE(after, before) << "the change changed nothing";
+                if (!change.line)
+                    return;
+                const TPageRecord& shown = form->Program().Shown();
+                EXPECT_EQ(shown.Count(), linesBefore + 1) << "one line of the program";
+                const TPageRecord replayed(shown.Program(), form->Sheet());
+                EXPECT_EQ(replayed.Turtle(), form->Turtle()) << "the program replayed";
+                EXPECT_TRUE(std::ranges::equal(replayed.Sheet().AllPixels(), form->Sheet().AllPixels()));
                 EXPECT_TRUE(form->Controls.UndoMenu->isEnabled());
                 activate();
                 xkey("ctrl+z");
@@ -258,9 +271,9 @@ TEST_F(ChangesWindowTest, WhatChangesNothingAsksNothingAndWritesNoRecoveryCopy)
     EXPECT_EQ(boxes[0].text, TNotebook::kFirstPageText);
 }
 
-TEST_F(ChangesWindowTest, UndoTakesBackPageAfterPageAndIsEnabledOnlyWhenIdle)
+TEST_F(ChangesWindowTest, UndoAndRedoWalkTheShownPagesLinesAndAreEnabledOnlyWhenIdle)
 {
-    Pages start, drawn;
+    Pages start, drawn, circled;
     bool disabledWhileWalking = false;
     run([&, step = 0](int) mutable {
         if (step == 0) {
@@ -280,19 +293,32 @@ TEST_F(ChangesWindowTest, UndoTakesBackPageAfterPageAndIsEnabledOnlyWhenIdle)
             form->Controls.CircleBtn->click();
             return true;
         case 3:
+            circled = now();
             form->Controls.UndoMenu->trigger();  // the circle
-            form->Controls.UndoMenu->trigger();  // the page
-            EXPECT_EQ(now(), drawn);
-            form->Controls.UndoMenu->trigger();  // the walk
-            EXPECT_EQ(now(), start);
-            EXPECT_FALSE(form->Controls.UndoMenu->isEnabled());
+            EXPECT_FALSE(form->Controls.UndoMenu->isEnabled()) << "the new page has no line before it";
+            EXPECT_TRUE(form->Controls.RedoMenu->isEnabled());
+            form->Controls.RedoMenu->trigger();
+            EXPECT_EQ(now(), circled);
+            EXPECT_FALSE(form->Controls.RedoMenu->isEnabled());
+            form->Controls.PrevPageBtn->click();
+            form->Controls.UndoMenu->trigger();  // the walk, on the first page
+            EXPECT_EQ(now().Pixels[0], start.Pixels[0]);
+            EXPECT_EQ(now().States[0], start.States[0]);
+            return true;
+        case 4:
+            // A new press after an undo drops what could have been redone.
+            form->Controls.RightBtn->click();
+            return true;
+        case 5:
+            EXPECT_FALSE(form->Controls.RedoMenu->isEnabled());
+            EXPECT_EQ(form->Program().Shown().Count(), 1);
             return true;
         default:
             return false;
         }
     });
     EXPECT_TRUE(disabledWhileWalking);
-    EXPECT_EQ(saveQuestions, 1) << "undone changes are changes too";
+    EXPECT_EQ(saveQuestions, 1);
 }
 
 }  // namespace
