@@ -2,34 +2,14 @@
 
 #include "Pictures.h"
 
+#include "workspace/program/ProgramTexts.h"
 #include "workspace/sheet/SheetPalette.h"
 
 #include <QColor>
 
-#include <array>
-
 namespace helpdocs {
 
 namespace {
-
-const std::array<const char*, 16> kColorNames{
-    "czarny",
-    "czerwony",
-    "jasnozielony",
-    "żółty",
-    "niebieski",
-    "różowy",
-    "błękitny",
-    "jasnoszary",
-    "szary",
-    "bordowy",
-    "zielony",
-    "oliwkowy",
-    "granatowy",
-    "fioletowy",
-    "morski",
-    "biały",
-};
 
 QString glyph(Glyph g)
 {
@@ -47,10 +27,10 @@ QString swatch(int number)
     return QString(R"(<span style="background-color: %1">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</span>)").arg(rgb);
 }
 
-// The colour's name as a child would say it.
+// The colour's name as a child would say it, as the program's lines say it.
 QString colorName(int number)
 {
-    return TSheetPalette::ValidColor(number) ? kColorNames[static_cast<size_t>(number)] : "";
+    return TProgramTexts::ColorName(TSheetPalette::ColorNumberToIndex(number));
 }
 
 }  // namespace

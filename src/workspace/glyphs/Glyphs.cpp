@@ -60,7 +60,7 @@ void turnArrow(QPainter& p, bool clockwise)
     p.drawPath(head);
 }
 
-void page(QPainter& p)
+void page(QPainter& p, const QColor& paper = kPaper)
 {
     QPainterPath sheet;
     sheet.moveTo(5, 2);
@@ -70,7 +70,7 @@ void page(QPainter& p)
     sheet.lineTo(5, 22);
     sheet.closeSubpath();
     p.setPen(outline(kInk, 1.2));
-    p.setBrush(kPaper);
+    p.setBrush(paper);
     p.drawPath(sheet);
     p.drawLine(QPointF(15, 2), QPointF(15, 7));
     p.drawLine(QPointF(15, 7), QPointF(20, 7));
@@ -139,7 +139,36 @@ void turtle(QPainter& p, bool visible)
     }
 }
 
-void draw(QPainter& p, Glyph glyph)
+// A player's triangle pointing right, its left edge at `left`.
+void playTriangle(QPainter& p, const QColor& c, double left, double width)
+{
+    QPainterPath path;
+    path.moveTo(left, 4);
+    path.lineTo(left + width, 12);
+    path.lineTo(left, 20);
+    path.closeSubpath();
+    p.setPen(outline(c.darker(150)));
+    p.setBrush(c);
+    p.drawPath(path);
+}
+
+void drop(QPainter& p, const QColor& c)
+{
+    QPainterPath path;
+    path.moveTo(12, 2);
+    path.cubicTo(16, 9, 20, 13, 20, 16);
+    path.cubicTo(20, 20.5, 16.5, 22.5, 12, 22.5);
+    path.cubicTo(7.5, 22.5, 4, 20.5, 4, 16);
+    path.cubicTo(4, 13, 8, 9, 12, 2);
+    p.setPen(outline(kInk, 1.2));
+    p.setBrush(c);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawEllipse(QPointF(8.8, 16), 1.6, 2.4);
+}
+
+void draw(QPainter& p, Glyph glyph, const QColor& tint)
 {
     switch (glyph) {
     case Glyph::Forward:
@@ -319,19 +348,80 @@ void draw(QPainter& p, Glyph glyph)
     case Glyph::Turtle:
         turtle(p, true);
         break;
+    case Glyph::Program: {
+        // A list of steps: the commands' colours before lines of words.
+        p.setPen(outline(kInk, 1.2));
+        p.setBrush(kPaper);
+        p.drawRoundedRect(QRectF(3, 2, 18, 20), 2, 2);
+        const QColor marks[] = {kGreen, kBlue, kRed};
+        for (int i = 0; i < 3; ++i) {
+            const double y = 7 + i * 5;
+            p.setPen(Qt::NoPen);
+            p.setBrush(marks[i]);
+            p.drawRect(QRectF(6, y - 1.5, 3, 3));
+            p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(11, y), QPointF(i == 1 ? 16 : 18, y));
+        }
+        break;
+    }
+    case Glyph::Play:
+        playTriangle(p, kGreen, 6, 14);
+        break;
+    case Glyph::Step:
+        playTriangle(p, kBlue, 4, 12);
+        p.setPen(outline(kBlue.darker(150)));
+        p.setBrush(kBlue);
+        p.drawRect(QRectF(17, 4, 3.5, 16));
+        break;
+    case Glyph::Stop:
+        p.setPen(outline(kRed.darker(150)));
+        p.setBrush(kRed);
+        p.drawRoundedRect(QRectF(5, 5, 14, 14), 2, 2);
+        break;
+    case Glyph::Color:
+        drop(p, tint.isValid() ? tint : kBlue);
+        break;
+    case Glyph::Width:
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawRoundedRect(QRectF(3, 4, 18, 1.5), 0.75, 0.75);
+        p.drawRoundedRect(QRectF(3, 9, 18, 3), 1.5, 1.5);
+        p.drawRoundedRect(QRectF(3, 15, 18, 5.5), 2, 2);
+        break;
+    case Glyph::Background:
+        page(p, tint.isValid() ? tint : kPaper);
+        break;
+    case Glyph::Picture:
+        // A framed landscape: sky, sun and a hill.
+        p.setPen(outline(kInk, 1.2));
+        p.setBrush(QColor(150, 200, 250));
+        p.drawRect(QRectF(2, 4, 20, 16));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kYellow);
+        p.drawEllipse(QPointF(16.5, 8.5), 2.5, 2.5);
+        {
+            QPainterPath hill;
+            hill.moveTo(2.6, 19.4);
+            hill.cubicTo(6, 10, 12, 10, 21.4, 17);
+            hill.lineTo(21.4, 19.4);
+            hill.closeSubpath();
+            p.setBrush(kGreen);
+            p.drawPath(hill);
+        }
+        break;
     }
 }
 
 }  // namespace
 
-QPixmap TGlyphs::Pixmap(Glyph glyph, int size)
+QPixmap TGlyphs::Pixmap(Glyph glyph, int size, const QColor& tint)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / kUnit, size / kUnit);
-    draw(p, glyph);
+    draw(p, glyph, tint);
     return pixmap;
 }
 

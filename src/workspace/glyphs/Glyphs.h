@@ -28,11 +28,23 @@ enum class Glyph {
     Teacher,
     Exit,
     Turtle,
+    // The page's program: the panel's button and its three players.
+    Program,
+    Play,
+    Step,
+    Stop,
+    // Lines of a program made by the strips, the background picture and the dialogs.
+    Color,  // a drop of paint, in the tint
+    Width,
+    Background,  // a sheet in the tint
+    Picture,
 };
 
 class TGlyphs {
 public:
-    static QPixmap Pixmap(Glyph glyph, int size);
+    // `tint` paints the glyphs that show a colour (Color, Background); the others ignore it,
+    // as do those when it is invalid and they keep their own.
+    static QPixmap Pixmap(Glyph glyph, int size, const QColor& tint = QColor());
     static QIcon Icon(Glyph glyph, int size);
     // Two pictures in one icon: `off` while the toggle is up, `on` while it is down.
     static QIcon Toggle(Glyph off, Glyph on, int size);
