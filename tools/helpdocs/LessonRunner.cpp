@@ -1,7 +1,7 @@
 #include "LessonRunner.h"
 
+#include "workspace/program/ActionPlayer.h"
 #include "workspace/sheet/SheetPalette.h"
-#include "workspace/sheet/StripLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,18 +10,45 @@ namespace helpdocs {
 
 namespace {
 
-// Far more frames than the longest command (a square of 100, about 20 s) needs.
-constexpr int kMaxFrames = 100000;
-constexpr double kBorder = 127.0;
+TActionKind kindOf(Button button)
+{
+    switch (button) {
+    case Button::Forward:
+        return TActionKind::Forward;
+    case Button::Backward:
+        return TActionKind::Backward;
+    case Button::Right:
+        return TActionKind::Right;
+    case Button::Left:
+        return TActionKind::Left;
+    case Button::Circle:
+        return TActionKind::Circle;
+    case Button::Square:
+        return TActionKind::Square;
+    case Button::Color:
+        return TActionKind::PenColor;
+    case Button::Background:
+        return TActionKind::Background;
+    case Button::Width:
+        return TActionKind::PenWidth;
+    case Button::PenUp:
+    case Button::PenDown:
+        return TActionKind::Pen;
+    case Button::Fill:
+        return TActionKind::Fill;
+    case Button::Clear:
+        return TActionKind::Clear;
+    case Button::Home:
+        return TActionKind::Home;
+    }
+    return TActionKind::Home;
+}
 
 }  // namespace
 
 LessonRunner::LessonRunner()
 {
-    motion_.ResetTurtle();
-    pen_.SetPenColor(turtle_.ColorIndex);
-    pen_.SetPenWidth(turtle_.PenWidth);
-    pen_.SetBackgroundColor(turtle_.BackgroundIndex);
+    TActionPlayer::TakePen(turtle_, sheet_);
 }
 
 void LessonRunner::run(const Lesson& lesson)
@@ -30,72 +57,27 @@ void LessonRunner::run(const Lesson& lesson)
         press(p);
 }
 
+TAction LessonRunner::actionOf(const Press& press)
+{
+    TAction action{kindOf(press.button), press.value};
+    // The strips take colour numbers, as the child sees them; the program keeps colour indices.
+    if (press.button == Button::Color || press.button == Button::Background)
+        action.Value = TSheetPalette::ColorNumberToIndex(press.value);
+    else if (press.button == Button::PenUp || press.button == Button::PenDown)
+        action.Value = press.button == Button::PenDown ? 1 : 0;
+    return action;
+}
+
 void LessonRunner::press(const Press& press)
 {
-    switch (press.button) {
-    case Button::Forward:
-        runCommand(&TTurtleMotion::StartForward, press.value);
-        break;
-    case Button::Backward:
-        runCommand(&TTurtleMotion::StartBackward, press.value);
-        break;
-    case Button::Right:
-        runCommand(&TTurtleMotion::StartRight, press.value);
-        break;
-    case Button::Left:
-        runCommand(&TTurtleMotion::StartLeft, press.value);
-        break;
-    case Button::Circle:
-        runCommand(&TTurtleMotion::StartCircle, press.value);
-        break;
-    case Button::Square:
-        runCommand(&TTurtleMotion::StartSquare, press.value);
-        break;
-    // The strips are clicked in the middle of the cell, as a child would.
-    case Button::Color:
-        pen_.PickColor(TStripLayout::ColorCell(press.value).center(), false);
-        break;
-    case Button::Background:
-        pen_.PickColor(TStripLayout::ColorCell(press.value).center(), true);
-        break;
-    case Button::Width:
-        pen_.PickWidth(TStripLayout::WidthCell(press.value).center());
-        break;
-    case Button::PenUp:
-        turtle_.PenDown = 0;
-        break;
-    case Button::PenDown:
-        turtle_.PenDown = 1;
-        break;
-    case Button::Fill:
-        sheet_.FloodFill(TSheet::SheetPoint(turtle_.X, turtle_.Y));
-        break;
-    case Button::Clear:
-        sheet_.Clear();
-        break;
-    case Button::Home:
-        motion_.GoHome();
-        break;
+    const TAction action = actionOf(press);
+    if (const auto command = TActionPlayer::CommandOf(action.Kind)) {
+        TCommandPath::Plan(turtle_, *command, action.Value).ForEachSegment([this](const TPathSegment& s) {
+            for (const double coordinate : {s.X0, s.Y0, s.X1, s.Y1})
+                reachedBorder_ = reachedBorder_ || std::abs(coordinate) >= TCommandPath::kBorder;
+        });
     }
-}
-
-void LessonRunner::runCommand(void (TTurtleMotion::*start)(int32_t), int position)
-{
-    (motion_.*start)(position);
-    for (int frame = 0; motion_.Motion() != msIdle && frame < kMaxFrames; ++frame)
-        motion_.StepMotion(kFrameMilliseconds);
-}
-
-void LessonRunner::MoveTo(double x, double y)
-{
-    sheet_.MoveTo(TSheet::SheetPoint(x, y));
-}
-
-void LessonRunner::LineTo(double x, double y)
-{
-    if (std::abs(x) >= kBorder || std::abs(y) >= kBorder)
-        reachedBorder_ = true;
-    sheet_.LineTo(TSheet::SheetPoint(x, y));
+    TActionPlayer::Perform(action, turtle_, sheet_);
 }
 
 QImage LessonRunner::picture() const

@@ -2,23 +2,19 @@
 
 #include "Lesson.h"
 
-#include "workspace/sheet/PenSettings.h"
+#include "workspace/program/Action.h"
 #include "workspace/sheet/Sheet.h"
-#include "workspace/turtle/MotionHost.h"
-#include "workspace/turtle/TurtleMotion.h"
 #include "workspace/turtle/TurtleState.h"
 
 #include <QImage>
 
 namespace helpdocs {
 
-// Does a lesson's presses the way the workspace window does them, on the real turtle engine and
-// sheet, starting from the state the program starts in (blue pen of width 2 on a white sheet).
-// Each command runs to its end in frames of a fixed length, so the result is the same every time.
-class LessonRunner : private MotionHost {
+// Does a lesson's presses the way the workspace window does them: each press is the action the
+// window would put in the page's program, performed by the same code, starting from the state the
+// program starts in (blue pen of width 2 on a white sheet).
+class LessonRunner {
 public:
-    static constexpr double kFrameMilliseconds = 16.0;
-
     LessonRunner();
 
     void run(const Lesson& lesson);
@@ -32,19 +28,12 @@ public:
     // The sheet in its own colours, one pixel per sheet pixel.
     QImage picture() const;
 
+    // The action a press is.
+    static TAction actionOf(const Press& press);
+
 private:
-    void MoveTo(double x, double y) override;
-    void LineTo(double x, double y) override;
-    void MarkPageModified() override { }
-    void UploadSheet() override { }
-    void EndMotion() override { }
-
-    void runCommand(void (TTurtleMotion::*start)(int32_t), int position);
-
     TurtleState turtle_;
     TSheet sheet_;
-    TPenSettings pen_{turtle_, sheet_};
-    TTurtleMotion motion_{turtle_, *this};
     bool reachedBorder_ = false;
 };
 

@@ -132,7 +132,8 @@ bool TMainForm::RefusesInput(const QObject* watched, const QEvent* event) const
         // The window system hands input to the window first; the panel's share must get through.
         if (event->isPointerEvent()) {
             const auto* pointer = static_cast<const QPointerEvent*>(event);
-            return pointer->pointCount() == 0 || !inPanel(childAt(pointer->point(0).position().toPoint()));
+            return pointer->points().isEmpty()
+                || !inPanel(childAt(pointer->points().first().position().toPoint()));
         }
         return !inPanel(QApplication::focusWidget());
     }
