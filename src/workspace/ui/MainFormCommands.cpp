@@ -215,6 +215,8 @@ void TMainForm::ShowRecord()
     UpdateStatusBar();
     // Before any pump, which may already hold the child's Ctrl+Z for this change.
     TakeChanges();
+    UpdateUndoMenu();
+    UpdateProgramPanel();
 }
 
 void TMainForm::ResetTurtle(TurtleState& state)

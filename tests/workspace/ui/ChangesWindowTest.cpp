@@ -228,7 +228,11 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
                 EXPECT_TRUE(waitFor([&] { return now() == before; })) << "Ctrl+Z right after it";
                 EXPECT_EQ(form->Turtle(), before.States[static_cast<size_t>(before.Current)]);
             }),
-            once([&] { change.act(); }),  // done again, and left standing
+            once([&] {
+                // Done again and left standing; a page added or deleted still stands.
+                if (change.line)
+                    change.act();
+            }),
             once([&] {
                 EXPECT_EQ(now(), after) << "the same change again";
                 clock.advanceUs(61'000'000);  // the recovery copy's minute
