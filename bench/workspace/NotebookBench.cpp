@@ -2,10 +2,6 @@
 // flush to disk, rename; read, check, decode), against writing and reading the same bytes
 // with a plain file in the same run, so the ratios show what safety and checking cost.
 // The data folder is a temporary folder (TMPDIR).
-// The window compares the whole notebook with how it last was once a frame, to find changes:
-// ChangeCheck* measure that against copying the notebook once (NotebookCopy), the least any
-// snapshot taken before each command would cost.
-#include "workspace/notebook/NotebookChanges.h"
 #include "workspace/notebook/NotebookFormat.h"
 #include "workspace/notebook/NotebookStore.h"
 
@@ -96,51 +92,8 @@ void DecodeOnly(benchmark::State& state)
         benchmark::DoNotOptimize(TNotebookFormat::Decode(bytes));
 }
 
-// The eight pages in a live notebook, page 3 shown.
-struct LiveNotebook {
-    TurtleState turtle;
-    TSheet sheet;
-    TNotebook notebook{turtle, sheet};
-    TNotebookChanges changes;
-    LiveNotebook()
-    {
-        notebook.StartNotebook();
-        notebook.ReplaceNotebook(EightPages());
-        changes.Reset(notebook);
-    }
-};
-
-void NotebookCopy(benchmark::State& state)
-{
-    LiveNotebook live;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(live.notebook.Content());
-}
-
-void ChangeCheckUnchanged(benchmark::State& state)
-{
-    LiveNotebook live;
-    for (auto _ : state)
-        if (live.changes.Take(live.notebook))
-            state.SkipWithError("a change where there was none");
-}
-
-void ChangeCheckOnePageChanged(benchmark::State& state)
-{
-    LiveNotebook live;
-    uint8_t entry = 0;
-    for (auto _ : state) {
-        live.sheet.Fill(++entry);
-        if (!live.changes.Take(live.notebook))
-            state.SkipWithError("a change missed");
-    }
-}
-
 }  // namespace
 
-BENCHMARK(NotebookCopy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ChangeCheckUnchanged)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ChangeCheckOnePageChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveNotebook)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);

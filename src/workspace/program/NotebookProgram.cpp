@@ -112,7 +112,7 @@ bool TNotebookProgram::Modified() const
     if (FSaved.size() != FRecords.size())
         return true;
     for (size_t i = 0; i < FRecords.size(); ++i)
-        if (!(FRecords[i].Program() == FSaved[i]))
+        if (!FRecords[i].Program().SamePage(FSaved[i]))
             return true;
     return false;
 }

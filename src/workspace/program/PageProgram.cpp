@@ -3,10 +3,21 @@
 #include "workspace/sheet/Sheet.h"
 
 #include <algorithm>
+#include <span>
 
 bool TPageProgram::operator==(const TPageProgram& other) const
 {
-    if (StartState != other.StartState || Cursor != other.Cursor || Actions != other.Actions)
+    return Actions == other.Actions && SamePage(other);
+}
+
+bool TPageProgram::SamePage(const TPageProgram& other) const
+{
+    const auto inForce = [](const TPageProgram& p) {
+        return std::span(p.Actions).first(
+            static_cast<size_t>(std::clamp(p.Cursor, 0, static_cast<int>(p.Actions.size()))));
+    };
+    if (StartState != other.StartState || Cursor != other.Cursor
+        || !std::ranges::equal(inForce(*this), inForce(other)))
         return false;
     if (StartPixels == other.StartPixels)
         return true;

@@ -19,6 +19,9 @@ struct TPageProgram {
 
     // Pixels compare by content.
     bool operator==(const TPageProgram& other) const;
+    // Both make the same page: the same start and the same actions in force, whatever was taken
+    // back and could be redone.
+    bool SamePage(const TPageProgram& other) const;
     // A whole start sheet, a cursor within the actions, and every action Valid().
     bool Valid() const;
 };

@@ -31,8 +31,9 @@ void TPageRecord::Append(const TAction& action)
 void TPageRecord::MoveCursor(int cursor)
 {
     cursor = std::clamp(cursor, 0, Count());
-    if (cursor < FDone) {
-        const size_t kept = std::min(FCheckpoints.size() - 1, static_cast<size_t>(cursor / kCheckpointEvery));
+    const size_t kept = std::min(FCheckpoints.size() - 1, static_cast<size_t>(cursor / kCheckpointEvery));
+    // Forward too, a kept page past the one shown saves replaying up to it.
+    if (cursor < FDone || static_cast<int>(kept) * kCheckpointEvery > FDone) {
         const TCheckpoint& from = *FCheckpoints[kept];
         FTurtle = from.Turtle;
         std::copy(from.Pixels.begin(), from.Pixels.end(), FSheet.AllPixels().begin());

@@ -72,13 +72,24 @@ void TSheet::LineTo(QPoint p)
 void TSheet::InvertLine(QPoint from, QPoint to)
 {
     // The segment is rasterised like any line, into a mask; consecutive segments share their
-    // end pixels and a wide pen's strokes overlap, so the stroke remembers what it turned.
-    std::fill(FSegment.begin(), FSegment.end(), 0);
+    // end pixels and a wide pen's strokes overlap, so the stroke remembers what it turned. Only
+    // the segment's box can hold its mask, which is cleared again as it is read.
+    const int margin = FPenWidth + 1;
+    const int left = std::clamp(std::min(from.x(), to.x()) - margin, 0, kSize - 1);
+    const int right = std::clamp(std::max(from.x(), to.x()) + margin, 0, kSize - 1);
+    const int top = std::clamp(std::min(from.y(), to.y()) - margin, 0, kSize - 1);
+    const int bottom = std::clamp(std::max(from.y(), to.y()) + margin, 0, kSize - 1);
     TLineRaster::Draw(Pixels(FSegment.data(), kPixelCount), from, to, FPenWidth, 1);
-    for (size_t i = 0; i < FPixels.size(); ++i) {
-        if (FSegment[i] && !FInverted[i]) {
-            FPixels[i] = FInverse[FPixels[i]];
-            FInverted[i] = 1;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const size_t i = Offset(x, y);
+            if (!FSegment[i])
+                continue;
+            FSegment[i] = 0;
+            if (!FInverted[i]) {
+                FPixels[i] = FInverse[FPixels[i]];
+                FInverted[i] = 1;
+            }
         }
     }
 }

@@ -76,7 +76,8 @@ void TTurtleMotion::StepMotion(double t)
             } else if (leg.Kind == TCommandPath::TLeg::Turn) {
                 FTurtle.Heading = leg.FromHeading + (leg.ToHeading - leg.FromHeading) * share;
             }
-            if (leg.Draws)
+            // An empty frame leaves the key where it was, and the host is told only of growth.
+            if (leg.Draws && time > 0.0)
                 FHost.Reveal(FLeg + share);
             return;
         }

@@ -17,10 +17,7 @@ long allocations = 0;
 class CountingHost : public MotionHost {
 public:
     long calls = 0;
-    void MoveTo(double, double) override { ++calls; }
-    void LineTo(double, double) override { ++calls; }
-    void MarkPageModified() override { ++calls; }
-    void UploadSheet() override { ++calls; }
+    void Reveal(double) override { ++calls; }
     void EndMotion() override { ++calls; }
 };
 
@@ -46,7 +43,7 @@ void operator delete(void* p, std::size_t) noexcept
 
 namespace {
 
-TEST(TurtleMotionAllocation, NoCommandAllocatesInAnyFrame)
+TEST(TurtleMotionAllocation, NoCommandAllocatesWhenStartedOrInAnyFrame)
 {
     TurtleState turtle;
     CountingHost host;

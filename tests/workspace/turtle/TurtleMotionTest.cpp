@@ -3,19 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kMaxFrames = 1e6;
+constexpr int kMaxFrames = 1000000;
 
 class TurtleMotionTest : public ::testing::Test {
 protected:
@@ -48,23 +47,20 @@ protected:
 struct CommandCase {
     std::string name;
     double x, y, heading;  // where the turtle starts
-    std::function<void(TTurtleMotion&)> start;
-    double endX, endY, endHeading;
-    double milliseconds;  // the command's length at its nominal speeds
-    int segments;  // moves and turns it is made of, each of which may end a frame late
+    TCommand command;
+    int value;
+    double milliseconds;  // the command's length at its speeds
 };
 
 const CommandCase kCommands[] = {
-    {"Forward100East", 0, 0, kPi / 2, [](TTurtleMotion& m) { m.StartForward(100); }, 100, 0, kPi / 2,
-        100 / 0.03, 1},
-    {"Backward100North", 0, 0, 0, [](TTurtleMotion& m) { m.StartBackward(100); }, 0, -100, 0, 100 / 0.03, 1},
-    {"Forward100EastFrom100StopsAtBorder", 100, 0, kPi / 2, [](TTurtleMotion& m) { m.StartForward(100); },
-        127, 0, kPi / 2, 27 / 0.03, 1},
-    {"Right90", 0, 0, 0, [](TTurtleMotion& m) { m.StartRight(90); }, 0, 0, kPi / 2, 1000 * kPi / 2, 1},
-    {"Left90", 0, 0, 0, [](TTurtleMotion& m) { m.StartLeft(90); }, 0, 0, -kPi / 2, 1000 * kPi / 2, 1},
-    {"Circle50", 10, -20, 1, [](TTurtleMotion& m) { m.StartCircle(50); }, 10, -20, 1, 2000 * kPi, 1},
-    {"Square50", 0, 0, 0, [](TTurtleMotion& m) { m.StartSquare(50); }, 0, 0, 2 * kPi,
-        4 * (50 / 0.03 + 1000 * kPi / 2), 8},
+    {"Forward100East", 0, 0, kPi / 2, TCommand::Forward, 100, 100 / 0.03},
+    {"Backward100", 0, 0, 0.3, TCommand::Backward, 100, 100 / 0.03},
+    {"Forward100StopsAtBorder", 100, 0, kPi / 2, TCommand::Forward, 100, 27 / 0.03},
+    {"Right90", 0, 0, 0, TCommand::Right, 90, 1000 * kPi / 2},
+    {"Left37", 0, 0, 2, TCommand::Left, 37, 1000 * 37 * kPi / 180},
+    {"Circle50", 10, -20, 1, TCommand::Circle, 50, 2000 * kPi},
+    {"Square50", 0, 0, 0, TCommand::Square, 50, 4 * (50 / 0.03 + 1000 * kPi / 2)},
+    {"Square80AtBorder", 90, 90, 0.5, TCommand::Square, 80, -1},  // sides cut short: time not checked
 };
 
 void PrintTo(const CommandCase& command, std::ostream* os)
@@ -75,206 +71,126 @@ void PrintTo(const CommandCase& command, std::ostream* os)
 class FrameRateTest : public TurtleMotionTest,
                       public ::testing::WithParamInterface<std::tuple<CommandCase, double>> { };
 
-TEST_P(FrameRateTest, EndsInTheSamePlaceAfterTheSameTime)
+TEST_P(FrameRateTest, EndsExactlyWhereThePathEndsInTheFrameItsTimeRunsOut)
 {
     const auto& [command, t] = GetParam();
     Place(command.x, command.y, command.heading);
-    command.start(motion);
+    const TurtleState start = turtle;
+    const TCommandPath planned = TCommandPath::Plan(turtle, command.command, command.value);
+    motion.Start(command.command, command.value);
 
     const double elapsed = RunCommand(t);
 
-    EXPECT_NEAR(turtle.X, command.endX, 1e-9);
-    EXPECT_NEAR(turtle.Y, command.endY, 1e-9);
-    EXPECT_NEAR(turtle.Heading, command.endHeading, 1e-12);
-    EXPECT_EQ(host.Count(RecordingHost::End), 1);
-    // A move stops when at most one unit (33 ms) is left; every part may end up to a frame late.
-    EXPECT_NEAR(elapsed, command.milliseconds, command.segments * (t + 34));
+    EXPECT_EQ(turtle, planned.End(start)) << "bit for bit, whatever the frames";
+    EXPECT_EQ(host.ends, 1);
+    if (command.milliseconds >= 0) {
+        EXPECT_GE(elapsed, command.milliseconds - 1e-6);
+        EXPECT_LT(elapsed, command.milliseconds + t + 1e-6);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(kCommands, FrameRateTest,
-    ::testing::Combine(::testing::ValuesIn(kCommands), ::testing::Values(1.0, 7.0, 16.0, 33.0, 100.0)),
+    ::testing::Combine(::testing::ValuesIn(kCommands), ::testing::Values(1.0, 7.0, 16.7, 100.0, 1000.0)),
     [](const auto& info) {
         return std::get<0>(info.param).name + "_" + std::to_string(static_cast<int>(std::get<1>(info.param)))
             + "ms";
     });
 
-// ---- Moves ----
+// ---- The reveal ----
 
-TEST_F(TurtleMotionTest, EachStepDrawsOneLineMarksThePageAndUploadsButTheLastUnitIsNotDrawn)
-{
-    Place(0, 0, kPi / 2);
-    motion.StartForward(100);
-    RunCommand(100);  // steps of 3 units: 33 of them, then the last unit without a line
-
-    const auto lines = host.Of(RecordingHost::Line);
-    ASSERT_EQ(lines.size(), 33u);
-    EXPECT_NEAR(lines.back().x, 99, 1e-9);
-    EXPECT_NEAR(turtle.X, 100, 1e-9);
-    EXPECT_EQ(host.Count(RecordingHost::Modified), 33);
-    EXPECT_EQ(host.Count(RecordingHost::Upload), 33);
-    // Each line starts where the turtle stood before the step.
-    double x = 0;
-    for (size_t i = 0; i + 1 < host.calls.size(); ++i) {
-        if (host.calls[i + 1].kind != RecordingHost::Line)
-            continue;
-        ASSERT_EQ(host.calls[i].kind, RecordingHost::Move);
-        EXPECT_NEAR(host.calls[i].x, x, 1e-9);
-        x = host.calls[i + 1].x;
-    }
-}
-
-TEST_F(TurtleMotionTest, FramesThatGatherLessThanAUnitDoNothing)
-{
-    Place(0, 0, 0);
-    motion.StartForward(100);
-    motion.StepMotion(0);
-    motion.StepMotion(16);  // 0.48 units
-    motion.StepMotion(16);  // 0.96 units
-    EXPECT_TRUE(host.calls.empty());
-    EXPECT_EQ(turtle.Y, 0);
-
-    motion.StepMotion(16);  // 1.44 units: one step
-    EXPECT_NEAR(turtle.Y, 1.44, 1e-12);
-    EXPECT_EQ(host.Count(RecordingHost::Line), 1);
-}
-
-// Frames of uneven length, as a real clock gives them: the steps alone add up to a hair less
-// than 100 here, which the status bar's whole numbers would show as 99.
-TEST_F(TurtleMotionTest, AMoveLandsExactlyOnItsWholeDistanceWhateverTheFrames)
+// Frames of uneven length, some empty, as a real clock may give them: the keys only grow, stay
+// within the legs that draw and reach the end of each of them.
+TEST_F(TurtleMotionTest, RevealKeysOnlyGrowAndReachTheEndOfEachDrawingLeg)
 {
     struct Case {
-        double y;
-        std::function<void(TTurtleMotion&)> start;
-        double endY;
+        TCommand command;
+        int value;
+        std::vector<double> legEnds;  // of the legs that draw
+    } cases[] = {
+        {TCommand::Forward, 100, {1}},
+        {TCommand::Forward, 0, {1}},
+        {TCommand::Circle, 30, {1}},
+        {TCommand::Square, 40, {1, 3, 5, 7}},
+        {TCommand::Right, 90, {}},
     };
-    const Case cases[] = {
-        {0, [](TTurtleMotion& m) { m.StartForward(100); }, 100},
-        {0, [](TTurtleMotion& m) { m.StartBackward(100); }, -100},
-        {-27, [](TTurtleMotion& m) { m.StartForward(100); }, 73},
-        {120, [](TTurtleMotion& m) { m.StartForward(100); }, 127},  // the border's stop is kept
-    };
+    const double frames[] = {0, 16, 3, 0, 41, 17, 250};
     for (const Case& c : cases) {
-        Place(5, c.y, 0);
-        c.start(motion);
+        SCOPED_TRACE(testing::Message() << "command " << static_cast<int>(c.command));
+        host.reveals.clear();
+        Place(0, 0, 0);
+        motion.Start(c.command, c.value);
         for (int frame = 0; motion.Motion() != msIdle && frame < kMaxFrames; ++frame)
-            motion.StepMotion(frame % 2 == 0 ? 10 : 17);
-        EXPECT_EQ(turtle.X, 5);
-        EXPECT_EQ(turtle.Y, c.endY) << "from " << c.y;
+            motion.StepMotion(frames[frame % std::size(frames)]);
+
+        for (size_t i = 1; i < host.reveals.size(); ++i)
+            EXPECT_GT(host.reveals[i], host.reveals[i - 1]) << "reveal " << i;
+        for (const double key : host.reveals) {
+            const bool drawing = std::any_of(c.legEnds.begin(), c.legEnds.end(),
+                [key](double end) { return key >= end - 1 && key <= end; });
+            EXPECT_TRUE(drawing) << key << " lies in a leg that does not draw";
+        }
+        for (const double end : c.legEnds)
+            EXPECT_TRUE(std::find(host.reveals.begin(), host.reveals.end(), end) != host.reveals.end())
+                << "never reached " << end;
     }
 }
 
-TEST_F(TurtleMotionTest, WithThePenUpAMoveDrawsAndMarksNothing)
+TEST_F(TurtleMotionTest, WithThePenUpAMoveRevealsNothingButACircleDoes)
 {
     turtle.PenDown = 0;
     motion.StartSquare(30);
     RunCommand(16);
-    EXPECT_EQ(host.Count(RecordingHost::Line), 0);
-    EXPECT_EQ(host.Count(RecordingHost::Modified), 0);
-    EXPECT_EQ(host.Count(RecordingHost::Upload), 0);
-    EXPECT_NEAR(turtle.X, 0, 1e-9);
+    EXPECT_TRUE(host.reveals.empty());
+
+    motion.StartCircle(30);
+    RunCommand(16);
+    ASSERT_FALSE(host.reveals.empty());
+    EXPECT_EQ(host.reveals.back(), 1.0);
 }
 
-// The border stops the move where it is met; the unit or less left at the end is walked without
-// the border rule, so the turtle may stand up to one unit past it.
-TEST_F(TurtleMotionTest, BorderRule)
-{
-    struct Case {
-        double x, y, heading;
-        int distance;
-        double endX, endY;
-        double units;  // walked before the move ends
-    } cases[] = {
-        {100, 0, kPi / 2, 100, 127, 0, 27},  // east
-        {-100, 5, -kPi / 2, 100, -127, 5, 27},  // west
-        {3, 120, 0, 50, 3, 127, 7},  // north
-        {0, -120, 0, -50, 0, -127, 7},  // backward, south
-        {125.5, 0, kPi / 2, 2, 127.5, 0, 2},  // one step of 1.44 to 126.94, then the rest unchecked
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "from " << c.x << ", " << c.y << " by " << c.distance);
-        host.calls.clear();
-        Place(c.x, c.y, c.heading);
-        if (c.distance >= 0)
-            motion.StartForward(c.distance);
-        else
-            motion.StartBackward(-c.distance);
-        EXPECT_NEAR(RunCommand(16), c.units / 0.03, 32);
-        EXPECT_NEAR(turtle.X, c.endX, 1e-9);
-        EXPECT_NEAR(turtle.Y, c.endY, 1e-9);
-        for (const auto& line : host.Of(RecordingHost::Line)) {
-            EXPECT_LE(std::fabs(line.x), 127);
-            EXPECT_LE(std::fabs(line.y), 127);
-        }
-    }
-}
+// ---- The walk ----
 
-TEST_F(TurtleMotionTest, ASquarePassesItsCornersTurningRightAtEach)
+// Between its frames the turtle stands on the path: a square's turns happen on its corners and
+// only to the right, and a circle leaves the turtle where it is.
+TEST_F(TurtleMotionTest, ASquareTurnsRightOnItsCornersAndACircleStaysPut)
 {
     motion.StartSquare(50);
-    struct Corner {
-        double x, y, heading;
-    };
-    std::vector<Corner> corners;
+    double heading = turtle.Heading;
+    int turning = 0;
     for (int frame = 0; motion.Motion() != msIdle && frame < kMaxFrames; ++frame) {
-        const MotionState before = motion.Motion();
         motion.StepMotion(16);
-        if (before == msMove && motion.Motion() == msTurn)
-            corners.push_back({turtle.X, turtle.Y, turtle.Heading});
+        EXPECT_GE(turtle.Heading, heading);
+        heading = turtle.Heading;
+        if (motion.Motion() == msTurn) {
+            ++turning;
+            const auto near = [](double v, double to) { return std::fabs(v - to) < 1e-9; };
+            const bool corner
+                = (near(turtle.X, 0) || near(turtle.X, 50)) && (near(turtle.Y, 0) || near(turtle.Y, 50));
+            EXPECT_TRUE(corner) << turtle.X << ", " << turtle.Y;
+        }
     }
-    const Corner expected[] = {{0, 50, 0}, {50, 50, kPi / 2}, {50, 0, kPi}, {0, 0, 3 * kPi / 2}};
-    ASSERT_EQ(corners.size(), 4u);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(corners[i].x, expected[i].x, 1e-9) << "corner " << i;
-        EXPECT_NEAR(corners[i].y, expected[i].y, 1e-9) << "corner " << i;
-        EXPECT_NEAR(corners[i].heading, expected[i].heading, 1e-12) << "corner " << i;
-    }
-}
+    EXPECT_GT(turning, 0);
 
-TEST_F(TurtleMotionTest, TurnsEndOnExactlyTheAngleAskedAndAccumulate)
-{
-    motion.StartRight(90);
-    RunCommand(7);
-    EXPECT_DOUBLE_EQ(turtle.Heading, kPi / 2);
-    motion.StartRight(90);
-    RunCommand(7);
-    EXPECT_NEAR(turtle.Heading, kPi, 1e-12);  // never wrapped
-
-    turtle.Heading = 0;
-    motion.StartLeft(90);
-    RunCommand(7);
-    EXPECT_DOUBLE_EQ(turtle.Heading, -kPi / 2);
-    EXPECT_TRUE(host.Of(RecordingHost::Line).empty());
-    EXPECT_EQ(host.Count(RecordingHost::Upload), 0);
-}
-
-// ---- Circles ----
-
-TEST_F(TurtleMotionTest, ACircleRunsClockwiseFromNorthInJoinedChordsWhateverThePen)
-{
-    turtle.PenDown = 0;
     Place(10, 20, kPi / 2);
     motion.StartCircle(50);
-    RunCommand(16);
-
-    const auto moves = host.Of(RecordingHost::Move);
-    const auto lines = host.Of(RecordingHost::Line);
-    ASSERT_EQ(moves.size(), lines.size());
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_NEAR(moves[0].x, 10, 1e-9);  // due north of the turtle, not ahead of it
-    EXPECT_NEAR(moves[0].y, 70, 1e-9);
-    EXPECT_GT(lines[0].x, 10);  // east first: clockwise
-    for (size_t i = 1; i < lines.size(); ++i) {
-        EXPECT_DOUBLE_EQ(moves[i].x, lines[i - 1].x);
-        EXPECT_DOUBLE_EQ(moves[i].y, lines[i - 1].y);
-        EXPECT_NEAR(std::hypot(lines[i].x - 10, lines[i].y - 20), 50, 1e-9);
+    for (int frame = 0; motion.Motion() != msIdle && frame < kMaxFrames; ++frame) {
+        motion.StepMotion(16);
+        EXPECT_EQ(motion.Motion() == msIdle || motion.Motion() == msCircle, true);
+        EXPECT_EQ(turtle.X, 10);
+        EXPECT_EQ(turtle.Y, 20);
+        EXPECT_EQ(turtle.Heading, kPi / 2);
     }
-    // The last chord passes the full circle by less than one frame's angle.
-    const double last = std::atan2(lines.back().x - 10, lines.back().y - 20);
-    EXPECT_GT(last, 0);
-    EXPECT_LE(last, 0.016 + 1e-12);
-    EXPECT_EQ(host.Count(RecordingHost::Upload), static_cast<int>(lines.size()));
-    EXPECT_EQ(host.Count(RecordingHost::Modified), 0);
-    EXPECT_EQ(turtle.Heading, kPi / 2);
+}
+
+TEST_F(TurtleMotionTest, AMoveWalksItsPathAtItsSpeed)
+{
+    Place(0, 0, 0);
+    motion.StartForward(100);
+    EXPECT_EQ(motion.Motion(), msMove);
+    EXPECT_EQ(turtle.Y, 0) << "nothing moves before the next frame";
+    motion.StepMotion(1000);
+    EXPECT_NEAR(turtle.Y, 30, 1e-9);
+    EXPECT_NEAR(host.reveals.back(), 0.3, 1e-12);
 }
 
 // ---- A track bar at 0 ----
@@ -282,17 +198,16 @@ TEST_F(TurtleMotionTest, ACircleRunsClockwiseFromNorthInJoinedChordsWhateverTheP
 TEST_F(TurtleMotionTest, AZeroCommandEndsWithoutMoving)
 {
     motion.StartForward(0);
-    EXPECT_EQ(RunCommand(16), 48);  // the first frame that gathers one unit
-    EXPECT_EQ(turtle.X, 0);
-    EXPECT_EQ(turtle.Y, 0);
-    EXPECT_EQ(host.Count(RecordingHost::Modified), 1);  // the pen touched the page
+    EXPECT_EQ(RunCommand(16), 16);
+    EXPECT_EQ(turtle, TurtleState{});
 
     motion.StartRight(0);
     EXPECT_EQ(RunCommand(16), 16);
-    EXPECT_EQ(turtle.Heading, 0);
+    EXPECT_EQ(turtle, TurtleState{});
 
     motion.StartCircle(0);
     EXPECT_NEAR(RunCommand(16), 2000 * kPi, 16);
+    EXPECT_EQ(host.ends, 3);
 }
 
 // ---- Ending ----
@@ -307,15 +222,17 @@ TEST_F(TurtleMotionTest, ACommandStartedWhileTheLastOneEndsIsCarriedOut)
     };
     motion.StartForward(10);
     RunCommand(16);
-    EXPECT_EQ(host.Count(RecordingHost::End), 2);
-    EXPECT_NEAR(turtle.Y, 10, 1e-9);
-    EXPECT_DOUBLE_EQ(turtle.Heading, kPi / 2);
+    EXPECT_EQ(host.ends, 2);
+    EXPECT_EQ(turtle.Y, 10);
+    EXPECT_EQ(turtle.Heading, kPi / 2);
 }
 
 TEST_F(TurtleMotionTest, AnIdleEngineDoesNothing)
 {
     motion.StepMotion(100);
-    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(host.reveals.empty());
+    EXPECT_EQ(host.ends, 0);
+    EXPECT_EQ(turtle, TurtleState{});
 }
 
 // ---- The turtle record ----
@@ -325,25 +242,18 @@ TEST_F(TurtleMotionTest, ResetGivesTheInitialTurtleAndHomeOnlyThePlace)
     turtle = {0, 1, 1, 4, 7, 2, 2, 33.5, -12.25, 7.0};
 
     motion.GoHome();
-    EXPECT_EQ(turtle.X, 0);
-    EXPECT_EQ(turtle.Y, 0);
-    EXPECT_EQ(turtle.Heading, 0);
-    EXPECT_EQ(turtle.PenDown, 0);
-    EXPECT_EQ(turtle.ColorIndex, 4);
+    TurtleState home = {0, 1, 1, 4, 7, 2, 2, 0, 0, 0};
+    EXPECT_EQ(turtle, home);
     EXPECT_EQ(motion.Motion(), msIdle);
 
     motion.ResetTurtle();
+    EXPECT_EQ(turtle, TurtleState{});
     EXPECT_EQ(turtle.PenDown, 1);
-    EXPECT_EQ(turtle.Hidden, 0);
     EXPECT_EQ(turtle.Character, 3);
     EXPECT_EQ(turtle.ColorIndex, 12);
     EXPECT_EQ(turtle.PenWidth, 2);
     EXPECT_EQ(turtle.BackgroundIndex, 8);
-    EXPECT_EQ(turtle.PenMode, 0);
-    EXPECT_EQ(turtle.X, 0);
-    EXPECT_EQ(turtle.Y, 0);
-    EXPECT_EQ(turtle.Heading, 0);
-    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(host.reveals.empty());
 }
 
 }  // namespace

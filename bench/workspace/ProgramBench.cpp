@@ -1,0 +1,147 @@
+// The page's program: replaying a 1,000-action page at once, jumping to any of its lines, adding
+// one action, and a frame of a walking command whose trace is revealed as it goes, each against
+// copying a sheet once in the same run (what a frame's upload of the sheet costs at least).
+// The pages are random actions of every kind (tests/workspace/program/RandomProgram.h).
+#include "RandomProgram.h"
+
+#include "workspace/program/ActionPlayer.h"
+#include "workspace/program/PageRecord.h"
+#include "workspace/program/StrokeReveal.h"
+#include "workspace/turtle/MotionHost.h"
+#include "workspace/turtle/TurtleMotion.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+constexpr int kActions = 1000;
+constexpr double kFrame = 16.7;
+
+void SheetCopy(benchmark::State& state)
+{
+    TSheet from, to;
+    for (auto _ : state) {
+        std::ranges::copy(from.AllPixels(), to.AllPixels().begin());
+        benchmark::DoNotOptimize(to.AllPixels().data());
+    }
+}
+
+void ReplayPage(benchmark::State& state)
+{
+    const TPageProgram program = TRandomProgram(1).Program(kActions);
+    const TSheet look;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TPageRecord(program, look).Cursor());
+}
+
+void JumpToAnyLine(benchmark::State& state)
+{
+    TPageRecord record(TRandomProgram(1).Program(kActions), TSheet());
+    std::mt19937 random(3);
+    for (auto _ : state)
+        record.MoveCursor(std::uniform_int_distribution<int>(0, kActions)(random));
+}
+
+// A click on the first line, then on the last.
+void JumpFirstToLastLine(benchmark::State& state)
+{
+    TPageRecord record(TRandomProgram(1).Program(kActions), TSheet());
+    for (auto _ : state) {
+        record.MoveCursor(0);
+        record.MoveCursor(kActions);
+    }
+}
+
+// Undo then redo of the last line: back to the checkpoint before it and forward again.
+void UndoRedoLastLine(benchmark::State& state)
+{
+    TPageRecord record(TRandomProgram(1).Program(kActions), TSheet());
+    for (auto _ : state) {
+        record.MoveCursor(kActions - 1);
+        record.MoveCursor(kActions);
+    }
+}
+
+// A press recorded after a 1,000-action page: the action is done on the record's own page.
+void AppendOneAction(benchmark::State& state)
+{
+    TPageRecord record(TRandomProgram(1).Program(kActions), TSheet());
+    TAction action;
+    action.Kind = static_cast<TActionKind>(state.range(0));
+    action.Value = action.Kind == TActionKind::PenWidth ? 3 : 10;
+    for (auto _ : state)
+        record.Append(action);
+}
+
+// A command's start: planned, and its whole trace drawn and sorted for the reveal.
+void StartWithReveal(benchmark::State& state)
+{
+    TurtleState turtle;
+    turtle.PenMode = static_cast<int32_t>(state.range(0));
+    turtle.PenWidth = 8;
+    const TSheet sheet;
+    TStrokeReveal reveal;
+    for (auto _ : state) {
+        const TCommandPath path = TCommandPath::Plan(turtle, TCommand::Circle, 50);
+        reveal.Begin(sheet, turtle, path);
+    }
+}
+
+class FrameHost : public MotionHost {
+public:
+    TSheet sheet;
+    TStrokeReveal reveal;
+    bool revealing = true;
+    bool ended = false;
+    void Reveal(double key) override
+    {
+        if (revealing)
+            reveal.RevealUpTo(key, sheet.AllPixels());
+    }
+    void EndMotion() override { ended = true; }
+};
+
+// One frame of a circle walking: the engine's step and, with range 1, the reveal of its trace;
+// each frame also copies the sheet, as the window uploads it to the floor.
+void WalkingFrame(benchmark::State& state)
+{
+    TurtleState turtle;
+    FrameHost host;
+    host.revealing = state.range(0) != 0;
+    TTurtleMotion motion(turtle, host);
+    TSheet floor;
+    const auto start = [&] {
+        motion.StartCircle(50);
+        host.ended = false;
+        host.reveal.Begin(host.sheet, turtle, motion.Path());
+    };
+    start();
+    for (auto _ : state) {
+        motion.StepMotion(kFrame);
+        std::ranges::copy(host.sheet.AllPixels(), floor.AllPixels().begin());
+        if (host.ended) {
+            state.PauseTiming();
+            start();
+            state.ResumeTiming();
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(SheetCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReplayPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(JumpToAnyLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(JumpFirstToLastLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoRedoLastLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(AppendOneAction)
+    ->Arg(static_cast<int>(TActionKind::PenWidth))
+    ->Arg(static_cast<int>(TActionKind::Forward))
+    ->Iterations(5000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartWithReveal)->Arg(pmDraw)->Arg(pmInvert)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkingFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

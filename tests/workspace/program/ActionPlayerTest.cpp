@@ -1,0 +1,216 @@
+#include "workspace/program/ActionPlayer.h"
+#include "workspace/sheet/SheetPalette.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr uint8_t kBlack = 0;  // the start sheet's entry, which no pen colour of the cases uses
+
+uint8_t Entry(int index)
+{
+    return TSheetPalette::EntryOfIndex(index);
+}
+
+TAction Make(TActionKind kind, int32_t value = 0)
+{
+    TAction action;
+    action.Kind = kind;
+    action.Value = value;
+    return action;
+}
+
+TAction Dialog(TPenValues pen)
+{
+    TAction action = Make(TActionKind::PenDialog);
+    action.Pen = pen;
+    return action;
+}
+
+TAction Dialog(TPlace place)
+{
+    TAction action = Make(TActionKind::TurtleDialog);
+    action.Place = place;
+    return action;
+}
+
+const auto kPicture = [] {
+    // An entry only pictures have.
+    return std::make_shared<const std::vector<uint8_t>>(TSheet::kPixelCount, uint8_t{40});
+}();
+
+TAction Picture()
+{
+    TAction action = Make(TActionKind::Picture);
+    action.Picture = kPicture;
+    return action;
+}
+
+// What the sheet holds after the action: `entry` where `at` says, the start elsewhere; with
+// `around`, only somewhere among those pixels, at least `least` of them.
+struct SheetAfter {
+    std::function<bool(int x, int y)> at;
+    uint8_t entry;
+    int least = -1;
+};
+
+const SheetAfter kUnchanged{[](int, int) { return false; }, kBlack};
+SheetAfter Everywhere(uint8_t entry)
+{
+    return {[](int, int) { return true; }, entry};
+}
+// The column of pixels from row `top` to `bottom` through the sheet's centre, as wide as the pen.
+SheetAfter Column(int top, int bottom, int width, uint8_t entry)
+{
+    return {[=](int x, int y) {
+                return y >= top && y <= bottom && x >= 127 - width / 2 && x < 127 - width / 2 + width;
+            },
+        entry};
+}
+
+struct PlayerCase {
+    const char* name;
+    TurtleState start;
+    TAction action;
+    std::function<void(TurtleState&)> turtle;  // what the action changes in the start
+    SheetAfter sheet;
+};
+
+TurtleState Turtle(std::function<void(TurtleState&)> change)
+{
+    TurtleState turtle;
+    change(turtle);
+    return turtle;
+}
+
+const TurtleState kHome{};
+const TurtleState kPenUp = Turtle([](TurtleState& t) { t.PenDown = 0; });
+const TurtleState kAway = Turtle([](TurtleState& t) {
+    t.X = 30;
+    t.Y = -40;
+    t.Heading = 1;
+});
+const TurtleState kEraser = Turtle([](TurtleState& t) { t.PenMode = pmErase; });
+const TurtleState kInverter = Turtle([](TurtleState& t) { t.PenMode = pmInvert; });
+const TurtleState kOffSheet = Turtle([](TurtleState& t) { t.X = 200; });
+
+const PlayerCase kCases[] = {
+    // A width-2 pen from the centre's pixel (127, 127): the trace stops short of the end pixel
+    // only where the pen is one pixel wide.
+    {"forward draws in the pen colour", kHome, Make(TActionKind::Forward, 10),
+        [](TurtleState& t) { t.Y = 10; }, Column(116, 127, 2, Entry(12))},
+    {"backward", kHome, Make(TActionKind::Backward, 10), [](TurtleState& t) { t.Y = -10; },
+        Column(126, 137, 2, Entry(12))},
+    {"forward with the pen up moves only", kPenUp, Make(TActionKind::Forward, 10),
+        [](TurtleState& t) { t.Y = 10; }, kUnchanged},
+    {"forward erasing paints the background", kEraser, Make(TActionKind::Forward, 10),
+        [](TurtleState& t) { t.Y = 10; }, Column(116, 127, 2, Entry(8))},
+    {"forward inverting", kInverter, Make(TActionKind::Forward, 10), [](TurtleState& t) { t.Y = 10; },
+        Column(116, 127, 2, 15)},
+    {"right", kHome, Make(TActionKind::Right, 45), [](TurtleState& t) { t.Heading = kPi / 4; }, kUnchanged},
+    {"left", kHome, Make(TActionKind::Left, 45), [](TurtleState& t) { t.Heading = -kPi / 4; }, kUnchanged},
+    {"circle with the pen up draws around the turtle", kPenUp, Make(TActionKind::Circle, 20),
+        [](TurtleState&) {},
+        {[](int x, int y) {
+             const double d = std::hypot(x + 0.5 - 127, y + 0.5 - 127);
+             return d > 18 && d < 22;
+         },
+            Entry(12), 200}},
+    {"square", kHome, Make(TActionKind::Square, 20), [](TurtleState& t) { t.Heading = 2 * kPi; },
+        {[](int x, int y) {
+             const bool outline = x >= 126 && x <= 148 && y >= 106 && y <= 128;
+             const bool inside = x >= 129 && x <= 145 && y >= 109 && y <= 125;
+             return outline && !inside;
+         },
+            Entry(12), 150}},
+    {"fill takes the area under the turtle", kHome, Make(TActionKind::Fill), [](TurtleState&) {},
+        Everywhere(Entry(12))},
+    {"fill off the sheet does nothing", kOffSheet, Make(TActionKind::Fill), [](TurtleState&) {}, kUnchanged},
+    {"clear", kHome, Make(TActionKind::Clear), [](TurtleState&) {}, Everywhere(Entry(8))},
+    {"home", kAway, Make(TActionKind::Home),
+        [](TurtleState& t) {
+            t.X = 0;
+            t.Y = 0;
+            t.Heading = 0;
+        },
+        kUnchanged},
+    {"pen colour", kHome, Make(TActionKind::PenColor, 3), [](TurtleState& t) { t.ColorIndex = 3; },
+        kUnchanged},
+    {"pen width", kHome, Make(TActionKind::PenWidth, 5), [](TurtleState& t) { t.PenWidth = 5; }, kUnchanged},
+    {"background paints the sheet", kHome, Make(TActionKind::Background, 4),
+        [](TurtleState& t) { t.BackgroundIndex = 4; }, Everywhere(Entry(4))},
+    {"pen up", kHome, Make(TActionKind::Pen, 0), [](TurtleState& t) { t.PenDown = 0; }, kUnchanged},
+    {"pen down", kPenUp, Make(TActionKind::Pen, 1), [](TurtleState& t) { t.PenDown = 1; }, kUnchanged},
+    {"hide", kHome, Make(TActionKind::Shown, 0), [](TurtleState& t) { t.Hidden = 1; }, kUnchanged},
+    {"character", kHome, Make(TActionKind::Character, 1), [](TurtleState& t) { t.Character = 1; },
+        kUnchanged},
+    {"picture lays itself on the sheet", kHome, Picture(), [](TurtleState&) {}, Everywhere(40)},
+    {"pen dialog", kHome, Dialog(TPenValues{pmInvert, 0, 7, 5}),
+        [](TurtleState& t) {
+            t.PenMode = pmInvert;
+            t.PenDown = 0;
+            t.PenWidth = 7;
+            t.ColorIndex = 5;
+        },
+        kUnchanged},
+    {"turtle dialog, off the sheet too", kHome, Dialog(TPlace{200, -3, 1.5}),
+        [](TurtleState& t) {
+            t.X = 200;
+            t.Y = -3;
+            t.Heading = 1.5;
+        },
+        kUnchanged},
+    {"screen dialog wipes the sheet", kHome, Make(TActionKind::ScreenDialog, 6),
+        [](TurtleState& t) { t.BackgroundIndex = 6; }, Everywhere(Entry(6))},
+};
+
+TEST(ActionPlayer, WhatEachActionDoesToTheTurtleAndTheSheet)
+{
+    for (const PlayerCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TurtleState turtle = c.start;
+        TSheet sheet;
+        sheet.Fill(kBlack);
+
+        TActionPlayer::Perform(c.action, turtle, sheet);
+
+        TurtleState expected = c.start;
+        c.turtle(expected);
+        EXPECT_NEAR(turtle.X, expected.X, 1e-9);
+        EXPECT_NEAR(turtle.Y, expected.Y, 1e-9);
+        EXPECT_NEAR(turtle.Heading, expected.Heading, 1e-12);
+        turtle.X = expected.X;
+        turtle.Y = expected.Y;
+        turtle.Heading = expected.Heading;
+        EXPECT_EQ(turtle, expected);
+
+        int wrong = 0, drawn = 0;
+        for (int y = 0; y < TSheet::kSize; ++y) {
+            for (int x = 0; x < TSheet::kSize; ++x) {
+                const uint8_t pixel = sheet.Pixel(x, y);
+                const bool at = c.sheet.at(x, y);
+                drawn += at && pixel == c.sheet.entry;
+                if (c.sheet.least < 0)
+                    wrong += pixel != (at ? c.sheet.entry : kBlack);
+                else
+                    wrong += pixel != kBlack && !(at && pixel == c.sheet.entry);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GE(drawn, c.sheet.least);
+        // Whatever the action, the sheet's pen is the turtle's, ready for the next one.
+        EXPECT_EQ(sheet.PenColor(), Entry(turtle.ColorIndex));
+        EXPECT_EQ(sheet.PenWidth(), turtle.PenWidth);
+        EXPECT_EQ(sheet.Background(), Entry(turtle.BackgroundIndex));
+    }
+}
+
+}  // namespace
