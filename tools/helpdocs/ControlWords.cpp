@@ -15,6 +15,9 @@ const char* words(Control id)
         return "Otwiera lekcje dla nauczyciela.";
     case Control::ExitBtn:
         return "Zamyka program, tak jak <b>Zeszyt → Koniec</b>.";
+    case Control::ProgramBtn:
+        return "Pokazuje po prawej stronie okna program strony. Kliknij jeszcze raz, a program się schowa. "
+               R"(<a href="program.html">Więcej…</a>)";
 
     case Control::ForwardBtn:
         return "Żółw idzie przed siebie. Suwak: od 0 do 100.";
@@ -74,14 +77,20 @@ const char* words(Control id)
     case Control::ExportMenu:
         return "Zapisuje strony jako obrazki: wszystkie do folderu albo tylko tę stronę do jednego pliku. "
                R"(<a href="zeszyt.html#obrazki">Więcej…</a>)";
+    case Control::ExportProgramMenu:
+        return "Zapisuje program strony, którą widzisz, jako plik tekstowy <b>.txt</b>: linia po linii, "
+               R"(z numerami. <a href="program.html#papier">Więcej…</a>)";
     case Control::ExitMenu:
         return R"(Zamyka program. Gdy rysunki były zmienione, program zapyta, czy je zachować. <a href="zeszyt.html#koniec">Więcej…</a>)";
 
     case Control::EditMenu:
-        return "Cofanie i tło.";
+        return "Cofanie, ponawianie i tło.";
     case Control::UndoMenu:
         return "Cofa ostatnią zmianę. Możesz cofać wiele razy, krok po kroku. Gdy nie ma czego cofać albo "
                R"(żółw jeszcze idzie, jest szare. <a href="zeszyt.html#cofnij">Więcej…</a>)";
+    case Control::RedoMenu:
+        return "Przywraca to, co cofnąłeś: krok po kroku, tyle razy, ile cofałeś. Gdy po cofnięciu dasz "
+               R"(żółwiowi nowe polecenie, nie ma już czego ponawiać. <a href="program.html#wstecz">Więcej…</a>)";
     case Control::SetBGMenu:
         return R"(Kładzie obrazek z pliku na kartkę. <a href="okna.html#tlo">Więcej…</a>)";
 
@@ -95,6 +104,9 @@ const char* words(Control id)
         return R"(Okienko <a href="okna.html#ekran">Ustawienia ekranu</a>.)";
     case Control::DisplayMenu:
         return "Jest szare, nic nie robi.";
+    case Control::ProgramMenu:
+        return "Pokazuje albo chowa program strony, tak jak przycisk na pasku narzędzi. Gdy program jest "
+               R"(widoczny, przy tym poleceniu jest znaczek. <a href="program.html">Więcej…</a>)";
 
     case Control::HelpMenu:
         return "Pomoc i lekcje.";
@@ -104,6 +116,14 @@ const char* words(Control id)
         return "Lekcje dla nauczyciela.";
     case Control::AboutMenu:
         return R"(Okienko <a href="okna.html#oprogramie">O programie</a>.)";
+
+    case Control::PlayBtn:
+        return "Kartka znów jest taka jak na początku strony, a żółw robi cały program jeszcze raz, linia "
+               "po linii. Linia, którą właśnie robi, jest podświetlona.";
+    case Control::StepBtn:
+        return "Żółw robi tylko jedną, następną linię programu i czeka. Kliknij znowu, a zrobi kolejną.";
+    case Control::StopBtn:
+        return "Żółw przestaje odtwarzać program. Kartka zostaje taka, jaka jest.";
     }
     return nullptr;
 }

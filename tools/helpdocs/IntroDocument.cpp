@@ -6,6 +6,8 @@
 #include "workspace/controls/ControlTable.h"
 #include "workspace/notebook/NotebookDocument.h"
 #include "workspace/notebook/NotebookName.h"
+#include "workspace/program/ProgramTexts.h"
+#include "workspace/sheet/SheetPalette.h"
 
 #include <initializer_list>
 
@@ -35,7 +37,7 @@ QString table(const QString& rows)
 }
 
 // Buttons as the window shows them: a toggle's picture while down first, then while up; the
-// name is the hint the child reads when pointing at it.
+// name is the caption the button shows, else the hint the child reads when pointing at it.
 QString buttons(std::initializer_list<Control> ids)
 {
     QString rows;
@@ -44,7 +46,14 @@ QString buttons(std::initializer_list<Control> ids)
         const QString pictures = entry.ImageOn
             ? pictureMarker(entry.ImageOn) + " " + pictureMarker(entry.Image)
             : pictureMarker(entry.Image);
-        rows += row(pictures, QString::fromUtf8(entry.Hint), controlWords(id));
+        const QString hint = QString::fromUtf8(entry.Hint);
+        if (*entry.Caption)
+            rows += row(pictures, TControlTable::PlainCaption(entry),
+                controlWords(id)
+                    + QString(R"(<br><span class="small">Gdy wskażesz go myszą: „%1”</span>)")
+                          .arg(hint.toHtmlEscaped()));
+        else
+            rows += row(pictures, hint, controlWords(id));
     }
     return table(rows);
 }
@@ -99,6 +108,81 @@ Picture example(const char* name, std::initializer_list<Press> presses)
     return {name, runner.picture(), runner.picture().size()};
 }
 
+// The line of a program a press makes.
+TAction actionOf(const Press& press)
+{
+    TAction action;
+    action.Value = press.value;
+    switch (press.button) {
+    case Button::Forward:
+        action.Kind = TActionKind::Forward;
+        break;
+    case Button::Backward:
+        action.Kind = TActionKind::Backward;
+        break;
+    case Button::Right:
+        action.Kind = TActionKind::Right;
+        break;
+    case Button::Left:
+        action.Kind = TActionKind::Left;
+        break;
+    case Button::Circle:
+        action.Kind = TActionKind::Circle;
+        break;
+    case Button::Square:
+        action.Kind = TActionKind::Square;
+        break;
+    case Button::Color:
+        action.Kind = TActionKind::PenColor;
+        action.Value = TSheetPalette::ColorNumberToIndex(press.value);
+        break;
+    case Button::Background:
+        action.Kind = TActionKind::Background;
+        action.Value = TSheetPalette::ColorNumberToIndex(press.value);
+        break;
+    case Button::Width:
+        action.Kind = TActionKind::PenWidth;
+        break;
+    case Button::PenUp:
+    case Button::PenDown:
+        action.Kind = TActionKind::Pen;
+        action.Value = press.button == Button::PenDown;
+        break;
+    case Button::Fill:
+        action.Kind = TActionKind::Fill;
+        break;
+    case Button::Clear:
+        action.Kind = TActionKind::Clear;
+        break;
+    case Button::Home:
+        action.Kind = TActionKind::Home;
+        break;
+    }
+    return action;
+}
+
+// A house: a square, and a red roof drawn from its top left corner.
+const std::initializer_list<Press> kHouse{{Button::Square, 60}, {Button::Forward, 60}, {Button::Color, 1},
+    {Button::Right, 30}, {Button::Forward, 60}, {Button::Right, 90}, {Button::Right, 30},
+    {Button::Forward, 60}, {Button::PenUp}, {Button::Home}};
+
+// The house's program as the panel shows it: number, glyph and words per line. Its glyphs are
+// the pictures "linia-1", "linia-2"...
+QString houseProgram(DocumentWriter& doc)
+{
+    QString rows;
+    int number = 0;
+    for (const Press& press : kHouse) {
+        const TAction action = actionOf(press);
+        const QString name = QString("linia-%1").arg(++number);
+        doc.addPicture({name, TProgramTexts::LinePicture(action, 32).toImage(), {32, 32}});
+        rows += QString(R"(<tr><td align="right">%1.</td><td>{{%2}}</td><td>%3</td></tr>)")
+                    .arg(number)
+                    .arg(name, TProgramTexts::Line(action).toHtmlEscaped());
+    }
+    return R"(<table cellpadding="2" cellspacing="0">)" + rows + "</table>";
+}
+
 const char* const kContents = R"(
 <table cellpadding="6"><tr><td>{{zolw}}</td><td>
 <p>Cześć! To jest pomoc do programu <b>Oze 3D</b>.</p>
@@ -114,6 +198,8 @@ const char* const kContents = R"(
 <a href="zeszyt.html#zapisz">zapisywanie</a>, <a href="zeszyt.html#otworz">otwieranie</a>,
 <a href="zeszyt.html#cofnij">cofanie</a>, <a href="zeszyt.html#odzyskaj">odzyskiwanie rysunków</a>,
 <a href="zeszyt.html#drukuj">drukowanie</a>, <a href="zeszyt.html#obrazki">strony jako obrazki</a></span></td></tr>
+<tr><td>{{program}}</td><td><a href="program.html">Program strony</a><br><span class="small">
+każde kliknięcie to linia programu: odtwarzanie, krok po kroku, powrót w czasie</span></td></tr>
 <tr><td>{{mysz-mala}}</td><td><a href="kamera.html">Kamera</a><br><span class="small">jak obejrzeć żółwia z każdej strony</span></td></tr>
 <tr><td>{{pomoc}}</td><td><a href="menu.html">Menu i pasek narzędzi</a><br><span class="small">co jest na górze okna, i klawisze</span></td></tr>
 <tr><td>{{postac}}</td><td><a href="okna.html">Okienka</a><br><span class="small">
@@ -200,7 +286,9 @@ z jedną stroną.</p>
 
 <a name="cofnij"></a><h2>Cofanie</h2>
 <p>Coś poszło nie tak? <b>Edycja → Cofnij</b> albo klawisze <span class="key">&nbsp;Ctrl+Z&nbsp;</span>
-cofają ostatnią zmianę. Naciśnij jeszcze raz, a cofniesz zmianę przed nią – krok po kroku.</p>
+cofają ostatnią zmianę. Naciśnij jeszcze raz, a cofniesz zmianę przed nią – krok po kroku.
+<b>Edycja → Ponów</b> (<span class="key">&nbsp;Ctrl+Y&nbsp;</span>) przywraca to, co cofnąłeś.
+W <a href="program.html#wstecz">programie strony</a> widać, co cofasz.</p>
 <p>Cofnąć można wszystko, co zmienia zeszyt:</p>
 <ul>
 <li>każde z sześciu poleceń żółwia,</li>
@@ -239,6 +327,41 @@ programach albo wyślesz komuś. Program najpierw zapyta, czy zapisać wszystkie
 <b>ala_strona1.png</b>, i cztery razy większy, do druku: <b>ala_strona1_duza.png</b>.<br>
 <b>Nie</b> – tylko ta strona. Wpisz nazwę pliku <b>.png</b> i kliknij <b>Zapisz</b>.<br>
 <b>Anuluj</b> – nic się nie dzieje.</p>
+)";
+
+// %1: the house's program, %2: the Play, Step and Stop buttons.
+const char* const kProgram = R"(
+<p>Każde kliknięcie przycisku to jedna linia <b>programu</b>. Program pokazuje, jak powstał rysunek:
+co zrobiłeś, po kolei, razem z liczbami z suwaków. Każda strona zeszytu ma swój program.</p>
+<p>Program pokazuje się po prawej stronie okna. Pokazuje go i chowa przycisk {{program}} na pasku
+narzędzi albo menu <b>Opcje → Program</b>. Program zapisuje się razem z zeszytem.</p>
+
+<a name="linie"></a><h2>Linie programu</h2>
+<p>Tak wygląda program domku:</p>
+<table cellpadding="8"><tr><td valign="top">%1</td><td valign="top">{{przyklad-domek}}</td></tr></table>
+<p>Każda linia ma numer, obrazek przycisku, który ją zrobił, i liczbę z suwaka. Linia pojawia się na
+dole, gdy tylko żółw zaczyna polecenie. Linia, którą żółw właśnie robi, jest podświetlona.
+Kolor, kolor tła, grubość, tło z obrazka i zmiany w okienkach też są liniami programu.</p>
+
+<a name="odtworz"></a><h2>Odtwarzanie</h2>
+<p>Pod liniami są trzy przyciski:</p>
+%2
+<p><b>Szybkość</b> – suwak pod przyciskami. W lewo żółw odtwarza wolniej, w prawo szybciej. Na samym
+końcu, przy napisie „od razu”, rysunek jest gotowy w jednej chwili.</p>
+<p>Gdy żółw odtwarza program, przyciski poleceń czekają, tak jak wtedy, gdy żółw idzie.</p>
+
+<a name="wstecz"></a><h2>Powrót w czasie</h2>
+<p>Kliknij linię programu. Kartka i żółw będą takie, jak zaraz po tej linii. Linie pod nią zrobią się
+szare. Kliknij szarą linię, a wrócisz do przodu.</p>
+<p>Gdy przy szarych liniach dasz żółwiowi polecenie, szare linie znikną, a nowa linia stanie pod
+klikniętą. Rysujesz dalej od tego miejsca.</p>
+<p><b>Edycja → Cofnij</b> (<span class="key">&nbsp;Ctrl+Z&nbsp;</span>) robi szarą ostatnią linię, a
+<b>Edycja → Ponów</b> (<span class="key">&nbsp;Ctrl+Y&nbsp;</span>) znowu ją włącza.</p>
+
+<a name="papier"></a><h2>Program na papierze i w pliku</h2>
+<p><b>Zeszyt → Drukuj…</b> drukuje program każdej strony obok jej rysunku.
+<b>Zeszyt → Eksportuj program…</b> zapisuje program strony, którą widzisz, jako plik tekstowy
+<b>.txt</b> z ponumerowanymi liniami.</p>
 )";
 
 const char* const kCamera = R"(
@@ -337,6 +460,8 @@ DocumentWriter introDocument()
         doc.addPicture(std::move(picture));
     doc.addPicture(example("przyklad-kwadrat", {{Button::Square, 50}}));
     doc.addPicture(example("przyklad-okrag", {{Button::Circle, 50}}));
+    doc.addPicture(example("przyklad-domek", kHouse));
+    const QString house = houseProgram(doc);
 
     const QString rule = QString::fromUtf8(TNotebookName::kRuleText);
     using enum Control;
@@ -355,6 +480,8 @@ DocumentWriter introDocument()
             .arg(TNotebookName::kMaxLength)
             .arg(QString::fromUtf8(TNotebookDocument::kAskSaveText),
                 QString::fromUtf8(TNotebookDocument::kAskRecoverText)));
+    doc.addPage(
+        "program.html", "Program strony", QString(kProgram).arg(house, buttons({PlayBtn, StepBtn, StopBtn})));
     doc.addPage("kamera.html", "Kamera", kCamera);
     doc.addPage("menu.html", "Menu i pasek narzędzi", kMenu + menus());
     doc.addPage("okna.html", "Okienka", QString(kDialogs).arg(rule));

@@ -19,7 +19,7 @@ namespace {
 constexpr int kGlyphSize = 40;
 constexpr int kStripScale = 3;
 
-const std::array<std::pair<Glyph, const char*>, 22> kGlyphNames{{
+const std::array<std::pair<Glyph, const char*>, 30> kGlyphNames{{
     {Glyph::Forward, "naprzod"},
     {Glyph::Backward, "do-tylu"},
     {Glyph::Right, "w-prawo"},
@@ -42,6 +42,14 @@ const std::array<std::pair<Glyph, const char*>, 22> kGlyphNames{{
     {Glyph::Teacher, "nauczyciel"},
     {Glyph::Exit, "koniec"},
     {Glyph::Turtle, "zolw"},
+    {Glyph::Program, "program"},
+    {Glyph::Play, "odtworz"},
+    {Glyph::Step, "krok"},
+    {Glyph::Stop, "zatrzymaj"},
+    {Glyph::Color, "kolor"},
+    {Glyph::Width, "grubosc"},
+    {Glyph::Background, "kolor-tla"},
+    {Glyph::Picture, "obrazek"},
 }};
 
 Picture scaled(const char* name, const QImage& image, int scale)

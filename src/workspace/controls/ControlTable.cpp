@@ -18,6 +18,9 @@ constexpr TControlEntry kSheetItems[] = {
         .Shortcut = "Ctrl+P",
         .SeparatorBefore = true},
     {.Id = ExportMenu, .Caption = "&Eksportuj kartkę…", .Hint = "Zapisanie stron zeszytu jako obrazków"},
+    {.Id = ExportProgramMenu,
+        .Caption = "Eksportuj &program…",
+        .Hint = "Zapisanie programu strony jako tekstu"},
     {.Id = ExitMenu,
         .Caption = "&Koniec",
         .Hint = "Zakończ działanie programu",
@@ -31,6 +34,11 @@ constexpr TControlEntry kEditItems[] = {
         .Hint = "Cofni ostatnią operacje",
         .Shortcut = "Ctrl+Z",
         .Enabled = false},  // until there is something to undo
+    {.Id = RedoMenu,
+        .Caption = "&Ponów",
+        .Hint = "Ponów cofniętą operację",
+        .Shortcut = "Ctrl+Y",
+        .Enabled = false},  // until something was undone
     {.Id = SetBGMenu, .Caption = "&Umieść tło", .Hint = "Umieszcza nowe tło", .SeparatorBefore = true},
 };
 
@@ -43,6 +51,11 @@ constexpr TControlEntry kOptionsItems[] = {
         .Hint = "Ustaienia wyświetlania",
         .Enabled = false,
         .SeparatorBefore = true},
+    {.Id = ProgramMenu,
+        .Caption = "P&rogram",
+        .Hint = "Pokazuje albo chowa program strony",
+        .SeparatorBefore = true,
+        .Checkable = true},
 };
 
 constexpr TControlEntry kHelpItems[] = {
@@ -74,6 +87,11 @@ constexpr TMenuEntry kMenus[] = {
 constexpr TControlEntry kToolBar[] = {
     {.Id = HelpBtn, .Hint = "Co to jest?", .Image = Glyph::Help},
     {.Id = TutorBtn, .Hint = "Nauczyciel", .Image = Glyph::Teacher},
+    {.Id = ProgramBtn,
+        .Hint = "Program",
+        .Image = Glyph::Program,
+        .SeparatorBefore = true,
+        .Checkable = true},
     {.Id = ExitBtn, .Hint = "Koniec", .Image = Glyph::Exit, .SeparatorBefore = true},
 };
 
@@ -96,6 +114,15 @@ constexpr TControlEntry kButtons[] = {
     {.Id = NextPageBtn, .Hint = "Następna strona", .Image = Glyph::NextPage},
 };
 
+constexpr TControlEntry kProgramButtons[] = {
+    {.Id = PlayBtn,
+        .Caption = "Odtwórz",
+        .Hint = "Żółw jeszcze raz robi cały program strony",
+        .Image = Glyph::Play},
+    {.Id = StepBtn, .Caption = "Krok", .Hint = "Żółw robi następną linię programu", .Image = Glyph::Step},
+    {.Id = StopBtn, .Caption = "Zatrzymaj", .Hint = "Zatrzymuje odtwarzanie", .Image = Glyph::Stop},
+};
+
 }  // namespace
 
 std::span<const TMenuEntry> TControlTable::Menus()
@@ -113,9 +140,14 @@ std::span<const TControlEntry> TControlTable::Buttons()
     return kButtons;
 }
 
+std::span<const TControlEntry> TControlTable::ProgramButtons()
+{
+    return kProgramButtons;
+}
+
 const TControlEntry& TControlTable::Entry(Control id)
 {
-    for (std::span<const TControlEntry> part : {ToolBar(), Buttons()})
+    for (std::span<const TControlEntry> part : {ToolBar(), Buttons(), ProgramButtons()})
         for (const TControlEntry& entry : part)
             if (entry.Id == id)
                 return entry;

@@ -35,19 +35,26 @@ enum class Control {
     SaveAsMenu,
     PrintMenu,
     ExportMenu,
+    ExportProgramMenu,
     ExitMenu,
     EditMenu,
     UndoMenu,
+    RedoMenu,
     SetBGMenu,
     OptionsMenu,
     PenMenu,
     PosMenu,
     ScreenMenu,
     DisplayMenu,
+    ProgramMenu,
     HelpMenu,
     ContHelpMenu,
     TutorMenu,
     AboutMenu,
+    ProgramBtn,
+    PlayBtn,
+    StepBtn,
+    StopBtn,
 };
 
 // One control as the child meets it. Texts are UTF-8.
@@ -60,6 +67,7 @@ struct TControlEntry {
     std::optional<Glyph> ImageOn = std::nullopt;  // set only on a toggle: its picture while it is down
     bool Enabled = true;
     bool SeparatorBefore = false;  // a line above the item in its menu or tool bar
+    bool Checkable = false;  // a menu item or tool-bar button that stays on until pressed again; off at start
 };
 
 struct TMenuEntry {
@@ -75,6 +83,9 @@ public:
     static std::span<const TMenuEntry> Menus();  // left to right, each with its items top down
     static std::span<const TControlEntry> ToolBar();  // left to right
     static std::span<const TControlEntry> Buttons();  // the buttons beside the sheet, row by row
+    // The program panel's buttons below its lines, left to right; their captions stand under
+    // their pictures and have no access key.
+    static std::span<const TControlEntry> ProgramButtons();
 
     // Throws std::out_of_range for a control no part of the table holds.
     static const TControlEntry& Entry(Control id);

@@ -5,6 +5,7 @@
 #include "workspace/controls/ControlTable.h"
 #include "workspace/glyphs/Glyphs.h"
 #include "workspace/turtle/WorkspaceTexts.h"
+#include "workspace/ui/ProgramPanel.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -81,6 +82,7 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
         QAction* action = MainToolBar->addAction(TGlyphs::Icon(*entry.Image, 24), QString());
         action->setToolTip(QString::fromUtf8(entry.Hint));
         action->setStatusTip(action->toolTip());
+        action->setCheckable(entry.Checkable);
         *ActionOf(entry.Id) = action;
     }
 
@@ -131,6 +133,10 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
     Label1 = label(client, QRect(224, 360, 400, 13), "Lewy przycisk myszy w polu żółwia obraca kamerę.");
     Label2 = label(client, QRect(224, 376, 400, 13), "Prawy przycisk myszy w polu żółwia odsuwa kamerę.");
 
+    ProgramPanel = new TProgramPanel(client);
+    ProgramPanel->setGeometry(client->width(), 0, TProgramPanel::kWidth, client->height());
+    ProgramPanel->hide();
+
     MainStatusBar = new QStatusBar(client);
     MainStatusBar->setGeometry(0, 407, 625, 19);
     MainStatusBar->setSizeGripEnabled(false);
@@ -160,6 +166,7 @@ void TMainControls::BuildMenu(QMenuBar* menu)
             QAction* action = sub->addAction(QString::fromUtf8(item.Caption));
             action->setStatusTip(QString::fromUtf8(item.Hint));
             action->setEnabled(item.Enabled);
+            action->setCheckable(item.Checkable);
             if (*item.Shortcut)
                 action->setShortcut(
                     QKeySequence(QString::fromLatin1(item.Shortcut), QKeySequence::PortableText));
@@ -193,6 +200,8 @@ QAction** TMainControls::ActionOf(Control id)
         return &HelpBtn;
     case Control::TutorBtn:
         return &TutorBtn;
+    case Control::ProgramBtn:
+        return &ProgramBtn;
     case Control::ExitBtn:
         return &ToolButton7;
     case Control::NewMenu:
@@ -207,10 +216,14 @@ QAction** TMainControls::ActionOf(Control id)
         return &PrintMenu;
     case Control::ExportMenu:
         return &ExportMenu;
+    case Control::ExportProgramMenu:
+        return &ExportProgramMenu;
     case Control::ExitMenu:
         return &ExitMenu;
     case Control::UndoMenu:
         return &UndoMenu;
+    case Control::RedoMenu:
+        return &RedoMenu;
     case Control::SetBGMenu:
         return &SetBGMenu;
     case Control::PenMenu:
@@ -221,6 +234,8 @@ QAction** TMainControls::ActionOf(Control id)
         return &ScreenMenu;
     case Control::DisplayMenu:
         return &DisplayMenu;
+    case Control::ProgramMenu:
+        return &ProgramMenu;
     case Control::ContHelpMenu:
         return &ContHelpMenu;
     case Control::TutorMenu:

@@ -10,6 +10,7 @@ class QWidget;
 class QAction;
 class QMenu;
 class TDXViewport;
+class TProgramPanel;
 enum class Control;
 
 // The controls of the workspace window, placed where a child's workbook pictures show them.
@@ -19,6 +20,7 @@ struct TMainControls {
     QToolBar* MainToolBar = nullptr;
     QAction* HelpBtn = nullptr;
     QAction* TutorBtn = nullptr;
+    QAction* ProgramBtn = nullptr;  // checkable, as ProgramMenu
     QAction* ToolButton7 = nullptr;  // exit
     TDXViewport* DXViewport = nullptr;
 
@@ -63,6 +65,10 @@ struct TMainControls {
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
 
+    // Beside the client area's right edge, as high as the client: hidden, and outside the client
+    // until the window widens it by TProgramPanel::kWidth to show it.
+    TProgramPanel* ProgramPanel = nullptr;
+
     QStatusBar* MainStatusBar = nullptr;
     QLabel* StatusPanels[5] = {};
 
@@ -73,15 +79,18 @@ struct TMainControls {
     QAction* SaveAsMenu = nullptr;
     QAction* PrintMenu = nullptr;
     QAction* ExportMenu = nullptr;
+    QAction* ExportProgramMenu = nullptr;
     QAction* ExitMenu = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* UndoMenu = nullptr;
+    QAction* RedoMenu = nullptr;
     QAction* SetBGMenu = nullptr;
     QMenu* OptionsMenu = nullptr;
     QAction* PenMenu = nullptr;
     QAction* PosMenu = nullptr;
     QAction* ScreenMenu = nullptr;
     QAction* DisplayMenu = nullptr;
+    QAction* ProgramMenu = nullptr;  // checkable: the panel shown
     QMenu* HelpMenu = nullptr;
     QAction* ContHelpMenu = nullptr;
     QAction* TutorMenu = nullptr;

@@ -154,7 +154,8 @@ TEST_F(HelpDocumentsTest, EveryControlOfTheWindowHasAPlaceInTheChildsHelp)
         for (const TControlEntry& item : menu.Items)
             expectPlace(item, false);
     }
-    for (std::span<const TControlEntry> part : {TControlTable::ToolBar(), TControlTable::Buttons()})
+    for (std::span<const TControlEntry> part :
+        {TControlTable::ToolBar(), TControlTable::Buttons(), TControlTable::ProgramButtons()})
         for (const TControlEntry& entry : part)
             expectPlace(entry, false);
 }
