@@ -1,10 +1,118 @@
 #include "workspace/notebook/PrintLayout.h"
 
+#include "workspace/program/ProgramTexts.h"
+
 #include <QFontMetrics>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+// The sizes of a program's table in the device's units, from the font it is printed in: a
+// line's number, glyph and words side by side, the words of the longest line but never wider
+// than the column allows, so that a picture always keeps most of the paper.
+struct TTable {
+    int Number;
+    int Glyph;
+    int Gap;
+    int Words;
+    int Row;
+    int Heading;
+
+    int Column() const { return Number + Glyph + Words + 3 * Gap; }
+};
+
+constexpr double kMostOfThePaper = 0.4;  // the widest a column gets, of the paper's width
+const QColor kRule(200, 200, 205);
+
+TTable Measure(const QFontMetrics& metrics, QRect paper, std::span<const TAction> program)
+{
+    TTable table{};
+    table.Gap = std::max(1, metrics.height() / 2);
+    table.Number = metrics.horizontalAdvance(QString("%1.").arg(program.size()));
+    table.Glyph = metrics.height() * 4 / 3;
+    table.Row = table.Glyph + metrics.height() / 3;
+    table.Heading = table.Row;
+    int words = 0;
+    for (const TAction& action : program)
+        words = std::max(words, metrics.horizontalAdvance(TProgramTexts::Line(action)));
+    const int room
+        = static_cast<int>(paper.width() * kMostOfThePaper) - table.Number - table.Glyph - 3 * table.Gap;
+    table.Words = std::max(1, std::min(words, room));
+    return table;
+}
+
+// The lines' glyphs, drawn once per glyph and colour: a PDF then keeps each picture once.
+class TLinePictures {
+public:
+    explicit TLinePictures(int size)
+        : FSize(size)
+    {
+    }
+
+    const QPixmap& Of(const TAction& action)
+    {
+        const QColor tint = TProgramTexts::LineTint(action);
+        const QString key = QString("%1/%2")
+                                .arg(static_cast<int>(TProgramTexts::LineGlyph(action)))
+                                .arg(tint.isValid() ? tint.rgba() : 0u);
+        auto found = FPictures.find(key);
+        if (found == FPictures.end())
+            found = FPictures.insert(key, TProgramTexts::LinePicture(action, FSize));
+        return *found;
+    }
+
+private:
+    int FSize;
+    QHash<QString, QPixmap> FPictures;
+};
+
+// Lines from `first` on, under a heading, top to bottom in columns from the area's left; at
+// least one line, in at least one column. Returns how many it drew.
+size_t DrawColumns(QPainter& painter, const TTable& table, QRect area, const QString& heading,
+    std::span<const TAction> program, size_t first)
+{
+    QFont bold = painter.font();
+    bold.setBold(true);
+    const QFont plain = painter.font();
+    painter.save();
+    painter.setFont(bold);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(area.left(), area.top(), area.width(), table.Heading),
+        Qt::AlignLeft | Qt::AlignVCenter, heading);
+    painter.setFont(plain);
+    const QFontMetrics metrics(plain, painter.device());
+    TLinePictures pictures(table.Glyph);
+    const int rows = std::max(1, (area.height() - table.Heading) / table.Row);
+    const int columns = std::max(1, (area.width() + table.Gap) / (table.Column() + table.Gap));
+    size_t line = first;
+    for (int column = 0; column < columns && line < program.size(); ++column) {
+        const int left = area.left() + column * (table.Column() + table.Gap);
+        for (int row = 0; row < rows && line < program.size(); ++row, ++line) {
+            const int top = area.top() + table.Heading + row * table.Row;
+            painter.setPen(kRule);
+            painter.drawLine(left, top, left + table.Column() - 1, top);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(left, top, table.Number, table.Row), Qt::AlignRight | Qt::AlignVCenter,
+                QString("%1.").arg(line + 1));
+            const int glyphLeft = left + table.Number + table.Gap;
+            painter.drawPixmap(glyphLeft, top + (table.Row - table.Glyph) / 2, pictures.Of(program[line]));
+            const int wordsLeft = glyphLeft + table.Glyph + table.Gap;
+            painter.drawText(QRect(wordsLeft, top, table.Words + table.Gap, table.Row),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                metrics.elidedText(
+                    TProgramTexts::Line(program[line]), Qt::ElideRight, table.Words + table.Gap));
+        }
+    }
+    painter.restore();
+    return line - first;
+}
+
+}  // namespace
 
 TPrintLayout::TPlacement TPrintLayout::Place(QRect paper, QSize picture, int captionHeight)
 {
@@ -22,20 +130,44 @@ QString TPrintLayout::Caption(const QString& notebookName, int number)
     return notebookName.isEmpty() ? page : QString::fromUtf8("Zeszyt %1, ").arg(notebookName) + page;
 }
 
-void TPrintLayout::DrawPage(QPainter& painter, QRect paper, const QImage& picture, const QString& caption)
+size_t TPrintLayout::DrawPage(QPainter& painter, QRect paper, const QImage& picture, const QString& caption,
+    std::span<const TAction> program)
 {
-    const int captionHeight = QFontMetrics(painter.font(), painter.device()).height() * 2;
-    const TPlacement place = Place(paper, picture.size(), captionHeight);
+    const QFontMetrics metrics(painter.font(), painter.device());
+    const int captionHeight = metrics.height() * 2;
+    TPlacement place = Place(paper, picture.size(), captionHeight);
+    std::optional<TTable> table;
+    if (!program.empty()) {
+        // The picture at the left edge, its whole factor in the room the table leaves.
+        table = Measure(metrics, paper, program);
+        const QRect room = paper.adjusted(0, 0, -(table->Column() + 2 * table->Gap), 0);
+        place = Place(room, picture.size(), captionHeight);
+        place.Picture.moveLeft(paper.left());
+        place.Caption = QRect(paper.left(), place.Caption.top(), place.Picture.width(), captionHeight);
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // A PDF would otherwise keep the picture as a JPEG, whose blocks smear the pixels' edges.
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
     painter.drawImage(place.Picture, picture);
     painter.setPen(Qt::black);
     painter.drawText(place.Caption, Qt::AlignCenter, caption);
+    if (!table)
+        return 0;
+    const int left = place.Picture.right() + 1 + 2 * table->Gap;
+    return DrawColumns(painter, *table, QRect(left, paper.top(), paper.right() + 1 - left, paper.height()),
+        QString::fromUtf8("Program"), program, 0);
 }
 
-bool TPrintLayout::Print(
-    QPagedPaintDevice& device, const QString& notebookName, const std::vector<TPagePicture>& pages)
+size_t TPrintLayout::DrawProgramSheet(
+    QPainter& painter, QRect paper, const QString& caption, std::span<const TAction> program, size_t first)
+{
+    const TTable table = Measure(QFontMetrics(painter.font(), painter.device()), paper, program);
+    return DrawColumns(
+        painter, table, paper, QString::fromUtf8("%1 – program, ciąg dalszy").arg(caption), program, first);
+}
+
+bool TPrintLayout::Print(QPagedPaintDevice& device, const QString& notebookName,
+    const std::vector<TPagePicture>& pages, std::span<const std::vector<TAction>> programs)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -44,7 +176,15 @@ bool TPrintLayout::Print(
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage())
             return false;
-        DrawPage(painter, paper, pages[i].Picture, Caption(notebookName, pages[i].Number));
+        const QString caption = Caption(notebookName, pages[i].Number);
+        const std::span<const TAction> program
+            = i < programs.size() ? std::span(programs[i]) : std::span<const TAction>();
+        size_t printed = DrawPage(painter, paper, pages[i].Picture, caption, program);
+        while (printed < program.size()) {
+            if (!device.newPage())
+                return false;
+            printed += DrawProgramSheet(painter, paper, caption, program, printed);
+        }
     }
     return painter.end();
 }

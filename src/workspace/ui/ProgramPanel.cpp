@@ -45,11 +45,6 @@ constexpr std::array<double, 5> kSpeeds{0.5, 1.0, 2.0, 4.0, TProgramPanel::kInst
 constexpr std::array<const char*, 5> kSpeedNames{"wolno", "zwykła", "szybko", "bardzo szybko", "od razu"};
 constexpr int kStartSpeed = 1;
 
-enum Role {
-    kGreyRole = Qt::UserRole,  // bool: past the cursor
-    kRunningRole,  // bool: the line the turtle is doing
-};
-
 QFont PixelFont(int pixels, bool bold = false)
 {
     QFont font("DejaVu Sans");
@@ -92,9 +87,9 @@ public:
             return FFont;
         case Qt::SizeHintRole:
             return QSize(0, line.Height);
-        case kGreyRole:
+        case TProgramPanel::kGreyRole:
             return grey;
-        case kRunningRole:
+        case TProgramPanel::kRunningRole:
             return index.row() == FRunning;
         default:
             return {};
@@ -135,7 +130,7 @@ public:
         FRunning = row;
         for (int changed : {before, row})
             if (changed >= 0)
-                emit dataChanged(index(changed), index(changed), {kRunningRole});
+                emit dataChanged(index(changed), index(changed), {TProgramPanel::kRunningRole});
     }
 
     // The words' room in a line; the heights follow.
@@ -185,7 +180,8 @@ private:
         const int last = std::min(std::max(cursor, FCursor), rowCount()) - 1;
         FCursor = cursor;
         if (first <= last)
-            emit dataChanged(index(first), index(last), {Qt::DecorationRole, Qt::ForegroundRole, kGreyRole});
+            emit dataChanged(index(first), index(last),
+                {Qt::DecorationRole, Qt::ForegroundRole, TProgramPanel::kGreyRole});
     }
 
     QPixmap Picture(const TAction& action, bool grey) const
@@ -234,14 +230,14 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const QRect r = option.rect;
-        if (index.data(kRunningRole).toBool()) {
+        if (index.data(TProgramPanel::kRunningRole).toBool()) {
             painter->setPen(QPen(kRunning.darker(140), 1));
             painter->setBrush(kRunning);
             painter->drawRoundedRect(QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
         }
         const QRect firstLine(r.left(), r.top() + kPadding, r.width(), kGlyph);
         painter->setFont(PixelFont(kNumberPixels));
-        painter->setPen(index.data(kGreyRole).toBool() ? kGreyInk : kNumberInk);
+        painter->setPen(index.data(TProgramPanel::kGreyRole).toBool() ? kGreyInk : kNumberInk);
         painter->drawText(QRect(r.left() + kPadding, firstLine.top(), kNumberWidth, kGlyph),
             Qt::AlignRight | Qt::AlignVCenter, QString("%1.").arg(index.row() + 1));
         painter->drawPixmap(r.left() + kPadding + kNumberWidth + kGap, firstLine.top(),

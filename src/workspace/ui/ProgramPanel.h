@@ -26,6 +26,9 @@ public:
     static constexpr int kWidth = 260;
     // The speed at which the page comes out at once, without the turtle walking.
     static constexpr double kInstant = std::numeric_limits<double>::infinity();
+    // What a line of Lines' model answers beside its words, picture and colours: bools.
+    static constexpr int kGreyRole = Qt::UserRole;  // past the cursor
+    static constexpr int kRunningRole = Qt::UserRole + 1;  // the line the turtle is doing
 
     explicit TProgramPanel(QWidget* parent = nullptr);
 

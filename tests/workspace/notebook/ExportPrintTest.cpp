@@ -1,8 +1,10 @@
 #include "NotebookSamples.h"
+#include "TestOutput.h"
 
 #include "workspace/notebook/PageExport.h"
 #include "workspace/notebook/PrintLayout.h"
 #include "workspace/notebook/SheetImage.h"
+#include "workspace/program/ProgramTexts.h"
 #include "workspace/sheet/SheetPalette.h"
 
 #include <QDir>
@@ -144,6 +146,94 @@ TEST(PrintLayoutTest, DrawsSharpPixelsAndTheCaptionOnThePaper)
         for (int x = 0; x < 512; ++x)
             inked += qGray(paper.pixel(x, y)) < 128;
     EXPECT_GT(inked, 20);
+}
+
+TAction Line(TActionKind kind, int value)
+{
+    TAction action;
+    action.Kind = kind;
+    action.Value = value;
+    return action;
+}
+
+// The top row half blue (entry 12), the rest white.
+QImage HalfBlueTopRow()
+{
+    std::vector<uint8_t> pixels(TSheet::kPixelCount, 15);
+    for (int x = 0; x < 128; ++x)
+        pixels[static_cast<size_t>(x)] = 12;
+    return TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::kPixelCount));
+}
+
+TEST(PrintLayoutTest, AProgramStandsBesideThePictureWhichKeepsAWholeScaleAtTheLeft)
+{
+    using enum TActionKind;
+    const std::vector<TAction> program{Line(Square, 60), Line(Forward, 60), Line(PenColor, 9),
+        Line(Right, 30), Line(Forward, 60), Line(Pen, 0), Line(Home, 0)};
+    QImage paper(1400, 1000, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    size_t printed = 0;
+    {
+        QPainter painter(&paper);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(20);
+        painter.setFont(font);
+        printed = TPrintLayout::DrawPage(
+            painter, paper.rect(), HalfBlueTopRow(), "Zeszyt Ala, strona 1", program);
+    }
+    EXPECT_TRUE(paper.save(testOutputPath("print-program.png")));
+    EXPECT_EQ(printed, program.size());
+    // The picture from the left edge: 128 pixels of blue, then 128 of white, each a whole
+    // number of paper pixels wide.
+    int blue = 0;
+    while (paper.pixel(blue, 0) == TSheetPalette::kColors[12])
+        ++blue;
+    ASSERT_EQ(blue % 128, 0);
+    const int scale = blue / 128;
+    EXPECT_GE(scale, 2);
+    EXPECT_EQ(paper.pixel(0, scale * 256 - 1), TSheetPalette::kColors[15]);
+    EXPECT_EQ(paper.pixel(blue, 0), TSheetPalette::kColors[15]);
+    // Beside it the table: ink, and the red drop of the colour's line, nowhere else.
+    int inked = 0, red = 0;
+    for (int y = 0; y < paper.height(); ++y)
+        for (int x = 256 * scale; x < paper.width(); ++x) {
+            inked += qGray(paper.pixel(x, y)) < 128;
+            red += paper.pixel(x, y) == qRgb(255, 0, 0);
+        }
+    EXPECT_GT(inked, 500);
+    EXPECT_GT(red, 20);
+}
+
+TEST(PrintLayoutTest, AProgramLongerThanTheSheetGoesOnFurtherSheetsOfItsOwn)
+{
+    const std::vector<TAction> program(400, Line(TActionKind::Forward, 10));
+    QImage paper(800, 1100, QImage::Format_RGB32);
+    QPainter painter(&paper);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(20);
+    painter.setFont(font);
+    const size_t first = TPrintLayout::DrawPage(painter, paper.rect(), HalfBlueTopRow(), "strona 1", program);
+    EXPECT_GT(first, 10u);
+    EXPECT_LT(first, program.size());
+    // A sheet of its own holds more: columns over the whole paper.
+    const size_t next = TPrintLayout::DrawProgramSheet(painter, paper.rect(), "strona 1", program, first);
+    EXPECT_GT(next, first);
+    EXPECT_EQ(TPrintLayout::DrawProgramSheet(painter, paper.rect(), "strona 1", program, 399), 1u);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("zeszyt.pdf");
+    {
+        QPdfWriter pdf(path);
+        const std::vector<std::vector<TAction>> programs{{Line(TActionKind::Circle, 40)}, program};
+        ASSERT_TRUE(TPrintLayout::Print(pdf, "Ala", TPageExport::Pictures(SampleNotebook(2, 0)), programs));
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // Page 1 on one sheet, page 2's 400 lines on more than one.
+    EXPECT_GT(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 3);
+    QFile::remove(testOutputPath("print-program.pdf"));
+    QFile::copy(path, testOutputPath("print-program.pdf"));
 }
 
 TEST(PrintLayoutTest, PrintsOnePaperSheetPerPage)

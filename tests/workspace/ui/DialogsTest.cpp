@@ -9,6 +9,7 @@
 #include "workspace/ui/DisplayDlg.h"
 #include "workspace/ui/PenDlg.h"
 #include "workspace/ui/PosDlg.h"
+#include "workspace/ui/ProgramPanel.h"
 #include "workspace/ui/RadioGroup.h"
 #include "workspace/ui/ScreenDlg.h"
 #include "workspace/ui/ShapeDlg.h"
@@ -41,11 +42,13 @@ TEST_F(DialogsTest, MenuBarHasTheFourMenusWithTheirItemsAndHints)
     const std::vector<std::vector<Row>> menus = {
         {{"&Zeszyt", "Tworzenie, otweiranie, zahpisywanie, drukowanie zeszytu", true},
             {"&Koniec", "Zakończ działanie programu", true}},
-        {{"&Edycja", "Edycja", true}, {"&Cofnij", "Cofni ostatnią operacje", false}, {"-", "", true},
+        {{"&Edycja", "Edycja", true}, {"&Cofnij", "Cofni ostatnią operacje", false},
+            {"&Ponów", "Ponów cofniętą operację", false}, {"-", "", true},
             {"&Umieść tło", "Umieszcza nowe tło", true}},
         {{"&Opcje", "Opcje programu", true}, {"&Pisak", "Zmiana ustawień pisaka", true},
             {"Żół&w", "Zmiana ustawień żółwia", true}, {"&Ekran", "Ustawienia ekranu", true}, {"-", "", true},
-            {"&Wyświetlanie", "Ustaienia wyświetlania", false}},
+            {"&Wyświetlanie", "Ustaienia wyświetlania", false}, {"-", "", true},
+            {"P&rogram", "Pokazuje albo chowa program strony", true}},
         {{"Pomo&c", "Pomoc i opis lekcji", true},
             {"&Wprowadzenie", "Podstawowe informacjie o programie", true}, {"-", "", true},
             {"&Nauczyciel", "Wyswietlenie informacji z opisem przykładów", true}, {"-", "", true},
@@ -77,6 +80,14 @@ TEST_F(DialogsTest, MenuBarHasTheFourMenusWithTheirItemsAndHints)
     // The images of the help items and the exit item.
     for (QAction* item : {form->Controls.ContHelpMenu, form->Controls.TutorMenu, form->Controls.ExitMenu})
         EXPECT_FALSE(item->icon().isNull());
+    EXPECT_EQ(form->Controls.RedoMenu->shortcut(), QKeySequence("Ctrl+Y"));
+    // The program's two toggles start off, the panel hidden beside the client area.
+    for (QAction* toggle : {form->Controls.ProgramMenu, form->Controls.ProgramBtn}) {
+        EXPECT_TRUE(toggle->isCheckable());
+        EXPECT_FALSE(toggle->isChecked());
+    }
+    EXPECT_TRUE(form->Controls.ProgramPanel->isHidden());
+    EXPECT_EQ(form->Controls.ProgramPanel->x(), form->centralWidget()->width());
 }
 
 TEST_F(DialogsTest, PenDialogSetsWidthColourModeAndLiftsThePen)

@@ -1,0 +1,229 @@
+// The program panel on its own: its lines, the grey past the cursor, the running line, clicks,
+// and a long program growing a line at a time.
+#include "TestOutput.h"
+
+#include "workspace/ui/ProgramPanel.h"
+
+#include <QAbstractItemModel>
+#include <QFont>
+#include <QLabel>
+#include <QListView>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+TAction Act(TActionKind kind, int value = 0)
+{
+    TAction action;
+    action.Kind = kind;
+    action.Value = value;
+    return action;
+}
+
+// A house, then a bit of everything else a page's program holds.
+std::vector<TAction> Varied()
+{
+    using enum TActionKind;
+    std::vector<TAction> actions{Act(Square, 60), Act(Forward, 60), Act(PenColor, 9), Act(Right, 30),
+        Act(Forward, 60), Act(Right, 90), Act(Right, 30), Act(Forward, 60), Act(Pen, 0), Act(Home),
+        Act(PenWidth, 4), Act(Background, 11), Act(Pen, 1), Act(Circle, 40), Act(Fill), Act(Character, 2),
+        Act(PenDialog), Act(TurtleDialog), Act(Shown, 0), Act(Backward, 25), Act(Left, 45), Act(Clear)};
+    actions[16].Pen = {.Mode = 1, .Down = 1, .Width = 3, .ColorIndex = 10};
+    actions[17].Place = {.X = -50, .Y = 20, .Heading = std::numbers::pi / 2};
+    return actions;
+}
+
+class ProgramPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The window's own font, which the panel inherits there.
+        QFont font("DejaVu Sans");
+        font.setPixelSize(11);
+        panel.setFont(font);
+        panel.resize(TProgramPanel::kWidth, 426);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    }
+
+    QAbstractItemModel& Model() const { return *panel.Lines->model(); }
+    QVariant Data(int row, int role = Qt::DisplayRole) const { return Model().index(row, 0).data(role); }
+    bool InView(int row) const
+    {
+        const QRect line = panel.Lines->visualRect(Model().index(row, 0));
+        return line.isValid() && panel.Lines->viewport()->rect().contains(line);
+    }
+
+    TProgramPanel panel;
+};
+
+TEST_F(ProgramPanelTest, ShowsEachLineInWordsWithTheLinesPastTheCursorGrey)
+{
+    const std::vector<TAction> actions = Varied();
+    panel.ShowProgram(actions, 18);
+    ASSERT_EQ(Model().rowCount(), 22);
+    const std::pair<int, const char*> words[]
+        = {{0, "Kwadrat 60"}, {2, "Kolor: czerwony"}, {3, "W prawo 30"}, {8, "Pisak w górę"},
+            {11, "Kolor tła: żółty"}, {16, "Pisak: usuwanie, w dół, grubość 3, jasnozielony"},
+            {17, "Żółw: X -50, Y 20, kierunek 90"}, {21, "Wyczyść"}};
+    for (const auto& [row, text] : words)
+        EXPECT_EQ(Data(row).toString(), QString::fromUtf8(text)) << row;
+    const QColor inForce = Data(0, Qt::ForegroundRole).value<QColor>();
+    const QColor past = Data(21, Qt::ForegroundRole).value<QColor>();
+    EXPECT_GT(past.lightness(), inForce.lightness() + 60);
+    for (int row = 0; row < 22; ++row) {
+        EXPECT_EQ(Data(row, TProgramPanel::kGreyRole).toBool(), row >= 18) << row;
+        EXPECT_EQ(Data(row, Qt::ForegroundRole).value<QColor>(), row >= 18 ? past : inForce) << row;
+    }
+    // A long line wraps onto a taller line rather than losing its end.
+    EXPECT_GT(Data(16, Qt::SizeHintRole).toSize().height(), Data(0, Qt::SizeHintRole).toSize().height());
+
+    // Going forward again: the same lines, fewer grey.
+    panel.ShowProgram(actions, 20);
+    EXPECT_FALSE(Data(19, TProgramPanel::kGreyRole).toBool());
+    EXPECT_TRUE(Data(20, TProgramPanel::kGreyRole).toBool());
+
+    panel.SetRunning(13);
+    for (int row = 0; row < 22; ++row)
+        EXPECT_EQ(Data(row, TProgramPanel::kRunningRole).toBool(), row == 13) << row;
+    EXPECT_TRUE(InView(13));
+    panel.SetRunning(-1);
+    EXPECT_FALSE(Data(13, TProgramPanel::kRunningRole).toBool());
+
+    // Picture for a look: the running line, the lines past the cursor.
+    panel.ShowProgram(actions, 18);
+    panel.SetRunning(15);
+    panel.SetPlaying(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(panel.grab().save(testOutputPath("program-panel.png")));
+}
+
+TEST_F(ProgramPanelTest, ClickingALineAsksForThePageAfterIt)
+{
+    panel.ShowProgram(Varied(), 22);
+    panel.Lines->scrollToTop();
+    QApplication::processEvents();
+    EXPECT_TRUE(panel.grab().save(testOutputPath("program-panel-start.png")));
+    QSignalSpy clicked(&panel, &TProgramPanel::LineClicked);
+    for (int row : {4, 0, 2}) {
+        const QRect line = panel.Lines->visualRect(Model().index(row, 0));
+        QTest::mouseClick(panel.Lines->viewport(), Qt::LeftButton, {}, line.center());
+    }
+    ASSERT_EQ(clicked.count(), 3);
+    EXPECT_EQ(clicked[0][0].toInt(), 5);
+    EXPECT_EQ(clicked[1][0].toInt(), 1);
+    EXPECT_EQ(clicked[2][0].toInt(), 3);
+    // Below the last line of a short program is no line.
+    const std::vector<TAction> all = Varied();
+    const std::vector<TAction> two(all.begin(), all.begin() + 2);
+    panel.ShowProgram(two, 2);
+    QTest::mouseClick(panel.Lines->viewport(), Qt::LeftButton, {},
+        panel.Lines->viewport()->rect().bottomLeft() + QPoint(20, -5));
+    EXPECT_EQ(clicked.count(), 3);
+}
+
+TEST_F(ProgramPanelTest, ALongProgramGrowsALineAtATimeWithTheNewestInView)
+{
+    QSignalSpy inserted(&Model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&Model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(&Model(), &QAbstractItemModel::modelReset);
+    std::vector<TAction> actions;
+    for (int i = 0; i < 1000; ++i) {
+        actions.push_back(Act(i % 3 == 0 ? TActionKind::Forward : TActionKind::Right, i % 90));
+        panel.ShowProgram(actions, static_cast<int>(actions.size()));
+        ASSERT_EQ(inserted.count(), i + 1);
+        // One line in, at the end.
+        EXPECT_EQ(inserted.back()[1].toInt(), i);
+        EXPECT_EQ(inserted.back()[2].toInt(), i);
+        if (i % 97 == 0) {
+            QApplication::processEvents();
+            EXPECT_TRUE(InView(i)) << i;
+        }
+    }
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(reset.count(), 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(InView(999));
+    EXPECT_EQ(Data(999).toString(), QString::fromUtf8("Naprzód 9"));
+
+    // Undo: only the grey changes. A command after it replaces what lay past the cursor.
+    panel.ShowProgram(actions, 500);
+    EXPECT_EQ(inserted.count(), 1000);
+    EXPECT_TRUE(Data(500, TProgramPanel::kGreyRole).toBool());
+    actions.resize(500);
+    actions.push_back(Act(TActionKind::Circle, 30));
+    panel.ShowProgram(actions, 501);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.back()[1].toInt(), 500);
+    EXPECT_EQ(removed.back()[2].toInt(), 999);
+    EXPECT_EQ(inserted.back()[1].toInt(), 500);
+    EXPECT_EQ(Model().rowCount(), 501);
+    EXPECT_EQ(Data(500).toString(), QString::fromUtf8("Okrąg 30"));
+    EXPECT_FALSE(Data(500, TProgramPanel::kGreyRole).toBool());
+    QApplication::processEvents();
+    EXPECT_TRUE(InView(500));
+
+    // Another page's program: everything differs.
+    panel.ShowProgram({}, 0);
+    EXPECT_EQ(Model().rowCount(), 0);
+
+    panel.ShowProgram(actions, 501);
+    QApplication::processEvents();
+    panel.SetRunning(3);
+    QApplication::processEvents();
+    EXPECT_TRUE(InView(3));
+}
+
+TEST_F(ProgramPanelTest, ButtonsAskAndSpeedGoesFromSlowToInstant)
+{
+    EXPECT_EQ(panel.Title->text(), "Program");
+    // Nothing to play on an empty page.
+    EXPECT_FALSE(panel.PlayBtn->isEnabled());
+    EXPECT_FALSE(panel.StepBtn->isEnabled());
+    EXPECT_FALSE(panel.StopBtn->isEnabled());
+    panel.ShowProgram(Varied(), 22);
+    EXPECT_TRUE(panel.PlayBtn->isEnabled());
+    EXPECT_TRUE(panel.StepBtn->isEnabled());
+    for (QToolButton* button : {panel.PlayBtn, panel.StepBtn, panel.StopBtn}) {
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    }
+    EXPECT_EQ(panel.PlayBtn->text(), QString::fromUtf8("Odtwórz"));
+    EXPECT_EQ(panel.StepBtn->text(), QString::fromUtf8("Krok"));
+    EXPECT_EQ(panel.StopBtn->text(), QString::fromUtf8("Zatrzymaj"));
+
+    QSignalSpy play(&panel, &TProgramPanel::PlayClicked);
+    QSignalSpy step(&panel, &TProgramPanel::StepClicked);
+    QSignalSpy stop(&panel, &TProgramPanel::StopClicked);
+    QTest::mouseClick(panel.PlayBtn, Qt::LeftButton);
+    panel.SetPlaying(true);
+    EXPECT_FALSE(panel.PlayBtn->isEnabled());
+    QTest::mouseClick(panel.StopBtn, Qt::LeftButton);
+    panel.SetPlaying(false);
+    EXPECT_FALSE(panel.StopBtn->isEnabled());
+    QTest::mouseClick(panel.StepBtn, Qt::LeftButton);
+    QTest::mouseClick(panel.StepBtn, Qt::LeftButton);
+    EXPECT_EQ(play.count(), 1);
+    EXPECT_EQ(stop.count(), 1);
+    EXPECT_EQ(step.count(), 2);
+
+    EXPECT_EQ(panel.Speed(), 1.0);
+    QSignalSpy speed(&panel, &TProgramPanel::SpeedChanged);
+    panel.SpeedTrack->setValue(panel.SpeedTrack->minimum());
+    EXPECT_EQ(panel.Speed(), 0.5);
+    panel.SpeedTrack->setValue(panel.SpeedTrack->maximum());
+    EXPECT_EQ(panel.Speed(), TProgramPanel::kInstant);
+    EXPECT_TRUE(panel.SpeedLabel->text().contains(QString::fromUtf8("od razu")));
+    EXPECT_EQ(speed.count(), 2);
+}
+
+}  // namespace
