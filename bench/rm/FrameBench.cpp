@@ -14,6 +14,7 @@
 #include "scene3d/DXScene.h"
 #include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
+#include "workspace/program/StrokeReveal.h"
 #include "workspace/sheet/Sheet.h"
 #include "workspace/turtle/MotionHost.h"
 #include "workspace/turtle/TurtleMotion.h"
@@ -239,25 +240,27 @@ void BM_SceneFrame(benchmark::State& state)
 }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
 
-// The workspace's drawing path: the motion engine moves the turtle, draws on the sheet and
-// copies the sheet into the floor texture, as the window does.
+// The workspace's drawing path: the motion engine moves the turtle, the command's trace shows on
+// the sheet as far as it walked, and the sheet is copied into the floor texture, as the window
+// does.
 class SheetHost final : public MotionHost {
 public:
     explicit SheetHost(rm::Texture* floor)
         : floor_(floor)
     {
     }
-    void MoveTo(double x, double y) override { sheet.MoveTo(TSheet::SheetPoint(x, y)); }
-    void LineTo(double x, double y) override { sheet.LineTo(TSheet::SheetPoint(x, y)); }
-    void MarkPageModified() override { }
-    void UploadSheet() override
+    void Start(TTurtleMotion& motion, const TurtleState& turtle) { reveal.Begin(sheet, turtle, motion.Path()); }
+    void Reveal(double key) override
     {
+        if (!reveal.RevealUpTo(key, sheet.AllPixels()))
+            return;
         rm::Image& image = floor_->image();
         sheet.UploadSheet(image.row(0), image.bytesPerLine);
         floor_->changed(true, false);
     }
     void EndMotion() override { }
     TSheet sheet;
+    TStrokeReveal reveal;
 
 private:
     rm::Texture* floor_;
@@ -270,8 +273,10 @@ void runCommandFrames(benchmark::State& state, double frameMs)
     TTurtleMotion motion(turtle, host);
     AllocationCounter counter(state);
     for (auto _ : state) {
-        if (motion.Motion() == msIdle)
-            motion.StartCircle(100);  // a circle draws a chord and uploads in every frame
+        if (motion.Motion() == msIdle) {
+            motion.StartCircle(100);  // a circle shows more of its trace and uploads in every frame
+            host.Start(motion, turtle);
+        }
         motion.StepMotion(frameMs);
         workspace->turtle.Animate(frameMs);
         workspace->core.RenderScene();
@@ -284,7 +289,7 @@ void BM_FrameWithCommand(benchmark::State& state)
 }
 BENCHMARK(BM_FrameWithCommand)->Unit(benchmark::kMillisecond);
 
-// A move at a high frame rate gathers a unit only every few frames: frames without a step.
+// A move at a high frame rate: most frames show no new pixel of its trace and upload nothing.
 void BM_FrameBetweenSteps(benchmark::State& state)
 {
     TurtleState turtle;
@@ -295,6 +300,7 @@ void BM_FrameBetweenSteps(benchmark::State& state)
         if (motion.Motion() == msIdle) {
             turtle = TurtleState{};
             motion.StartForward(100);
+            host.Start(motion, turtle);
         }
         motion.StepMotion(1);
         workspace->turtle.Animate(1);

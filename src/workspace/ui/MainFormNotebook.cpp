@@ -224,7 +224,13 @@ void TMainForm::PrintMenuClick()
         last = printer.toPage() - 1;
     }
     const auto pictures = TPageExport::Pictures(FNotebook.Content(), FloorPalette(), first, last);
-    if (!TPrintLayout::Print(printer, FDocument.NotebookName(), pictures))
+    // Each page's program beside its picture: the lines in force.
+    std::vector<std::vector<TAction>> programs;
+    for (int page = first; page <= last; ++page) {
+        const TPageProgram& program = FProgram.Record(page).Program();
+        programs.emplace_back(program.Actions.begin(), program.Actions.begin() + program.Cursor);
+    }
+    if (!TPrintLayout::Print(printer, FDocument.NotebookName(), pictures, programs))
         Ask(QString::fromUtf8(kPrintFailedText), win::mbOk | win::mbIconExclamation);
 }
 
