@@ -21,36 +21,69 @@ void backgroundPicture(Input input)
     TBackgroundPicture::LoadBackgroundPicture(path, {}, sheet);
 }
 
+namespace {
+
+// The bytes as the payload of a header that holds: the fuzzer gets past the checksum.
+QByteArray Sealed(QByteArrayView payload, uint32_t version)
+{
+    QByteArray file(TNotebookFormat::kMagic, 8);
+    const auto append32 = [&file](uint32_t value) {
+        const uint32_t little = qToLittleEndian(value);
+        file.append(reinterpret_cast<const char*>(&little), 4);
+    };
+    append32(version);
+    append32(static_cast<uint32_t>(payload.size()));
+    append32(TCrc32::Of(payload));
+    file.append(payload);
+    return file;
+}
+
+void CheckRead(const QByteArray& file, uint32_t version)
+{
+    const TDecodedNotebook decoded = TNotebookFormat::Decode(file);
+    if (decoded.Fault != TNotebookFault::None)
+        return;
+    const TNotebookContent& content = decoded.Content;
+    if (!content.Valid())
+        fault("a notebook read without its pages");
+    const size_t programs = version == 1 ? 0 : content.Pages.size();
+    if (decoded.Programs.size() != programs)
+        fault("a notebook read without a program for each page");
+    for (const TPageProgram& program : decoded.Programs)
+        if (!program.Valid())
+            fault("a notebook read with a program it could not have written");
+    const auto preview = TNotebookFormat::Preview(file);
+    if (!preview || preview->PageCount != static_cast<int>(content.Pages.size())
+        || preview->FirstPage.Pixels != content.Pages[0].Pixels)
+        fault("a notebook whose preview is not its first page");
+    // Written and read again, the notebook is the same to the last bit.
+    const QByteArray again = TNotebookFormat::Encode(content, decoded.Programs);
+    const TDecodedNotebook reread = TNotebookFormat::Decode(again);
+    if (reread.Fault != TNotebookFault::None)
+        fault("a notebook read that cannot be read again once written");
+    if (TNotebookFormat::Encode(reread.Content, reread.Programs) != again)
+        fault("a notebook that changes when it is written again");
+}
+
+}  // namespace
+
 void notebook(Input input)
 {
     const QByteArrayView bytes(input.data(), static_cast<qsizetype>(input.size()));
     TNotebookFormat::Decode(bytes);
     TNotebookFormat::Preview(bytes);
 
-    // The input again as the payload of a header that holds: the fuzzer gets past the checksum.
-    QByteArray file(TNotebookFormat::kMagic, 8);
-    const auto append32 = [&file](uint32_t value) {
-        const uint32_t little = qToLittleEndian(value);
-        file.append(reinterpret_cast<const char*>(&little), 4);
-    };
-    append32(TNotebookFormat::kVersion);
-    append32(static_cast<uint32_t>(input.size()));
-    append32(TCrc32::Of(bytes));
-    file.append(bytes);
-    const TDecodedNotebook decoded = TNotebookFormat::Decode(file);
+    for (uint32_t version = 1; version <= TNotebookFormat::kVersion; ++version)
+        CheckRead(Sealed(bytes, version), version);
+
     // Opened from disk, as the child's open dialog does: a refusal always says why.
+    const QByteArray file = Sealed(bytes, TNotebookFormat::kVersion);
     const TNotebookRead read = TNotebookFile::Read(
         QString::fromStdString(scratchFile(
             "zeszyt.oze", {reinterpret_cast<const uint8_t*>(file.data()), static_cast<size_t>(file.size())})),
         "zeszyt");
     if (!read.Content && read.Message.isEmpty())
         fault("a notebook refused without a message");
-    if (decoded.Fault != TNotebookFault::None)
-        return;
-    if (!decoded.Content.Valid())
-        fault("a notebook read without its pages");
-    if (TNotebookFormat::Decode(TNotebookFormat::Encode(decoded.Content)).Fault != TNotebookFault::None)
-        fault("a notebook read that cannot be read again once written");
 }
 
 }  // namespace fuzz

@@ -1,6 +1,7 @@
-// Saving and opening an 8-page notebook through the store (encode, checksum, temporary file,
-// flush to disk, rename; read, check, decode), against writing and reading the same bytes
-// with a plain file in the same run, so the ratios show what safety and checking cost.
+// Saving and opening an 8-page notebook with 1,000 actions in each page's program through the
+// store (encode, checksum, temporary file, flush to disk, rename; read, check, decode), against
+// writing and reading the same bytes with a plain file in the same run, so the ratios show what
+// safety and checking cost.
 // The data folder is a temporary folder (TMPDIR).
 #include "workspace/notebook/NotebookFormat.h"
 #include "workspace/notebook/NotebookStore.h"
@@ -9,6 +10,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,11 +29,41 @@ TNotebookContent EightPages()
     return content;
 }
 
+// Mostly commands, a colour picked now and then and one background picture, as a long lesson
+// leaves a page.
+std::vector<TPageProgram> ThousandActionsAPage(const TNotebookContent& content)
+{
+    std::vector<TPageProgram> programs;
+    for (const TPageContent& page : content.Pages) {
+        TPageProgram program;
+        program.StartState = page.State;
+        program.StartPixels = std::make_shared<const std::vector<uint8_t>>(page.Pixels);
+        for (int i = 0; i < 1000; ++i) {
+            TAction action;
+            action.Kind = static_cast<TActionKind>(1 + i % 6);
+            action.Value = i % 91;
+            if (i % 10 == 9) {
+                action.Kind = TActionKind::PenColor;
+                action.Value = i % 16;
+            }
+            if (i == 500) {
+                action.Kind = TActionKind::Picture;
+                action.Picture = program.StartPixels;
+            }
+            program.Actions.push_back(action);
+        }
+        program.Cursor = 1000;
+        programs.push_back(std::move(program));
+    }
+    return programs;
+}
+
 struct Fixture {
     QTemporaryDir folder;
     TNotebookStore store{folder.path()};
     TNotebookContent notebook = EightPages();
-    QByteArray bytes = TNotebookFormat::Encode(notebook, {});
+    std::vector<TPageProgram> programs = ThousandActionsAPage(notebook);
+    QByteArray bytes = TNotebookFormat::Encode(notebook, programs);
 };
 
 void PlainWrite(benchmark::State& state)
@@ -47,7 +81,7 @@ void SaveNotebook(benchmark::State& state)
 {
     Fixture f;
     for (auto _ : state)
-        if (!f.store.Save("bench", f.notebook, {}).isEmpty())
+        if (!f.store.Save("bench", f.notebook, f.programs).isEmpty())
             state.SkipWithError("save failed");
 }
 
@@ -69,7 +103,7 @@ void PlainRead(benchmark::State& state)
 void OpenNotebook(benchmark::State& state)
 {
     Fixture f;
-    f.store.Save("bench", f.notebook, {});
+    f.store.Save("bench", f.notebook, f.programs);
     for (auto _ : state) {
         const TNotebookRead read = f.store.Load("bench");
         if (!read.Content)
@@ -80,16 +114,16 @@ void OpenNotebook(benchmark::State& state)
 
 void EncodeOnly(benchmark::State& state)
 {
-    const TNotebookContent notebook = EightPages();
+    const Fixture f;
     for (auto _ : state)
-        benchmark::DoNotOptimize(TNotebookFormat::Encode(notebook, {}));
+        benchmark::DoNotOptimize(TNotebookFormat::Encode(f.notebook, f.programs));
 }
 
 void DecodeOnly(benchmark::State& state)
 {
-    const QByteArray bytes = TNotebookFormat::Encode(EightPages(), {});
+    const Fixture f;
     for (auto _ : state)
-        benchmark::DoNotOptimize(TNotebookFormat::Decode(bytes));
+        benchmark::DoNotOptimize(TNotebookFormat::Decode(f.bytes));
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ const Case kCases[] = {
         "BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\0\x10\0\0\0\x10\0\0\x01\0\x18\0\0\0\0\0\0\0\0\0"s},
     {"empty notebook", fuzz::notebook, ""s},
     {"notebook payload of one page cut short", fuzz::notebook, "\x01\0\0\0\0\0\0\0"s},
+    {"notebook program counting more actions than it holds", fuzz::notebook,
+        "\x01\0\0\0\0\0\0\0"s + std::string(2 * (48 + 65536), '\0') + "\xff\xff\xff\xff\0\0\0\0\x07"s},
     {"command line of a lone quote", fuzz::clipshowCommandLine, "\"\0.\0"s},
     {"command line ending in bytes above 127", fuzz::clipshowCommandLine, "introi\xec\xec\xec\xec"s},
     {"settings that remove every drive", fuzz::clipshowSettings,

@@ -53,8 +53,8 @@ public:
     // A page's program before its actions: its start, kept as a page is, the count and cursor.
     static constexpr int kProgramHeadSize = kPageSize + 8;
     // Far beyond what a child's pages hold (a background picture in a program takes 64 KiB, so
-    // some 900 of them fit), and low enough that no header, however damaged, makes reading hold
-    // more than a few tens of megabytes.
+    // some 900 of them fit), and low enough that no file, however damaged, makes reading hold
+    // more than a couple of hundred megabytes: nothing is made for bytes the file does not have.
     static constexpr int kMaxActions = 100'000;
     static constexpr int kMaxFileSize = 64 << 20;
     // Enough of the file's head for Preview.
