@@ -192,7 +192,11 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
         {"the turtle dialog", {}, [this] { dialog<TPosDlg>('O', 'W', &TPosDlg::XPosEdit, "40"); }},
         {"the screen dialog", {}, [this] { dialog<TScreenDlg>('O', 'E', &TScreenDlg::BGColorEdit, "1"); }},
         {"a page added", {click(&TMainControls::ForwardBtn)}, click(&TMainControls::NewPageBtn), false},
-        {"a page deleted", {click(&TMainControls::NewPageBtn), click(&TMainControls::CircleBtn)},
+        // The page deleted is the one the notebook began with: deleting a page added since would
+        // bring back the notebook as it began, which is no change.
+        {"a page deleted",
+            {click(&TMainControls::NewPageBtn), click(&TMainControls::CircleBtn),
+                click(&TMainControls::PrevPageBtn)},
             click(&TMainControls::DelPageBtn), false},
     };
     for (const Change& change : changes) {
