@@ -249,7 +249,10 @@ public:
         : floor_(floor)
     {
     }
-    void Start(TTurtleMotion& motion, const TurtleState& turtle) { reveal.Begin(sheet, turtle, motion.Path()); }
+    void Start(TTurtleMotion& motion, const TurtleState& turtle)
+    {
+        reveal.Begin(sheet, turtle, motion.Path());
+    }
     void Reveal(double key) override
     {
         if (!reveal.RevealUpTo(key, sheet.AllPixels()))

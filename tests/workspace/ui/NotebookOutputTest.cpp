@@ -53,28 +53,36 @@ protected:
 };
 
 // The first page of a PDF as a picture, at a resolution where a printed pixel is several of its
-// pixels wide, as on paper.
+// pixels wide, as on paper: at least four, below which the renderer smooths enlarged pictures.
 QImage RenderPdf(const QString& pdf, const QString& png)
 {
     const QString base = png.chopped(4);
     const int status = QProcess::execute(
-        "pdftoppm", {"-png", "-r", "150", "-f", "1", "-l", "1", "-singlefile", pdf, base});
+        "pdftoppm", {"-png", "-r", "300", "-f", "1", "-l", "1", "-singlefile", pdf, base});
     EXPECT_EQ(status, 0) << "pdftoppm (poppler-utils) renders the PDF";
     return QImage(png).convertToFormat(QImage::Format_RGB32);
 }
 
-// The smallest rectangle holding every pixel of the given colour.
-QRect AreaOf(const QImage& page, QRgb color)
+// The printed picture, blue to its edges: from the first blue pixel of the page, the blue run
+// along its top row and down its left column. The program printed beside it stays outside.
+QRect PictureArea(const QImage& page, QRgb blue)
 {
-    QRect area;
     for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            if (page.pixel(x, y) == color)
-                area |= QRect(x, y, 1, 1);
-    return area;
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixel(x, y) != blue)
+                continue;
+            int right = x;
+            while (right + 1 < page.width() && page.pixel(right + 1, y) == blue)
+                ++right;
+            int bottom = y;
+            while (bottom + 1 < page.height() && page.pixel(x, bottom + 1) == blue)
+                ++bottom;
+            return QRect(QPoint(x, y), QPoint(right, bottom));
+        }
+    return {};
 }
 
-TEST_F(NotebookOutputTest, PrintsToAPdfFileAcrossThePaperInSharpPixels)
+TEST_F(NotebookOutputTest, PrintsToAPdfFileInSharpPixelsBesideTheProgram)
 {
     QTemporaryDir folder;
     const QString pdf = folder.filePath("zeszyt.pdf");
@@ -111,10 +119,9 @@ TEST_F(NotebookOutputTest, PrintsToAPdfFileAcrossThePaperInSharpPixels)
     const QImage page = RenderPdf(pdf, testOutputPath("printed-page.png"));
     ASSERT_FALSE(page.isNull());
     const QRgb blue = picture.pixel(0, 0);
-    const QRect printed = AreaOf(page, blue);
-    // The paper's width less its margins, with the picture in the middle.
-    EXPECT_GT(printed.width(), page.width() * 85 / 100) << printed.width() << " of " << page.width();
-    EXPECT_LE(std::abs(printed.left() - (page.width() - 1 - printed.right())), 1);
+    const QRect printed = PictureArea(page, blue);
+    // Beside the page's program, as large as whole pixels allow: more than half the paper.
+    EXPECT_GT(printed.width(), page.width() / 2) << printed.width() << " of " << page.width();
     EXPECT_EQ(printed.width(), printed.height()) << "square pixels";
 
     // Whole pixels, unsmoothed: no point of the printed picture has a colour the page has not,

@@ -55,6 +55,7 @@ protected:
 TEST_F(NotebookWindowTest, ClosingAfterDrawingSavesAndOpeningBringsEveryPageBack)
 {
     std::vector<std::vector<uint8_t>> drawn;
+    std::vector<TPageProgram> programs;
     TurtleState firstTurtle;
     steps({
         [&] { form->Controls.ForwardBtn->click(); },
@@ -63,6 +64,7 @@ TEST_F(NotebookWindowTest, ClosingAfterDrawingSavesAndOpeningBringsEveryPageBack
         [&] {
             form->Controls.PrevPageBtn->click();
             drawn = pages();
+            programs = form->Program().Programs();
             firstTurtle = form->Turtle();
             saveAnswer = win::idYes;
             nameWith("Żółw1");
@@ -92,6 +94,7 @@ TEST_F(NotebookWindowTest, ClosingAfterDrawingSavesAndOpeningBringsEveryPageBack
             dialog->OkBtn->click();
         });
         EXPECT_EQ(pages(), drawn) << "every page pixel for pixel";
+        EXPECT_EQ(form->Program().Programs(), programs) << "every page's program";
         EXPECT_EQ(form->Notebook().PageCount(), 2);
         EXPECT_EQ(form->Notebook().CurrentPage(), 0);
         EXPECT_EQ(form->Turtle(), firstTurtle);
@@ -176,7 +179,7 @@ TEST_F(NotebookWindowTest, UndoTakesBackTheLastChangesOfThePage)
             EXPECT_FALSE(undo->isEnabled());
         },
     });
-    EXPECT_EQ(saveQuestions, 1) << "undone changes are changes too";
+    EXPECT_EQ(saveQuestions, 0) << "everything undone is the notebook as it began";
 }
 
 }  // namespace
