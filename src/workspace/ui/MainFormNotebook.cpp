@@ -307,7 +307,7 @@ void TMainForm::UpdateUndoMenu()
 
 void TMainForm::UndoBtnClick()
 {
-    if (!FStarted || FMotionEngine.Motion() != msIdle)
+    if (!FStarted || FMotionEngine.Motion() != msIdle || FPlaying)
         return;
     FProgram.MoveCursor(FProgram.Shown().Cursor() - 1);
     ShowRecord();
@@ -315,7 +315,7 @@ void TMainForm::UndoBtnClick()
 
 void TMainForm::RedoBtnClick()
 {
-    if (!FStarted || FMotionEngine.Motion() != msIdle)
+    if (!FStarted || FMotionEngine.Motion() != msIdle || FPlaying)
         return;
     FProgram.MoveCursor(FProgram.Shown().Cursor() + 1);
     ShowRecord();

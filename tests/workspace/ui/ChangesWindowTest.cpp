@@ -1,8 +1,8 @@
 // Every kind of change of the notebook, through the real window: each makes closing ask about
 // saving, and the recovery copy written after it holds it; each change of a page is one line of
-// its program, which replayed from the page's start gives the page exactly, and Ctrl+Z pressed as
-// a key right after it brings the notebook back to exactly what it was. What changes nothing
-// asks nothing.
+// its program, which replayed from the page's start gives the page exactly, Ctrl+Z pressed as a
+// key right after it brings the notebook back to exactly what it was, and Ctrl+Y or Ctrl+Shift+Z
+// brings the change back. What changes nothing asks nothing.
 #include "WorkspaceWindow.h"
 
 #include "workspace/notebook/NotebookStore.h"
@@ -231,14 +231,16 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
                 xkey("ctrl+z");
                 EXPECT_TRUE(waitFor([&] { return now() == before; })) << "Ctrl+Z right after it";
                 EXPECT_EQ(form->Turtle(), before.States[static_cast<size_t>(before.Current)]);
+                // Both keys for redo put it back; the change then stands for what follows.
+                xkey("ctrl+shift+z");
+                EXPECT_TRUE(waitFor([&] { return now() == after; })) << "Ctrl+Shift+Z";
+                xkey("ctrl+z");
+                EXPECT_TRUE(waitFor([&] { return now() == before; }));
+                xkey("ctrl+y");
+                EXPECT_TRUE(waitFor([&] { return now() == after; })) << "Ctrl+Y";
             }),
             once([&] {
-                // Done again and left standing; a page added or deleted still stands.
-                if (change.line)
-                    change.act();
-            }),
-            once([&] {
-                EXPECT_EQ(now(), after) << "the same change again";
+                EXPECT_EQ(now(), after) << "the change stands";
                 clock.advanceUs(61'000'000);  // the recovery copy's minute
             }),
             [] { return TNotebookStore().HasRecovery(); },  // written by one of the next frames

@@ -3,10 +3,14 @@
 // and undo of the shown page.
 #include "WorkspaceWindow.h"
 
+#include "workspace/notebook/Crc32.h"
+#include "workspace/notebook/NotebookFormat.h"
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/ui/OpenDlg.h"
 #include "workspace/ui/SaveDlg.h"
+
+#include <QtEndian>
 
 #include <QFile>
 #include <QLineEdit>
@@ -180,6 +184,51 @@ TEST_F(NotebookWindowTest, UndoTakesBackTheLastChangesOfThePage)
         },
     });
     EXPECT_EQ(saveQuestions, 0) << "everything undone is the notebook as it began";
+}
+
+TEST_F(NotebookWindowTest, ANotebookOfTheFirstVersionOpensWithEachPageAsItsProgramsStart)
+{
+    // Two pages as the program before page programs wrote them: a header of version 1, the pages.
+    TNotebookContent old;
+    old.Pages.resize(2);
+    old.CurrentPage = 1;
+    old.Pages[0].State.X = 30.0;
+    std::fill(old.Pages[1].Pixels.begin(), old.Pages[1].Pixels.end(), uint8_t{12});
+    QByteArray bytes = TNotebookFormat::Encode(old, {});
+    bytes.truncate(TNotebookFormat::kHeaderSize + 8 + 2 * TNotebookFormat::kPageSize);
+    const QByteArrayView payload = QByteArrayView(bytes).sliced(TNotebookFormat::kHeaderSize);
+    qToLittleEndian(uint32_t{1}, bytes.data() + 8);
+    qToLittleEndian(static_cast<uint32_t>(payload.size()), bytes.data() + 12);
+    qToLittleEndian(TCrc32::Of(payload), bytes.data() + 16);
+    QDir().mkpath(TNotebookStore().Folder());
+    QFile file(TNotebookStore().PathOf("stary"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    steps({
+        [&] {
+            fromMenu('Z', 'O', [](QWidget* modal) {
+                auto* dialog = dynamic_cast<TOpenDlg*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->FileName->setText("stary");
+                dialog->OkBtn->click();
+            });
+            ASSERT_EQ(form->Notebook().PageCount(), 2);
+            EXPECT_EQ(pages()[1], old.Pages[1].Pixels);
+            EXPECT_EQ(form->Program().Shown().Count(), 0) << "no lines: the page is where its program starts";
+            EXPECT_EQ(form->Program().Record(0).Turtle().X, 30.0);
+            EXPECT_FALSE(form->DiskFile.Modified);
+            form->Controls.ForwardBtn->click();
+        },
+        [&] {
+            EXPECT_EQ(form->Program().Shown().Count(), 1);
+            form->UndoBtnClick();
+            EXPECT_EQ(pages()[1], old.Pages[1].Pixels);
+            EXPECT_FALSE(form->DiskFile.Modified) << "undone back to the notebook as opened";
+        },
+    });
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
+    EXPECT_EQ(saveQuestions, 0);
 }
 
 }  // namespace
