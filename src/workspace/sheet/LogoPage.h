@@ -20,7 +20,7 @@ public:
     const TurtleState& State() const { return FState; }
     TSheet::ConstPixels Pixels() const { return TSheet::ConstPixels(FPixels.data(), TSheet::kPixelCount); }
 
-    // Set when the page moved to another place in the notebook or was drawn on while shown.
+    // Set when the page moved to another place in the notebook.
     // Kept for the record; nothing decides on it.
     bool Modified() const { return FModified; }
     void SetModified() { FModified = true; }

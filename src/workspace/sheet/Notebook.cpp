@@ -127,9 +127,3 @@ TPageAction TNotebook::ReplaceNotebook(const TNotebookContent& content)
     Slot(FCurrentPage)->Restore(FTurtle, FSheet.AllPixels());
     return {{}, true};
 }
-
-void TNotebook::MarkCurrentPageModified()
-{
-    if (FPageCount > 0)
-        Slot(FCurrentPage)->SetModified();
-}

@@ -59,9 +59,6 @@ public:
     // current page; no page is marked modified. Content that is not Valid() changes nothing.
     TPageAction ReplaceNotebook(const TNotebookContent& content);
 
-    // The turtle drew on the shown page.
-    void MarkCurrentPageModified();
-
     int CurrentPage() const { return FCurrentPage; }
     int PageCount() const { return FPageCount; }
     // A stored page, 0 to PageCount() - 1; the shown one holds what it had when last left.

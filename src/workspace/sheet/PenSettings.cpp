@@ -1,7 +1,6 @@
 #include "workspace/sheet/PenSettings.h"
 
 #include "workspace/sheet/SheetPalette.h"
-#include "workspace/sheet/StripLayout.h"
 #include "workspace/sheet/StripPictures.h"
 
 using TIndicator = TIndicatorUpdate::TIndicator;
@@ -36,26 +35,4 @@ std::optional<TIndicatorUpdate> TPenSettings::SetBackgroundColor(int index)
     FSheet.SetBackground(TSheetPalette::EntryOfNumber(number));
     return TIndicatorUpdate{
         TIndicator::Background, QString::number(number), TStripPictures::ColorIndicator(number)};
-}
-
-std::optional<TIndicatorUpdate> TPenSettings::PickColor(QPoint p, bool shift)
-{
-    const auto number = TStripLayout::ColorNumberAt(p);
-    if (!number)
-        return std::nullopt;
-    const int index = TSheetPalette::ColorNumberToIndex(*number);
-    if (!shift)
-        return SetPenColor(index);
-    auto update = SetBackgroundColor(index);
-    if (update) {
-        FSheet.Clear();
-        update->SheetRepainted = true;
-    }
-    return update;
-}
-
-std::optional<TIndicatorUpdate> TPenSettings::PickWidth(QPoint p)
-{
-    const auto width = TStripLayout::WidthAt(p);
-    return width ? SetPenWidth(*width) : std::nullopt;
 }

@@ -4,8 +4,6 @@
 #include "workspace/sheet/Sheet.h"
 #include "workspace/turtle/TurtleState.h"
 
-#include <QPoint>
-
 #include <optional>
 
 // Pen colour, pen width and background colour: each setter writes the turtle record and the
@@ -25,13 +23,6 @@ public:
     std::optional<TIndicatorUpdate> SetPenWidth(int width);
     // The sheet is not repainted; callers that want it clear it.
     std::optional<TIndicatorUpdate> SetBackgroundColor(int index);
-
-    // The colour of the palette strip's cell at p (the strip's coordinates) becomes the pen
-    // colour, or with shift the background colour, and then the whole sheet is painted in it.
-    // Nothing when p is on no cell.
-    std::optional<TIndicatorUpdate> PickColor(QPoint p, bool shift);
-    // The width of the width strip's cell at p becomes the pen width.
-    std::optional<TIndicatorUpdate> PickWidth(QPoint p);
 
 private:
     TurtleState& FTurtle;

@@ -265,8 +265,6 @@ void TMainForm::ShowIndicator(const std::optional<TIndicatorUpdate>& update)
     }
     picture->setPixmap(QPixmap::fromImage(update->Picture));
     label->setText(update->Label);
-    if (update->SheetRepainted)
-        UploadSheet();
 }
 
 void TMainForm::ColorImageMouseUp(QPoint at)

@@ -141,7 +141,6 @@ TEST_F(NotebookTest, DeletingShowsTheFollowingPageOrThePreviousWhenLast)
     EXPECT_TRUE(deleted.PageShown);
     EXPECT_EQ(notebook.CurrentPage(), 1);
     EXPECT_EQ(Marks(), (std::vector<int>{1, 3}));
-    EXPECT_EQ(ModifiedFlags(), (std::vector<bool>{false, true}));
 
     notebook.AddPage(true, Reset());
     Mark(2);
@@ -164,7 +163,6 @@ TEST_F(NotebookTest, EachPageKeepsItsDrawingAndItsTurtle)
     turtle.ColorIndex = 3;
     sheet.MoveTo({10, 10});
     sheet.LineTo({100, 40});
-    notebook.MarkCurrentPageModified();
     const TurtleState drawnTurtle = turtle;
     const std::vector<uint8_t> drawing(sheet.AllPixels().begin(), sheet.AllPixels().end());
 
@@ -181,7 +179,6 @@ TEST_F(NotebookTest, EachPageKeepsItsDrawingAndItsTurtle)
     EXPECT_EQ(turtle.Y, drawnTurtle.Y);
     EXPECT_EQ(turtle.Heading, drawnTurtle.Heading);
     EXPECT_EQ(turtle.ColorIndex, 3);
-    EXPECT_EQ(ModifiedFlags(), (std::vector<bool>{false, true}));
     // The pen in use stays whatever the page's record says.
     EXPECT_EQ(sheet.PenColor(), 4);
     EXPECT_EQ(sheet.PenWidth(), 3);
@@ -206,7 +203,6 @@ TEST_F(NotebookTest, ClearingReleasesEveryPageAndPaintsTheBackground)
         EXPECT_TRUE(action.Message.isEmpty());
         EXPECT_FALSE(action.PageShown);
     }
-    notebook.MarkCurrentPageModified();
     EXPECT_EQ(resets, 2);
 
     notebook.StartNotebook();
