@@ -51,6 +51,14 @@ struct TPlace {
 // One line of a page's program. Only the fields its kind names mean anything; the others keep
 // their defaults, so that two equal presses make equal actions. Plain value; any thread.
 struct TAction {
+    TAction() = default;
+    // A kind with its one value, as most presses are: {TActionKind::Forward, 100}.
+    TAction(TActionKind kind, int32_t value = 0)
+        : Kind(kind)
+        , Value(value)
+    {
+    }
+
     TActionKind Kind = TActionKind::Forward;
     int32_t Value = 0;
     TPenValues Pen;
