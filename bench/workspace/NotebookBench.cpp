@@ -5,6 +5,7 @@
 // The data folder is a temporary folder (TMPDIR).
 #include "workspace/notebook/NotebookFormat.h"
 #include "workspace/notebook/NotebookStore.h"
+#include "workspace/program/NotebookProgram.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -112,6 +113,27 @@ void OpenNotebook(benchmark::State& state)
     }
 }
 
+// Opening as the window does: read, then the notebook and every page's program put in place
+// (each page as the file kept it, nothing replayed).
+void OpenIntoTheWorkspace(benchmark::State& state)
+{
+    Fixture f;
+    f.store.Save("bench", f.notebook, f.programs);
+    TurtleState turtle;
+    TSheet sheet;
+    TNotebook notebook(turtle, sheet);
+    TNotebookProgram records(notebook, turtle, sheet);
+    for (auto _ : state) {
+        TNotebookRead read = f.store.Load("bench");
+        if (!read.Content) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        notebook.ReplaceNotebook(*read.Content);
+        records.TakePrograms(std::move(read.Programs));
+    }
+}
+
 void EncodeOnly(benchmark::State& state)
 {
     const Fixture f;
@@ -132,6 +154,7 @@ BENCHMARK(PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveNotebook)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenNotebook)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenIntoTheWorkspace)->Unit(benchmark::kMillisecond);
 BENCHMARK(EncodeOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

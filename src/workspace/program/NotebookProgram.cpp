@@ -29,11 +29,11 @@ void TNotebookProgram::TakePrograms(std::vector<TPageProgram> programs)
         return;
     }
     FRecords.clear();
-    for (TPageProgram& program : programs)
-        FRecords.emplace_back(std::move(program), FSheet);
+    for (int i = 0; i < FNotebook.PageCount(); ++i) {
+        const TNotebook::TPageView page = FNotebook.Page(i);
+        FRecords.emplace_back(std::move(programs[static_cast<size_t>(i)]), FSheet, page.State, page.Pixels);
+    }
     ++FVersion;
-    // Every page is what its program makes, the ones not shown too.
-    FNotebook.ReplaceNotebook(Content());
 }
 
 TNotebookContent TNotebookProgram::Content() const

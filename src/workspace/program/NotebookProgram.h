@@ -24,8 +24,9 @@ public:
     // Every page of the notebook as it is now begins a program of its own with no actions: a
     // notebook started, new, or read from a file that kept no programs.
     void StartPrograms();
-    // Programs read with the notebook now shown, one per page; each page becomes what its program
-    // makes. Programs that do not fit the notebook start afresh instead.
+    // Programs read with the notebook now shown, one per page, each with the page its actions in
+    // force made, as the file kept them. Programs that do not fit the notebook start afresh
+    // instead.
     void TakePrograms(std::vector<TPageProgram> programs);
 
     // The notebook's page buttons, each bringing the records along.

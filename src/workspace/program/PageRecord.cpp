@@ -17,6 +17,21 @@ TPageRecord::TPageRecord(TPageProgram program, const TSheet& sheet)
     MoveCursor(cursor);
 }
 
+TPageRecord::TPageRecord(
+    TPageProgram program, const TSheet& sheet, const TurtleState& turtle, TSheet::ConstPixels pixels)
+    : FProgram(std::move(program))
+    , FSheet(sheet)
+{
+    FTurtle = FProgram.StartState;
+    std::copy(FProgram.StartPixels->begin(), FProgram.StartPixels->end(), FSheet.AllPixels().begin());
+    Keep();
+    // The pages kept after every kCheckpointEvery actions are made as replaying passes them.
+    FTurtle = turtle;
+    std::copy(pixels.begin(), pixels.end(), FSheet.AllPixels().begin());
+    TActionPlayer::TakePen(FTurtle, FSheet);
+    FDone = FProgram.Cursor;
+}
+
 void TPageRecord::Append(const TAction& action)
 {
     FProgram.Actions.resize(static_cast<size_t>(FProgram.Cursor));

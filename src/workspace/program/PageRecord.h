@@ -18,6 +18,10 @@ public:
     // sheet gives the pen's look-up tables (the floor's palette for inverting); program must be
     // Valid().
     TPageRecord(TPageProgram program, const TSheet& sheet);
+    // A program read together with the page its actions in force make (a notebook file keeps
+    // both): the page is taken as it is, so opening replays nothing; going back replays then.
+    TPageRecord(
+        TPageProgram program, const TSheet& sheet, const TurtleState& turtle, TSheet::ConstPixels pixels);
 
     const TPageProgram& Program() const { return FProgram; }
     int Count() const { return static_cast<int>(FProgram.Actions.size()); }

@@ -124,18 +124,36 @@ TEST_F(NotebookProgramTest, ModifiedWhenAProgramDiffersFromTheSavedOne)
     EXPECT_FALSE(programs.Modified()) << "the added page is gone again";
 }
 
-TEST_F(NotebookProgramTest, ProgramsReadWithTheNotebookMakeItsPagesOrStartAfresh)
+TEST_F(NotebookProgramTest, ProgramsReadWithTheNotebookKeepItsPagesOrStartAfresh)
 {
     programs.AddPage(false, Reset);
     notebook.PreviousPage();
     TRandomProgram random(7);
     std::vector<TPageProgram> read = {random.Program(40), random.Program(70)};
     read[1].Cursor = 30;
+    // The notebook as a file holds it: each page what its program made.
+    TNotebookContent content;
+    for (const TPageProgram& program : read) {
+        const TPageRecord made(program, sheet);
+        TPageContent& page = content.Pages.emplace_back();
+        page.State = made.Turtle();
+        std::ranges::copy(made.Sheet().AllPixels(), page.Pixels.begin());
+    }
+    notebook.ReplaceNotebook(content);
 
     programs.TakePrograms(read);
     EXPECT_EQ(programs.Programs(), read);
     EXPECT_EQ(programs.Record(1).Cursor(), 30);
-    Marks();  // every page, the shown one too, is what its program makes
+    Marks();  // every page, the shown one too, is its record's
+    // Going back replays from the start, and forward again comes back to the page as read.
+    const TPageRecord& second = programs.Record(1);
+    const std::vector<uint8_t> asRead(second.Sheet().AllPixels().begin(), second.Sheet().AllPixels().end());
+    notebook.NextPage();
+    programs.MoveCursor(3);
+    programs.MoveCursor(30);
+    EXPECT_TRUE(std::ranges::equal(second.Sheet().AllPixels(), asRead));
+    EXPECT_EQ(second.Turtle(), content.Pages[1].State);
+    notebook.PreviousPage();
 
     struct Unfit {
         const char* name;
