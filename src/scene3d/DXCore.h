@@ -26,6 +26,12 @@ class RenderWindow;
 // device and viewport, the scene, the input and sound devices; pumps the window messages and
 // renders frames. Its texture and mesh loading operations live in DXTextures.cpp, the version
 // check in DXVersion.cpp.
+//
+// turtle3d uses: DXViewport, DXScene, DXInput, DXSound, Running, Create, Destroy, Step,
+// SceneChanged, RenderScene, GetMouseState, Textures, MeshTexture, AddMeshFromFile,
+// ComponentError, and GetD3DRM in its tests. Every other member is the component's specified
+// surface: kept as the component set describes it and tested in tests/scene3d, though no program
+// of ours calls it.
 class TDXCore {
 public:
     explicit TDXCore(QWidget* owner);

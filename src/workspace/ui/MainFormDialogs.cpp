@@ -89,7 +89,7 @@ void TMainForm::PenMenuClick()
     if (!FStarted)
         return;
     PenDlg->Fill(TSettingsExchange::PenFields(FTurtle));
-    if (PenDlg->ShowModal() != 1)
+    if (PenDlg->ShowModal() != win::idOk)
         return;
     // Worked out on a copy: what the dialog set, in range, is the action.
     TurtleState turtle = FTurtle;
@@ -107,7 +107,7 @@ void TMainForm::PosMenuClick()
         return;
     ShowPortraits();
     PosDlg->Fill(TSettingsExchange::PosFields(FTurtle));
-    if (PosDlg->ShowModal() != 1)
+    if (PosDlg->ShowModal() != win::idOk)
         return;
     TurtleState turtle = FTurtle;
     TSettingsExchange::ApplyPos(TSettingsExchange::ReadPos(PosDlg->Fields(), QLocale()), turtle);
@@ -121,7 +121,7 @@ void TMainForm::ScreenMenuClick()
     if (!FStarted)
         return;
     ScreenDlg->BGColorEdit->setText(TSettingsExchange::ScreenField(FTurtle));
-    if (ScreenDlg->ShowModal() != 1)
+    if (ScreenDlg->ShowModal() != win::idOk)
         return;
     TurtleState turtle = FTurtle;
     TSheet sheet;
@@ -141,7 +141,7 @@ void TMainForm::ShapeBtnClick()
         return;
     ShowPortraits();
     ShapeDlg->SetShape(FTurtle.Character);
-    if (ShapeDlg->ShowModal() != 1 || ShapeDlg->Shape() == FShownCharacter)
+    if (ShapeDlg->ShowModal() != win::idOk || ShapeDlg->Shape() == FShownCharacter)
         return;
     Perform({TActionKind::Character, ShapeDlg->Shape()});
 }

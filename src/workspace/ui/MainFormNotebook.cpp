@@ -76,24 +76,24 @@ int TMainForm::AskReplaceNotebook()
 
 int TMainForm::NotebookExists()
 {
-    return FDocument.ChosenExists() ? 1 : 0;
+    return FDocument.ChosenExists() ? 1 : 0;  // the document component's yes or no
 }
 
 int TMainForm::ChooseNotebookToOpen()
 {
     OpenDlg->Fill(FDocument.Store().List(), FloorPalette());
-    if (OpenDlg->ShowModal() != 1)
-        return 2;
+    if (OpenDlg->ShowModal() != win::idOk)
+        return win::idCancel;
     FDocument.Choose(OpenDlg->FileName->text());
-    return 1;
+    return win::idOk;
 }
 
 int TMainForm::ChooseNotebookName()
 {
-    if (SaveDlg->ShowModal() != 1)
-        return 2;
+    if (SaveDlg->ShowModal() != win::idOk)
+        return win::idCancel;
     FDocument.Choose(SaveDlg->FileName->text());
-    return 1;
+    return win::idOk;
 }
 
 int TMainForm::NewNotebook()
@@ -110,7 +110,7 @@ int TMainForm::NewNotebook()
     FDocument.New();
     FRecovery.Restart();
     MarkSaved();
-    return 1;
+    return win::idOk;
 }
 
 int TMainForm::LoadNotebook()
@@ -119,12 +119,12 @@ int TMainForm::LoadNotebook()
     const TNotebookRead read = FDocument.Load();
     if (!read.Content) {
         Ask(read.Message, win::mbOk | win::mbIconExclamation);
-        return 2;
+        return win::idCancel;
     }
     ShowNotebook(*read.Content, read.Programs);
     FRecovery.Restart();
     MarkSaved();
-    return 1;
+    return win::idOk;
 }
 
 int TMainForm::SaveNotebook()
@@ -133,13 +133,13 @@ int TMainForm::SaveNotebook()
     if (!message.isEmpty()) {
         // The close that asked for this save is cancelled, so the drawings stay on screen.
         Ask(message, win::mbOk | win::mbIconExclamation);
-        return 2;
+        return win::idCancel;
     }
     // A plain save of a named notebook leaves the component's flag alone; the notebook on
     // disk is now what the screen shows.
     MarkSaved();
     FRecovery.Restart();
-    return 1;
+    return win::idOk;
 }
 
 void TMainForm::ShowNotebook(const TNotebookContent& content, std::vector<TPageProgram> programs)

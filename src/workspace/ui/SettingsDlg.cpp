@@ -1,5 +1,7 @@
 #include "workspace/ui/SettingsDlg.h"
 
+#include "platform/win/MessageBox.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -78,7 +80,7 @@ int TSettingsDlg::ShowModal()
 {
     if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    return exec() == QDialog::Accepted ? 1 : 2;
+    return exec() == QDialog::Accepted ? win::idOk : win::idCancel;
 }
 
 std::vector<QWidget*> TSettingsDlg::TabChain() const

@@ -20,7 +20,8 @@ public:
     TSettingsDlg(QWidget* parent, const char* caption, QSize client, QRect bevel, int buttonsTop,
         const char* okText = "Ok");
 
-    // Shows the dialog modally: 1 when closed with OK, 2 with "Anuluj" or the close box.
+    // Shows the dialog modally: win::idOk when closed with OK, win::idCancel with "Anuluj" or the
+    // close box.
     int ShowModal();
 
     QPushButton* OkBtn;

@@ -97,11 +97,11 @@ TEST(SaveDlgTest, ANameAgainstTheRuleIsToldAndKeptForAnotherTry)
         dialog.FileName->setText(QString::fromUtf8("Żaba7"));
         dialog.OkBtn->click();
     });
-    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(answer, win::idOk);
     EXPECT_EQ(boxes.texts, std::vector<std::string>{TNotebookName::kRuleText});
     EXPECT_EQ(boxes.flags, std::vector<unsigned>{win::mbOk | win::mbIconExclamation});
-    // Made once and reused: the name is still there next time; Anuluj answers 2.
-    EXPECT_EQ(ShowAndDo(dialog, [&] { dialog.CancelBtn->click(); }), 2);
+    // Made once and reused: the name is still there next time; Anuluj cancels.
+    EXPECT_EQ(ShowAndDo(dialog, [&] { dialog.CancelBtn->click(); }), win::idCancel);
     EXPECT_EQ(dialog.FileName->text(), QString::fromUtf8("Żaba7"));
 }
 
@@ -158,7 +158,7 @@ TEST_F(OpenDlgTest, AClickNamesTheNotebookAndADoubleClickOpensIt)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
     });
-    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(answer, win::idOk);
     EXPECT_EQ(dialog.FileName->text(), "nowy");
 }
 

@@ -253,13 +253,13 @@ TEST_F(DialogsTest, SettingsDialogsTakeTheKeyboardInReadingOrder)
                 xkey("Escape");
                 EXPECT_TRUE(waitFor([modal] { return !modal->isVisible(); }));
             });
-            EXPECT_EQ(row.dialog->ShowModal(), 2) << "Esc";
+            EXPECT_EQ(row.dialog->ShowModal(), win::idCancel) << "Esc";
             whenModal([&](QWidget* modal) {
                 opened(modal);
                 xkey("Return");
                 EXPECT_TRUE(waitFor([modal] { return !modal->isVisible(); }));
             });
-            EXPECT_EQ(row.dialog->ShowModal(), 1) << "Enter";
+            EXPECT_EQ(row.dialog->ShowModal(), win::idOk) << "Enter";
         }
     }});
 }
