@@ -199,7 +199,7 @@ TEST(AudioBufferTest, TheDeviceMayPullWhileANewLayoutIsSet)
         while (!done)
             buffer.read(out.data(), 64);
     });
-    for (int film = 0; film < 200; ++film) {
+    for (int film = 0; film < 2000; ++film) {
         const int channels = 1 + film % 2;
         buffer.setFormat(1000 * channels, channels);
         buffer.restart(1);
