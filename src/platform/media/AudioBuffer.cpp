@@ -144,11 +144,12 @@ int64_t AudioBuffer::readTimeLocked() const
 
 AudioBuffer::Read AudioBuffer::read(int16_t* out, size_t maxFrames)
 {
-    const size_t channels = size_t(channels_);
-    const int64_t tolerance = kToleranceUs * sampleRate_ / 1000000;
     Read result;
     {
         std::lock_guard lock(mutex_);
+        // The layout is read with the samples: a new film may set it while the device pulls.
+        const size_t channels = size_t(channels_);
+        const int64_t tolerance = kToleranceUs * sampleRate_ / 1000000;
         result = {0, readTimeLocked(), serial_, started_};
         if (!started_)
             return result;

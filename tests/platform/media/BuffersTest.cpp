@@ -188,6 +188,28 @@ TEST(AudioBufferTest, WriterWaitsForRoomAndAbortFreesIt)
     EXPECT_FALSE(buffer.write(ramp(0, 1, 0), 2));
 }
 
+// The device's thread pulls sound all the time, also while a new film sets the buffer's layout;
+// the thread sanitizer's run of this test sees any part of a read done outside the lock.
+TEST(AudioBufferTest, TheDeviceMayPullWhileANewLayoutIsSet)
+{
+    AudioBuffer buffer(1000);
+    std::atomic<bool> done{false};
+    std::thread device([&] {
+        std::vector<int16_t> out(2 * 64);
+        while (!done)
+            buffer.read(out.data(), 64);
+    });
+    for (int film = 0; film < 2000; ++film) {
+        const int channels = 1 + film % 2;
+        buffer.setFormat(1000 * channels, channels);
+        buffer.restart(1);
+        buffer.start(0);
+        EXPECT_TRUE(buffer.write(ramp(0, 64 * channels, 1), 1));
+    }
+    done = true;
+    device.join();
+}
+
 VideoFrame picture(int64_t index)
 {
     return VideoFrame{media::FrameHandle(av_frame_alloc()), index};
