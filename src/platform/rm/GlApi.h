@@ -54,6 +54,7 @@ namespace rm {
     X(void, glGetShaderiv, GLuint, GLenum, GLint*)                                                           \
     X(const GLubyte*, glGetString, GLenum)                                                                   \
     X(GLint, glGetUniformLocation, GLuint, const GLchar*)                                                    \
+    X(GLboolean, glIsShader, GLuint)                                                                         \
     X(void, glLinkProgram, GLuint)                                                                           \
     X(void, glPixelStorei, GLenum, GLint)                                                                    \
     X(void, glPolygonMode, GLenum, GLenum)                                                                   \
