@@ -5,6 +5,7 @@
 #include "scene3d/DXCore.h"
 #include "scene3d/DXScene.h"
 #include "scene3d/Errors.h"
+#include "scene3d/Log.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ void TDirectX3DRM::CreateDevice(bool hardware, int width, int height)
     DeviceChoice choice = SearchDevice(ColorModel, !hardware);
     rm::Device* device = nullptr;
     if (D3DRM3->createDevice(Window, width, height, choice.software, &device) != rm::kOk) {
+        qCInfo(lcScene3d) << "no" << (choice.software ? "software" : "hardware")
+                          << "device; falling back to the software renderer";
         choice = SearchDevice(ColorModel, true);
         if (D3DRM3->createDevice(Window, width, height, choice.software, &device) != rm::kOk)
             throw erCreateDevice;

@@ -2,6 +2,7 @@
 
 #include "FilmError.h"
 #include "FilmView.h"
+#include "Log.h"
 #include "QtSoundDevice.h"
 
 #include <QThread>
@@ -81,6 +82,10 @@ void Playback::open(const std::string& path)
         soundPlaying_ = device_->start(*feed_);
     }
     if (!soundPlaying_) {
+        qCInfo(lcMedia).noquote() << "film" << QString::fromStdString(path) << "plays without sound:"
+                                  << (!source->hasAudio() ? "it has none"
+                                             : !format    ? "the device takes no format for it"
+                                                          : "the device does not start");
         feed_.reset();
         sound_.reset();
     }
@@ -98,6 +103,7 @@ void Playback::open(const std::string& path)
     }
     show(*first);
     position_ = 0;
+    followFrom(soundPlaying_ ? ClockSource::WaitingForSound : ClockSource::Steady);
 }
 
 void Playback::close()
@@ -115,6 +121,7 @@ void Playback::close()
     pending_.reset();
     position_ = 0;
     atEnd_ = false;
+    clockSource_.reset();
     setPlaying(false);
 }
 
@@ -242,12 +249,38 @@ void Playback::followSound()
         && now - heard->movedAtUs < kSoundStallsUs;
     if (flowing) {
         soundHeard_ = true;
+        followFrom(ClockSource::Sound);
         clock_.follow(heard->filmUs + (heard->advancing ? now - heard->atUs : 0));
     } else if (!soundHeard_ && now - clockStartedAt_ < kSoundBeginsUs) {
+        followFrom(ClockSource::WaitingForSound);
         clock_.start(clockStartUs_);  // the device has not yet begun this place's sound
     } else {
         // Stalled: the device gets the sound of the clock's time when it takes sound again.
+        followFrom(ClockSource::Stalled);
         sound_->skipTo(clock_.nowUs());
+    }
+}
+
+void Playback::followFrom(ClockSource source)
+{
+    if (clockSource_ == source)
+        return;
+    clockSource_ = source;
+    switch (source) {
+    case ClockSource::Steady:
+        qCInfo(lcMedia) << "film clock: the steady clock, no sound";
+        break;
+    case ClockSource::WaitingForSound:
+        qCInfo(lcMedia) << "film clock: the steady clock, waiting for the device's sound";
+        break;
+    case ClockSource::Sound:
+        qCInfo(lcMedia) << "film clock: the sound the device plays";
+        break;
+    case ClockSource::Stalled:
+        qCInfo(lcMedia).nospace() << "film clock: the steady clock, the sound stalled at "
+                                  << clock_.nowUs() / 1000 << " ms; queued " << pipeline_->frames().size()
+                                  << " pictures, " << sound_->storedSamples() << " sound samples";
+        break;
     }
 }
 

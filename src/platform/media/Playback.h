@@ -70,6 +70,9 @@ signals:
     void pictureShown(int64_t index);
 
 private:
+    // What the clock follows; each change goes to the developer's log.
+    enum class ClockSource { Steady, WaitingForSound, Sound, Stalled };
+
     void seek(int64_t frame, bool exact);
     void tick();
     void showSeekPicture();
@@ -79,6 +82,7 @@ private:
     void show(const VideoFrame& frame);
     void finish();
     void setPlaying(bool playing);
+    void followFrom(ClockSource source);
 
     std::unique_ptr<SoundDevice> device_;
     std::unique_ptr<AudioBuffer> sound_;
@@ -95,6 +99,7 @@ private:
     int64_t clockStartUs_ = 0;
     int64_t clockStartedAt_ = 0;  // steady clock
     bool soundHeard_ = false;  // the clock has followed the sound since it started
+    std::optional<ClockSource> clockSource_;  // none before a film opens
     bool atEnd_ = false;
     bool playing_ = false;
 };

@@ -1,6 +1,7 @@
 #include "Device.h"
 
 #include "platform/core/Faults.h"
+#include "platform/rm/Log.h"
 #include "platform/rm/RenderWindow.h"
 #include "platform/rm/Renderer.h"
 #include "platform/rm/SoftwareContext.h"
@@ -10,6 +11,15 @@
 #include <cmath>
 
 namespace rm {
+namespace {
+
+const char* glText(GlApi& gl, GLenum name)
+{
+    const auto* text = reinterpret_cast<const char*>(gl.glGetString(name));
+    return text ? text : "?";
+}
+
+}  // namespace
 
 QSurfaceFormat Device::surfaceFormat()
 {
@@ -56,6 +66,12 @@ Result Device::create(RenderWindow* window, int width, int height, bool software
         // Whatever was asked for, the device says which renderer it really got.
         device->software_ = gl->drawsInSoftware();
         device->renderer_ = std::make_unique<Renderer>(*gl);
+        qCInfo(lcRm).nospace() << "renderer " << glText(*gl, GL_RENDERER) << ", OpenGL "
+                               << glText(*gl, GL_VERSION) << (device->software_ ? " (software)" : "")
+                               << ", asked for " << (software ? "software" : "hardware");
+    } else {
+        qCInfo(lcRm) << "no OpenGL 3.3 context to be had for a" << (software ? "software" : "hardware")
+                     << "device";
     }
     if (!device->renderer_ || !device->renderer_->initialize()) {
         device->release();

@@ -48,10 +48,13 @@ namespace rm {
     X(void, glGenTextures, GLsizei, GLuint*)                                                                 \
     X(void, glGenVertexArrays, GLsizei, GLuint*)                                                             \
     X(void, glGenerateMipmap, GLenum)                                                                        \
+    X(void, glGetProgramInfoLog, GLuint, GLsizei, GLsizei*, GLchar*)                                         \
     X(void, glGetProgramiv, GLuint, GLenum, GLint*)                                                          \
+    X(void, glGetShaderInfoLog, GLuint, GLsizei, GLsizei*, GLchar*)                                          \
     X(void, glGetShaderiv, GLuint, GLenum, GLint*)                                                           \
     X(const GLubyte*, glGetString, GLenum)                                                                   \
     X(GLint, glGetUniformLocation, GLuint, const GLchar*)                                                    \
+    X(GLboolean, glIsShader, GLuint)                                                                         \
     X(void, glLinkProgram, GLuint)                                                                           \
     X(void, glPixelStorei, GLenum, GLint)                                                                    \
     X(void, glPolygonMode, GLenum, GLenum)                                                                   \

@@ -3,6 +3,7 @@
 #include "platform/rm/GpuResources.h"
 #include "platform/rm/Light.h"
 #include "platform/rm/MeshBuilder.h"
+#include "platform/rm/ShaderProgram.h"
 #include "platform/rm/Texture.h"
 
 #include <algorithm>
@@ -177,33 +178,9 @@ Renderer::~Renderer()
 
 bool Renderer::initialize()
 {
-    const auto compile = [this](unsigned type, const std::string& source) -> unsigned {
-        const unsigned shader = gl_.glCreateShader(type);
-        const char* text = source.c_str();
-        gl_.glShaderSource(shader, 1, &text, nullptr);
-        gl_.glCompileShader(shader);
-        int done = 0;
-        gl_.glGetShaderiv(shader, GL_COMPILE_STATUS, &done);
-        if (!done) {
-            gl_.glDeleteShader(shader);
-            return 0;
-        }
-        return shader;
-    };
     const std::string header = "#version 330 core\n";
-    const unsigned vs = compile(GL_VERTEX_SHADER, header + kLighting + kVertexMain);
-    const unsigned fs = compile(GL_FRAGMENT_SHADER, header + kLighting + kFragmentMain);
-    if (!vs || !fs)
-        return false;
-    program_ = gl_.glCreateProgram();
-    gl_.glAttachShader(program_, vs);
-    gl_.glAttachShader(program_, fs);
-    gl_.glLinkProgram(program_);
-    gl_.glDeleteShader(vs);
-    gl_.glDeleteShader(fs);
-    int linked = 0;
-    gl_.glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked)
+    program_ = ShaderProgram::link(gl_, header + kLighting + kVertexMain, header + kLighting + kFragmentMain);
+    if (!program_)
         return false;
     findUniforms();
     return true;

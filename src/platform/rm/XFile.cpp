@@ -2,6 +2,7 @@
 
 #include "platform/core/Faults.h"
 #include "platform/files/DataFile.h"
+#include "platform/rm/Log.h"
 #include "platform/xreader/XModelCache.h"
 #include "platform/xreader/XModelCheck.h"
 #include "platform/xreader/XReaderLimits.h"
@@ -25,8 +26,15 @@ std::shared_ptr<const XModel> readModel(std::span<const uint8_t> fileImage)
     if (!reply)
         return nullptr;
     std::optional<XModel> model = XReply::read(*reply);
-    if (!model || !XModelCheck::valid(*model))
+    if (!model) {
+        qCInfo(lcRm) << "model refused: the reader's answer of" << reply->size() << "bytes is malformed";
         return nullptr;
+    }
+    if (!XModelCheck::valid(*model)) {
+        qCInfo(lcRm) << "model refused: it breaks the model checks (" << model->nodes.size() << "nodes,"
+                     << model->meshes.size() << "meshes)";
+        return nullptr;
+    }
     auto read = std::make_shared<const XModel>(std::move(*model));
     if (fileImage.size() <= kMaxCachedFileSize)
         cache.add(fileImage, read);
@@ -125,13 +133,19 @@ std::unique_ptr<XFile> XFile::read(const LoadSource& source, uint32_t flags, Res
         image = {static_cast<const uint8_t*>(source.data), source.size};
     } else {
         fileBytes = files::readDataFile(source.fileName, xreader::kMaxFileSize);
-        if (!fileBytes)
+        if (!fileBytes) {
+            qCInfo(lcRm) << "model" << source.fileName.c_str() << "refused: missing, unreadable or over"
+                         << xreader::kMaxFileSize << "bytes";
             return fail(kErrFileNotFound);
+        }
         image = *fileBytes;
     }
     const std::shared_ptr<const XModel> model = readModel(image);
-    if (!model)
+    if (!model) {
+        qCInfo(lcRm) << "model" << ((flags & loadFromMemory) != 0 ? "from memory" : source.fileName.c_str())
+                     << "refused";
         return fail(kErrBadFile);
+    }
     *error = kOk;
     return fromModel(*model);
 }

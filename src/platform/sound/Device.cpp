@@ -1,6 +1,7 @@
 #include "Device.h"
 
 #include "platform/core/Faults.h"
+#include "platform/sound/Log.h"
 
 #include <QMediaDevices>
 
@@ -32,8 +33,11 @@ Result Device::create(Device** out)
     if (const Result r = core::faults::check("CreateSound"))
         return r;
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull())
+    if (output.isNull()) {
+        qCInfo(lcSound) << "no sound output device";
         return refused(kErrNoDevice);
+    }
+    qCInfo(lcSound) << "sound goes to" << output.description();
     *out = new Device(output);
     return kOk;
 }
@@ -73,8 +77,12 @@ Result Device::createBuffer(const BufferDescription& description, Buffer** out)
     if (!description.format || description.bytes < kMinBufferBytes || description.bytes > kMaxBufferBytes)
         return refused(kErrInvalidParam);
     const std::optional<QAudioFormat> format = audioFormatOf(*description.format);
-    if (!format || !output_.isFormatSupported(*format))
+    if (!format || !output_.isFormatSupported(*format)) {
+        qCInfo(lcSound) << "sound buffer refused: the device takes no" << description.format->samplesPerSec
+                        << "Hz," << description.format->channels << "channel,"
+                        << description.format->bitsPerSample << "bit sound";
         return refused(kErrUnsupported);
+    }
     if (const Result r = checkPresent())
         return r;
     if (const Result r = core::faults::check("CreateSoundBuffer"))

@@ -1,6 +1,7 @@
 #include "XReaderProcess.h"
 
 #include "platform/files/DataPaths.h"
+#include "platform/xreader/Log.h"
 #include "platform/xreader/XReaderLimits.h"
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -71,8 +73,10 @@ int millisecondsUntil(Clock::time_point deadline)
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
-// Reads until the end of the output; false on a timeout or too much output.
-bool collect(int fd, Clock::time_point deadline, size_t maxReply, std::vector<uint8_t>& out)
+enum class Collected { Complete, TimedOut, Overran, Failed };
+
+// Reads until the end of the output, the deadline or maxReply bytes, whichever comes first.
+Collected collect(int fd, Clock::time_point deadline, size_t maxReply, std::vector<uint8_t>& out)
 {
     uint8_t chunk[65536];
     for (;;) {
@@ -80,17 +84,19 @@ bool collect(int fd, Clock::time_point deadline, size_t maxReply, std::vector<ui
         const int ready = ::poll(&p, 1, millisecondsUntil(deadline));
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0)
-            return false;
+        if (ready == 0)
+            return Collected::TimedOut;
+        if (ready < 0)
+            return Collected::Failed;
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return false;
+            return Collected::Failed;
         if (n == 0)
-            return true;
+            return Collected::Complete;
         if (out.size() + static_cast<size_t>(n) > maxReply)
-            return false;
+            return Collected::Overran;
         out.insert(out.end(), chunk, chunk + n);
     }
 }
@@ -184,17 +190,41 @@ std::optional<std::vector<uint8_t>> XReaderProcess::run(std::span<const uint8_t>
     pid_t pid = 0;
     {
         SpawnSetup setup(in.get(), writeEnd.get(), nothing.get());
-        if (posix_spawn(&pid, argv[0], &setup.actions, &setup.attributes, argv.data(), environ) != 0)
+        if (const int error
+            = posix_spawn(&pid, argv[0], &setup.actions, &setup.attributes, argv.data(), environ)) {
+            qCInfo(lcXReader) << "cannot start" << argv[0] << ":" << std::strerror(error);
             return std::nullopt;
+        }
     }
     writeEnd.reset();  // so that the reader's end of output is seen as the pipe's end
 
-    const Clock::time_point deadline = Clock::now() + timeout_;
+    const Clock::time_point started = Clock::now();
+    const Clock::time_point deadline = started + timeout_;
     std::vector<uint8_t> reply;
-    const bool complete = collect(readEnd.get(), deadline, maxReply_, reply);
+    const Collected collected = collect(readEnd.get(), deadline, maxReply_, reply);
+    const bool complete = collected == Collected::Complete;
     const std::optional<int> status = reap(pid, complete ? deadline : Clock::now());
-    if (!complete || !status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+    if (collected == Collected::TimedOut)
+        qCInfo(lcXReader) << "model reader stopped: no answer within" << timeout_.count() << "ms";
+    else if (collected == Collected::Overran)
+        qCInfo(lcXReader) << "model reader stopped: its answer passed" << maxReply_ << "bytes";
+    else if (collected == Collected::Failed)
+        qCInfo(lcXReader) << "model reader's answer could not be read:" << std::strerror(errno);
+    if (!complete)
         return std::nullopt;
+    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
+        if (status && WIFSIGNALED(*status))
+            qCInfo(lcXReader) << "model reader ended by signal" << WTERMSIG(*status) << "after" << took
+                              << "ms";
+        else
+            qCInfo(lcXReader) << "model reader refused the file of" << input.size() << "bytes, exit status"
+                              << (status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1) << "after" << took
+                              << "ms";
+        return std::nullopt;
+    }
+    qCDebug(lcXReader) << "model reader read" << input.size() << "bytes into" << reply.size() << "in" << took
+                       << "ms";
     return reply;
 }
 

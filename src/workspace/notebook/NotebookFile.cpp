@@ -1,5 +1,6 @@
 #include "workspace/notebook/NotebookFile.h"
 
+#include "workspace/notebook/Log.h"
 #include "workspace/notebook/NotebookFormat.h"
 
 #include <QDir>
@@ -34,10 +35,30 @@ QString WhyNotWritten(const QSaveFile& file, const QString& folder, qsizetype si
     return QString::fromUtf8("błąd zapisu pliku (%1)").arg(file.errorString());
 }
 
-TNotebookRead ReadFailure(const QString& name, const QString& what)
+// `reason` is for the developer's log; `what` is the Polish message, %1 the notebook's name.
+TNotebookRead ReadFailure(const QString& path, const char* reason, const QString& name, const QString& what)
 {
+    qCInfo(lcNotebook).noquote() << "notebook" << QDir::toNativeSeparators(path) << "refused:" << reason;
     return TNotebookRead::Refused(
         what.arg(name) + QString::fromUtf8(" Zeszyt na ekranie pozostaje bez zmian."));
+}
+
+const char* FaultReason(TNotebookFault fault)
+{
+    switch (fault) {
+    case TNotebookFault::Empty:
+        return "no bytes";
+    case TNotebookFault::NotNotebook:
+        return "not a notebook";
+    case TNotebookFault::NewerVersion:
+        return "written by a newer version";
+    case TNotebookFault::Truncated:
+        return "cut short";
+    case TNotebookFault::Damaged:
+    case TNotebookFault::None:
+        break;
+    }
+    return "checksum or layout does not hold";
 }
 
 QString FaultText(TNotebookFault fault)
@@ -89,27 +110,29 @@ TNotebookRead TNotebookFile::Read(const QString& path, const QString& name)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return ReadFailure(name, QString::fromUtf8("Nie ma zeszytu o nazwie %1."));
+        return ReadFailure(path, "no such file", name, QString::fromUtf8("Nie ma zeszytu o nazwie %1."));
     if (info.isDir())
-        return ReadFailure(
-            name, QString::fromUtf8("Nie można odczytać zeszytu %1: w jego miejscu jest katalog."));
+        return ReadFailure(path, "a folder", name,
+            QString::fromUtf8("Nie można odczytać zeszytu %1: w jego miejscu jest katalog."));
     // A pipe or a device in the notebook's place would hold the window in open() for ever.
     if (!info.isFile())
-        return ReadFailure(
-            name, QString::fromUtf8("Nie można odczytać zeszytu %1: to nie jest zwykły plik."));
+        return ReadFailure(path, "not a regular file", name,
+            QString::fromUtf8("Nie można odczytać zeszytu %1: to nie jest zwykły plik."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString why = info.isReadable() ? QString::fromUtf8("błąd odczytu pliku")
                                               : QString::fromUtf8("brak uprawnień do odczytu");
-        return ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: ") + why + ".");
+        return ReadFailure(path, qUtf8Printable(file.errorString()), name,
+            QString::fromUtf8("Nie można odczytać zeszytu %1: ") + why + ".");
     }
     // One byte past the largest notebook is enough to tell that a file is too long; a read
     // allocates all it may take, so a small file is not given the largest notebook's room.
     const QByteArray bytes = file.read(std::min<qint64>(file.size(), TNotebookFormat::kMaxFileSize) + 1);
     if (file.error() != QFileDevice::NoError)
-        return ReadFailure(name, QString::fromUtf8("Nie można odczytać zeszytu %1: błąd odczytu pliku."));
+        return ReadFailure(path, qUtf8Printable(file.errorString()), name,
+            QString::fromUtf8("Nie można odczytać zeszytu %1: błąd odczytu pliku."));
     TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
     if (decoded.Fault != TNotebookFault::None)
-        return ReadFailure(name, FaultText(decoded.Fault));
+        return ReadFailure(path, FaultReason(decoded.Fault), name, FaultText(decoded.Fault));
     return {std::move(decoded.Content), {}, std::move(decoded.Programs)};
 }

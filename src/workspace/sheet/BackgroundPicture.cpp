@@ -1,6 +1,7 @@
 #include "workspace/sheet/BackgroundPicture.h"
 
 #include "workspace/sheet/BitmapFileCheck.h"
+#include "workspace/sheet/Log.h"
 #include "workspace/sheet/SheetPalette.h"
 
 #include <QFileInfo>
@@ -66,11 +67,17 @@ std::optional<QString> TBackgroundPicture::LoadBackgroundPicture(
     // Only a regular file: a pipe or a device would hold the window in open() for ever.
     QImageReader reader(fileName);
     reader.setDecideFormatFromContent(true);
-    const bool readable = QFileInfo(fileName).isFile() && TBitmapFileCheck::Complete(fileName);
+    const bool isFile = QFileInfo(fileName).isFile();
+    const bool readable = isFile && TBitmapFileCheck::Complete(fileName);
     const QImage picture = readable ? reader.read().convertToFormat(QImage::Format_RGB32) : QImage();
-    if (picture.isNull())
+    if (picture.isNull()) {
+        qCInfo(lcSheet).noquote() << "picture" << fileName << "refused:"
+                                  << (!isFile            ? QStringLiteral("not a regular file")
+                                             : !readable ? QStringLiteral("a bitmap cut short")
+                                                         : reader.errorString());
         return QString::fromUtf8("Nie można odczytać obrazka z pliku „%1”. Wybierz inny plik z obrazkiem.")
             .arg(QFileInfo(fileName).fileName());
+    }
 
     if (palette.size() < TSheetPalette::kColorCount)
         palette = TSheetPalette::kColors;

@@ -4,6 +4,7 @@
 // clock's, moved on by the test.
 #include "FakeClock.h"
 #include "FakeSoundDevice.h"
+#include "LogCapture.h"
 #include "TestFilm.h"
 
 #include "platform/media/Playback.h"
@@ -69,6 +70,7 @@ protected:
 
 TEST_F(PlaybackTest, PicturesFollowTheSoundAndRunOnWhenTheDeviceStopsTakingIt)
 {
+    const LogCapture log;
     TestFilm film;
     film.frames = 100;
     open(film.path());
@@ -86,6 +88,13 @@ TEST_F(PlaybackTest, PicturesFollowTheSoundAndRunOnWhenTheDeviceStopsTakingIt)
     advanceUs(1000000);
     EXPECT_GT(playback.position(), beforeStall + 12) << "the pictures stood still with the sound";
     EXPECT_LT(playback.position(), 48) << "the pictures never waited for the stalled sound";
+    // The log names each source the clock followed, once each.
+    const QStringList sources = log.taken().filter("oze.media: film clock: ");
+    ASSERT_EQ(sources.size(), 3) << log.text().toStdString();
+    EXPECT_TRUE(sources[0].endsWith("waiting for the device's sound"));
+    EXPECT_TRUE(sources[1].endsWith("the sound the device plays"));
+    EXPECT_TRUE(sources[2].contains("the sound stalled at")) << sources[2].toStdString();
+    EXPECT_TRUE(sources[2].contains("pictures,")) << sources[2].toStdString();
     device->stall(false);
     ASSERT_TRUE(advanceUntilStopped(5000000));
     EXPECT_EQ(playback.position(), 100);

@@ -1,7 +1,10 @@
 // Draws small scenes into a real window and checks the pixels that come out.
+#include "LogCapture.h"
 #include "TestFiles.h"
 
 #include "platform/rm/RenderWindow.h"
+#include "platform/rm/ShaderProgram.h"
+#include "platform/rm/SoftwareContext.h"
 #include "platform/rm/System.h"
 
 #include <QElapsedTimer>
@@ -220,3 +223,19 @@ TEST_F(RenderTest, LightsShadeFacesByTheirDirection)
 }
 
 }  // namespace
+
+TEST(ShaderProgramTest, AShaderThatDoesNotCompileLogsTheCompilersLog)
+{
+    const std::unique_ptr<SoftwareContext> context = SoftwareContext::create();
+    if (!context || !context->makeCurrent(4, 4))
+        GTEST_SKIP() << "no software OpenGL 3.3 context here";
+    const std::string vertex = "#version 330 core\nvoid main() { gl_Position = vec4(0.0); }\n";
+    const std::string fragment = "#version 330 core\nout vec4 c;\nvoid main() { c = undeclaredColour; }\n";
+    const LogCapture log;
+    EXPECT_EQ(ShaderProgram::link(context->gl(), vertex, fragment), 0u);
+    const QString line = log.taken().value(0);
+    EXPECT_TRUE(line.startsWith("oze.rm: fragment shader does not compile:")) << line.toStdString();
+    EXPECT_TRUE(line.contains("undeclaredColour")) << line.toStdString();
+    // The vertex shader, the context's first, compiled and went with the failed fragment shader.
+    EXPECT_FALSE(context->gl().glIsShader(1));
+}

@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "CiRun.h"
+#include "LogCapture.h"
 #include "NotebookSamples.h"
 
 #include "workspace/notebook/NotebookFormat.h"
@@ -79,8 +80,9 @@ TEST_F(NotebookStoreTest, NotebooksLiveInKartkiAndNamesDifferingInCaseAreOne)
     EXPECT_EQ(store.Load("Ala").Content->Pages.size(), 1u);
 }
 
-TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebook)
+TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebookAndLogTheirReason)
 {
+    const LogCapture log;
     const QString path = store.PathOf("zosia");
     const QByteArray good = TNotebookFormat::Encode(SampleNotebook(2, 0), {});
     QByteArray damaged = good;
@@ -91,25 +93,28 @@ TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebook)
         const char* what;
         std::function<void()> make;
         const char* says;
+        const char* logs;  // the developer's log's reason
     };
     const Case cases[] = {
-        {"missing", [] {}, "Nie ma zeszytu o nazwie Zosia."},
-        {"a directory", [&] { QDir().mkpath(path); }, "w jego miejscu jest katalog"},
+        {"missing", [] {}, "Nie ma zeszytu o nazwie Zosia.", "no such file"},
+        {"a directory", [&] { QDir().mkpath(path); }, "w jego miejscu jest katalog", "a folder"},
         {"a named pipe",
             [&] {
                 QDir().mkpath(store.Folder());
                 ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
             },
-            "to nie jest zwykły plik"},
-        {"empty", [&] { WriteFile(path, {}); }, "Zeszyt Zosia jest pusty"},
-        {"another format", [&] { WriteFile(path, "GIF89a and more"); }, "nie jest zeszytem programu OZE 3D"},
-        {"cut short", [&] { WriteFile(path, good.left(good.size() - 100)); }, "Zeszyt Zosia jest niepełny"},
-        {"damaged", [&] { WriteFile(path, damaged); }, "Zeszyt Zosia jest uszkodzony"},
+            "to nie jest zwykły plik", "not a regular file"},
+        {"empty", [&] { WriteFile(path, {}); }, "Zeszyt Zosia jest pusty", "no bytes"},
+        {"another format", [&] { WriteFile(path, "GIF89a and more"); }, "nie jest zeszytem programu OZE 3D",
+            "not a notebook"},
+        {"cut short", [&] { WriteFile(path, good.left(good.size() - 100)); }, "Zeszyt Zosia jest niepełny",
+            "cut short"},
+        {"damaged", [&] { WriteFile(path, damaged); }, "Zeszyt Zosia jest uszkodzony", "checksum or layout"},
         {"newer", [&] { WriteFile(path, newer); },
-            "Zeszyt Zosia został zapisany przez nowszą wersję programu"},
+            "Zeszyt Zosia został zapisany przez nowszą wersję programu", "written by a newer version"},
         {"longer than any notebook",
             [&] { WriteFile(path, good + QByteArray(TNotebookFormat::kMaxFileSize, 'x')); },
-            "Zeszyt Zosia jest uszkodzony"},
+            "Zeszyt Zosia jest uszkodzony", "checksum or layout"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,6 +124,10 @@ TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebook)
         EXPECT_FALSE(read.Content);
         EXPECT_TRUE(read.Message.contains(QString::fromUtf8(c.says))) << read.Message.toStdString();
         EXPECT_TRUE(read.Message.endsWith(QString::fromUtf8("Zeszyt na ekranie pozostaje bez zmian.")));
+        EXPECT_TRUE(log.taken().value(0).startsWith(
+            "oze.workspace.notebook: notebook " + path + " refused: " + c.logs))
+            << log.text().toStdString();
+        log.clear();
     }
     EXPECT_EQ(store.Load("a/b").Message, QString::fromUtf8(TNotebookName::kRuleText));
     EXPECT_EQ(store.Save("..", SampleNotebook(1, 0), {}), QString::fromUtf8(TNotebookName::kRuleText));
@@ -155,6 +164,7 @@ TEST_F(NotebookStoreTest, AFailedSaveSaysWhyAndKeepsTheOldNotebook)
         const char* mountOptions;
         bool readOnly;
         const char* says;
+        const char* logs;  // the developer's log's reason
     };
     const Case cases[] = {
         {"disk full", "size=256k", false, "Nie można zapisać zeszytu Ala: brak miejsca na dysku."},

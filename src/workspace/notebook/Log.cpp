@@ -1,0 +1,3 @@
+#include "workspace/notebook/Log.h"
+
+Q_LOGGING_CATEGORY(lcNotebook, "oze.workspace.notebook", QtWarningMsg)
