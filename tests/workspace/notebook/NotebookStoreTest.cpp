@@ -164,7 +164,6 @@ TEST_F(NotebookStoreTest, AFailedSaveSaysWhyAndKeepsTheOldNotebook)
         const char* mountOptions;
         bool readOnly;
         const char* says;
-        const char* logs;  // the developer's log's reason
     };
     const Case cases[] = {
         {"disk full", "size=256k", false, "Nie można zapisać zeszytu Ala: brak miejsca na dysku."},
