@@ -9,8 +9,8 @@
 #include "platform/win/Application.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/QuitRequest.h"
-#include "viewer/MainForm.h"
-#include "viewer/Messages.h"
+#include "viewer/ui/MainForm.h"
+#include "viewer/ui/Messages.h"
 
 #include <QApplication>
 #include <QDir>

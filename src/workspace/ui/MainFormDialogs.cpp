@@ -5,7 +5,7 @@
 #include "platform/win/DialogPopups.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/TextureStore.h"
-#include "workspace/help/HelpWindow.h"
+#include "workspace/helpwindow/HelpWindow.h"
 #include "workspace/settings/SettingsExchange.h"
 #include "workspace/sheet/BackgroundPicture.h"
 #include "workspace/sheet/PenSettings.h"

@@ -3,7 +3,7 @@
 #include "TestOutput.h"
 #include "WorkspaceWindow.h"
 
-#include "workspace/help/HelpWindow.h"
+#include "workspace/helpwindow/HelpWindow.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/ui/AboutDlg.h"
 #include "workspace/ui/DisplayDlg.h"

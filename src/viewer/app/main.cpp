@@ -1,7 +1,7 @@
-#include "MainForm.h"
-#include "Messages.h"
 #include "platform/i18n/QtTranslations.h"
 #include "platform/win/Application.h"
+#include "viewer/ui/MainForm.h"
+#include "viewer/ui/Messages.h"
 
 #include <QStandardPaths>
 

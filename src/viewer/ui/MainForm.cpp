@@ -1,7 +1,7 @@
 #include "MainForm.h"
 
-#include "FilmStartup.h"
 #include "Messages.h"
+#include "viewer/FilmStartup.h"
 
 #include "platform/media/FilmPlayer.h"
 #include "platform/win/DialogPopups.h"

@@ -1,4 +1,4 @@
-#include "workspace/help/HelpWindow.h"
+#include "workspace/helpwindow/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "workspace/help/HelpWindow.h"
+#include "workspace/helpwindow/HelpWindow.h"
 
 #include "platform/files/DataPaths.h"
 #include "workspace/glyphs/Glyphs.h"
-#include "workspace/help/HelpBrowser.h"
+#include "workspace/helpwindow/HelpBrowser.h"
 
 #include <QAction>
 #include <QFont>

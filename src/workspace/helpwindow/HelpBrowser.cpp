@@ -1,4 +1,4 @@
-#include "workspace/help/HelpBrowser.h"
+#include "workspace/helpwindow/HelpBrowser.h"
 
 #include <QFileInfo>
 
