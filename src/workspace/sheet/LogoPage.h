@@ -20,13 +20,7 @@ public:
     const TurtleState& State() const { return FState; }
     TSheet::ConstPixels Pixels() const { return TSheet::ConstPixels(FPixels.data(), TSheet::kPixelCount); }
 
-    // Set when the page moved to another place in the notebook.
-    // Kept for the record; nothing decides on it.
-    bool Modified() const { return FModified; }
-    void SetModified() { FModified = true; }
-
 private:
     TurtleState FState;
-    bool FModified = false;
     std::vector<uint8_t> FPixels;
 };

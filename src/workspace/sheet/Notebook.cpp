@@ -32,10 +32,8 @@ TPageAction TNotebook::AddPage(bool shift, const std::function<void(TurtleState&
     Slot(FCurrentPage)->Store(FTurtle, FSheet.AllPixels());
 
     const int insertion = shift ? FCurrentPage : FCurrentPage + 1;
-    for (int j = FPageCount; j > insertion; --j) {
+    for (int j = FPageCount; j > insertion; --j)
         Slot(j) = std::move(Slot(j - 1));
-        Slot(j)->SetModified();
-    }
     ++FPageCount;
     FCurrentPage = insertion;
     Slot(FCurrentPage) = std::make_unique<TLogoPage>();
@@ -54,10 +52,8 @@ TPageAction TNotebook::DeletePage()
         return Refused(kLastPageDeleteText);
     Slot(FCurrentPage).reset();
     --FPageCount;
-    for (int j = FCurrentPage + 1; j <= FPageCount; ++j) {
+    for (int j = FCurrentPage + 1; j <= FPageCount; ++j)
         Slot(j - 1) = std::move(Slot(j));
-        Slot(j - 1)->SetModified();
-    }
     if (FCurrentPage >= FPageCount)
         --FCurrentPage;
     Slot(FCurrentPage)->Restore(FTurtle, FSheet.AllPixels());

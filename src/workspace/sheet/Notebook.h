@@ -56,7 +56,7 @@ public:
     // while the notebook is cleared.
     TNotebookContent Content() const;
     // Puts a whole notebook in place of this one (a notebook read from disk) and shows its
-    // current page; no page is marked modified. Content that is not Valid() changes nothing.
+    // current page. Content that is not Valid() changes nothing.
     TPageAction ReplaceNotebook(const TNotebookContent& content);
 
     int CurrentPage() const { return FCurrentPage; }

@@ -61,14 +61,6 @@ protected:
         }
         return marks;
     }
-
-    std::vector<bool> ModifiedFlags() const
-    {
-        std::vector<bool> flags;
-        for (int i = 0; i < notebook.PageCount(); ++i)
-            flags.push_back(notebook.Pages(i).Modified());
-        return flags;
-    }
 };
 
 TEST_F(NotebookTest, LimitsShowTheirMessageAndChangeNothing)
@@ -106,7 +98,6 @@ TEST_F(NotebookTest, NewPageGoesAfterTheCurrentOneOrBeforeItWithShift)
     EXPECT_EQ(notebook.PageCount(), 4);
     Mark(9);
     EXPECT_EQ(Marks(), (std::vector<int>{1, 2, 9, 3}));
-    EXPECT_EQ(ModifiedFlags(), (std::vector<bool>{false, false, false, true}));
 
     notebook.DeletePage();
     notebook.PreviousPage();
@@ -131,7 +122,6 @@ TEST_F(NotebookTest, ANewPageStartsWithTheResetTurtleOnTheDefaultBackground)
     EXPECT_EQ(turtle.X, 0.0);
     EXPECT_EQ(turtle.Heading, 0.0);
     EXPECT_EQ(CountEntry(sheet, 15), TSheet::kPixelCount);  // white, the reset background
-    EXPECT_FALSE(notebook.Pages(1).Modified());
 }
 
 TEST_F(NotebookTest, DeletingShowsTheFollowingPageOrThePreviousWhenLast)
@@ -208,7 +198,6 @@ TEST_F(NotebookTest, ClearingReleasesEveryPageAndPaintsTheBackground)
     notebook.StartNotebook();
     EXPECT_EQ(notebook.PageCount(), 1);
     EXPECT_EQ(notebook.CurrentPage(), 0);
-    EXPECT_FALSE(notebook.Pages(0).Modified());
 }
 
 TEST_F(NotebookTest, ContentHoldsEveryPageWithTheShownOneLive)
@@ -242,7 +231,6 @@ TEST_F(NotebookTest, ReplacingTheNotebookShowsTheLoadedCurrentPage)
     EXPECT_EQ(notebook.PageCount(), 2);
     EXPECT_EQ(notebook.CurrentPage(), 1);
     EXPECT_EQ(Marks(), (std::vector<int>{6, 7}));
-    EXPECT_EQ(ModifiedFlags(), (std::vector<bool>{false, false}));
 
     // Nothing of an unusable value is taken.
     TNotebookContent pastTheEnd = loaded;
