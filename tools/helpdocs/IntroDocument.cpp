@@ -7,7 +7,6 @@
 #include "workspace/notebook/NotebookDocument.h"
 #include "workspace/notebook/NotebookName.h"
 #include "workspace/program/ProgramTexts.h"
-#include "workspace/sheet/SheetPalette.h"
 
 #include <initializer_list>
 
@@ -108,59 +107,6 @@ Picture example(const char* name, std::initializer_list<Press> presses)
     return {name, runner.picture(), runner.picture().size()};
 }
 
-// The line of a program a press makes.
-TAction actionOf(const Press& press)
-{
-    TAction action;
-    action.Value = press.value;
-    switch (press.button) {
-    case Button::Forward:
-        action.Kind = TActionKind::Forward;
-        break;
-    case Button::Backward:
-        action.Kind = TActionKind::Backward;
-        break;
-    case Button::Right:
-        action.Kind = TActionKind::Right;
-        break;
-    case Button::Left:
-        action.Kind = TActionKind::Left;
-        break;
-    case Button::Circle:
-        action.Kind = TActionKind::Circle;
-        break;
-    case Button::Square:
-        action.Kind = TActionKind::Square;
-        break;
-    case Button::Color:
-        action.Kind = TActionKind::PenColor;
-        action.Value = TSheetPalette::ColorNumberToIndex(press.value);
-        break;
-    case Button::Background:
-        action.Kind = TActionKind::Background;
-        action.Value = TSheetPalette::ColorNumberToIndex(press.value);
-        break;
-    case Button::Width:
-        action.Kind = TActionKind::PenWidth;
-        break;
-    case Button::PenUp:
-    case Button::PenDown:
-        action.Kind = TActionKind::Pen;
-        action.Value = press.button == Button::PenDown;
-        break;
-    case Button::Fill:
-        action.Kind = TActionKind::Fill;
-        break;
-    case Button::Clear:
-        action.Kind = TActionKind::Clear;
-        break;
-    case Button::Home:
-        action.Kind = TActionKind::Home;
-        break;
-    }
-    return action;
-}
-
 // A house: a square, and a red roof drawn from its top left corner.
 const std::initializer_list<Press> kHouse{{Button::Square, 60}, {Button::Forward, 60}, {Button::Color, 1},
     {Button::Right, 30}, {Button::Forward, 60}, {Button::Right, 90}, {Button::Right, 30},
@@ -173,7 +119,7 @@ QString houseProgram(DocumentWriter& doc)
     QString rows;
     int number = 0;
     for (const Press& press : kHouse) {
-        const TAction action = actionOf(press);
+        const TAction action = LessonRunner::actionOf(press);
         const QString name = QString("linia-%1").arg(++number);
         doc.addPicture({name, TProgramTexts::LinePicture(action, 32).toImage(), {32, 32}});
         rows += QString(R"(<tr><td align="right">%1.</td><td>{{%2}}</td><td>%3</td></tr>)")

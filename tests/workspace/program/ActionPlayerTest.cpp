@@ -20,24 +20,16 @@ uint8_t Entry(int index)
     return TSheetPalette::EntryOfIndex(index);
 }
 
-TAction Make(TActionKind kind, int32_t value = 0)
-{
-    TAction action;
-    action.Kind = kind;
-    action.Value = value;
-    return action;
-}
-
 TAction Dialog(TPenValues pen)
 {
-    TAction action = Make(TActionKind::PenDialog);
+    TAction action = TAction(TActionKind::PenDialog);
     action.Pen = pen;
     return action;
 }
 
 TAction Dialog(TPlace place)
 {
-    TAction action = Make(TActionKind::TurtleDialog);
+    TAction action = TAction(TActionKind::TurtleDialog);
     action.Place = place;
     return action;
 }
@@ -49,7 +41,7 @@ const auto kPicture = [] {
 
 TAction Picture()
 {
-    TAction action = Make(TActionKind::Picture);
+    TAction action = TAction(TActionKind::Picture);
     action.Picture = kPicture;
     return action;
 }
@@ -105,52 +97,55 @@ const TurtleState kOffSheet = Turtle([](TurtleState& t) { t.X = 200; });
 const PlayerCase kCases[] = {
     // A width-2 pen from the centre's pixel (127, 127): the trace stops short of the end pixel
     // only where the pen is one pixel wide.
-    {"forward draws in the pen colour", kHome, Make(TActionKind::Forward, 10),
+    {"forward draws in the pen colour", kHome, TAction(TActionKind::Forward, 10),
         [](TurtleState& t) { t.Y = 10; }, Column(116, 127, 2, Entry(12))},
-    {"backward", kHome, Make(TActionKind::Backward, 10), [](TurtleState& t) { t.Y = -10; },
+    {"backward", kHome, TAction(TActionKind::Backward, 10), [](TurtleState& t) { t.Y = -10; },
         Column(126, 137, 2, Entry(12))},
-    {"forward with the pen up moves only", kPenUp, Make(TActionKind::Forward, 10),
+    {"forward with the pen up moves only", kPenUp, TAction(TActionKind::Forward, 10),
         [](TurtleState& t) { t.Y = 10; }, kUnchanged},
-    {"forward erasing paints the background", kEraser, Make(TActionKind::Forward, 10),
+    {"forward erasing paints the background", kEraser, TAction(TActionKind::Forward, 10),
         [](TurtleState& t) { t.Y = 10; }, Column(116, 127, 2, Entry(8))},
-    {"forward inverting", kInverter, Make(TActionKind::Forward, 10), [](TurtleState& t) { t.Y = 10; },
+    {"forward inverting", kInverter, TAction(TActionKind::Forward, 10), [](TurtleState& t) { t.Y = 10; },
         Column(116, 127, 2, 15)},
-    {"right", kHome, Make(TActionKind::Right, 45), [](TurtleState& t) { t.Heading = kPi / 4; }, kUnchanged},
-    {"left", kHome, Make(TActionKind::Left, 45), [](TurtleState& t) { t.Heading = -kPi / 4; }, kUnchanged},
-    {"circle with the pen up draws around the turtle", kPenUp, Make(TActionKind::Circle, 20),
+    {"right", kHome, TAction(TActionKind::Right, 45), [](TurtleState& t) { t.Heading = kPi / 4; },
+        kUnchanged},
+    {"left", kHome, TAction(TActionKind::Left, 45), [](TurtleState& t) { t.Heading = -kPi / 4; }, kUnchanged},
+    {"circle with the pen up draws around the turtle", kPenUp, TAction(TActionKind::Circle, 20),
         [](TurtleState&) {},
         {[](int x, int y) {
              const double d = std::hypot(x + 0.5 - 127, y + 0.5 - 127);
              return d > 18 && d < 22;
          },
             Entry(12), 200}},
-    {"square", kHome, Make(TActionKind::Square, 20), [](TurtleState& t) { t.Heading = 2 * kPi; },
+    {"square", kHome, TAction(TActionKind::Square, 20), [](TurtleState& t) { t.Heading = 2 * kPi; },
         {[](int x, int y) {
              const bool outline = x >= 126 && x <= 148 && y >= 106 && y <= 128;
              const bool inside = x >= 129 && x <= 145 && y >= 109 && y <= 125;
              return outline && !inside;
          },
             Entry(12), 150}},
-    {"fill takes the area under the turtle", kHome, Make(TActionKind::Fill), [](TurtleState&) {},
+    {"fill takes the area under the turtle", kHome, TAction(TActionKind::Fill), [](TurtleState&) {},
         Everywhere(Entry(12))},
-    {"fill off the sheet does nothing", kOffSheet, Make(TActionKind::Fill), [](TurtleState&) {}, kUnchanged},
-    {"clear", kHome, Make(TActionKind::Clear), [](TurtleState&) {}, Everywhere(Entry(8))},
-    {"home", kAway, Make(TActionKind::Home),
+    {"fill off the sheet does nothing", kOffSheet, TAction(TActionKind::Fill), [](TurtleState&) {},
+        kUnchanged},
+    {"clear", kHome, TAction(TActionKind::Clear), [](TurtleState&) {}, Everywhere(Entry(8))},
+    {"home", kAway, TAction(TActionKind::Home),
         [](TurtleState& t) {
             t.X = 0;
             t.Y = 0;
             t.Heading = 0;
         },
         kUnchanged},
-    {"pen colour", kHome, Make(TActionKind::PenColor, 3), [](TurtleState& t) { t.ColorIndex = 3; },
+    {"pen colour", kHome, TAction(TActionKind::PenColor, 3), [](TurtleState& t) { t.ColorIndex = 3; },
         kUnchanged},
-    {"pen width", kHome, Make(TActionKind::PenWidth, 5), [](TurtleState& t) { t.PenWidth = 5; }, kUnchanged},
-    {"background paints the sheet", kHome, Make(TActionKind::Background, 4),
+    {"pen width", kHome, TAction(TActionKind::PenWidth, 5), [](TurtleState& t) { t.PenWidth = 5; },
+        kUnchanged},
+    {"background paints the sheet", kHome, TAction(TActionKind::Background, 4),
         [](TurtleState& t) { t.BackgroundIndex = 4; }, Everywhere(Entry(4))},
-    {"pen up", kHome, Make(TActionKind::Pen, 0), [](TurtleState& t) { t.PenDown = 0; }, kUnchanged},
-    {"pen down", kPenUp, Make(TActionKind::Pen, 1), [](TurtleState& t) { t.PenDown = 1; }, kUnchanged},
-    {"hide", kHome, Make(TActionKind::Shown, 0), [](TurtleState& t) { t.Hidden = 1; }, kUnchanged},
-    {"character", kHome, Make(TActionKind::Character, 1), [](TurtleState& t) { t.Character = 1; },
+    {"pen up", kHome, TAction(TActionKind::Pen, 0), [](TurtleState& t) { t.PenDown = 0; }, kUnchanged},
+    {"pen down", kPenUp, TAction(TActionKind::Pen, 1), [](TurtleState& t) { t.PenDown = 1; }, kUnchanged},
+    {"hide", kHome, TAction(TActionKind::Shown, 0), [](TurtleState& t) { t.Hidden = 1; }, kUnchanged},
+    {"character", kHome, TAction(TActionKind::Character, 1), [](TurtleState& t) { t.Character = 1; },
         kUnchanged},
     {"picture lays itself on the sheet", kHome, Picture(), [](TurtleState&) {}, Everywhere(40)},
     {"pen dialog", kHome, Dialog(TPenValues{pmInvert, 0, 7, 5}),
@@ -168,7 +163,7 @@ const PlayerCase kCases[] = {
             t.Heading = 1.5;
         },
         kUnchanged},
-    {"screen dialog wipes the sheet", kHome, Make(TActionKind::ScreenDialog, 6),
+    {"screen dialog wipes the sheet", kHome, TAction(TActionKind::ScreenDialog, 6),
         [](TurtleState& t) { t.BackgroundIndex = 6; }, Everywhere(Entry(6))},
 };
 

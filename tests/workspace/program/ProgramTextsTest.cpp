@@ -12,31 +12,23 @@
 
 namespace {
 
-TAction Act(TActionKind kind, int value = 0)
-{
-    TAction action;
-    action.Kind = kind;
-    action.Value = value;
-    return action;
-}
-
 TAction PenDialogOf(TPenValues pen)
 {
-    TAction action = Act(TActionKind::PenDialog);
+    TAction action = TAction(TActionKind::PenDialog);
     action.Pen = pen;
     return action;
 }
 
 TAction TurtleDialogOf(TPlace place)
 {
-    TAction action = Act(TActionKind::TurtleDialog);
+    TAction action = TAction(TActionKind::TurtleDialog);
     action.Place = place;
     return action;
 }
 
 TAction PictureOf()
 {
-    TAction action = Act(TActionKind::Picture);
+    TAction action = TAction(TActionKind::Picture);
     action.Picture = std::make_shared<const std::vector<uint8_t>>(TSheet::kPixelCount, 3);
     return action;
 }
@@ -50,31 +42,31 @@ TEST(ProgramTextsTest, EveryKindReadsAsItsButtonWithItsValue)
         Glyph glyph;
     };
     const Case cases[] = {
-        {Act(Forward, 100), "Naprzód 100", Glyph::Forward},
-        {Act(Forward, 0), "Naprzód 0", Glyph::Forward},
-        {Act(Backward, 50), "Do tyłu 50", Glyph::Backward},
-        {Act(Right, 90), "W prawo 90", Glyph::Right},
-        {Act(Left, 45), "W lewo 45", Glyph::Left},
-        {Act(Circle, 50), "Okrąg 50", Glyph::Circle},
-        {Act(Square, 30), "Kwadrat 30", Glyph::Square},
-        {Act(Fill), "Wypełnij", Glyph::Fill},
-        {Act(Clear), "Wyczyść", Glyph::Clear},
-        {Act(Home), "Wróć", Glyph::Home},
+        {TAction(Forward, 100), "Naprzód 100", Glyph::Forward},
+        {TAction(Forward, 0), "Naprzód 0", Glyph::Forward},
+        {TAction(Backward, 50), "Do tyłu 50", Glyph::Backward},
+        {TAction(Right, 90), "W prawo 90", Glyph::Right},
+        {TAction(Left, 45), "W lewo 45", Glyph::Left},
+        {TAction(Circle, 50), "Okrąg 50", Glyph::Circle},
+        {TAction(Square, 30), "Kwadrat 30", Glyph::Square},
+        {TAction(Fill), "Wypełnij", Glyph::Fill},
+        {TAction(Clear), "Wyczyść", Glyph::Clear},
+        {TAction(Home), "Wróć", Glyph::Home},
         // Colour indices, not the numbers the child types: 12 is the starting blue, 8 white.
-        {Act(PenColor, 12), "Kolor: niebieski", Glyph::Color},
-        {Act(PenColor, 4), "Kolor: granatowy", Glyph::Color},
-        {Act(PenColor, 9), "Kolor: czerwony", Glyph::Color},
-        {Act(PenColor, 8), "Kolor: biały", Glyph::Color},
-        {Act(PenColor, 7), "Kolor: szary", Glyph::Color},
-        {Act(PenWidth, 3), "Grubość 3", Glyph::Width},
-        {Act(Background, 11), "Kolor tła: żółty", Glyph::Background},
-        {Act(Pen, 1), "Pisak w dół", Glyph::PenDown},
-        {Act(Pen, 0), "Pisak w górę", Glyph::PenUp},
-        {Act(Shown, 1), "Pokaż postać", Glyph::Shown},
-        {Act(Shown, 0), "Schowaj postać", Glyph::Hidden},
-        {Act(Character, 1), "Postać: jaszczurka", Glyph::Shape},
-        {Act(Character, 2), "Postać: ślimak", Glyph::Shape},
-        {Act(Character, 3), "Postać: żółw", Glyph::Shape},
+        {TAction(PenColor, 12), "Kolor: niebieski", Glyph::Color},
+        {TAction(PenColor, 4), "Kolor: granatowy", Glyph::Color},
+        {TAction(PenColor, 9), "Kolor: czerwony", Glyph::Color},
+        {TAction(PenColor, 8), "Kolor: biały", Glyph::Color},
+        {TAction(PenColor, 7), "Kolor: szary", Glyph::Color},
+        {TAction(PenWidth, 3), "Grubość 3", Glyph::Width},
+        {TAction(Background, 11), "Kolor tła: żółty", Glyph::Background},
+        {TAction(Pen, 1), "Pisak w dół", Glyph::PenDown},
+        {TAction(Pen, 0), "Pisak w górę", Glyph::PenUp},
+        {TAction(Shown, 1), "Pokaż postać", Glyph::Shown},
+        {TAction(Shown, 0), "Schowaj postać", Glyph::Hidden},
+        {TAction(Character, 1), "Postać: jaszczurka", Glyph::Shape},
+        {TAction(Character, 2), "Postać: ślimak", Glyph::Shape},
+        {TAction(Character, 3), "Postać: żółw", Glyph::Shape},
         {PictureOf(), "Tło z obrazka", Glyph::Picture},
         {PenDialogOf({.Mode = 0, .Down = 1, .Width = 2, .ColorIndex = 12}),
             "Pisak: rysowanie, w dół, grubość 2, niebieski", Glyph::PenDown},
@@ -87,7 +79,7 @@ TEST(ProgramTextsTest, EveryKindReadsAsItsButtonWithItsValue)
             "Żółw: X -40, Y 26, kierunek 90", Glyph::Turtle},
         {TurtleDialogOf({.X = 0.0, .Y = -0.4, .Heading = -450.0 * std::numbers::pi / 180.0}),
             "Żółw: X 0, Y 0, kierunek -450", Glyph::Turtle},
-        {Act(ScreenDialog, 0), "Ekran, kolor tła: czarny", Glyph::Background},
+        {TAction(ScreenDialog, 0), "Ekran, kolor tła: czarny", Glyph::Background},
     };
     std::set<TActionKind> covered;
     for (const Case& c : cases) {
@@ -102,7 +94,7 @@ TEST(ProgramTextsTest, EveryKindReadsAsItsButtonWithItsValue)
 TEST(ProgramTextsTest, ColourLinesShowTheirColourInTheGlyph)
 {
     using enum TActionKind;
-    for (const TAction& action : {Act(PenColor, 9), Act(Background, 14), Act(ScreenDialog, 1)}) {
+    for (const TAction& action : {TAction(PenColor, 9), TAction(Background, 14), TAction(ScreenDialog, 1)}) {
         const QColor sheet
             = QColor::fromRgb(TSheetPalette::kColors[TSheetPalette::EntryOfIndex(action.Value)]);
         EXPECT_EQ(TProgramTexts::LineTint(action), sheet);
@@ -111,10 +103,10 @@ TEST(ProgramTextsTest, ColourLinesShowTheirColourInTheGlyph)
         EXPECT_EQ(QColor(picture.pixel(30, 34)).rgb(), sheet.rgb())
             << TProgramTexts::Line(action).toStdString();
     }
-    EXPECT_FALSE(TProgramTexts::LineTint(Act(Forward, 10)).isValid());
+    EXPECT_FALSE(TProgramTexts::LineTint(TAction(Forward, 10)).isValid());
     // Two colours make two pictures.
-    EXPECT_NE(TProgramTexts::LinePicture(Act(PenColor, 9), 24).toImage(),
-        TProgramTexts::LinePicture(Act(PenColor, 10), 24).toImage());
+    EXPECT_NE(TProgramTexts::LinePicture(TAction(PenColor, 9), 24).toImage(),
+        TProgramTexts::LinePicture(TAction(PenColor, 10), 24).toImage());
 }
 
 TEST(ProgramTextsTest, ColourNamesFollowTheColourIndexAndStopAtItsEnd)
@@ -132,9 +124,9 @@ TEST(ProgramTextsTest, ColourNamesFollowTheColourIndexAndStopAtItsEnd)
 TEST(ProgramTextsTest, TheTextFileNumbersEveryLineWithTheNumbersAligned)
 {
     EXPECT_EQ(TProgramTexts::ProgramText({}), QString());
-    std::vector<TAction> actions(10, Act(TActionKind::Forward, 10));
-    actions[1] = Act(TActionKind::Right, 90);
-    actions[9] = Act(TActionKind::PenColor, 12);
+    std::vector<TAction> actions(10, TAction(TActionKind::Forward, 10));
+    actions[1] = TAction(TActionKind::Right, 90);
+    actions[9] = TAction(TActionKind::PenColor, 12);
     const QStringList lines = TProgramTexts::ProgramText(actions).split('\n');
     ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[0], QString::fromUtf8(" 1. Naprzód 10"));

@@ -21,22 +21,15 @@
 
 namespace {
 
-TAction Act(TActionKind kind, int value = 0)
-{
-    TAction action;
-    action.Kind = kind;
-    action.Value = value;
-    return action;
-}
-
 // A house, then a bit of everything else a page's program holds.
 std::vector<TAction> Varied()
 {
     using enum TActionKind;
-    std::vector<TAction> actions{Act(Square, 60), Act(Forward, 60), Act(PenColor, 9), Act(Right, 30),
-        Act(Forward, 60), Act(Right, 90), Act(Right, 30), Act(Forward, 60), Act(Pen, 0), Act(Home),
-        Act(PenWidth, 4), Act(Background, 11), Act(Pen, 1), Act(Circle, 40), Act(Fill), Act(Character, 2),
-        Act(PenDialog), Act(TurtleDialog), Act(Shown, 0), Act(Backward, 25), Act(Left, 45), Act(Clear)};
+    std::vector<TAction> actions{TAction(Square, 60), TAction(Forward, 60), TAction(PenColor, 9),
+        TAction(Right, 30), TAction(Forward, 60), TAction(Right, 90), TAction(Right, 30),
+        TAction(Forward, 60), TAction(Pen, 0), TAction(Home), TAction(PenWidth, 4), TAction(Background, 11),
+        TAction(Pen, 1), TAction(Circle, 40), TAction(Fill), TAction(Character, 2), TAction(PenDialog),
+        TAction(TurtleDialog), TAction(Shown, 0), TAction(Backward, 25), TAction(Left, 45), TAction(Clear)};
     actions[16].Pen = {.Mode = 1, .Down = 1, .Width = 3, .ColorIndex = 10};
     actions[17].Place = {.X = -50, .Y = 20, .Heading = std::numbers::pi / 2};
     return actions;
@@ -138,7 +131,7 @@ TEST_F(ProgramPanelTest, ALongProgramGrowsALineAtATimeWithTheNewestInView)
     QSignalSpy reset(&Model(), &QAbstractItemModel::modelReset);
     std::vector<TAction> actions;
     for (int i = 0; i < 1000; ++i) {
-        actions.push_back(Act(i % 3 == 0 ? TActionKind::Forward : TActionKind::Right, i % 90));
+        actions.push_back(TAction(i % 3 == 0 ? TActionKind::Forward : TActionKind::Right, i % 90));
         panel.ShowProgram(actions, static_cast<int>(actions.size()));
         ASSERT_EQ(inserted.count(), i + 1);
         // One line in, at the end.
@@ -160,7 +153,7 @@ TEST_F(ProgramPanelTest, ALongProgramGrowsALineAtATimeWithTheNewestInView)
     EXPECT_EQ(inserted.count(), 1000);
     EXPECT_TRUE(Data(500, TProgramPanel::kGreyRole).toBool());
     actions.resize(500);
-    actions.push_back(Act(TActionKind::Circle, 30));
+    actions.push_back(TAction(TActionKind::Circle, 30));
     panel.ShowProgram(actions, 501);
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed.back()[1].toInt(), 500);
