@@ -55,7 +55,7 @@ TMainForm::TMainForm()
     ConnectCommands();
     MakeDialogs();
     ConnectDialogs();
-    InstallNotebookFunctions();
+    MakeNotebookDialogs();
     ConnectNotebookMenu();
     ConnectProgramPanel();
     TextureArchive = QString::fromLocal8Bit(files::DataPaths::installed().shipped("bmp.mte").c_str());
@@ -79,11 +79,11 @@ void TMainForm::StartTimerTimer()
     setEnabled(false);
     QApplication::processEvents();
     // A close accepted during the start-up's pumps ends the start-up and takes down what it made.
-    const bool started = !FClosed && StartUp();
+    const bool started = !FLife.Closed() && StartUp();
     if (started) {
-        OfferRecovery();
+        FFlow.OfferRecovery();
         RunFrames();
-    } else if (FClosed)
+    } else if (FLife.Closed())
         TearDown();
 }
 
@@ -111,7 +111,7 @@ bool TMainForm::StartUp()
     ProgressForm->repaint();
     QApplication::processEvents();
     ProgressForm->Advance(10);
-    if (FClosed)
+    if (FLife.Closed())
         return false;
 
     // The meshes and characters are looked up in the directory the program runs in, then among
@@ -121,7 +121,7 @@ bool TMainForm::StartUp()
         FailStartUp("Can't crete DirectX Core.");
         return false;
     }
-    if (FClosed)
+    if (FLife.Closed())
         return false;
     ProgressForm->Advance(10);
     FFloorFrame = DXCore.AddMeshFromFile(data.working("00.x").c_str(), 0, 0, 0);
@@ -135,25 +135,23 @@ bool TMainForm::StartUp()
         return false;
     }
     ProgressForm->Advance(10);
-    FStarted = true;
     ResetWorkspace();
     FillSheet(FTurtle.BackgroundIndex);
     ProgressForm->Advance(10);
 
     FArchive = std::make_unique<TJoinFile>("ANI");
     if (!FArchive->Open(data.working("AniMesh.jx"))) {
-        FStarted = false;
         FailStartUp("Can't find AniMesh.jx");
         return false;
     }
     ProgressForm->Advance(10);
     FTurtle.Character = 3;
     SelectAnimation(2);
-    FProgram.StartPrograms();
-    MarkSaved();
+    FFlow.Begin();
+    FLife.Start();
     ProgressForm->Advance(10);
 
-    DXCore.Running = !FClosed;
+    DXCore.Running = !FLife.Closed();
     ProgressForm->hide();
     QApplication::processEvents();  // a close here clears Running again
     setEnabled(true);
@@ -163,7 +161,8 @@ bool TMainForm::StartUp()
 
 void TMainForm::FailStartUp(const char* text)
 {
-    // The window stays usable for closing; every command checks FStarted first.
+    // The window stays usable for closing; no command acts without a workspace.
+    FLife.Fail();
     if (ProgressForm)
         ProgressForm->hide();
     setEnabled(true);
@@ -205,12 +204,13 @@ void TMainForm::FrameLoop()
             // A mouse that cannot be read again is reported; the child can still draw.
             TDXCore::ComponentError(value);
         }
-        FMotionEngine.StepMotion(FReplayWalk ? ReplayFrame(t) : t);
-        if (FPlaying && FMotionEngine.Motion() == msIdle)
+        FMotionEngine.StepMotion(FLife.AtPanelPace() ? ReplayFrame(t) : t);
+        if (FLife.PlaysNextLine())
             PlayNextLine();
         DXCore.Step();
-        TakeChanges();
-        WriteRecovery();
+        if (FFlow.TakeChanges())
+            UpdateProgramViews();
+        FFlow.WriteRecoveryWhenDue();
         if (DXCore.SceneChanged())
             DXCore.RenderScene();
         DXAnimation.Animate(t);
@@ -259,9 +259,9 @@ void TMainForm::UpdateStatusBar()
 void TMainForm::TearDown()
 {
     RefuseInput(false);
+    FLife.Close();
     FNotebook.ClearNotebook();
     UploadSheet();
-    FStarted = false;
     DXAnimation.Destroy();
     DXCore.Destroy();
     FFloorTexture = nullptr;
@@ -274,22 +274,13 @@ void TMainForm::closeEvent(QCloseEvent* event)
 {
     // A close during a command waits for the command's end, so the walk is finished before the
     // child is asked anything; the window closes (or asks) then.
-    if (FMotionEngine.Motion() != msIdle) {
-        FCloseAfterCommand = true;
+    if (FLife.DeferClose() || !FFlow.MayClose()) {
         event->ignore();
         return;
     }
-    TakeChanges();
-    FDocument.ForgetChoice();
-    const bool canClose = DiskFile.CanClose();
-    DXCore.Running = !canClose;
-    FClosed = FClosed || canClose;
-    if (canClose) {
-        // Whatever the answer, the child decided about these drawings: nothing to recover.
-        FDocument.Store().RemoveRecovery();
-        event->accept();
-    } else
-        event->ignore();
+    FLife.Close();
+    DXCore.Running = false;
+    event->accept();
 }
 
 void TMainForm::ExitMenuClick()

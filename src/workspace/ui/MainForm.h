@@ -10,10 +10,9 @@
 #include "scene3d/DXScene.h"
 #include "scene3d/DXSound.h"
 #include "scene3d/FramePacer.h"
-#include "workspace/notebook/NotebookDocument.h"
-#include "workspace/notebook/RecoveryTimer.h"
-#include "workspace/program/NotebookProgram.h"
 #include "workspace/program/StrokeReveal.h"
+#include "workspace/session/NotebookFlow.h"
+#include "workspace/session/WindowLife.h"
 #include "workspace/sheet/Notebook.h"
 #include "workspace/sheet/PenSettings.h"
 #include "workspace/sheet/Sheet.h"
@@ -47,8 +46,9 @@ struct TPageAction;
 // The workspace window: the turtle's commands, the sheet and its pen, the notebook and the
 // 3D view. Its frame loop runs inside the start timer's handler and pumps the window messages
 // once per frame, so every other handler runs nested inside a frame. Start-up, frame loop and
-// teardown live in MainForm.cpp, the handlers of the controls in MainFormCommands.cpp.
-class TMainForm : public QMainWindow, private MotionHost {
+// teardown live in MainForm.cpp, the handlers of the controls in MainFormCommands.cpp. Where the
+// window is in its life is one value, FLife; the notebook's flow is TNotebookFlow's.
+class TMainForm : public QMainWindow, private MotionHost, private NotebookFlowHost {
     QWidget* FClient;  // the client area; first, because the 3D core is made on it
 
 public:
@@ -82,11 +82,13 @@ public:
     TOpenDlg* OpenDlg;
     TSaveDlg* SaveDlg;
 
-    bool Started() const { return FStarted; }
+    // The workspace exists: started, and not closed.
+    bool Started() const { return FLife.HasWorkspace(); }
+    const TWindowLife& Life() const { return FLife; }
     const TurtleState& Turtle() const { return FTurtle; }
     const TSheet& Sheet() const { return FSheet; }
     const TNotebook& Notebook() const { return FNotebook; }
-    const TNotebookProgram& Program() const { return FProgram; }
+    const TNotebookProgram& Program() const { return FFlow.Program(); }
     MotionState Motion() const { return FMotionEngine.Motion(); }
 
     void StartTimerTimer();
@@ -106,7 +108,7 @@ public:
     void RedoBtnClick();
 
     // The notebook as a document on disk (MainFormNotebook.cpp).
-    QString NotebookName() const { return FDocument.NotebookName(); }
+    QString NotebookName() const { return FFlow.Document().NotebookName(); }
     void NewBtnClick();
     void LoadBtnClick();
     void SaveBtnClick();
@@ -118,7 +120,7 @@ public:
     void ProgramMenuClick();
     // Writes the recovery copy at once when the notebook holds unsaved drawings: before the
     // program tells the child that something went wrong.
-    void KeepDrawings();
+    void KeepDrawings() { FFlow.KeepDrawings(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -154,7 +156,7 @@ private:
     void HomeBtnClick();
     void ResetTurtle(TurtleState& state);
     // The window shows the shown page's record: sheet, turtle, pen, indicators and character.
-    void ShowRecord();
+    void ShowRecord() override;
 
     // The sheet and its pen.
     void UploadSheet();
@@ -183,39 +185,23 @@ private:
     void ConnectDialogs();
     void ShowPortraits();
 
-    // The notebook on disk, its undo steps and its recovery copy.
-    void InstallNotebookFunctions();
+    // The notebook's dialogs and what its flow asks of the window (MainFormNotebook.cpp).
+    void MakeNotebookDialogs();
     void ConnectNotebookMenu();
-    int AskSaveNotebook();
-    int AskReplaceNotebook();
-    int NotebookExists();
-    int ChooseNotebookToOpen();
-    int ChooseNotebookName();
-    int NewNotebook();
-    int LoadNotebook();
-    int SaveNotebook();
-    // A notebook read from disk, with the programs its file kept (none for an older file).
-    void ShowNotebook(const TNotebookContent& content, std::vector<TPageProgram> programs);
+    int Ask(const QString& text, uint32_t flags) override;
+    std::optional<QString> ChooseNotebookToOpen(const std::vector<TNotebookEntry>& entries) override;
+    std::optional<QString> ChooseNotebookName() override;
+    void ClearWorkspace() override;
     void ApplyTurtleRecord();
-    // The one place that turns the programs into the document's state: the notebook is modified
-    // exactly when some page's program differs from what was last saved or opened, which makes
-    // the close ask and the recovery copy due; undo and redo follow the shown page's program.
-    // Called each frame and before anything that depends on it.
-    void TakeChanges();
-    // What the notebook shows now is what is on disk: started, new, opened or saved.
-    void MarkSaved();
     static TRecoveryTimer::Clock RecoveryClock();
+    // Undo, redo and the program panel follow the shown page's program and the window's life.
+    void UpdateProgramViews();
     void UpdateUndoMenu();
-    void WriteRecoveryCopy();
-    void OfferRecovery();
-    void WriteRecovery();
 
     // The program panel (MainFormProgram.cpp).
     void ConnectProgramPanel();
     void ShowProgramPanel(bool shown);
     void UpdateProgramPanel();
-    // The page after the first `count` lines of its program, the later ones kept for redo.
-    void GoToLine(int count);
     // Plays the page's program from its start, the turtle walking at the panel's speed.
     void PlayProgram();
     // Plays the line after the ones in force.
@@ -225,7 +211,7 @@ private:
     double ReplayFrame(uint32_t t) const;
     static constexpr double kLongestCommandMs = 1e9;
     // Starts a command's walk from the turtle as it stands; the page's program already holds it.
-    void Walk(TCommand command, int32_t value);
+    void Walk(TCommand command, int32_t value, TWindowLife::TWalk walk);
 
     static constexpr int kClientWidth = 625;
     static constexpr int kClientHeight = 426;
@@ -242,17 +228,12 @@ private:
     int32_t FAnimation = 0;
     int32_t FShownCharacter = 0;  // the character on the floor, 0 for none
     bool FPortraitsShown = false;
-    TNotebookDocument FDocument;
-    TNotebookProgram FProgram{FNotebook, FTurtle, FSheet};
+    TWindowLife FLife;
+    TNotebookFlow FFlow{
+        DiskFile, FNotebook, FTurtle, FSheet, FLife, *this, TNotebookStore(), RecoveryClock()};
+    TNotebookProgram& FProgram = FFlow.Program();  // the flow's: what every press goes into
     TStrokeReveal FReveal;  // the running command's trace
-    uint64_t FTakenVersion = 0;  // the programs' version TakeChanges last looked at
-    TRecoveryTimer FRecovery{RecoveryClock()};
     rm::Frame* FFloorFrame = nullptr;
     rm::Texture* FFloorTexture = nullptr;
-    bool FStarted = false;  // the 3D world, the sheet and the notebook exist
-    bool FClosed = false;  // a close was accepted; the start-up goes no further
-    bool FCloseAfterCommand = false;  // a close came during a command; it is done at the end
-    bool FRefusingInput = false;
-    bool FPlaying = false;  // "Odtwórz" goes on with the next line when this one is over
-    bool FReplayWalk = false;  // the walking command is a line played again, at the panel's speed
+    bool FRefusingInput = false;  // the input filter is installed
 };

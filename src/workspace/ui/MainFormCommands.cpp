@@ -43,21 +43,21 @@ void TMainForm::ConnectCommands()
     connect(Controls.ClearBtn, &QToolButton::clicked, this, &TMainForm::ClearBtnClick);
     connect(Controls.ShowBtn, &QToolButton::clicked, this, &TMainForm::ShowBtnClick);
     connect(Controls.NewPageBtn, &QToolButton::clicked, this, [this] {
-        if (FStarted) {
+        if (FLife.HasWorkspace()) {
             const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
             ApplyPageAction(FProgram.AddPage(shift, [this](TurtleState& state) { ResetTurtle(state); }));
         }
     });
     connect(Controls.DelPageBtn, &QToolButton::clicked, this, [this] {
-        if (FStarted)
+        if (FLife.HasWorkspace())
             ApplyPageAction(FProgram.DeletePage());
     });
     connect(Controls.PrevPageBtn, &QToolButton::clicked, this, [this] {
-        if (FStarted)
+        if (FLife.HasWorkspace())
             ApplyPageAction(FNotebook.PreviousPage());
     });
     connect(Controls.NextPageBtn, &QToolButton::clicked, this, [this] {
-        if (FStarted)
+        if (FLife.HasWorkspace())
             ApplyPageAction(FNotebook.NextPage());
     });
     Controls.ColorImage->installEventFilter(this);
@@ -144,9 +144,8 @@ bool TMainForm::RefusesInput(const QObject* watched, const QEvent* event) const
 
 void TMainForm::Perform(const TAction& action)
 {
-    // Only a started workspace with no command running takes an action: a failed start-up has no
-    // frame loop that would ever end a command.
-    if (!FStarted || FMotionEngine.Motion() != msIdle || FPlaying)
+    // A failed start-up has no frame loop that would ever end a command.
+    if (!FLife.TakesPresses())
         return;
     const auto command = TActionPlayer::CommandOf(action.Kind);
     if (!command) {
@@ -161,16 +160,17 @@ void TMainForm::Perform(const TAction& action)
     }
     // The line shows at once; the page shows the command's end once the turtle got there.
     FProgram.Append(action);
-    Walk(*command, action.Value);
+    Walk(*command, action.Value, TWindowLife::TWalk::Pressed);
 }
 
-void TMainForm::Walk(TCommand command, int32_t value)
+void TMainForm::Walk(TCommand command, int32_t value, TWindowLife::TWalk walk)
 {
+    FLife.BeginWalk(walk);
     BeginMotion();
     FMotionEngine.Start(command, value);
     FReveal.Begin(FSheet, FTurtle, FMotionEngine.Path());
-    TakeChanges();
-    UpdateProgramPanel();
+    FFlow.TakeChanges();
+    UpdateProgramViews();
 }
 
 void TMainForm::BeginMotion()
@@ -189,14 +189,13 @@ void TMainForm::Reveal(double key)
 
 void TMainForm::EndMotion()
 {
-    FReplayWalk = false;
+    const bool closeNow = FLife.EndWalk();
     DXAnimation.Play = false;
     RefuseInput(false);
     unsetCursor();
     ShowRecord();
     QApplication::processEvents();
-    if (FCloseAfterCommand) {
-        FCloseAfterCommand = false;
+    if (closeNow) {
         // Through the message queue, as the window system's close would have come.
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
@@ -214,9 +213,8 @@ void TMainForm::ShowRecord()
     ApplyTurtleRecord();
     UpdateStatusBar();
     // Before any pump, which may already hold the child's Ctrl+Z for this change.
-    TakeChanges();
-    UpdateUndoMenu();
-    UpdateProgramPanel();
+    FFlow.TakeChanges();
+    UpdateProgramViews();
 }
 
 void TMainForm::ResetTurtle(TurtleState& state)
@@ -352,8 +350,7 @@ void TMainForm::ApplyPageAction(const TPageAction& action)
             ChangeCharacter(FTurtle.Character);
         UpdateStatusBar();
         // Another page, another program; its undo and redo.
-        FPlaying = false;
-        UpdateUndoMenu();
-        UpdateProgramPanel();
+        FLife.StopPlaying();
+        UpdateProgramViews();
     }
 }

@@ -86,7 +86,7 @@ bool TMainForm::event(QEvent* event)
 
 void TMainForm::PenMenuClick()
 {
-    if (!FStarted)
+    if (!FLife.HasWorkspace())
         return;
     PenDlg->Fill(TSettingsExchange::PenFields(FTurtle));
     if (PenDlg->ShowModal() != win::idOk)
@@ -103,7 +103,7 @@ void TMainForm::PenMenuClick()
 
 void TMainForm::PosMenuClick()
 {
-    if (!FStarted)
+    if (!FLife.HasWorkspace())
         return;
     ShowPortraits();
     PosDlg->Fill(TSettingsExchange::PosFields(FTurtle));
@@ -118,7 +118,7 @@ void TMainForm::PosMenuClick()
 
 void TMainForm::ScreenMenuClick()
 {
-    if (!FStarted)
+    if (!FLife.HasWorkspace())
         return;
     ScreenDlg->BGColorEdit->setText(TSettingsExchange::ScreenField(FTurtle));
     if (ScreenDlg->ShowModal() != win::idOk)
@@ -137,7 +137,7 @@ void TMainForm::DisplayMenuClick()
 
 void TMainForm::ShapeBtnClick()
 {
-    if (!FStarted)
+    if (!FLife.HasWorkspace())
         return;
     ShowPortraits();
     ShapeDlg->SetShape(FTurtle.Character);
@@ -180,7 +180,7 @@ void TMainForm::ChangeCharacter(int character)
 
 void TMainForm::SetBGMenuClick()
 {
-    if (!FStarted || SetBGDlg->exec() != QDialog::Accepted || SetBGDlg->selectedFiles().isEmpty())
+    if (!FLife.HasWorkspace() || SetBGDlg->exec() != QDialog::Accepted || SetBGDlg->selectedFiles().isEmpty())
         return;
     LoadBackgroundPicture(SetBGDlg->selectedFiles().first());
 }

@@ -1,6 +1,5 @@
-// The notebook as a document: the eight functions the document component calls to ask, choose,
-// create, open and save; the Zeszyt menu; printing and exporting pages; the undo steps of the
-// shown page; and the recovery copy written while the notebook is modified.
+// The notebook's menus and dialogs: the Zeszyt menu and undo forward to the notebook's flow,
+// which asks the window for its questions and dialogs here; printing and exporting pages.
 #include "MainForm.h"
 
 #include "platform/win/Clock.h"
@@ -25,28 +24,12 @@ constexpr const char* kPrintFailedText = "Nie udało się wydrukować zeszytu.";
 constexpr const char* kExportCaption = "Eksportuj kartkę";
 constexpr const char* kExportFilter = "Obrazy PNG (*.png)";
 
-int Ask(const QString& text, uint32_t flags)
-{
-    return win::messageBox(text.toStdString(), TNotebookDocument::kTitle, flags);
-}
-
 }  // namespace
 
-void TMainForm::InstallNotebookFunctions()
+void TMainForm::MakeNotebookDialogs()
 {
     OpenDlg = new TOpenDlg(this);
     SaveDlg = new TSaveDlg(this);
-    const auto install = [this](TDiskFile::Slot slot, int (TMainForm::*fun)()) {
-        DiskFile.AssignFun(slot, [this, fun] { return (this->*fun)(); });
-    };
-    install(TDiskFile::slAskSave, &TMainForm::AskSaveNotebook);
-    install(TDiskFile::slAskReplace, &TMainForm::AskReplaceNotebook);
-    install(TDiskFile::slExist, &TMainForm::NotebookExists);
-    install(TDiskFile::slOpenName, &TMainForm::ChooseNotebookToOpen);
-    install(TDiskFile::slSaveName, &TMainForm::ChooseNotebookName);
-    install(TDiskFile::slNew, &TMainForm::NewNotebook);
-    install(TDiskFile::slLoad, &TMainForm::LoadNotebook);
-    install(TDiskFile::slSave, &TMainForm::SaveNotebook);
 }
 
 void TMainForm::ConnectNotebookMenu()
@@ -62,91 +45,35 @@ void TMainForm::ConnectNotebookMenu()
     on(Controls.ExportMenu, &TMainForm::ExportMenuClick);
 }
 
-// --- the document component's functions -----------------------------------------------------
+// --- what the notebook's flow asks of the window ----------------------------------------------
 
-int TMainForm::AskSaveNotebook()
+int TMainForm::Ask(const QString& text, uint32_t flags)
 {
-    return Ask(TNotebookDocument::kAskSaveText, win::mbYesNoCancel | win::mbIconQuestion);
+    return win::messageBox(text.toStdString(), TNotebookDocument::kTitle, flags);
 }
 
-int TMainForm::AskReplaceNotebook()
+std::optional<QString> TMainForm::ChooseNotebookToOpen(const std::vector<TNotebookEntry>& entries)
 {
-    return Ask(TNotebookDocument::AskReplaceText(FDocument.ChosenName()), win::mbYesNo | win::mbIconQuestion);
-}
-
-int TMainForm::NotebookExists()
-{
-    return FDocument.ChosenExists() ? 1 : 0;  // the document component's yes or no
-}
-
-int TMainForm::ChooseNotebookToOpen()
-{
-    OpenDlg->Fill(FDocument.Store().List(), FloorPalette());
+    OpenDlg->Fill(entries, FloorPalette());
     if (OpenDlg->ShowModal() != win::idOk)
-        return win::idCancel;
-    FDocument.Choose(OpenDlg->FileName->text());
-    return win::idOk;
+        return std::nullopt;
+    return OpenDlg->FileName->text();
 }
 
-int TMainForm::ChooseNotebookName()
+std::optional<QString> TMainForm::ChooseNotebookName()
 {
     if (SaveDlg->ShowModal() != win::idOk)
-        return win::idCancel;
-    FDocument.Choose(SaveDlg->FileName->text());
-    return win::idOk;
+        return std::nullopt;
+    return SaveDlg->FileName->text();
 }
 
-int TMainForm::NewNotebook()
+void TMainForm::ClearWorkspace()
 {
     // The fresh page is painted in the reset turtle's background, which its indicator shows.
     FNotebook.ClearNotebook();
     ResetTurtle(FTurtle);
     FSheet.Clear();
     FNotebook.StartNotebook();
-    FProgram.StartPrograms();
-    UploadSheet();
-    ApplyTurtleRecord();
-    UpdateStatusBar();
-    FDocument.New();
-    FRecovery.Restart();
-    MarkSaved();
-    return win::idOk;
-}
-
-int TMainForm::LoadNotebook()
-{
-    // Read whole and checked before anything on screen changes: a bad file leaves the drawings.
-    const TNotebookRead read = FDocument.Load();
-    if (!read.Content) {
-        Ask(read.Message, win::mbOk | win::mbIconExclamation);
-        return win::idCancel;
-    }
-    ShowNotebook(*read.Content, read.Programs);
-    FRecovery.Restart();
-    MarkSaved();
-    return win::idOk;
-}
-
-int TMainForm::SaveNotebook()
-{
-    const QString message = FDocument.Save(FProgram.Content(), FProgram.Programs());
-    if (!message.isEmpty()) {
-        // The close that asked for this save is cancelled, so the drawings stay on screen.
-        Ask(message, win::mbOk | win::mbIconExclamation);
-        return win::idCancel;
-    }
-    // A plain save of a named notebook leaves the component's flag alone; the notebook on
-    // disk is now what the screen shows.
-    MarkSaved();
-    FRecovery.Restart();
-    return win::idOk;
-}
-
-void TMainForm::ShowNotebook(const TNotebookContent& content, std::vector<TPageProgram> programs)
-{
-    FNotebook.ReplaceNotebook(content);
-    FProgram.TakePrograms(std::move(programs));
-    ShowRecord();
 }
 
 void TMainForm::ApplyTurtleRecord()
@@ -165,48 +92,32 @@ void TMainForm::ApplyTurtleRecord()
 
 void TMainForm::NewBtnClick()
 {
-    if (!FStarted)
-        return;
-    TakeChanges();
-    FDocument.ForgetChoice();
-    DiskFile.NewFile();
+    FFlow.New();
 }
 
 void TMainForm::LoadBtnClick()
 {
-    if (!FStarted)
-        return;
-    TakeChanges();
-    FDocument.ForgetChoice();
-    DiskFile.LoadFile();
+    FFlow.Load();
 }
 
 void TMainForm::SaveBtnClick()
 {
-    if (!FStarted)
-        return;
-    TakeChanges();
-    FDocument.ForgetChoice();
-    DiskFile.SaveFile(true);
+    FFlow.Save();
 }
 
 void TMainForm::SaveAsBtnClick()
 {
-    if (!FStarted)
-        return;
-    TakeChanges();
-    FDocument.ForgetChoice();
-    DiskFile.SaveAsFile();
+    FFlow.SaveAs();
 }
 
 void TMainForm::PrintMenuClick()
 {
-    if (!FStarted)
+    if (!FLife.HasWorkspace())
         return;
     // The printer's own resolution: the picture's whole-pixel enlargement then comes close to the
     // paper's width, where the screen's would stop at a fraction of it.
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(TPageExport::FileBase(FDocument.NotebookName()));
+    printer.setDocName(TPageExport::FileBase(NotebookName()));
     QPrintDialog dialog(&printer, this);
     // Setting the options replaces Qt's own: printing to a PDF file is named here too, for a
     // computer with no printer set up.
@@ -230,13 +141,13 @@ void TMainForm::PrintMenuClick()
         const TPageProgram& program = FProgram.Record(page).Program();
         programs.emplace_back(program.Actions.begin(), program.Actions.begin() + program.Cursor);
     }
-    if (!TPrintLayout::Print(printer, FDocument.NotebookName(), pictures, programs))
+    if (!TPrintLayout::Print(printer, NotebookName(), pictures, programs))
         Ask(QString::fromUtf8(kPrintFailedText), win::mbOk | win::mbIconExclamation);
 }
 
 void TMainForm::ExportMenuClick()
 {
-    if (!FStarted)
+    if (!FLife.HasWorkspace())
         return;
     const int which = Ask(QString::fromUtf8(kExportAllText), win::mbYesNoCancel | win::mbIconQuestion);
     if (which != win::idYes && which != win::idNo)
@@ -254,13 +165,13 @@ void TMainForm::ExportMenuClick()
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilter(QString::fromUtf8(kExportFilter));
         dialog.setDefaultSuffix("png");
-        dialog.selectFile(TPageExport::PageName(FDocument.NotebookName(), page + 1) + ".png");
+        dialog.selectFile(TPageExport::PageName(NotebookName(), page + 1) + ".png");
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString chosen = dialog.selectedFiles().first();
     const auto pictures = TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page);
-    const QString message = all ? TPageExport::Export(chosen, FDocument.NotebookName(), pictures)
+    const QString message = all ? TPageExport::Export(chosen, NotebookName(), pictures)
                                 : TPageExport::ExportPage(chosen, pictures.front());
     if (!message.isEmpty())
         Ask(message, win::mbOk | win::mbIconExclamation);
@@ -280,80 +191,24 @@ TRecoveryTimer::Clock TMainForm::RecoveryClock()
     };
 }
 
-void TMainForm::TakeChanges()
+void TMainForm::UpdateProgramViews()
 {
-    if (!FStarted || FNotebook.PageCount() == 0 || FProgram.Version() == FTakenVersion)
-        return;
-    FTakenVersion = FProgram.Version();
-    DiskFile.Modified = FProgram.Modified();
     UpdateUndoMenu();
     UpdateProgramPanel();
 }
 
-void TMainForm::MarkSaved()
-{
-    FProgram.MarkSaved();
-    DiskFile.Modified = false;
-    UpdateUndoMenu();
-}
-
 void TMainForm::UpdateUndoMenu()
 {
-    const bool idle = FStarted && FMotionEngine.Motion() == msIdle && FNotebook.PageCount() > 0;
-    const TPageRecord* shown = idle ? &FProgram.Shown() : nullptr;
-    Controls.UndoMenu->setEnabled(shown && shown->Cursor() > 0);
-    Controls.RedoMenu->setEnabled(shown && shown->Cursor() < shown->Count());
+    Controls.UndoMenu->setEnabled(FFlow.CanUndo());
+    Controls.RedoMenu->setEnabled(FFlow.CanRedo());
 }
 
 void TMainForm::UndoBtnClick()
 {
-    if (!FStarted || FMotionEngine.Motion() != msIdle || FPlaying)
-        return;
-    FProgram.MoveCursor(FProgram.Shown().Cursor() - 1);
-    ShowRecord();
+    FFlow.Undo();
 }
 
 void TMainForm::RedoBtnClick()
 {
-    if (!FStarted || FMotionEngine.Motion() != msIdle || FPlaying)
-        return;
-    FProgram.MoveCursor(FProgram.Shown().Cursor() + 1);
-    ShowRecord();
-}
-
-void TMainForm::OfferRecovery()
-{
-    const TNotebookStore& store = FDocument.Store();
-    if (!store.HasRecovery())
-        return;
-    if (Ask(TNotebookDocument::kAskRecoverText, win::mbYesNo | win::mbIconQuestion) == win::idYes) {
-        const TNotebookRead read = store.LoadRecovery();
-        if (read.Content) {
-            // Recovered drawings are not saved anywhere yet: they differ from what was last
-            // marked saved, so the notebook shows as modified.
-            ShowNotebook(*read.Content, read.Programs);
-            return;
-        }
-        Ask(read.Message, win::mbOk | win::mbIconExclamation);
-    }
-    store.RemoveRecovery();
-}
-
-void TMainForm::KeepDrawings()
-{
-    TakeChanges();
-    if (FStarted && !FClosed && DiskFile.Modified)
-        WriteRecoveryCopy();
-}
-
-void TMainForm::WriteRecovery()
-{
-    if (FStarted && !FClosed && FRecovery.Due(DiskFile.Modified))
-        WriteRecoveryCopy();
-}
-
-void TMainForm::WriteRecoveryCopy()
-{
-    // A command still walking is in its program already: the copy holds the page it ends on.
-    FDocument.Store().WriteRecovery(FProgram.Content(), FProgram.Programs());
+    FFlow.Redo();
 }

@@ -36,12 +36,12 @@ void TMainForm::ConnectProgramPanel()
     connect(Controls.ProgramBtn, &QAction::triggered, this, &TMainForm::ProgramMenuClick);
     connect(Controls.ExportProgramMenu, &QAction::triggered, this, &TMainForm::ExportProgramMenuClick);
     TProgramPanel* panel = Controls.ProgramPanel;
-    connect(panel, &TProgramPanel::LineClicked, this, &TMainForm::GoToLine);
+    connect(panel, &TProgramPanel::LineClicked, this, [this](int count) { FFlow.GoToLine(count); });
     connect(panel, &TProgramPanel::PlayClicked, this, &TMainForm::PlayProgram);
     connect(panel, &TProgramPanel::StepClicked, this, &TMainForm::StepProgram);
     connect(panel, &TProgramPanel::StopClicked, this, [this] {
-        FPlaying = false;
-        UpdateProgramPanel();
+        FLife.StopPlaying();
+        UpdateProgramViews();
     });
     ShowProgramPanel(WorkspaceChoices().value(kPanelShownKey, false).toBool());
 }
@@ -66,38 +66,30 @@ void TMainForm::ShowProgramPanel(bool shown)
 
 void TMainForm::UpdateProgramPanel()
 {
-    if (!FStarted || FNotebook.PageCount() == 0)
+    if (!FLife.HasWorkspace() || FNotebook.PageCount() == 0)
         return;
     const TPageProgram& program = FProgram.Shown().Program();
     Controls.ProgramPanel->ShowProgram(program.Actions, program.Cursor);
     // The line that is walking is the last one in force.
-    Controls.ProgramPanel->SetRunning(FMotionEngine.Motion() != msIdle ? program.Cursor - 1 : -1);
-    Controls.ProgramPanel->SetPlaying(FPlaying);
-}
-
-void TMainForm::GoToLine(int count)
-{
-    if (!FStarted || FMotionEngine.Motion() != msIdle || FPlaying)
-        return;
-    FProgram.MoveCursor(count);
-    ShowRecord();
+    Controls.ProgramPanel->SetRunning(FLife.Walks() ? program.Cursor - 1 : -1);
+    Controls.ProgramPanel->SetPlaying(FLife.Plays());
 }
 
 void TMainForm::PlayProgram()
 {
-    if (!FStarted || FMotionEngine.Motion() != msIdle || FPlaying)
+    if (!FLife.Play())
         return;
     FProgram.MoveCursor(0);
-    FPlaying = true;
     ShowRecord();
     PlayNextLine();
 }
 
 void TMainForm::StepProgram()
 {
-    if (!FStarted || FMotionEngine.Motion() != msIdle)
+    if (!FLife.TakesPresses() && !FLife.PlaysNextLine())
         return;
-    FPlaying = false;
+    // A step between two played lines stops the play there.
+    FLife.StopPlaying();
     PlayNextLine();
 }
 
@@ -105,29 +97,27 @@ void TMainForm::PlayNextLine()
 {
     const TPageRecord& shown = FProgram.Shown();
     if (shown.Cursor() >= shown.Count()) {
-        FPlaying = false;
-        UpdateProgramPanel();
+        FLife.StopPlaying();
+        UpdateProgramViews();
         return;
     }
-    if (FPlaying && Controls.ProgramPanel->Speed() == TProgramPanel::kInstant) {
-        FPlaying = false;
+    if (FLife.Plays() && Controls.ProgramPanel->Speed() == TProgramPanel::kInstant) {
+        FLife.StopPlaying();
         FProgram.MoveCursor(shown.Count());
         ShowRecord();
         return;
     }
     const TAction action = shown.Program().Actions[static_cast<size_t>(shown.Cursor())];
     FProgram.MoveCursor(shown.Cursor() + 1);
-    if (const auto command = TActionPlayer::CommandOf(action.Kind)) {
-        FReplayWalk = true;
-        Walk(*command, action.Value);
-    } else {
+    if (const auto command = TActionPlayer::CommandOf(action.Kind))
+        Walk(*command, action.Value, TWindowLife::TWalk::Replayed);
+    else
         ShowRecord();
-    }
 }
 
 void TMainForm::ExportProgramMenuClick()
 {
-    if (!FStarted || FNotebook.PageCount() == 0)
+    if (!FLife.HasWorkspace() || FNotebook.PageCount() == 0)
         return;
     // Qt's own dialog whatever the desktop offers, so that it speaks Polish like the rest.
     QFileDialog dialog(this, QString::fromUtf8(kExportProgramCaption));
@@ -136,7 +126,7 @@ void TMainForm::ExportProgramMenuClick()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QString::fromUtf8(kExportProgramFilter));
     dialog.setDefaultSuffix("txt");
-    dialog.selectFile(TPageExport::PageName(FDocument.NotebookName(), FNotebook.CurrentPage() + 1) + ".txt");
+    dialog.selectFile(TPageExport::PageName(NotebookName(), FNotebook.CurrentPage() + 1) + ".txt");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const TPageProgram& program = FProgram.Shown().Program();

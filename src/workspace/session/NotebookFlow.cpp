@@ -1,0 +1,261 @@
+#include "NotebookFlow.h"
+
+#include "platform/win/MessageBox.h"
+
+TNotebookFlow::TNotebookFlow(TDiskFile& diskFile, TNotebook& notebook, TurtleState& turtle, TSheet& sheet,
+    const TWindowLife& life, NotebookFlowHost& host, TNotebookStore store, TRecoveryTimer::Clock clock)
+    : FDiskFile(diskFile)
+    , FNotebook(notebook)
+    , FLife(life)
+    , FHost(host)
+    , FDocument(std::move(store))
+    , FProgram(notebook, turtle, sheet)
+    , FRecovery(std::move(clock))
+{
+    InstallFunctions();
+}
+
+void TNotebookFlow::InstallFunctions()
+{
+    const auto install = [this](TDiskFile::Slot slot, int (TNotebookFlow::*fun)()) {
+        FDiskFile.AssignFun(slot, [this, fun] { return (this->*fun)(); });
+    };
+    install(TDiskFile::slAskSave, &TNotebookFlow::AskSave);
+    install(TDiskFile::slAskReplace, &TNotebookFlow::AskReplace);
+    install(TDiskFile::slExist, &TNotebookFlow::Exists);
+    install(TDiskFile::slOpenName, &TNotebookFlow::ChooseToOpen);
+    install(TDiskFile::slSaveName, &TNotebookFlow::ChooseName);
+    install(TDiskFile::slNew, &TNotebookFlow::NewNotebook);
+    install(TDiskFile::slLoad, &TNotebookFlow::LoadNotebook);
+    install(TDiskFile::slSave, &TNotebookFlow::SaveNotebook);
+}
+
+void TNotebookFlow::Begin()
+{
+    FProgram.StartPrograms();
+    MarkSaved();
+}
+
+// --- the document component's functions -----------------------------------------------------
+
+int TNotebookFlow::AskSave()
+{
+    return FHost.Ask(TNotebookDocument::kAskSaveText, win::mbYesNoCancel | win::mbIconQuestion);
+}
+
+int TNotebookFlow::AskReplace()
+{
+    return FHost.Ask(
+        TNotebookDocument::AskReplaceText(FDocument.ChosenName()), win::mbYesNo | win::mbIconQuestion);
+}
+
+int TNotebookFlow::Exists()
+{
+    return FDocument.ChosenExists() ? 1 : 0;  // the document component's yes or no
+}
+
+int TNotebookFlow::ChooseToOpen()
+{
+    const std::optional<QString> name = FHost.ChooseNotebookToOpen(FDocument.Store().List());
+    if (!name)
+        return win::idCancel;
+    FDocument.Choose(*name);
+    return win::idOk;
+}
+
+int TNotebookFlow::ChooseName()
+{
+    const std::optional<QString> name = FHost.ChooseNotebookName();
+    if (!name)
+        return win::idCancel;
+    FDocument.Choose(*name);
+    return win::idOk;
+}
+
+int TNotebookFlow::NewNotebook()
+{
+    FHost.ClearWorkspace();
+    FProgram.StartPrograms();
+    FDocument.New();
+    FRecovery.Restart();
+    MarkSaved();
+    FHost.ShowRecord();
+    return win::idOk;
+}
+
+int TNotebookFlow::LoadNotebook()
+{
+    // Read whole and checked before anything on screen changes: a bad file leaves the drawings.
+    const TNotebookRead read = FDocument.Load();
+    if (!read.Content) {
+        FHost.Ask(read.Message, win::mbOk | win::mbIconExclamation);
+        return win::idCancel;
+    }
+    ShowNotebook(*read.Content, read.Programs);
+    FRecovery.Restart();
+    MarkSaved();
+    return win::idOk;
+}
+
+int TNotebookFlow::SaveNotebook()
+{
+    const QString message = FDocument.Save(FProgram.Content(), FProgram.Programs());
+    if (!message.isEmpty()) {
+        // The close that asked for this save is cancelled, so the drawings stay on screen.
+        FHost.Ask(message, win::mbOk | win::mbIconExclamation);
+        return win::idCancel;
+    }
+    // A plain save of a named notebook leaves the component's flag alone; the notebook on
+    // disk is now what the screen shows.
+    MarkSaved();
+    FRecovery.Restart();
+    return win::idOk;
+}
+
+void TNotebookFlow::ShowNotebook(const TNotebookContent& content, std::vector<TPageProgram> programs)
+{
+    FNotebook.ReplaceNotebook(content);
+    FProgram.TakePrograms(std::move(programs));
+    FHost.ShowRecord();
+}
+
+void TNotebookFlow::MarkSaved()
+{
+    FProgram.MarkSaved();
+    FDiskFile.Modified = false;
+}
+
+// --- the Zeszyt menu and closing -------------------------------------------------------------
+
+bool TNotebookFlow::BeginDialogue()
+{
+    if (!FLife.HasWorkspace())
+        return false;
+    TakeChanges();
+    FDocument.ForgetChoice();
+    return true;
+}
+
+void TNotebookFlow::New()
+{
+    if (BeginDialogue())
+        FDiskFile.NewFile();
+}
+
+void TNotebookFlow::Load()
+{
+    if (BeginDialogue())
+        FDiskFile.LoadFile();
+}
+
+void TNotebookFlow::Save()
+{
+    if (BeginDialogue())
+        FDiskFile.SaveFile(true);
+}
+
+void TNotebookFlow::SaveAs()
+{
+    if (BeginDialogue())
+        FDiskFile.SaveAsFile();
+}
+
+bool TNotebookFlow::MayClose()
+{
+    // A window closed before its workspace existed has no drawings to ask about.
+    BeginDialogue();
+    if (!FDiskFile.CanClose())
+        return false;
+    // A copy not yet offered stays for the next run: the child never saw it.
+    if (FRecoverySettled)
+        FDocument.Store().RemoveRecovery();
+    return true;
+}
+
+// --- the shown page's record -----------------------------------------------------------------
+
+bool TNotebookFlow::CanUndo() const
+{
+    return FLife.TakesPresses() && FNotebook.PageCount() > 0 && FProgram.Shown().Cursor() > 0;
+}
+
+bool TNotebookFlow::CanRedo() const
+{
+    return FLife.TakesPresses() && FNotebook.PageCount() > 0
+        && FProgram.Shown().Cursor() < FProgram.Shown().Count();
+}
+
+void TNotebookFlow::Undo()
+{
+    if (CanUndo())
+        MoveCursor(FProgram.Shown().Cursor() - 1);
+}
+
+void TNotebookFlow::Redo()
+{
+    if (CanRedo())
+        MoveCursor(FProgram.Shown().Cursor() + 1);
+}
+
+void TNotebookFlow::GoToLine(int count)
+{
+    if (FLife.TakesPresses() && FNotebook.PageCount() > 0)
+        MoveCursor(count);
+}
+
+void TNotebookFlow::MoveCursor(int cursor)
+{
+    FProgram.MoveCursor(cursor);
+    FHost.ShowRecord();
+}
+
+bool TNotebookFlow::TakeChanges()
+{
+    if (!FLife.HasWorkspace() || FNotebook.PageCount() == 0 || FProgram.Version() == FTakenVersion)
+        return false;
+    FTakenVersion = FProgram.Version();
+    FDiskFile.Modified = FProgram.Modified();
+    return true;
+}
+
+// --- the recovery copy -----------------------------------------------------------------------
+
+void TNotebookFlow::OfferRecovery()
+{
+    if (!FLife.HasWorkspace())
+        return;
+    FRecoverySettled = true;
+    const TNotebookStore& store = FDocument.Store();
+    if (!store.HasRecovery())
+        return;
+    if (FHost.Ask(TNotebookDocument::kAskRecoverText, win::mbYesNo | win::mbIconQuestion) == win::idYes) {
+        const TNotebookRead read = store.LoadRecovery();
+        if (read.Content) {
+            // Recovered drawings are not saved anywhere yet: they differ from what was last
+            // marked saved, so the notebook shows as modified.
+            ShowNotebook(*read.Content, read.Programs);
+            return;
+        }
+        FHost.Ask(read.Message, win::mbOk | win::mbIconExclamation);
+    }
+    store.RemoveRecovery();
+}
+
+void TNotebookFlow::KeepDrawings()
+{
+    TakeChanges();
+    if (FLife.HasWorkspace() && FDiskFile.Modified)
+        WriteRecovery();
+}
+
+void TNotebookFlow::WriteRecoveryWhenDue()
+{
+    if (FLife.HasWorkspace() && FRecovery.Due(FDiskFile.Modified))
+        WriteRecovery();
+}
+
+void TNotebookFlow::WriteRecovery()
+{
+    // A command still walking is in its program already: the copy holds the page it ends on.
+    FDocument.Store().WriteRecovery(FProgram.Content(), FProgram.Programs());
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "document/DiskFile.h"
+#include "workspace/notebook/NotebookDocument.h"
+#include "workspace/notebook/RecoveryTimer.h"
+#include "workspace/program/NotebookProgram.h"
+#include "workspace/session/NotebookFlowHost.h"
+#include "workspace/session/WindowLife.h"
+#include "workspace/sheet/Notebook.h"
+
+// The notebook's flow: the eight functions the document component calls to ask, choose, create,
+// open and save; the document's name; the pages' programs with undo, redo and going to a line;
+// whether the notebook is modified; and the recovery copy. The window's handlers forward here in
+// a line, and each entry point asks the window's life itself whether it may act, so no handler
+// has to. Main thread only.
+class TNotebookFlow {
+public:
+    TNotebookFlow(TDiskFile& diskFile, TNotebook& notebook, TurtleState& turtle, TSheet& sheet,
+        const TWindowLife& life, NotebookFlowHost& host, TNotebookStore store = TNotebookStore(),
+        TRecoveryTimer::Clock clock = TRecoveryTimer::SteadyMs);
+    TNotebookFlow(const TNotebookFlow&) = delete;
+    TNotebookFlow& operator=(const TNotebookFlow&) = delete;
+
+    TNotebookProgram& Program() { return FProgram; }
+    const TNotebookProgram& Program() const { return FProgram; }
+    const TNotebookDocument& Document() const { return FDocument; }
+
+    // The start-up's notebook: every page begins its program, and there is nothing to save yet.
+    void Begin();
+    // Offers the drawings a run that ended unasked left behind, once the workspace exists.
+    void OfferRecovery();
+
+    // The Zeszyt menu, through the document component.
+    void New();
+    void Load();
+    void Save();
+    void SaveAs();
+    // The window asks before it closes: false when the child chose to stay. Whatever the answer
+    // was, the child decided about these drawings, so a true answer leaves nothing to recover,
+    // unless the recovery copy was never offered.
+    bool MayClose();
+
+    // The shown page's record.
+    void Undo();
+    void Redo();
+    // The page after the first `count` lines of its program, the later ones kept for redo.
+    void GoToLine(int count);
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // The one place that turns the programs into the document's state: the notebook is modified
+    // exactly when some page's program differs from what was last saved or opened, which makes
+    // the close ask and the recovery copy due. True when the programs changed since the last
+    // call, so the window refreshes what shows them. Called each frame and before anything that
+    // depends on it.
+    bool TakeChanges();
+    // The recovery copy, when its minute came and the notebook is modified; called each frame.
+    void WriteRecoveryWhenDue();
+    // At once: before the program tells the child that something went wrong.
+    void KeepDrawings();
+
+private:
+    void InstallFunctions();
+    int AskSave();
+    int AskReplace();
+    int Exists();
+    int ChooseToOpen();
+    int ChooseName();
+    int NewNotebook();
+    int LoadNotebook();
+    int SaveNotebook();
+    // Readies a dialogue of the document component: the programs' state taken, any earlier
+    // choice of name forgotten. False when there is no workspace to talk about.
+    bool BeginDialogue();
+    void ShowNotebook(const TNotebookContent& content, std::vector<TPageProgram> programs);
+    void MarkSaved();
+    void MoveCursor(int cursor);
+    void WriteRecovery();
+
+    TDiskFile& FDiskFile;
+    TNotebook& FNotebook;
+    const TWindowLife& FLife;
+    NotebookFlowHost& FHost;
+    TNotebookDocument FDocument;
+    TNotebookProgram FProgram;
+    TRecoveryTimer FRecovery;
+    uint64_t FTakenVersion = 0;  // the programs' version TakeChanges last looked at
+    bool FRecoverySettled = false;  // the recovery copy was offered, or there was none
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+// The workspace window's life as one value. Handlers ask it one question (may a press act now?
+// does the workspace exist?) instead of testing flags of their own, and only the transitions
+// below change it, so no handler can leave it half changed. Main thread only.
+//
+//   Starting --Start--> Idle --BeginWalk(pressed)--> Walking --EndWalk--> Idle
+//      |                 |  --BeginWalk(replayed)--> Stepping --EndWalk--> Idle
+//      |                 |  --Play--> Playing --BeginWalk(replayed)--> PlayingLine
+//      |                 |              ^  |                               |
+//      |                 |              |  +--StopPlaying--> Idle           |
+//      |                 |              +------------EndWalk---------------+
+//      |                 |                      (PlayingLine --StopPlaying--> Stepping)
+//   Fail -> Failed       |
+//                        Walking, Stepping, PlayingLine --DeferClose--> ClosingAfterWalk
+//                        ClosingAfterWalk --EndWalk--> Idle, and the window closes (or asks) then
+//   any --Close--> Closed
+class TWindowLife {
+public:
+    enum class TState {
+        Starting,  // the start-up builds the 3D world; a close ends it early
+        Failed,  // the start-up failed: the window can only be closed
+        Idle,  // waiting for the child's next press
+        Walking,  // a pressed command walks at the turtle's own pace
+        Stepping,  // one line of the program walks again, at the panel's pace
+        Playing,  // "Odtwórz": the next line is played in the next frame
+        PlayingLine,  // "Odtwórz": a line walks at the panel's pace, then the next one follows
+        ClosingAfterWalk,  // a close came while a command walked: it is done when the walk ends
+        Closed,  // a close was accepted: nothing starts any more
+    };
+    enum class TWalk { Pressed, Replayed };
+
+    TState State() const { return FState; }
+
+    // The 3D world, the sheet and the notebook exist and the window is not closed.
+    bool HasWorkspace() const;
+    // Nothing is under way, so a press may change the page.
+    bool TakesPresses() const { return FState == TState::Idle; }
+    bool Walks() const;
+    // The walking line goes at the program panel's pace rather than the turtle's.
+    bool AtPanelPace() const { return FState == TState::Stepping || FState == TState::PlayingLine; }
+    bool Plays() const { return FState == TState::Playing || FState == TState::PlayingLine; }
+    // "Odtwórz" is between lines: the frame loop plays the next one.
+    bool PlaysNextLine() const { return FState == TState::Playing; }
+    bool Closed() const { return FState == TState::Closed; }
+
+    // Each transition returns whether it applied; one that does not fit the state changes nothing.
+    bool Start();  // Starting -> Idle
+    bool Fail();  // Starting or Idle -> Failed
+    bool BeginWalk(TWalk walk);
+    // True when a close waited for this walk: the window closes (or asks) now.
+    bool EndWalk();
+    bool Play();  // Idle -> Playing
+    bool StopPlaying();
+    bool DeferClose();  // a walking state -> ClosingAfterWalk
+    void Close() { FState = TState::Closed; }
+
+private:
+    TState FState = TState::Starting;
+};

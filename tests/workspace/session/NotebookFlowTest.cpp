@@ -1,0 +1,183 @@
+#include "workspace/session/NotebookFlow.h"
+
+#include "platform/win/MessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+namespace {
+
+// Answers the flow's questions from a script and remembers what it was asked.
+class ScriptedHost : public NotebookFlowHost {
+public:
+    std::deque<int> Answers;  // for Ask; win::idOk when the script ran out
+    std::optional<QString> Name;  // what both dialogs choose
+    std::vector<QString> Asked;
+    int Shown = 0;
+
+    int Ask(const QString& text, uint32_t) override
+    {
+        Asked.push_back(text);
+        if (Answers.empty())
+            return win::idOk;
+        const int answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    std::optional<QString> ChooseNotebookToOpen(const std::vector<TNotebookEntry>&) override { return Name; }
+    std::optional<QString> ChooseNotebookName() override { return Name; }
+    void ClearWorkspace() override { }
+    void ShowRecord() override { ++Shown; }
+};
+
+class NotebookFlowTest : public ::testing::Test {
+protected:
+    QTemporaryDir temp;
+    TDiskFile diskFile;
+    TurtleState turtle;
+    TSheet sheet;
+    TNotebook notebook{turtle, sheet};
+    TWindowLife life;
+    ScriptedHost host;
+    TNotebookFlow flow{diskFile, notebook, turtle, sheet, life, host, TNotebookStore(temp.path())};
+
+    void SetUp() override
+    {
+        notebook.StartNotebook();
+        flow.Begin();
+        life.Start();
+    }
+
+    // A line on the shown page, as the window's press makes it.
+    void Press()
+    {
+        flow.Program().Append(TAction(TActionKind::Forward, 10));
+        flow.Program().ShowShown();
+        flow.TakeChanges();
+    }
+    bool Saved(const QString& name) const { return flow.Document().Store().Exists(name); }
+};
+
+TEST_F(NotebookFlowTest, NothingActsWithoutAWorkspaceNorUndoesWhileACommandWalks)
+{
+    Press();
+    TWindowLife starting;
+    TNotebookFlow early{diskFile, notebook, turtle, sheet, starting, host, TNotebookStore(temp.path())};
+    early.Save();
+    early.New();
+    EXPECT_TRUE(host.Asked.empty());
+    EXPECT_FALSE(early.TakeChanges());
+
+    EXPECT_TRUE(flow.CanUndo());
+    life.BeginWalk(TWindowLife::TWalk::Pressed);
+    EXPECT_FALSE(flow.CanUndo());
+    flow.Undo();
+    flow.GoToLine(0);
+    EXPECT_EQ(flow.Program().Shown().Cursor(), 1);
+    EXPECT_EQ(host.Shown, 0);
+
+    life.EndWalk();
+    flow.Undo();
+    EXPECT_EQ(flow.Program().Shown().Cursor(), 0);
+    EXPECT_TRUE(flow.CanRedo());
+    EXPECT_EQ(host.Shown, 1);
+}
+
+// The close of a modified notebook, for each answer to the save question.
+TEST_F(NotebookFlowTest, ClosingAModifiedNotebookAsksAndDoesWhatTheChildAnswered)
+{
+    struct Case {
+        int answer;
+        std::optional<QString> name;
+        bool closes, saved;
+    };
+    const std::vector<Case> cases = {
+        {win::idYes, "ala", true, true},
+        {win::idYes, std::nullopt, false, false},  // "Anuluj" in the name dialog
+        {win::idNo, "ala", true, false},
+        {win::idCancel, "ala", false, false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        TDiskFile file;
+        TWindowLife running;
+        running.Start();
+        ScriptedHost asked;
+        asked.Answers = {c.answer};
+        asked.Name = c.name;
+        TNotebookFlow closing{file, notebook, turtle, sheet, running, asked, TNotebookStore(folder.path())};
+        closing.Begin();
+        closing.Program().Append(TAction(TActionKind::Forward, 10));
+        EXPECT_EQ(closing.MayClose(), c.closes) << c.answer;
+        ASSERT_FALSE(asked.Asked.empty());
+        EXPECT_EQ(asked.Asked.front(), TNotebookDocument::kAskSaveText);
+        EXPECT_EQ(closing.Document().Store().Exists("ala"), c.saved) << c.answer;
+    }
+}
+
+TEST_F(NotebookFlowTest, ARefusedSaveTellsTheChildAndKeepsTheDrawingsModified)
+{
+    // The notebooks' folder cannot be made: a file stands where it would be.
+    QFile blocker(QDir(temp.path()).filePath(TNotebookStore::kFolderName));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Press();
+    host.Name = "ala";
+    flow.Save();
+    ASSERT_EQ(host.Asked.size(), 1u);
+    EXPECT_FALSE(host.Asked.front().isEmpty());
+    EXPECT_TRUE(diskFile.Modified);
+    EXPECT_FALSE(Saved("ala"));
+    EXPECT_EQ(flow.Document().NotebookName(), QString());
+}
+
+TEST_F(NotebookFlowTest, TheRecoveryCopyGoesOnlyOnceTheChildHasSeenIt)
+{
+    Press();
+    flow.KeepDrawings();
+    const TNotebookStore& store = flow.Document().Store();
+    ASSERT_TRUE(store.HasRecovery());
+
+    // Closed before it was offered, as during the start-up: the next run still offers it.
+    host.Answers = {win::idNo};
+    EXPECT_TRUE(flow.MayClose());
+    EXPECT_TRUE(store.HasRecovery());
+
+    // Offered and declined: gone, and the drawings on screen stay as they are.
+    host.Answers = {win::idNo};
+    flow.OfferRecovery();
+    EXPECT_FALSE(store.HasRecovery());
+
+    Press();
+    flow.KeepDrawings();
+    host.Answers = {win::idNo};
+    EXPECT_TRUE(flow.MayClose());
+    EXPECT_FALSE(store.HasRecovery());
+}
+
+TEST_F(NotebookFlowTest, RecoveredDrawingsShowAsModified)
+{
+    Press();
+    Press();
+    flow.KeepDrawings();
+    TurtleState otherTurtle;
+    TSheet otherSheet;
+    TNotebook other{otherTurtle, otherSheet};
+    other.StartNotebook();
+    TDiskFile otherFile;
+    TNotebookFlow next{otherFile, other, otherTurtle, otherSheet, life, host, TNotebookStore(temp.path())};
+    next.Begin();
+    host.Answers = {win::idYes};
+    next.OfferRecovery();
+    EXPECT_EQ(next.Program().Shown().Count(), 2);
+    EXPECT_TRUE(next.TakeChanges());
+    EXPECT_TRUE(otherFile.Modified);
+}
+
+}  // namespace

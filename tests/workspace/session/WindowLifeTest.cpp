@@ -1,0 +1,146 @@
+#include "workspace/session/WindowLife.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using S = TWindowLife::TState;
+using W = TWindowLife::TWalk;
+
+// Brings a life to `state` through the transitions the window makes.
+TWindowLife At(S state)
+{
+    TWindowLife life;
+    const auto walkThen = [&](W walk) {
+        life.Start();
+        life.BeginWalk(walk);
+    };
+    switch (state) {
+    case S::Starting:
+        break;
+    case S::Failed:
+        life.Fail();
+        break;
+    case S::Idle:
+        life.Start();
+        break;
+    case S::Walking:
+        walkThen(W::Pressed);
+        break;
+    case S::Stepping:
+        walkThen(W::Replayed);
+        break;
+    case S::Playing:
+        life.Start();
+        life.Play();
+        break;
+    case S::PlayingLine:
+        life.Start();
+        life.Play();
+        life.BeginWalk(W::Replayed);
+        break;
+    case S::ClosingAfterWalk:
+        walkThen(W::Pressed);
+        life.DeferClose();
+        break;
+    case S::Closed:
+        life.Start();
+        life.Close();
+        break;
+    }
+    EXPECT_EQ(life.State(), state);
+    return life;
+}
+
+const std::vector<S> kStates = {S::Starting, S::Failed, S::Idle, S::Walking, S::Stepping, S::Playing,
+    S::PlayingLine, S::ClosingAfterWalk, S::Closed};
+
+// Every transition from every state: where it leads, and whether it applied. A transition that
+// does not fit leaves the state alone, so a handler that fires at the wrong moment changes nothing.
+TEST(WindowLifeTest, EveryTransitionFromEveryState)
+{
+    struct Transition {
+        std::string name;
+        std::function<bool(TWindowLife&)> apply;
+        std::vector<std::pair<S, S>> moves;  // the states it applies in, and where each leads
+    };
+    const std::vector<Transition> transitions = {
+        {"Start", [](TWindowLife& l) { return l.Start(); }, {{S::Starting, S::Idle}}},
+        {"Fail", [](TWindowLife& l) { return l.Fail(); }, {{S::Starting, S::Failed}, {S::Idle, S::Failed}}},
+        {"BeginWalk(pressed)", [](TWindowLife& l) { return l.BeginWalk(W::Pressed); },
+            {{S::Idle, S::Walking}}},
+        {"BeginWalk(replayed)", [](TWindowLife& l) { return l.BeginWalk(W::Replayed); },
+            {{S::Idle, S::Stepping}, {S::Playing, S::PlayingLine}}},
+        {"Play", [](TWindowLife& l) { return l.Play(); }, {{S::Idle, S::Playing}}},
+        {"StopPlaying", [](TWindowLife& l) { return l.StopPlaying(); },
+            {{S::Playing, S::Idle}, {S::PlayingLine, S::Stepping}}},
+        {"DeferClose", [](TWindowLife& l) { return l.DeferClose(); },
+            {{S::Walking, S::ClosingAfterWalk}, {S::Stepping, S::ClosingAfterWalk},
+                {S::PlayingLine, S::ClosingAfterWalk}, {S::ClosingAfterWalk, S::ClosingAfterWalk}}},
+    };
+    for (const Transition& transition : transitions)
+        for (const S from : kStates) {
+            TWindowLife life = At(from);
+            S to = from;
+            for (const auto& [in, out] : transition.moves)
+                if (in == from)
+                    to = out;
+            const bool fits = to != from || from == S::ClosingAfterWalk && transition.name == "DeferClose";
+            EXPECT_EQ(transition.apply(life), fits) << transition.name << " from " << int(from);
+            EXPECT_EQ(life.State(), to) << transition.name << " from " << int(from);
+        }
+}
+
+TEST(WindowLifeTest, TheEndOfAWalkReturnsToWhereItBeganAndClosesWhenAskedMeanwhile)
+{
+    const std::vector<std::tuple<S, S, bool>> cases = {
+        {S::Walking, S::Idle, false},
+        {S::Stepping, S::Idle, false},
+        {S::PlayingLine, S::Playing, false},
+        {S::ClosingAfterWalk, S::Idle, true},
+        {S::Idle, S::Idle, false},
+        {S::Closed, S::Closed, false},
+    };
+    for (const auto& [from, to, closeNow] : cases) {
+        TWindowLife life = At(from);
+        EXPECT_EQ(life.EndWalk(), closeNow) << int(from);
+        EXPECT_EQ(life.State(), to) << int(from);
+    }
+}
+
+// What each question answers in each state: the handlers' one test.
+TEST(WindowLifeTest, WhatEachStateAllows)
+{
+    struct Row {
+        S state;
+        bool workspace, presses, walks, panelPace, plays;
+    };
+    const std::vector<Row> rows = {
+        {S::Starting, false, false, false, false, false},
+        {S::Failed, false, false, false, false, false},
+        {S::Idle, true, true, false, false, false},
+        {S::Walking, true, false, true, false, false},
+        {S::Stepping, true, false, true, true, false},
+        {S::Playing, true, false, false, false, true},
+        {S::PlayingLine, true, false, true, true, true},
+        // The walk a close waits for ends at the turtle's own pace.
+        {S::ClosingAfterWalk, true, false, true, false, false},
+        {S::Closed, false, false, false, false, false},
+    };
+    for (const Row& row : rows) {
+        const TWindowLife life = At(row.state);
+        EXPECT_EQ(life.HasWorkspace(), row.workspace) << int(row.state);
+        EXPECT_EQ(life.TakesPresses(), row.presses) << int(row.state);
+        EXPECT_EQ(life.Walks(), row.walks) << int(row.state);
+        EXPECT_EQ(life.AtPanelPace(), row.panelPace) << int(row.state);
+        EXPECT_EQ(life.Plays(), row.plays) << int(row.state);
+        EXPECT_EQ(life.PlaysNextLine(), row.state == S::Playing) << int(row.state);
+        EXPECT_EQ(life.Closed(), row.state == S::Closed) << int(row.state);
+    }
+}
+
+}  // namespace
