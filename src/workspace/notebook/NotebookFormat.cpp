@@ -11,6 +11,8 @@
 
 namespace {
 
+// Every read below comes after a check of the sizes that the bytes hold it, so its answer is
+// taken as there.
 using files::LittleEndianReader;
 using files::LittleEndianWriter;
 
