@@ -3,8 +3,8 @@
 #include "archive/AsciiCase.h"
 #include "archive/FileReads.h"
 #include "archive/JoinFormat.h"
-#include "archive/LittleEndianReader.h"
 #include "platform/files/DataFile.h"
+#include "platform/files/LittleEndianReader.h"
 
 #include <QLocale>
 #include <QString>
@@ -58,7 +58,7 @@ bool TJoinFile::Open(const std::string& archiveName)
         : archive::readBytes(file.get(), join::HeaderSize);
     if (!header)
         return false;
-    archive::LittleEndianReader headerReader(*header);
+    files::LittleEndianReader headerReader(*header);
     const auto magic = headerReader.bytes(join::MagicSize);
     if (std::strncmp(reinterpret_cast<const char*>(magic->data()), Magic, join::ComparedMagicSize) != 0)
         return false;
@@ -72,10 +72,10 @@ bool TJoinFile::Open(const std::string& archiveName)
     if (!raw)
         return false;
 
-    archive::LittleEndianReader entries(*raw);
+    files::LittleEndianReader entries(*raw);
     Directory.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        const archive::NameField name = *entries.name(join::NameSize);
+        const files::NameField name = *entries.name(join::NameSize);
         const int32_t offset = *entries.i32();
         Directory.push_back({name.name, name.ended, offset, *entries.i32()});
     }

@@ -1,8 +1,8 @@
 #include "TextureArchive.h"
 
 #include "archive/FileReads.h"
-#include "archive/LittleEndianReader.h"
 #include "archive/TextureArchiveFormat.h"
+#include "platform/files/LittleEndianReader.h"
 
 #include <algorithm>
 
@@ -21,14 +21,14 @@ bool TextureArchive::open(const std::string& path)
     if (!header)
         return false;
     // A count the file cannot hold is refused before anything is allocated for it.
-    const uint32_t count = *LittleEndianReader(*header).u32();
+    const uint32_t count = *files::LittleEndianReader(*header).u32();
     if (count > static_cast<uint64_t>(size - static_cast<long>(texture::HeaderSize)) / texture::EntrySize)
         return false;
     const auto raw = readBytes(file.get(), count * texture::EntrySize);
     if (!raw)
         return false;
 
-    LittleEndianReader entries(*raw);
+    files::LittleEndianReader entries(*raw);
     directory_.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         std::string name = entries.name(texture::NameSize)->name;

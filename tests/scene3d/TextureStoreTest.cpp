@@ -1,8 +1,8 @@
 // Where textures come from: the texture archive, or files by path and name.
 #include "scene3d/TextureStore.h"
 
-#include "archive/LittleEndianWriter.h"
 #include "archive/TextureArchiveFormat.h"
+#include "platform/files/LittleEndianWriter.h"
 #include "platform/rm/MeshBuilder.h"
 #include "scene3d/DXCore.h"
 #include "scene3d/DirectX3DRM.h"
@@ -61,11 +61,12 @@ protected:
     std::string archive(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& entries)
     {
         std::vector<uint8_t> out;
-        archive::putU32(out, static_cast<uint32_t>(entries.size()));
+        files::LittleEndianWriter write(out);
+        write.u32(static_cast<uint32_t>(entries.size()));
         auto offset = static_cast<uint32_t>(format::HeaderSize + format::EntrySize * entries.size());
         for (const auto& [name, block] : entries) {
-            archive::putNameField(out, name, format::NameSize);
-            archive::putU32(out, offset);
+            write.nameField(name, format::NameSize);
+            write.u32(offset);
             offset += static_cast<uint32_t>(block.size());
         }
         for (const auto& entry : entries)

@@ -1,22 +1,8 @@
 #include "BmpWriter.h"
 
+#include "platform/files/LittleEndianWriter.h"
+
 namespace datafiles {
-
-namespace {
-
-void put16(std::vector<uint8_t>& out, uint16_t value)
-{
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t value)
-{
-    put16(out, static_cast<uint16_t>(value));
-    put16(out, static_cast<uint16_t>(value >> 16));
-}
-
-}  // namespace
 
 std::vector<uint8_t> BmpWriter::encode(const IndexedImage& image)
 {
@@ -26,29 +12,30 @@ std::vector<uint8_t> BmpWriter::encode(const IndexedImage& image)
     std::vector<uint8_t> out;
     out.reserve(headers + pixelBytes);
 
-    out.push_back('B');
-    out.push_back('M');
-    put32(out, headers + pixelBytes);
-    put32(out, 0);
-    put32(out, headers);
+    files::LittleEndianWriter write(out);
+    write.u8('B');
+    write.u8('M');
+    write.u32(headers + pixelBytes);
+    write.u32(0);
+    write.u32(headers);
 
-    put32(out, 40);
-    put32(out, size);  // positive height: the rows are stored bottom-up
-    put32(out, size);
-    put16(out, 1);  // planes
-    put16(out, 8);  // bits a pixel
-    put32(out, 0);  // uncompressed
-    put32(out, pixelBytes);
-    put32(out, 2835);  // 72 dots an inch
-    put32(out, 2835);
-    put32(out, 256);  // colours used
-    put32(out, 0);  // all of them important
+    write.u32(40);
+    write.u32(size);  // positive height: the rows are stored bottom-up
+    write.u32(size);
+    write.u16(1);  // planes
+    write.u16(8);  // bits a pixel
+    write.u32(0);  // uncompressed
+    write.u32(pixelBytes);
+    write.u32(2835);  // 72 dots an inch
+    write.u32(2835);
+    write.u32(256);  // colours used
+    write.u32(0);  // all of them important
 
     for (const Rgb& c : image.palette) {
-        out.push_back(c.b);
-        out.push_back(c.g);
-        out.push_back(c.r);
-        out.push_back(0);
+        write.u8(c.b);
+        write.u8(c.g);
+        write.u8(c.r);
+        write.u8(0);
     }
     for (uint32_t row = size; row-- > 0;)
         out.insert(out.end(), image.pixels.begin() + row * size, image.pixels.begin() + (row + 1) * size);

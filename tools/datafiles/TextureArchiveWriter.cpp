@@ -3,8 +3,8 @@
 #include "BmpWriter.h"
 
 #include "archive/AsciiCase.h"
-#include "archive/LittleEndianWriter.h"
 #include "archive/TextureArchiveFormat.h"
+#include "platform/files/LittleEndianWriter.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -26,7 +26,7 @@ bool byteLess(const std::string& a, const std::string& b)
 void TextureArchiveWriter::add(const Texture& texture)
 {
     const std::string& name = texture.name;
-    if (!archive::fitsNameField(name, format::NameSize))
+    if (!files::fitsNameField(name, format::NameSize))
         throw std::invalid_argument("texture name must have 1 to 15 characters: " + name);
     if (archive::lowerAsciiLetters(name) != name)
         throw std::invalid_argument("texture name must be lower case: " + name);
@@ -44,11 +44,12 @@ std::vector<uint8_t> TextureArchiveWriter::bytes() const
         [](const Entry* a, const Entry* b) { return byteLess(a->name, b->name); });
 
     std::vector<uint8_t> out;
-    archive::putU32(out, static_cast<uint32_t>(sorted.size()));
+    files::LittleEndianWriter write(out);
+    write.u32(static_cast<uint32_t>(sorted.size()));
     size_t offset = format::HeaderSize + format::EntrySize * sorted.size();
     for (const Entry* e : sorted) {
-        archive::putNameField(out, e->name, format::NameSize);
-        archive::putU32(out, static_cast<uint32_t>(offset));
+        write.nameField(e->name, format::NameSize);
+        write.u32(static_cast<uint32_t>(offset));
         offset += format::BlockSize;
     }
     for (const Entry* e : sorted) {

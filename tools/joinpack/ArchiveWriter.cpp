@@ -1,7 +1,7 @@
 #include "ArchiveWriter.h"
 
 #include "archive/JoinFormat.h"
-#include "archive/LittleEndianWriter.h"
+#include "platform/files/LittleEndianWriter.h"
 
 #include <fstream>
 #include <limits>
@@ -18,7 +18,7 @@ ArchiveWriter::ArchiveWriter(std::string magic)
 
 void ArchiveWriter::add(const std::string& name, std::vector<uint8_t> data)
 {
-    if (!archive::fitsNameField(name, join::NameSize))
+    if (!files::fitsNameField(name, join::NameSize))
         throw std::invalid_argument("archive entry name must have 1 to 15 characters: " + name);
     entries_.push_back({name, std::move(data)});
 }
@@ -27,15 +27,16 @@ std::vector<uint8_t> ArchiveWriter::bytes() const
 {
     std::vector<uint8_t> out(magic_.begin(), magic_.end());
     out.resize(join::MagicSize, 0);
-    archive::putU32(out, static_cast<uint32_t>(entries_.size()));
+    files::LittleEndianWriter write(out);
+    write.u32(static_cast<uint32_t>(entries_.size()));
 
     size_t offset = join::HeaderSize + join::EntrySize * entries_.size();
     for (const Entry& entry : entries_) {
         if (offset + entry.data.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
             throw std::length_error("archive larger than 2 GiB");
-        archive::putNameField(out, entry.name, join::NameSize);
-        archive::putU32(out, static_cast<uint32_t>(offset));
-        archive::putU32(out, static_cast<uint32_t>(entry.data.size()));
+        write.nameField(entry.name, join::NameSize);
+        write.u32(static_cast<uint32_t>(offset));
+        write.u32(static_cast<uint32_t>(entry.data.size()));
         offset += entry.data.size();
     }
     for (const Entry& entry : entries_)

@@ -1,6 +1,9 @@
 #include "XReply.h"
 
-#include <cstring>
+#include "platform/files/LittleEndianReader.h"
+#include "platform/files/LittleEndianWriter.h"
+
+#include <algorithm>
 
 namespace rm {
 namespace {
@@ -11,22 +14,13 @@ class Writer {
 public:
     std::vector<uint8_t> bytes;
 
-    void u32(uint32_t value)
-    {
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(static_cast<uint8_t>(value >> shift));
-    }
-    void f32(float value)
-    {
-        uint32_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        u32(bits);
-    }
+    void u32(uint32_t value) { out_.u32(value); }
+    void f32(float value) { out_.f32(value); }
     void count(size_t n) { u32(static_cast<uint32_t>(n)); }
     void text(const std::string& s)
     {
         count(s.size());
-        bytes.insert(bytes.end(), s.begin(), s.end());
+        out_.bytes(std::span(reinterpret_cast<const uint8_t*>(s.data()), s.size()));
     }
     void vector(const core::Vector& v)
     {
@@ -42,56 +36,43 @@ public:
             vector(k.value);
         }
     }
+
+private:
+    files::LittleEndianWriter out_{bytes};
 };
 
 // Reads from the front of what is left; the first failure sticks and every later read yields 0.
 class Cursor {
 public:
     explicit Cursor(std::span<const uint8_t> bytes)
-        : rest_(bytes)
+        : in_(bytes)
     {
     }
 
     bool good() const { return good_; }
-    bool atEnd() const { return rest_.empty(); }
+    bool atEnd() const { return in_.remaining() == 0; }
 
-    uint32_t u32()
-    {
-        if (!take(4))
-            return 0;
-        const uint8_t* p = rest_.data() - 4;
-        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-    }
-    float f32()
-    {
-        const uint32_t bits = u32();
-        float value = 0;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
+    uint32_t u32() { return take(in_.u32()); }
+    float f32() { return take(in_.f32()); }
     // A count of items of at least `itemSize` bytes each, refused when the rest cannot hold them,
     // so that no list is ever sized from a number the bytes do not back.
     uint32_t count(size_t itemSize)
     {
         const uint32_t n = u32();
-        if (itemSize > 0 && n > rest_.size() / itemSize)
-            return fail();
+        if (itemSize > 0 && n > in_.remaining() / itemSize)
+            return fail<uint32_t>();
         return n;
     }
     std::string text()
     {
         const uint32_t n = count(1);
-        if (!good_)
-            return {};
-        std::string s(reinterpret_cast<const char*>(rest_.data()), n);
-        rest_ = rest_.subspan(n);
-        return s;
+        const auto bytes = take(in_.bytes(n));
+        return std::string(bytes.begin(), bytes.end());
     }
     bool magic()
     {
-        if (!take(4))
-            return false;
-        return std::memcmp(rest_.data() - 4, kMagic, 4) == 0 || fail();
+        const auto bytes = take(in_.bytes(4));
+        return (good_ && std::equal(bytes.begin(), bytes.end(), kMagic)) || fail<bool>();
     }
     core::Vector vector()
     {
@@ -110,21 +91,19 @@ public:
     }
 
 private:
-    bool take(size_t n)
+    template <typename T>
+    T take(std::optional<T> value)
     {
-        if (!good_ || rest_.size() < n)
-            return fail();
-        rest_ = rest_.subspan(n);
-        return true;
+        return good_ && value ? *value : fail<T>();
     }
-    uint32_t fail()
+    template <typename T>
+    T fail()
     {
         good_ = false;
-        rest_ = {};
-        return 0;
+        return T{};
     }
 
-    std::span<const uint8_t> rest_;
+    files::LittleEndianReader in_;
     bool good_ = true;
 };
 

@@ -3,122 +3,70 @@
 #include "workspace/notebook/Crc32.h"
 #include "workspace/sheet/Notebook.h"
 
-#include <QtEndian>
+#include "platform/files/LittleEndianReader.h"
+#include "platform/files/LittleEndianWriter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace {
 
-class TWriter {
-public:
-    explicit TWriter(QByteArray& bytes)
-        : FBytes(bytes)
-    {
-    }
+// Every read below comes after a check of the sizes that the bytes hold it, so its answer is
+// taken as there.
+using files::LittleEndianReader;
+using files::LittleEndianWriter;
 
-    void U8(uint8_t v) { FBytes.append(static_cast<char>(v)); }
-    void U32(uint32_t v)
-    {
-        char raw[4];
-        qToLittleEndian(v, raw);
-        FBytes.append(raw, 4);
-    }
-    void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
-    void F64(double v)
-    {
-        char raw[8];
-        qToLittleEndian(std::bit_cast<uint64_t>(v), raw);
-        FBytes.append(raw, 8);
-    }
-    void Raw(const void* data, int size) { FBytes.append(static_cast<const char*>(data), size); }
-
-private:
-    QByteArray& FBytes;
-};
-
-// Reads forward from a position the caller has checked, with Left(), to hold enough bytes.
-class TReader {
-public:
-    TReader(QByteArrayView bytes, qsizetype at)
-        : FBytes(bytes)
-        , FAt(at)
-    {
-    }
-
-    uint8_t U8() { return static_cast<uint8_t>(FBytes[FAt++]); }
-    uint32_t U32()
-    {
-        const uint32_t v = qFromLittleEndian<uint32_t>(FBytes.data() + FAt);
-        FAt += 4;
-        return v;
-    }
-    int32_t I32() { return static_cast<int32_t>(U32()); }
-    double F64()
-    {
-        const uint64_t v = qFromLittleEndian<uint64_t>(FBytes.data() + FAt);
-        FAt += 8;
-        return std::bit_cast<double>(v);
-    }
-    void Raw(void* to, qsizetype size)
-    {
-        std::memcpy(to, FBytes.data() + FAt, static_cast<size_t>(size));
-        FAt += size;
-    }
-    void Skip(qsizetype size) { FAt += size; }
-    qsizetype Left() const { return FBytes.size() - FAt; }
-
-private:
-    QByteArrayView FBytes;
-    qsizetype FAt;
-};
-
-void WriteState(TWriter& out, const TurtleState& s)
+std::span<const uint8_t> PixelsOf(const std::vector<uint8_t>& pixels)
 {
-    out.U8(s.PenDown);
-    out.U8(s.Hidden);
-    out.U8(0);
-    out.U8(0);
-    out.I32(s.Character);
-    out.I32(s.ColorIndex);
-    out.I32(s.PenWidth);
-    out.I32(s.BackgroundIndex);
-    out.I32(s.PenMode);
-    out.F64(s.X);
-    out.F64(s.Y);
-    out.F64(s.Heading);
+    return std::span(pixels.data(), TSheet::kPixelCount);
+}
+
+void WriteState(LittleEndianWriter& out, const TurtleState& s)
+{
+    out.u8(s.PenDown);
+    out.u8(s.Hidden);
+    out.u8(0);
+    out.u8(0);
+    out.i32(s.Character);
+    out.i32(s.ColorIndex);
+    out.i32(s.PenWidth);
+    out.i32(s.BackgroundIndex);
+    out.i32(s.PenMode);
+    out.f64(s.X);
+    out.f64(s.Y);
+    out.f64(s.Heading);
 }
 
 // Every value the record can hold is read back as it was written; the checksum, not a range
 // check, tells a damaged record, so no drawing the program itself saved is ever refused.
-TurtleState ReadState(TReader& in)
+TurtleState ReadState(LittleEndianReader& in)
 {
     TurtleState s;
-    s.PenDown = in.U8();
-    s.Hidden = in.U8();
-    in.Skip(2);
-    s.Character = in.I32();
-    s.ColorIndex = in.I32();
-    s.PenWidth = in.I32();
-    s.BackgroundIndex = in.I32();
-    s.PenMode = in.I32();
-    s.X = in.F64();
-    s.Y = in.F64();
-    s.Heading = in.F64();
+    s.PenDown = *in.u8();
+    s.Hidden = *in.u8();
+    in.skip(2);
+    s.Character = *in.i32();
+    s.ColorIndex = *in.i32();
+    s.PenWidth = *in.i32();
+    s.BackgroundIndex = *in.i32();
+    s.PenMode = *in.i32();
+    s.X = *in.f64();
+    s.Y = *in.f64();
+    s.Heading = *in.f64();
     return s;
 }
 
-void WritePage(TWriter& out, const TurtleState& state, const std::vector<uint8_t>& pixels)
+void WritePage(LittleEndianWriter& out, const TurtleState& state, const std::vector<uint8_t>& pixels)
 {
     WriteState(out, state);
-    out.Raw(pixels.data(), TSheet::kPixelCount);
+    out.bytes(PixelsOf(pixels));
 }
 
-void ReadPage(TReader& in, TPageContent& page)
+void ReadPage(LittleEndianReader& in, TPageContent& page)
 {
     page.State = ReadState(in);
-    in.Raw(page.Pixels.data(), TSheet::kPixelCount);
+    const auto pixels = *in.bytes(TSheet::kPixelCount);
+    std::copy(pixels.begin(), pixels.end(), page.Pixels.begin());
 }
 
 // What follows an action's kind byte. A kind's fields never change: a new kind, or new fields,
@@ -172,26 +120,26 @@ qsizetype SizeOf(TFields fields)
     return -1;
 }
 
-void WriteAction(TWriter& out, const TAction& action)
+void WriteAction(LittleEndianWriter& out, const TAction& action)
 {
-    out.U8(static_cast<uint8_t>(action.Kind));
+    out.u8(static_cast<uint8_t>(action.Kind));
     switch (FieldsOf(action.Kind)) {
     case TFields::Value:
-        out.I32(action.Value);
+        out.i32(action.Value);
         break;
     case TFields::Picture:
-        out.Raw(action.Picture->data(), TSheet::kPixelCount);
+        out.bytes(PixelsOf(*action.Picture));
         break;
     case TFields::Pen:
-        out.I32(action.Pen.Mode);
-        out.I32(action.Pen.Down);
-        out.I32(action.Pen.Width);
-        out.I32(action.Pen.ColorIndex);
+        out.i32(action.Pen.Mode);
+        out.i32(action.Pen.Down);
+        out.i32(action.Pen.Width);
+        out.i32(action.Pen.ColorIndex);
         break;
     case TFields::Place:
-        out.F64(action.Place.X);
-        out.F64(action.Place.Y);
-        out.F64(action.Place.Heading);
+        out.f64(action.Place.X);
+        out.f64(action.Place.Y);
+        out.f64(action.Place.Heading);
         break;
     case TFields::None:
     case TFields::Unknown:
@@ -201,35 +149,35 @@ void WriteAction(TWriter& out, const TAction& action)
 
 // Unlike the turtle record, an action's values are range-checked: replaying one out of range
 // would draw what no press could, and the program never writes one.
-bool ReadAction(TReader& in, TAction& action)
+bool ReadAction(LittleEndianReader& in, TAction& action)
 {
-    if (in.Left() < 1)
+    const auto kind = in.u8();
+    if (!kind)
         return false;
-    action.Kind = static_cast<TActionKind>(in.U8());
+    action.Kind = static_cast<TActionKind>(*kind);
     const TFields fields = FieldsOf(action.Kind);
     const qsizetype size = SizeOf(fields);
-    if (size < 0 || in.Left() < size)
+    if (size < 0 || in.remaining() < static_cast<size_t>(size))
         return false;
     switch (fields) {
     case TFields::Value:
-        action.Value = in.I32();
+        action.Value = *in.i32();
         break;
     case TFields::Picture: {
-        auto picture = std::make_shared<std::vector<uint8_t>>(TSheet::kPixelCount);
-        in.Raw(picture->data(), TSheet::kPixelCount);
-        action.Picture = std::move(picture);
+        const auto picture = *in.bytes(TSheet::kPixelCount);
+        action.Picture = std::make_shared<std::vector<uint8_t>>(picture.begin(), picture.end());
         break;
     }
     case TFields::Pen:
-        action.Pen.Mode = in.I32();
-        action.Pen.Down = in.I32();
-        action.Pen.Width = in.I32();
-        action.Pen.ColorIndex = in.I32();
+        action.Pen.Mode = *in.i32();
+        action.Pen.Down = *in.i32();
+        action.Pen.Width = *in.i32();
+        action.Pen.ColorIndex = *in.i32();
         break;
     case TFields::Place:
-        action.Place.X = in.F64();
-        action.Place.Y = in.F64();
-        action.Place.Heading = in.F64();
+        action.Place.X = *in.f64();
+        action.Place.Y = *in.f64();
+        action.Place.Heading = *in.f64();
         break;
     case TFields::None:
     case TFields::Unknown:
@@ -238,28 +186,29 @@ bool ReadAction(TReader& in, TAction& action)
     return action.Valid();
 }
 
-void WriteProgram(TWriter& out, const TPageProgram& program)
+void WriteProgram(LittleEndianWriter& out, const TPageProgram& program)
 {
     WritePage(out, program.StartState, *program.StartPixels);
-    out.U32(static_cast<uint32_t>(program.Actions.size()));
-    out.U32(static_cast<uint32_t>(program.Cursor));
+    out.u32(static_cast<uint32_t>(program.Actions.size()));
+    out.u32(static_cast<uint32_t>(program.Cursor));
     for (const TAction& action : program.Actions)
         WriteAction(out, action);
 }
 
-bool ReadProgram(TReader& in, TPageProgram& program)
+bool ReadProgram(LittleEndianReader& in, TPageProgram& program)
 {
-    if (in.Left() < TNotebookFormat::kProgramHeadSize)
+    if (in.remaining() < size_t{TNotebookFormat::kProgramHeadSize})
         return false;
     TPageContent start;
     ReadPage(in, start);
     program.StartState = start.State;
     program.StartPixels = std::make_shared<const std::vector<uint8_t>>(std::move(start.Pixels));
-    const uint32_t count = in.U32();
-    const uint32_t cursor = in.U32();
+    const uint32_t count = *in.u32();
+    const uint32_t cursor = *in.u32();
     // Each action takes at least its kind byte: a count the bytes cannot hold is refused before
     // anything is made for it.
-    if (count > static_cast<uint32_t>(TNotebookFormat::kMaxActions) || count > in.Left() || cursor > count)
+    if (count > static_cast<uint32_t>(TNotebookFormat::kMaxActions) || count > in.remaining()
+        || cursor > count)
         return false;
     program.Cursor = static_cast<int>(cursor);
     program.Actions.resize(count);
@@ -272,9 +221,18 @@ bool HasMagic(QByteArrayView bytes)
     return bytes.size() >= 8 && std::memcmp(bytes.data(), TNotebookFormat::kMagic, 8) == 0;
 }
 
-uint32_t HeaderField(QByteArrayView bytes, int offset)
+struct THeader {
+    uint32_t Version;
+    uint32_t Length;
+    uint32_t Checksum;
+};
+
+// From bytes that hold a whole header, its magic already checked.
+THeader ReadHeader(QByteArrayView bytes)
 {
-    return qFromLittleEndian<uint32_t>(bytes.data() + offset);
+    LittleEndianReader in(std::span<const char>(bytes).first(TNotebookFormat::kHeaderSize));
+    in.skip(8);
+    return {*in.u32(), *in.u32(), *in.u32()};
 }
 
 qsizetype PayloadSize(uint32_t pageCount)
@@ -297,31 +255,35 @@ QByteArray TNotebookFormat::Encode(const TNotebookContent& content, std::span<co
     if (size > kMaxFileSize - kHeaderSize)
         return {};
 
-    QByteArray payload;
-    payload.reserve(size);
-    TWriter body(payload);
-    body.U32(count);
-    body.U32(static_cast<uint32_t>(content.CurrentPage));
+    std::vector<uint8_t> payload;
+    payload.reserve(static_cast<size_t>(size));
+    LittleEndianWriter body(payload);
+    body.u32(count);
+    body.u32(static_cast<uint32_t>(content.CurrentPage));
     for (const TPageContent& page : content.Pages)
         WritePage(body, page.State, page.Pixels);
     if (programs.empty()) {
         for (const TPageContent& page : content.Pages) {
             WritePage(body, page.State, page.Pixels);
-            body.U32(0);
-            body.U32(0);
+            body.u32(0);
+            body.u32(0);
         }
     }
     for (const TPageProgram& program : programs)
         WriteProgram(body, program);
 
+    const QByteArrayView payloadBytes(payload.data(), static_cast<qsizetype>(payload.size()));
+    std::vector<uint8_t> header;
+    LittleEndianWriter head(header);
+    head.bytes(std::span(reinterpret_cast<const uint8_t*>(kMagic), 8));
+    head.u32(kVersion);
+    head.u32(static_cast<uint32_t>(payload.size()));
+    head.u32(TCrc32::Of(payloadBytes));
+
     QByteArray file;
-    file.reserve(kHeaderSize + payload.size());
-    TWriter head(file);
-    head.Raw(kMagic, 8);
-    head.U32(kVersion);
-    head.U32(static_cast<uint32_t>(payload.size()));
-    head.U32(TCrc32::Of(payload));
-    file.append(payload);
+    file.reserve(kHeaderSize + payloadBytes.size());
+    file.append(QByteArrayView(header.data(), static_cast<qsizetype>(header.size())));
+    file.append(payloadBytes);
     return file;
 }
 
@@ -338,24 +300,22 @@ TDecodedNotebook TNotebookFormat::Decode(QByteArrayView bytes)
         return fault(TNotebookFault::NotNotebook);
     if (bytes.size() < kHeaderSize)
         return fault(TNotebookFault::Truncated);
-    const uint32_t version = HeaderField(bytes, 8);
+    const auto [version, length, checksum] = ReadHeader(bytes);
     if (version > kVersion)
         return fault(TNotebookFault::NewerVersion);
-    const uint32_t length = HeaderField(bytes, 12);
     if (version == 0 || length > static_cast<uint32_t>(kMaxFileSize - kHeaderSize))
         return fault(TNotebookFault::Damaged);
     if (bytes.size() < kHeaderSize + static_cast<qsizetype>(length))
         return fault(TNotebookFault::Truncated);
     const QByteArrayView payload = bytes.sliced(kHeaderSize, length);
-    if (bytes.size() != kHeaderSize + static_cast<qsizetype>(length)
-        || TCrc32::Of(payload) != HeaderField(bytes, 16))
+    if (bytes.size() != kHeaderSize + static_cast<qsizetype>(length) || TCrc32::Of(payload) != checksum)
         return fault(TNotebookFault::Damaged);
     if (payload.size() < 8)
         return fault(TNotebookFault::Damaged);
 
-    TReader in(payload, 0);
-    const uint32_t count = in.U32();
-    const uint32_t current = in.U32();
+    LittleEndianReader in{std::span<const char>(payload)};
+    const uint32_t count = *in.u32();
+    const uint32_t current = *in.u32();
     if (count < 1 || count > TNotebook::kMaxPages || current >= count || payload.size() < PayloadSize(count)
         || (version == 1 && payload.size() != PayloadSize(count)))
         return fault(TNotebookFault::Damaged);
@@ -369,7 +329,7 @@ TDecodedNotebook TNotebookFormat::Decode(QByteArrayView bytes)
         for (TPageProgram& program : programs)
             if (!ReadProgram(in, program))
                 return fault(TNotebookFault::Damaged);
-        if (in.Left() != 0)
+        if (in.remaining() != 0)
             return fault(TNotebookFault::Damaged);
         result.Programs = std::move(programs);
     }
@@ -381,14 +341,14 @@ std::optional<TNotebookPreview> TNotebookFormat::Preview(QByteArrayView head)
 {
     if (head.size() < kPreviewSize || !HasMagic(head))
         return std::nullopt;
-    const uint32_t version = HeaderField(head, 8);
+    const uint32_t version = ReadHeader(head).Version;
     if (version < 1 || version > kVersion)
         return std::nullopt;
-    TReader in(head, kHeaderSize);
-    const uint32_t count = in.U32();
+    LittleEndianReader in(std::span<const char>(head).subspan(kHeaderSize));
+    const uint32_t count = *in.u32();
     if (count < 1 || count > TNotebook::kMaxPages)
         return std::nullopt;
-    in.Skip(4);
+    in.skip(4);
     TNotebookPreview preview;
     preview.PageCount = static_cast<int>(count);
     ReadPage(in, preview.FirstPage);

@@ -1,7 +1,8 @@
 #include "workspace/sheet/BitmapFileCheck.h"
 
+#include "platform/files/LittleEndianReader.h"
+
 #include <QFile>
-#include <QtEndian>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,12 +12,6 @@ namespace {
 constexpr int kFileHeaderSize = 14;
 constexpr uint32_t kCoreHeaderSize = 12;  // the old header with 16-bit sizes
 constexpr uint32_t kUncompressed = 0, BitFields = 3;
-
-template <typename T>
-T At(const QByteArray& bytes, int offset)
-{
-    return qFromLittleEndian<T>(bytes.constData() + offset);
-}
 
 }  // namespace
 
@@ -29,18 +24,23 @@ bool TBitmapFileCheck::Complete(const QString& fileName)
     if (head.size() < kFileHeaderSize + 16 || !head.startsWith("BM"))
         return true;
 
-    const uint32_t pixelOffset = At<uint32_t>(head, 10);
-    const uint32_t headerSize = At<uint32_t>(head, 14);
+    // The lengths checked above and below hold every field read here.
+    files::LittleEndianReader in{std::span<const char>(head)};
+    in.skip(10);
+    const uint32_t pixelOffset = *in.u32();
+    const uint32_t headerSize = *in.u32();
     int64_t width = 0, height = 0, bitsPerPixel = 0;
     if (headerSize == kCoreHeaderSize) {
-        width = At<uint16_t>(head, 18);
-        height = At<uint16_t>(head, 20);
-        bitsPerPixel = At<uint16_t>(head, 24);
+        width = *in.u16();
+        height = *in.u16();
+        in.skip(2);  // planes
+        bitsPerPixel = *in.u16();
     } else if (head.size() >= kFileHeaderSize + 20) {
-        width = std::llabs(At<int32_t>(head, 18));
-        height = std::llabs(At<int32_t>(head, 22));  // negative: rows stored top down
-        bitsPerPixel = At<uint16_t>(head, 28);
-        const uint32_t compression = At<uint32_t>(head, 30);
+        width = std::llabs(*in.i32());
+        height = std::llabs(*in.i32());  // negative: rows stored top down
+        in.skip(2);  // planes
+        bitsPerPixel = *in.u16();
+        const uint32_t compression = *in.u32();
         if (compression != kUncompressed && compression != BitFields)
             return true;
     }

@@ -1,7 +1,7 @@
 #include "TextureDirectory.h"
 
-#include "archive/LittleEndianReader.h"
 #include "archive/TextureArchiveFormat.h"
+#include "platform/files/LittleEndianReader.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace format = archive::texture;
 TextureDirectory::TextureDirectory(const std::vector<uint8_t>& archive)
     : archive_(archive)
 {
-    archive::LittleEndianReader reader(archive);
+    files::LittleEndianReader reader(archive);
     const uint32_t count = reader.u32().value_or(0);
     for (uint32_t i = 0; i < count; ++i) {
         const auto name = reader.name(format::NameSize);
