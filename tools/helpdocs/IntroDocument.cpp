@@ -3,12 +3,16 @@
 #include "ControlWords.h"
 #include "LessonRunner.h"
 
+#include "workspace/controls/CommandTable.h"
 #include "workspace/controls/ControlTable.h"
 #include "workspace/notebook/NotebookDocument.h"
 #include "workspace/notebook/NotebookName.h"
 #include "workspace/program/ProgramTexts.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <span>
 
 namespace helpdocs {
 
@@ -37,7 +41,7 @@ QString table(const QString& rows)
 
 // Buttons as the window shows them: a toggle's picture while down first, then while up; the
 // name is the caption the button shows, else the hint the child reads when pointing at it.
-QString buttons(std::initializer_list<Control> ids)
+QString buttons(std::span<const Control> ids)
 {
     QString rows;
     for (Control id : ids) {
@@ -55,6 +59,19 @@ QString buttons(std::initializer_list<Control> ids)
             rows += row(pictures, hint, controlWords(id));
     }
     return table(rows);
+}
+
+QString buttons(std::initializer_list<Control> ids)
+{
+    return buttons(std::span(ids.begin(), ids.size()));
+}
+
+// The six commands' buttons, in the command table's order.
+std::array<Control, kCommandTable.size()> commandButtons()
+{
+    std::array<Control, kCommandTable.size()> ids{};
+    std::ranges::transform(kCommandTable, ids.begin(), &TCommandEntry::Button);
+    return ids;
 }
 
 // A caption with its access key underlined, as the menu shows it while Alt is held.
@@ -412,9 +429,8 @@ DocumentWriter introDocument()
     const QString rule = QString::fromUtf8(TNotebookName::kRuleText);
     using enum Control;
     doc.addPage(DocumentWriter::kContentsPage, "Oze 3D – pomoc", kContents);
-    doc.addPage("polecenia.html", "Polecenia dla żółwia",
-        kCommands + buttons({ForwardBtn, BackwardBtn, RightBtn, LeftBtn, CircleBtn, SquareBtn})
-            + kCommandsAfter);
+    doc.addPage(
+        "polecenia.html", "Polecenia dla żółwia", kCommands + buttons(commandButtons()) + kCommandsAfter);
     doc.addPage("kolory.html", "Kolory i grubość", kColors);
     doc.addPage("przyciski.html", "Przyciski pod paskami",
         buttons({PenBtn, FillBtn, ShowBtn, ClearBtn, HomeBtn, ShapeBtn}));

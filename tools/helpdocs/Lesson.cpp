@@ -1,5 +1,7 @@
 #include "Lesson.h"
 
+#include "workspace/controls/CommandTable.h"
+
 namespace helpdocs {
 
 std::vector<Press> pressesOf(const Lesson& lesson)
@@ -14,15 +16,9 @@ std::vector<Press> pressesOf(const Lesson& lesson)
 bool doable(const Press& press)
 {
     const auto within = [&](int low, int high) { return press.value >= low && press.value <= high; };
+    if (const auto command = commandOf(press.button))
+        return within(0, CommandEntry(*command).Maximum);
     switch (press.button) {
-    case Button::Forward:
-    case Button::Backward:
-    case Button::Circle:
-    case Button::Square:
-        return within(0, 100);
-    case Button::Right:
-    case Button::Left:
-        return within(0, 90);
     case Button::Color:
     case Button::Background:
         return within(0, 15);

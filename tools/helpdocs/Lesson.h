@@ -1,12 +1,15 @@
 #pragma once
 
+#include "workspace/turtle/CommandPath.h"
+
+#include <optional>
 #include <vector>
 
 namespace helpdocs {
 
 // What the child does in the workspace window, one control at a time.
 enum class Button {
-    Forward,  // the six commands: value = the slider's position
+    Forward,  // the six commands, in TCommand's order: value = the slider's position
     Backward,
     Right,
     Left,
@@ -45,8 +48,17 @@ struct Lesson {
 // The presses in the order they are done, repeats written out.
 std::vector<Press> pressesOf(const Lesson& lesson);
 
-// Whether a press can be done as written: its value lies within what the control offers (the
-// window's sliders go from 0 to 100 for moves, circles and squares and from 0 to 90 for turns).
+// The command a button gives, for the six.
+constexpr std::optional<TCommand> commandOf(Button button)
+{
+    if (button > Button::Square)
+        return std::nullopt;
+    return static_cast<TCommand>(button);
+}
+static_assert(commandOf(Button::Square) == TCommand::Square && !commandOf(Button::Color));
+
+// Whether a press can be done as written: its value lies within what the control offers (a
+// command's slider, the strips).
 bool doable(const Press& press);
 
 }  // namespace helpdocs

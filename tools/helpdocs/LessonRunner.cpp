@@ -12,19 +12,9 @@ namespace {
 
 TActionKind kindOf(Button button)
 {
+    if (const auto command = commandOf(button))
+        return TAction::KindOf(*command);
     switch (button) {
-    case Button::Forward:
-        return TActionKind::Forward;
-    case Button::Backward:
-        return TActionKind::Backward;
-    case Button::Right:
-        return TActionKind::Right;
-    case Button::Left:
-        return TActionKind::Left;
-    case Button::Circle:
-        return TActionKind::Circle;
-    case Button::Square:
-        return TActionKind::Square;
     case Button::Color:
         return TActionKind::PenColor;
     case Button::Background:
@@ -38,10 +28,9 @@ TActionKind kindOf(Button button)
         return TActionKind::Fill;
     case Button::Clear:
         return TActionKind::Clear;
-    case Button::Home:
+    default:  // the six commands, above
         return TActionKind::Home;
     }
-    return TActionKind::Home;
 }
 
 }  // namespace
@@ -71,7 +60,7 @@ TAction LessonRunner::actionOf(const Press& press)
 void LessonRunner::press(const Press& press)
 {
     const TAction action = actionOf(press);
-    if (const auto command = TActionPlayer::CommandOf(action.Kind)) {
+    if (const auto command = TAction::CommandOf(action.Kind)) {
         TCommandPath::Plan(turtle_, *command, action.Value).ForEachSegment([this](const TPathSegment& s) {
             for (const double coordinate : {s.X0, s.Y0, s.X1, s.Y1})
                 reachedBorder_ = reachedBorder_ || std::abs(coordinate) >= TCommandPath::kBorder;

@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 
+#include "workspace/controls/CommandTable.h"
 #include "workspace/program/ProgramTexts.h"
 #include "workspace/sheet/SheetPalette.h"
 
@@ -16,9 +17,14 @@ QString glyph(Glyph g)
     return "{{" + glyphName(g) + "}}";
 }
 
-QString command(Glyph g, const char* name, int value, const char* unit)
+QString command(TCommand command, int value)
 {
-    return QString("%1 <b>%2</b> – suwak na <b>%3</b>%4").arg(glyph(g), name).arg(value).arg(unit);
+    const TCommandEntry& entry = CommandEntry(command);
+    const QString unit = *entry.Unit ? QString(" (%1)").arg(QString::fromUtf8(entry.Unit)) : QString();
+    return QString("%1 <b>%2</b> – suwak na <b>%3</b>%4")
+        .arg(glyph(entry.Image), QString::fromUtf8(entry.Word))
+        .arg(value)
+        .arg(unit);
 }
 
 QString swatch(int number)
@@ -38,19 +44,9 @@ QString colorName(int number)
 QString stepText(const Press& press)
 {
     const int v = press.value;
+    if (const auto c = commandOf(press.button))
+        return command(*c, v);
     switch (press.button) {
-    case Button::Forward:
-        return command(Glyph::Forward, "Naprzód", v, "");
-    case Button::Backward:
-        return command(Glyph::Backward, "Do tyłu", v, "");
-    case Button::Right:
-        return command(Glyph::Right, "W prawo", v, " (stopni)");
-    case Button::Left:
-        return command(Glyph::Left, "W lewo", v, " (stopni)");
-    case Button::Circle:
-        return command(Glyph::Circle, "Okrąg", v, " (promień)");
-    case Button::Square:
-        return command(Glyph::Square, "Kwadrat", v, " (bok)");
     case Button::Color:
         return QString("%1 Kolor pisaka: kliknij w pasku kolorów pole <b>%2</b> (%3)")
             .arg(swatch(v))
@@ -78,8 +74,9 @@ QString stepText(const Press& press)
         return glyph(Glyph::Clear) + " <b>Wyczyść</b> – kartka jest znowu czysta";
     case Button::Home:
         return glyph(Glyph::Home) + " <b>Wróć</b> – żółw wraca na środek i patrzy tak jak na początku";
+    default:  // the six commands, above
+        return {};
     }
-    return {};
 }
 
 }  // namespace helpdocs

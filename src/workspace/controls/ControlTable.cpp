@@ -1,5 +1,9 @@
 #include "workspace/controls/ControlTable.h"
 
+#include "workspace/controls/CommandTable.h"
+
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -95,13 +99,8 @@ constexpr TControlEntry kToolBar[] = {
     {.Id = ExitBtn, .Hint = "Koniec", .Image = Glyph::Exit, .SeparatorBefore = true},
 };
 
-constexpr TControlEntry kButtons[] = {
-    {.Id = ForwardBtn, .Hint = "Naprzód", .Image = Glyph::Forward},
-    {.Id = BackwardBtn, .Hint = "Do tyłu", .Image = Glyph::Backward},
-    {.Id = RightBtn, .Hint = "W prawo", .Image = Glyph::Right},
-    {.Id = LeftBtn, .Hint = "W lewo", .Image = Glyph::Left},
-    {.Id = CircleBtn, .Hint = "Okrąg", .Image = Glyph::Circle},
-    {.Id = SquareBtn, .Hint = "Kwadrat", .Image = Glyph::Square},
+// Below the six commands' buttons, which the command table gives.
+constexpr TControlEntry kOtherButtons[] = {
     {.Id = PenBtn, .Hint = "Podnies/Opuśc", .Image = Glyph::PenUp, .ImageOn = Glyph::PenDown},
     {.Id = FillBtn, .Hint = "Wypełnij", .Image = Glyph::Fill},
     {.Id = ShowBtn, .Hint = "Postać", .Image = Glyph::Hidden, .ImageOn = Glyph::Shown},
@@ -113,6 +112,15 @@ constexpr TControlEntry kButtons[] = {
     {.Id = PrevPageBtn, .Hint = "Poprzednia strona", .Image = Glyph::PreviousPage},
     {.Id = NextPageBtn, .Hint = "Następna strona", .Image = Glyph::NextPage},
 };
+
+constexpr auto kButtons = [] {
+    std::array<TControlEntry, kCommandTable.size() + std::size(kOtherButtons)> buttons{};
+    auto at = buttons.begin();
+    for (const TCommandEntry& command : kCommandTable)
+        *at++ = {.Id = command.Button, .Hint = command.Word, .Image = command.Image};
+    std::ranges::copy(kOtherButtons, at);
+    return buttons;
+}();
 
 constexpr TControlEntry kProgramButtons[] = {
     {.Id = PlayBtn,

@@ -1,5 +1,6 @@
 #include "workspace/program/Action.h"
 
+#include "workspace/controls/CommandTable.h"
 #include "workspace/sheet/Sheet.h"
 #include "workspace/sheet/SheetPalette.h"
 
@@ -25,7 +26,8 @@ bool TAction::operator==(const TAction& other) const
 
 int32_t TAction::MaxValue(TActionKind kind)
 {
-    return kind == TActionKind::Right || kind == TActionKind::Left ? 90 : 100;
+    const auto command = CommandOf(kind);
+    return command ? CommandEntry(*command).Maximum : 0;
 }
 
 bool TAction::Valid() const

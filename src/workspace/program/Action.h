@@ -1,7 +1,10 @@
 #pragma once
 
+#include "workspace/turtle/CommandPath.h"
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // What a press did to a page, as the page's program keeps it. The numbers are stored in
@@ -70,13 +73,32 @@ struct TAction {
     bool operator==(const TAction& other) const;
 
     // One of the six commands, which the turtle walks.
-    static bool IsCommand(TActionKind kind)
+    static constexpr bool IsCommand(TActionKind kind)
     {
         return kind >= TActionKind::Forward && kind <= TActionKind::Square;
     }
-    // The largest value a command's slider gives: 90 for turns, 100 for the rest.
+    // The command a kind records, for the six; their kinds stand in TCommand's order.
+    static constexpr std::optional<TCommand> CommandOf(TActionKind kind)
+    {
+        if (!IsCommand(kind))
+            return std::nullopt;
+        return static_cast<TCommand>(static_cast<int>(kind) - static_cast<int>(TActionKind::Forward));
+    }
+    static constexpr TActionKind KindOf(TCommand command)
+    {
+        return static_cast<TActionKind>(static_cast<int>(TActionKind::Forward) + static_cast<int>(command));
+    }
+    // The largest value a command's slider gives.
     static int32_t MaxValue(TActionKind kind);
     // Every field this program could have written: kinds it knows, values in their ranges, a
     // picture of a whole sheet. What a file holds beyond that is damage.
     bool Valid() const;
 };
+
+static_assert(TAction::KindOf(TCommand::Forward) == TActionKind::Forward
+        && TAction::KindOf(TCommand::Backward) == TActionKind::Backward
+        && TAction::KindOf(TCommand::Right) == TActionKind::Right
+        && TAction::KindOf(TCommand::Left) == TActionKind::Left
+        && TAction::KindOf(TCommand::Circle) == TActionKind::Circle
+        && TAction::KindOf(TCommand::Square) == TActionKind::Square,
+    "the commands' kinds, numbers stored in files, stand in TCommand's order");

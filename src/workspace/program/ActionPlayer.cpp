@@ -4,26 +4,6 @@
 
 #include <algorithm>
 
-std::optional<TCommand> TActionPlayer::CommandOf(TActionKind kind)
-{
-    switch (kind) {
-    case TActionKind::Forward:
-        return TCommand::Forward;
-    case TActionKind::Backward:
-        return TCommand::Backward;
-    case TActionKind::Right:
-        return TCommand::Right;
-    case TActionKind::Left:
-        return TCommand::Left;
-    case TActionKind::Circle:
-        return TCommand::Circle;
-    case TActionKind::Square:
-        return TCommand::Square;
-    default:
-        return std::nullopt;
-    }
-}
-
 void TActionPlayer::TakePen(const TurtleState& turtle, TSheet& sheet)
 {
     if (TSheetPalette::ValidColor(turtle.ColorIndex))
@@ -35,7 +15,7 @@ void TActionPlayer::TakePen(const TurtleState& turtle, TSheet& sheet)
 
 void TActionPlayer::Perform(const TAction& action, TurtleState& turtle, TSheet& sheet)
 {
-    if (const auto command = CommandOf(action.Kind)) {
+    if (const auto command = TAction::CommandOf(action.Kind)) {
         const TCommandPath path = TCommandPath::Plan(turtle, *command, action.Value);
         DrawPath(path, turtle, sheet, [](const TPathSegment&) {});
         turtle = path.End(turtle);

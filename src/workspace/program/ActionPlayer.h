@@ -5,8 +5,6 @@
 #include "workspace/turtle/CommandPath.h"
 #include "workspace/turtle/TurtleState.h"
 
-#include <optional>
-
 // Does an action to a page at once: the one definition of what each action does to the turtle and
 // the sheet, used alike for a press in the window, for undo and for replaying a program, so that a
 // page worked out again from its start is the page the child made. Stateless; any thread, on a
@@ -14,9 +12,6 @@
 class TActionPlayer {
 public:
     static void Perform(const TAction& action, TurtleState& turtle, TSheet& sheet);
-
-    // The command an action is, if it is one.
-    static std::optional<TCommand> CommandOf(TActionKind kind);
 
     // Draws a command's path with the turtle's pen, calling onSegment(const TPathSegment&) after
     // each piece; the turtle itself is not moved.

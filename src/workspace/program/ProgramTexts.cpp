@@ -1,5 +1,6 @@
 #include "workspace/program/ProgramTexts.h"
 
+#include "workspace/controls/CommandTable.h"
 #include "workspace/sheet/SheetPalette.h"
 
 #include <array>
@@ -79,19 +80,16 @@ QString TurtleDialogLine(const TPlace& place)
 QString TProgramTexts::Line(const TAction& action)
 {
     const int value = action.Value;
+    if (const auto command = TAction::CommandOf(action.Kind))
+        return WithValue(CommandEntry(*command).Word, value);
     switch (action.Kind) {
     case TActionKind::Forward:
-        return WithValue("Naprzód", value);
     case TActionKind::Backward:
-        return WithValue("Do tyłu", value);
     case TActionKind::Right:
-        return WithValue("W prawo", value);
     case TActionKind::Left:
-        return WithValue("W lewo", value);
     case TActionKind::Circle:
-        return WithValue("Okrąg", value);
     case TActionKind::Square:
-        return WithValue("Kwadrat", value);
+        break;  // the six commands, read from their table above
     case TActionKind::Fill:
         return Words("Wypełnij");
     case TActionKind::Clear:
@@ -124,19 +122,16 @@ QString TProgramTexts::Line(const TAction& action)
 
 Glyph TProgramTexts::LineGlyph(const TAction& action)
 {
+    if (const auto command = TAction::CommandOf(action.Kind))
+        return CommandEntry(*command).Image;
     switch (action.Kind) {
     case TActionKind::Forward:
-        return Glyph::Forward;
     case TActionKind::Backward:
-        return Glyph::Backward;
     case TActionKind::Right:
-        return Glyph::Right;
     case TActionKind::Left:
-        return Glyph::Left;
     case TActionKind::Circle:
-        return Glyph::Circle;
     case TActionKind::Square:
-        return Glyph::Square;
+        break;  // the six commands, read from their table above
     case TActionKind::Fill:
         return Glyph::Fill;
     case TActionKind::Clear:

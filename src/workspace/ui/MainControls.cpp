@@ -2,6 +2,7 @@
 
 #include "platform/win/TrackBar.h"
 #include "scene3d/DXViewport.h"
+#include "workspace/controls/CommandTable.h"
 #include "workspace/controls/ControlTable.h"
 #include "workspace/glyphs/Glyphs.h"
 #include "workspace/turtle/WorkspaceTexts.h"
@@ -40,20 +41,21 @@ QToolButton* speedButton(QWidget* parent, int left, int top, Control id)
     return button;
 }
 
-QSlider* trackBar(QWidget* parent, int left, int top, int maximum, int position, int tick)
+QSlider* trackBar(QWidget* parent, int left, int top, const TCommandEntry& command)
 {
     auto* slider = new win::TrackBar(parent);
     slider->setGeometry(left, top, 157, 41);
-    slider->setRange(0, maximum);
-    slider->setValue(position);
-    slider->setTickInterval(tick);
+    slider->setRange(0, command.Maximum);
+    slider->setValue(command.Position);
+    slider->setTickInterval(command.Tick);
     slider->setTickPosition(QSlider::TicksBelow);
     return slider;
 }
 
-QLabel* label(QWidget* parent, const QRect& geometry, const char* text, Qt::Alignment align = Qt::AlignLeft)
+QLabel* label(
+    QWidget* parent, const QRect& geometry, const QString& text, Qt::Alignment align = Qt::AlignLeft)
 {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    auto* l = new QLabel(text, parent);
     l->setGeometry(geometry);
     l->setAlignment(align | Qt::AlignVCenter);
     return l;
@@ -67,7 +69,30 @@ QLabel* picture(QWidget* parent, const QRect& geometry)
     return l;
 }
 
+// The members holding each command's controls, in the table's order.
+struct TCommandMembers {
+    QToolButton* TMainControls::*Button;
+    QSlider* TMainControls::*Track;
+    QLabel* TMainControls::*Label;
+};
+
+constexpr TCommandMembers kCommandMembers[] = {
+    {&TMainControls::ForwardBtn, &TMainControls::ForwardTrack, &TMainControls::ForwardLabel},
+    {&TMainControls::BackwardBtn, &TMainControls::BackwardTrack, &TMainControls::BackwardLabel},
+    {&TMainControls::RightBtn, &TMainControls::RightTrack, &TMainControls::RightLabel},
+    {&TMainControls::LeftBtn, &TMainControls::LeftTrack, &TMainControls::LeftLabel},
+    {&TMainControls::CircleBtn, &TMainControls::CircleTrack, &TMainControls::CircleLabel},
+    {&TMainControls::SquareBtn, &TMainControls::SquareTrack, &TMainControls::SquareLabel},
+};
+static_assert(std::size(kCommandMembers) == kCommandTable.size());
+
 }  // namespace
+
+TCommandControls TMainControls::Command(TCommand command) const
+{
+    const TCommandMembers& members = kCommandMembers[static_cast<size_t>(command)];
+    return {this->*members.Button, this->*members.Track, this->*members.Label};
+}
 
 void TMainControls::Build(QWidget* client, QMenuBar* menu)
 {
@@ -89,33 +114,24 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
     DXViewport = new TDXViewport(client);
     DXViewport->setGeometry(220, 48, 400, 300);
 
-    ForwardBtn = speedButton(client, 8, 48, Control::ForwardBtn);
-    ForwardTrack = trackBar(client, 36, 48, 100, 100, 10);
-    ForwardLabel = label(client, QRect(184, 56, 25, 13), "100", Qt::AlignRight);
-    BackwardBtn = speedButton(client, 8, 84, Control::BackwardBtn);
-    BackwardTrack = trackBar(client, 36, 84, 100, 100, 10);
-    BackwardLabel = label(client, QRect(184, 92, 25, 13), "100", Qt::AlignRight);
-    RightBtn = speedButton(client, 8, 120, Control::RightBtn);
-    RightTrack = trackBar(client, 36, 120, 90, 90, 15);
-    RightLabel = label(client, QRect(184, 128, 25, 13), "90", Qt::AlignRight);
-    LeftBtn = speedButton(client, 8, 156, Control::LeftBtn);
-    LeftTrack = trackBar(client, 36, 156, 90, 90, 15);
-    LeftLabel = label(client, QRect(184, 164, 25, 13), "90", Qt::AlignRight);
-    CircleBtn = speedButton(client, 8, 192, Control::CircleBtn);
-    CircleTrack = trackBar(client, 36, 192, 100, 50, 10);
-    CircleLabel = label(client, QRect(184, 200, 25, 13), "50", Qt::AlignRight);
-    SquareBtn = speedButton(client, 8, 228, Control::SquareBtn);
-    SquareTrack = trackBar(client, 36, 228, 100, 50, 10);
-    SquareLabel = label(client, QRect(184, 236, 25, 13), "50", Qt::AlignRight);
+    // One row each, down the left of the sheet, in the table's order.
+    for (const TCommandEntry& row : kCommandTable) {
+        const TCommandMembers& members = kCommandMembers[static_cast<size_t>(row.Command)];
+        const int top = 48 + 36 * static_cast<int>(row.Command);
+        this->*members.Button = speedButton(client, 8, top, row.Button);
+        this->*members.Track = trackBar(client, 36, top, row);
+        this->*members.Label = label(
+            client, QRect(184, top + 8, 25, 13), TWorkspaceTexts::TrackValue(row.Position), Qt::AlignRight);
+    }
 
     ColorImage = picture(client, QRect(16, 272, 130, 26));
     SelColorImage = picture(client, QRect(160, 272, 18, 14));
-    SelColorLabel = label(client, QRect(184, 272, 25, 13), "?");
+    SelColorLabel = label(client, QRect(184, 272, 25, 13), QString("?"));
     SelBGColorImage = picture(client, QRect(160, 286, 18, 14));
-    SelBGColorLabel = label(client, QRect(184, 286, 25, 13), "?");
+    SelBGColorLabel = label(client, QRect(184, 286, 25, 13), QString("?"));
     WidthImage = picture(client, QRect(16, 304, 130, 26));
     SelWidthImage = picture(client, QRect(160, 304, 18, 26));
-    SelWidthLabel = label(client, QRect(184, 312, 25, 13), "?");
+    SelWidthLabel = label(client, QRect(184, 312, 25, 13), QString("?"));
     for (QLabel* strip : {ColorImage, WidthImage})
         strip->setCursor(Qt::PointingHandCursor);
 
@@ -130,8 +146,10 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
     PrevPageBtn = speedButton(client, 112, 376, Control::PrevPageBtn);
     NextPageBtn = speedButton(client, 144, 376, Control::NextPageBtn);
 
-    Label1 = label(client, QRect(224, 360, 400, 13), "Lewy przycisk myszy w polu żółwia obraca kamerę.");
-    Label2 = label(client, QRect(224, 376, 400, 13), "Prawy przycisk myszy w polu żółwia odsuwa kamerę.");
+    Label1 = label(client, QRect(224, 360, 400, 13),
+        QString::fromUtf8("Lewy przycisk myszy w polu żółwia obraca kamerę."));
+    Label2 = label(client, QRect(224, 376, 400, 13),
+        QString::fromUtf8("Prawy przycisk myszy w polu żółwia odsuwa kamerę."));
 
     ProgramPanel = new TProgramPanel(client);
     ProgramPanel->setGeometry(client->width(), 0, TProgramPanel::kWidth, client->height());

@@ -12,6 +12,14 @@ class QMenu;
 class TDXViewport;
 class TProgramPanel;
 enum class Control;
+enum class TCommand;
+
+// A command's button, the slider that sizes it and the number beside the slider.
+struct TCommandControls {
+    QToolButton* Button = nullptr;
+    QSlider* Track = nullptr;
+    QLabel* Label = nullptr;
+};
 
 // The controls of the workspace window, placed where a child's workbook pictures show them.
 // Built once on the window's client area, with the words and pictures of the controls table;
@@ -97,6 +105,8 @@ struct TMainControls {
     QAction* AboutMenu = nullptr;
 
     void Build(QWidget* client, QMenuBar* menu);
+    // The controls of a row of the command table.
+    TCommandControls Command(TCommand command) const;
 
 private:
     void BuildMenu(QMenuBar* menu);

@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "platform/win/MessageBox.h"
+#include "workspace/controls/CommandTable.h"
 #include "workspace/program/ActionPlayer.h"
 #include "workspace/sheet/BackgroundPicture.h"
 #include "workspace/sheet/IndicatorUpdate.h"
@@ -23,19 +24,15 @@
 
 void TMainForm::ConnectCommands()
 {
-    const auto command = [this](QToolButton* button, TActionKind kind, QSlider* track, QLabel* label) {
-        connect(button, &QToolButton::clicked, this, [this, kind, track] {
+    for (const TCommandEntry& row : kCommandTable) {
+        const TCommandControls controls = Controls.Command(row.Command);
+        const TActionKind kind = TAction::KindOf(row.Command);
+        connect(controls.Button, &QToolButton::clicked, this, [this, kind, track = controls.Track] {
             Perform({kind, track->value()});
         });
-        connect(track, &QSlider::valueChanged, label,
-            [label](int value) { label->setText(TWorkspaceTexts::TrackValue(value)); });
-    };
-    command(Controls.ForwardBtn, TActionKind::Forward, Controls.ForwardTrack, Controls.ForwardLabel);
-    command(Controls.BackwardBtn, TActionKind::Backward, Controls.BackwardTrack, Controls.BackwardLabel);
-    command(Controls.RightBtn, TActionKind::Right, Controls.RightTrack, Controls.RightLabel);
-    command(Controls.LeftBtn, TActionKind::Left, Controls.LeftTrack, Controls.LeftLabel);
-    command(Controls.CircleBtn, TActionKind::Circle, Controls.CircleTrack, Controls.CircleLabel);
-    command(Controls.SquareBtn, TActionKind::Square, Controls.SquareTrack, Controls.SquareLabel);
+        connect(controls.Track, &QSlider::valueChanged, controls.Label,
+            [label = controls.Label](int value) { label->setText(TWorkspaceTexts::TrackValue(value)); });
+    }
 
     connect(Controls.HomeBtn, &QToolButton::clicked, this, &TMainForm::HomeBtnClick);
     connect(Controls.PenBtn, &QToolButton::clicked, this, &TMainForm::PenBtnClick);
@@ -147,7 +144,7 @@ void TMainForm::Perform(const TAction& action)
     // A failed start-up has no frame loop that would ever end a command.
     if (!FLife.TakesPresses())
         return;
-    const auto command = TActionPlayer::CommandOf(action.Kind);
+    const auto command = TAction::CommandOf(action.Kind);
     if (!command) {
         TurtleState turtle = FTurtle;
         TSheet sheet = FSheet;

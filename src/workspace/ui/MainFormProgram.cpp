@@ -109,7 +109,7 @@ void TMainForm::PlayNextLine()
     }
     const TAction action = shown.Program().Actions[static_cast<size_t>(shown.Cursor())];
     FProgram.MoveCursor(shown.Cursor() + 1);
-    if (const auto command = TActionPlayer::CommandOf(action.Kind))
+    if (const auto command = TAction::CommandOf(action.Kind))
         Walk(*command, action.Value, TWindowLife::TWalk::Replayed);
     else
         ShowRecord();

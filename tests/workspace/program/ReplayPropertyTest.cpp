@@ -69,7 +69,7 @@ TEST_P(ReplayProperty, WalkedAtAnyFramesThePageIsThePageReplayedAtOnce)
 
     for (int i = 0; i < kActions; ++i) {
         const TAction& action = program.Actions[static_cast<size_t>(i)];
-        if (const auto command = TActionPlayer::CommandOf(action.Kind)) {
+        if (const auto command = TAction::CommandOf(action.Kind)) {
             motion.Start(*command, action.Value);
             host.reveal.Begin(sheet, turtle, motion.Path());
             host.ended = false;

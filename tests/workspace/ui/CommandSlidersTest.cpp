@@ -1,31 +1,81 @@
-// The six command sliders and the numbers beside them, as a child works them in the running
-// window: the keys they answer, the number that follows, and that the number stays readable.
+// The six commands as a child works them in the running window: each button and slider as the
+// command table gives them and a press recording the table's word, the keys the sliders answer,
+// the number that follows, and that the number stays readable.
 #include "TrackBarKeys.h"
 #include "WorkspaceWindow.h"
 
+#include "workspace/controls/CommandTable.h"
+#include "workspace/glyphs/Glyphs.h"
+#include "workspace/ui/ProgramPanel.h"
+
+#include <QAbstractItemModel>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QSlider>
 #include <QStyle>
+#include <QToolButton>
 
 namespace {
 
 using CommandSlidersTest = WorkspaceWindowTest;
+using CommandTableTest = FreshNotebooksTest;
 
+QImage iconImage(const QIcon& icon)
+{
+    return icon.pixmap(21).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(CommandTableTest, EachRowIsItsButtonItsSliderAndItsProgramLine)
+{
+    const QAbstractItemModel& lines = *form->Controls.ProgramPanel->Lines->model();
+    std::vector<std::function<void()>> steps;
+    int line = 0;  // the line a press adds, the program's lines counted from 0
+    for (const TCommandEntry& row : kCommandTable) {
+        const QString word = QString::fromUtf8(row.Word);
+        // The press uses a value other than the slider's first, so the line shows the slider's.
+        const int value = row.Position - row.Tick;
+        steps.push_back([&, word, value] {
+            SCOPED_TRACE(row.Word);
+            const TCommandControls c = form->Controls.Command(row.Command);
+            EXPECT_EQ(c.Button->toolTip(), word);
+            EXPECT_EQ(iconImage(c.Button->icon()), iconImage(TGlyphs::Icon(row.Image, 21)));
+            EXPECT_EQ(c.Track->minimum(), 0);
+            EXPECT_EQ(c.Track->maximum(), row.Maximum);
+            EXPECT_EQ(c.Track->tickInterval(), row.Tick);
+            EXPECT_EQ(c.Track->value(), row.Position);
+            EXPECT_EQ(c.Label->text(), QString::number(row.Position));
+            c.Track->setValue(value);
+            EXPECT_EQ(c.Label->text(), QString::number(value));
+            c.Button->click();
+        });
+        steps.push_back([&, word, value, line] {
+            SCOPED_TRACE(row.Word);
+            ASSERT_EQ(lines.rowCount(), line + 1);
+            const QString text = lines.index(line, 0).data().toString();
+            EXPECT_TRUE(text.endsWith(word + ' ' + QString::number(value))) << text.toStdString();
+        });
+        ++line;
+    }
+    script(steps);
+}
+
+// Each command's slider and the number beside it.
 struct Command {
     const char* name;
-    QSlider* TMainControls::*track;
-    QLabel* TMainControls::*label;
+    QSlider* track;
+    QLabel* label;
 };
 
-const Command kCommands[] = {
-    {"Naprzód", &TMainControls::ForwardTrack, &TMainControls::ForwardLabel},
-    {"Do tyłu", &TMainControls::BackwardTrack, &TMainControls::BackwardLabel},
-    {"W prawo", &TMainControls::RightTrack, &TMainControls::RightLabel},
-    {"W lewo", &TMainControls::LeftTrack, &TMainControls::LeftLabel},
-    {"Okrąg", &TMainControls::CircleTrack, &TMainControls::CircleLabel},
-    {"Kwadrat", &TMainControls::SquareTrack, &TMainControls::SquareLabel},
-};
+std::vector<Command> commands(const TMainControls& controls)
+{
+    std::vector<Command> all;
+    for (const TCommandEntry& row : kCommandTable) {
+        const TCommandControls c = controls.Command(row.Command);
+        all.push_back({row.Word, c.Track, c.Label});
+    }
+    return all;
+}
 
 // The rightmost column the slider's handle takes at its maximum, in its parent's coordinates:
 // the last column where the slider drawn there differs from the slider drawn at its minimum.
@@ -55,10 +105,8 @@ QRect textOf(const QLabel* label)
 TEST_F(CommandSlidersTest, EachSliderAnswersTheTrackBarKeysAndItsNumberFollows)
 {
     script({[&] {
-        for (const Command& c : kCommands) {
-            SCOPED_TRACE(c.name);
-            QSlider* track = form->Controls.*c.track;
-            QLabel* label = form->Controls.*c.label;
+        for (const auto& [name, track, label] : commands(form->Controls)) {
+            SCOPED_TRACE(name);
             track->setFocus();
             pressTrackBarKeys(track,
                 [&](int value, const char* key) { EXPECT_EQ(label->text(), QString::number(value)) << key; });
@@ -70,12 +118,10 @@ TEST_F(CommandSlidersTest, TheHandleNeverCoversItsNumber)
 {
     // At the maximum the handle is farthest right and the number widest.
     script({[&] {
-        for (const Command& c : kCommands) {
-            SCOPED_TRACE(c.name);
-            QSlider* track = form->Controls.*c.track;
+        for (const auto& [name, track, label] : commands(form->Controls)) {
+            SCOPED_TRACE(name);
             track->clearFocus();
             const int handleRight = handleRightAtMaximum(track);
-            const QLabel* label = form->Controls.*c.label;
             ASSERT_EQ(label->text(), QString::number(track->maximum()));
             EXPECT_LT(handleRight, textOf(label).left()) << "the handle covers the number";
         }
