@@ -116,12 +116,12 @@ int TMainForm::NewNotebook()
 int TMainForm::LoadNotebook()
 {
     // Read whole and checked before anything on screen changes: a bad file leaves the drawings.
-    const TNotebookRead read = FDocument.Load();
-    if (!read.Content) {
-        Ask(read.Message, win::mbOk | win::mbIconExclamation);
+    const files::Result<TNotebookRead> read = FDocument.Load();
+    if (!read) {
+        Ask(read.refusal().message, win::mbOk | win::mbIconExclamation);
         return win::idCancel;
     }
-    ShowNotebook(*read.Content, read.Programs);
+    ShowNotebook(read->Content, read->Programs);
     FRecovery.Restart();
     MarkSaved();
     return win::idOk;
@@ -129,10 +129,10 @@ int TMainForm::LoadNotebook()
 
 int TMainForm::SaveNotebook()
 {
-    const QString message = FDocument.Save(FProgram.Content(), FProgram.Programs());
-    if (!message.isEmpty()) {
+    const files::Result<void> saved = FDocument.Save(FProgram.Content(), FProgram.Programs());
+    if (!saved) {
         // The close that asked for this save is cancelled, so the drawings stay on screen.
-        Ask(message, win::mbOk | win::mbIconExclamation);
+        Ask(saved.refusal().message, win::mbOk | win::mbIconExclamation);
         return win::idCancel;
     }
     // A plain save of a named notebook leaves the component's flag alone; the notebook on
@@ -260,10 +260,10 @@ void TMainForm::ExportMenuClick()
         return;
     const QString chosen = dialog.selectedFiles().first();
     const auto pictures = TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page);
-    const QString message = all ? TPageExport::Export(chosen, FDocument.NotebookName(), pictures)
-                                : TPageExport::ExportPage(chosen, pictures.front());
-    if (!message.isEmpty())
-        Ask(message, win::mbOk | win::mbIconExclamation);
+    const files::Result<void> exported = all ? TPageExport::Export(chosen, FDocument.NotebookName(), pictures)
+                                             : TPageExport::ExportPage(chosen, pictures.front());
+    if (!exported)
+        Ask(exported.refusal().message, win::mbOk | win::mbIconExclamation);
 }
 
 // --- the programs, undo and recovery ----------------------------------------------------------------
@@ -327,14 +327,14 @@ void TMainForm::OfferRecovery()
     if (!store.HasRecovery())
         return;
     if (Ask(TNotebookDocument::kAskRecoverText, win::mbYesNo | win::mbIconQuestion) == win::idYes) {
-        const TNotebookRead read = store.LoadRecovery();
-        if (read.Content) {
+        const files::Result<TNotebookRead> read = store.LoadRecovery();
+        if (read) {
             // Recovered drawings are not saved anywhere yet: they differ from what was last
             // marked saved, so the notebook shows as modified.
-            ShowNotebook(*read.Content, read.Programs);
+            ShowNotebook(read->Content, read->Programs);
             return;
         }
-        Ask(read.Message, win::mbOk | win::mbIconExclamation);
+        Ask(read.refusal().message, win::mbOk | win::mbIconExclamation);
     }
     store.RemoveRecovery();
 }
@@ -355,5 +355,7 @@ void TMainForm::WriteRecovery()
 void TMainForm::WriteRecoveryCopy()
 {
     // A command still walking is in its program already: the copy holds the page it ends on.
-    FDocument.Store().WriteRecovery(FProgram.Content(), FProgram.Programs());
+    // A copy refused is logged where it is refused; the next minute tries again, and the child
+    // is not interrupted for a copy they never asked for.
+    static_cast<void>(FDocument.Store().WriteRecovery(FProgram.Content(), FProgram.Programs()));
 }
