@@ -14,7 +14,7 @@ namespace fuzz {
 
 void xReply(Input input)
 {
-    const std::optional<rm::XModel> model = rm::XReply::read(input);
+    const files::Result<rm::XModel> model = rm::XReply::read(input);
     if (!model)
         return;
     // An answer has one way of being written: whatever is read back is exactly what was read.

@@ -18,7 +18,9 @@ void backgroundPicture(Input input)
     // No extension: the picture's kind is taken from its bytes, whatever the dialog offered.
     const QString path = QString::fromStdString(scratchFile("picture", input));
     TSheet sheet;
-    TBackgroundPicture::LoadBackgroundPicture(path, {}, sheet);
+    const files::Result<void> laid = TBackgroundPicture::LoadBackgroundPicture(path, {}, sheet);
+    if (!laid && laid.refusal().message.isEmpty())
+        fault("a picture refused without a message");
 }
 
 namespace {
@@ -78,11 +80,11 @@ void notebook(Input input)
 
     // Opened from disk, as the child's open dialog does: a refusal always says why.
     const QByteArray file = Sealed(bytes, TNotebookFormat::kVersion);
-    const TNotebookRead read = TNotebookFile::Read(
+    const files::Result<TNotebookRead> read = TNotebookFile::Read(
         QString::fromStdString(scratchFile(
             "zeszyt.oze", {reinterpret_cast<const uint8_t*>(file.data()), static_cast<size_t>(file.size())})),
         "zeszyt");
-    if (!read.Content && read.Message.isEmpty())
+    if (!read && read.refusal().message.isEmpty())
         fault("a notebook refused without a message");
 }
 

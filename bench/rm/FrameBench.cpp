@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -203,10 +204,10 @@ struct WorkspaceScene {
         QDir::setCurrent(DATA_DIR);
         floor = TDXCore::MeshTexture(core.AddMeshFromFile("00.x", 0, 0, 0));
         TJoinFile archive("ANI");
-        archive.Open("AniMesh.jx");
         std::unique_ptr<uint8_t[]> data;
         int32_t size = 0;
-        archive.Read("03B", data, size);
+        if (!archive.Open("AniMesh.jx") || !archive.Read("03B", data, size))
+            throw std::runtime_error("the shipped character 03B cannot be read");
         turtle.Play = true;
         turtle.Create(data.get(), size);
     }

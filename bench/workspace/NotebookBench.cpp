@@ -82,7 +82,7 @@ void SaveNotebook(benchmark::State& state)
 {
     Fixture f;
     for (auto _ : state)
-        if (!f.store.Save("bench", f.notebook, f.programs).isEmpty())
+        if (!f.store.Save("bench", f.notebook, f.programs))
             state.SkipWithError("save failed");
 }
 
@@ -104,12 +104,13 @@ void PlainRead(benchmark::State& state)
 void OpenNotebook(benchmark::State& state)
 {
     Fixture f;
-    f.store.Save("bench", f.notebook, f.programs);
+    if (!f.store.Save("bench", f.notebook, f.programs))
+        state.SkipWithError("save failed");
     for (auto _ : state) {
-        const TNotebookRead read = f.store.Load("bench");
-        if (!read.Content)
+        const files::Result<TNotebookRead> read = f.store.Load("bench");
+        if (!read)
             state.SkipWithError("open failed");
-        benchmark::DoNotOptimize(read.Content);
+        benchmark::DoNotOptimize(read);
     }
 }
 
@@ -118,19 +119,20 @@ void OpenNotebook(benchmark::State& state)
 void OpenIntoTheWorkspace(benchmark::State& state)
 {
     Fixture f;
-    f.store.Save("bench", f.notebook, f.programs);
+    if (!f.store.Save("bench", f.notebook, f.programs))
+        state.SkipWithError("save failed");
     TurtleState turtle;
     TSheet sheet;
     TNotebook notebook(turtle, sheet);
     TNotebookProgram records(notebook, turtle, sheet);
     for (auto _ : state) {
-        TNotebookRead read = f.store.Load("bench");
-        if (!read.Content) {
+        files::Result<TNotebookRead> read = f.store.Load("bench");
+        if (!read) {
             state.SkipWithError("open failed");
             break;
         }
-        notebook.ReplaceNotebook(*read.Content);
-        records.TakePrograms(std::move(read.Programs));
+        notebook.ReplaceNotebook(read->Content);
+        records.TakePrograms(std::move(read->Programs));
     }
 }
 

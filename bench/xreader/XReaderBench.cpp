@@ -61,8 +61,12 @@ void ThroughReader(benchmark::State& state, const Shipped* file)
 {
     const rm::XReaderProcess reader = rm::XReaderProcess::installed();
     for (auto _ : state) {
-        const auto reply = reader.run(file->bytes);
-        std::optional<rm::XModel> model = reply ? rm::XReply::read(*reply) : std::nullopt;
+        const files::Result<std::vector<uint8_t>> reply = reader.run(file->bytes);
+        if (!reply) {
+            state.SkipWithError("not read");
+            break;
+        }
+        const files::Result<rm::XModel> model = rm::XReply::read(*reply);
         if (!model || !rm::XModelCheck::valid(*model))
             state.SkipWithError("not read");
         benchmark::DoNotOptimize(model);

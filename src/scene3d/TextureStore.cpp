@@ -50,8 +50,10 @@ struct TemporaryBmp {
 void TTextureStore::LoadTextureHeader(const char* archiveName)
 {
     Archive.close();
+    // A refused archive was logged where it was refused; without one, textures are read from
+    // their own files.
     if (archiveName)
-        Archive.open(archiveName);
+        static_cast<void>(Archive.open(archiveName));
 }
 
 void TTextureStore::SetTexturePath(const char* path)

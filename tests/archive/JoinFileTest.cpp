@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "RawArchive.h"
 
 #include "archive/JoinFile.h"
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,7 @@ protected:
     {
         std::unique_ptr<uint8_t[]> data;
         int32_t size = -1;
-        const bool result = reader.Read(name, data, size);
+        const bool result = static_cast<bool>(reader.Read(name, data, size));
         if (ok)
             *ok = result;
         return result ? std::string(reinterpret_cast<const char*>(data.get()), static_cast<size_t>(size))
@@ -71,7 +73,7 @@ TEST_F(JoinFileTest, MagicComparesThreeCaseSensitiveCharacters)
         a.raw(c.fileMagic).i32(0);
         write(a);
         TJoinFile reader(c.expected);
-        EXPECT_EQ(reader.Open(path), c.opens) << c.fileMagic << " against " << c.expected;
+        EXPECT_EQ(static_cast<bool>(reader.Open(path)), c.opens) << c.fileMagic << " against " << c.expected;
     }
 }
 
@@ -208,6 +210,44 @@ TEST_F(JoinFileTest, OnlyRegularFilesAreReadAndNothingWaits)
     readText(reader, "03B", &ok);
     EXPECT_FALSE(ok) << "an archive replaced by a pipe";
     EXPECT_FALSE(reader.Open(path));
+}
+
+// What went wrong goes to the developer's log, once, and with the refusal to the caller, whose
+// own message for the child it is to give: the archive knows no child's words.
+TEST_F(JoinFileTest, ARefusalSaysWhyInTheLogAndToTheCaller)
+{
+    const LogCapture log;
+    write(withEntries({{"01B", "walk"}}));
+    const QString archive = QString::fromStdString(path);
+    struct Case {
+        const char* what;
+        std::function<files::Result<void>(TJoinFile&)> refuse;
+        QString logs;
+    };
+    const Case cases[] = {
+        {"missing", [&](TJoinFile& r) { return r.Open(path + ".missing"); },
+            "oze.archive: archive " + archive + ".missing refused: cannot be opened as a regular file"},
+        {"another magic", [&](TJoinFile&) { return TJoinFile("TEX").Open(path); },
+            "oze.archive: archive " + archive + " refused: another kind of archive"},
+        {"no such entry",
+            [&](TJoinFile& r) {
+                std::unique_ptr<uint8_t[]> data;
+                int32_t size = 0;
+                return r.Read("02B", data, size);
+            },
+            "oze.archive: entry 02B of archive " + archive + " refused: no such entry"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TJoinFile reader("ANI");
+        ASSERT_TRUE(reader.Open(path));
+        log.clear();
+        const files::Result<void> refused = c.refuse(reader);
+        ASSERT_FALSE(refused);
+        EXPECT_TRUE(refused.refusal().message.isEmpty());
+        EXPECT_TRUE(c.logs.endsWith(refused.refusal().reason)) << refused.refusal().reason.toStdString();
+        EXPECT_EQ(log.taken(), QStringList{c.logs});
+    }
 }
 
 }  // namespace

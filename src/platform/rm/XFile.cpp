@@ -22,12 +22,13 @@ std::shared_ptr<const XModel> readModel(std::span<const uint8_t> fileImage)
     static XModelCache cache(kCachedModels);
     if (std::shared_ptr<const XModel> known = cache.find(fileImage))
         return known;
-    const std::optional<std::vector<uint8_t>> reply = XReaderProcess::installed().run(fileImage);
+    const files::Result<std::vector<uint8_t>> reply = XReaderProcess::installed().run(fileImage);
     if (!reply)
         return nullptr;
-    std::optional<XModel> model = XReply::read(*reply);
+    files::Result<XModel> model = XReply::read(*reply);
     if (!model) {
-        qCInfo(lcRm) << "model refused: the reader's answer of" << reply->size() << "bytes is malformed";
+        qCInfo(lcRm).noquote() << "model refused: the reader's answer of" << reply->size()
+                               << "bytes is malformed:" << model.refusal().reason;
         return nullptr;
     }
     if (!XModelCheck::valid(*model)) {

@@ -147,6 +147,13 @@ struct SpawnSetup {
     }
 };
 
+// The reader's failures are the program's own, never the child's doing: only the log hears of them.
+files::Refusal refused(const QString& reason)
+{
+    qCInfo(lcXReader).noquote() << reason;
+    return {{}, reason};
+}
+
 }  // namespace
 
 XReaderProcess::XReaderProcess(
@@ -168,19 +175,19 @@ XReaderProcess XReaderProcess::installed()
     return XReaderProcess({installedPath()}, xreader::kTimeout, xreader::kMaxReplySize);
 }
 
-std::optional<std::vector<uint8_t>> XReaderProcess::run(std::span<const uint8_t> input) const
+files::Result<std::vector<uint8_t>> XReaderProcess::run(std::span<const uint8_t> input) const
 {
     if (command_.empty())
-        return std::nullopt;
+        return refused(QStringLiteral("no reader program is named"));
     const Descriptor in = inputFile(input);
     int pipeEnds[2];
     if (!in || ::pipe2(pipeEnds, O_CLOEXEC) != 0)
-        return std::nullopt;
+        return refused(QStringLiteral("the model cannot be handed over: %1").arg(std::strerror(errno)));
     Descriptor readEnd(pipeEnds[0]);
     Descriptor writeEnd(pipeEnds[1]);
     const Descriptor nothing(::open("/dev/null", O_WRONLY | O_CLOEXEC));
     if (!nothing)
-        return std::nullopt;
+        return refused(QStringLiteral("/dev/null cannot be opened: %1").arg(std::strerror(errno)));
 
     std::vector<char*> argv;
     for (const std::string& word : command_)
@@ -191,10 +198,8 @@ std::optional<std::vector<uint8_t>> XReaderProcess::run(std::span<const uint8_t>
     {
         SpawnSetup setup(in.get(), writeEnd.get(), nothing.get());
         if (const int error
-            = posix_spawn(&pid, argv[0], &setup.actions, &setup.attributes, argv.data(), environ)) {
-            qCInfo(lcXReader) << "cannot start" << argv[0] << ":" << std::strerror(error);
-            return std::nullopt;
-        }
+            = posix_spawn(&pid, argv[0], &setup.actions, &setup.attributes, argv.data(), environ))
+            return refused(QStringLiteral("cannot start %1: %2").arg(argv[0], std::strerror(error)));
     }
     writeEnd.reset();  // so that the reader's end of output is seen as the pipe's end
 
@@ -202,26 +207,26 @@ std::optional<std::vector<uint8_t>> XReaderProcess::run(std::span<const uint8_t>
     const Clock::time_point deadline = started + timeout_;
     std::vector<uint8_t> reply;
     const Collected collected = collect(readEnd.get(), deadline, maxReply_, reply);
+    const int collectError = errno;
     const bool complete = collected == Collected::Complete;
     const std::optional<int> status = reap(pid, complete ? deadline : Clock::now());
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
     if (collected == Collected::TimedOut)
-        qCInfo(lcXReader) << "model reader stopped: no answer within" << timeout_.count() << "ms";
-    else if (collected == Collected::Overran)
-        qCInfo(lcXReader) << "model reader stopped: its answer passed" << maxReply_ << "bytes";
-    else if (collected == Collected::Failed)
-        qCInfo(lcXReader) << "model reader's answer could not be read:" << std::strerror(errno);
-    if (!complete)
-        return std::nullopt;
+        return refused(QStringLiteral("model reader stopped: no answer within %1 ms").arg(timeout_.count()));
+    if (collected == Collected::Overran)
+        return refused(QStringLiteral("model reader stopped: its answer passed %1 bytes").arg(maxReply_));
+    if (collected == Collected::Failed)
+        return refused(
+            QStringLiteral("model reader's answer could not be read: %1").arg(std::strerror(collectError)));
     if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
         if (status && WIFSIGNALED(*status))
-            qCInfo(lcXReader) << "model reader ended by signal" << WTERMSIG(*status) << "after" << took
-                              << "ms";
-        else
-            qCInfo(lcXReader) << "model reader refused the file of" << input.size() << "bytes, exit status"
-                              << (status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1) << "after" << took
-                              << "ms";
-        return std::nullopt;
+            return refused(QStringLiteral("model reader ended by signal %1 after %2 ms")
+                               .arg(WTERMSIG(*status))
+                               .arg(took));
+        return refused(QStringLiteral("model reader refused the file of %1 bytes, exit status %2 after %3 ms")
+                           .arg(input.size())
+                           .arg(status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1)
+                           .arg(took));
     }
     qCDebug(lcXReader) << "model reader read" << input.size() << "bytes into" << reply.size() << "in" << took
                        << "ms";

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/files/Result.h"
+
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ public:
     static std::string installedPath();
 
     // The program's standard output when it exits with status 0 in time, having written no more
-    // than maxReply bytes; nothing when it cannot be started, fails, crashes, or overruns.
-    std::optional<std::vector<uint8_t>> run(std::span<const uint8_t> input) const;
+    // than maxReply bytes; refused, without a message, when it cannot be started, fails, crashes,
+    // or overruns. Each refusal is logged in "oze.xreader".
+    files::Result<std::vector<uint8_t>> run(std::span<const uint8_t> input) const;
 
 private:
     std::vector<std::string> command_;

@@ -234,7 +234,7 @@ std::vector<uint8_t> XReply::write(const XModel& model)
     return std::move(w.bytes);
 }
 
-std::optional<XModel> XReply::read(std::span<const uint8_t> bytes)
+files::Result<XModel> XReply::read(std::span<const uint8_t> bytes)
 {
     // The smallest possible mesh, node and track, for the counts of the lists.
     constexpr size_t minMesh = 4 + 4 * 4 + 3 * 4 + 4;
@@ -244,7 +244,7 @@ std::optional<XModel> XReply::read(std::span<const uint8_t> bytes)
     Cursor c(bytes);
     XModel model;
     if (!c.magic())
-        return std::nullopt;
+        return files::Refusal{{}, QStringLiteral("the answer does not start with its magic")};
     model.meshes.resize(c.count(minMesh));
     for (XModel::Mesh& mesh : model.meshes)
         mesh = readMesh(c);
@@ -257,7 +257,7 @@ std::optional<XModel> XReply::read(std::span<const uint8_t> bytes)
     for (Track& track : model.animation)
         track = readTrack(c);
     if (!c.good() || !c.atEnd() || animated > 1)
-        return std::nullopt;
+        return files::Refusal{{}, QStringLiteral("the answer is short, long or out of place")};
     return model;
 }
 

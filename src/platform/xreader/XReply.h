@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/files/Result.h"
 #include "platform/xreader/XModel.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,8 +19,9 @@ namespace rm {
 class XReply {
 public:
     static std::vector<uint8_t> write(const XModel& model);
-    // Nothing unless the bytes are exactly one well-formed answer.
-    static std::optional<XModel> read(std::span<const uint8_t> bytes);
+    // Refused, without a message and unlogged (the caller knows which model it was), unless the
+    // bytes are exactly one well-formed answer.
+    static files::Result<XModel> read(std::span<const uint8_t> bytes);
 };
 
 }  // namespace rm

@@ -8,20 +8,21 @@ QString TNotebookDocument::AskReplaceText(const QString& name)
         + QString::fromUtf8(" istnieje. Czy chcesz go zastapić?");
 }
 
-QString TNotebookDocument::Save(const TNotebookContent& content, std::span<const TPageProgram> programs)
+files::Result<void> TNotebookDocument::Save(
+    const TNotebookContent& content, std::span<const TPageProgram> programs)
 {
-    QString message = FStore.Save(FChosen, content, programs);
-    if (message.isEmpty())
+    files::Result<void> saved = FStore.Save(FChosen, content, programs);
+    if (saved)
         Commit();
     else
         ForgetChoice();
-    return message;
+    return saved;
 }
 
-TNotebookRead TNotebookDocument::Load()
+files::Result<TNotebookRead> TNotebookDocument::Load()
 {
-    TNotebookRead read = FStore.Load(FChosen);
-    if (read.Content)
+    files::Result<TNotebookRead> read = FStore.Load(FChosen);
+    if (read)
         Commit();
     else
         ForgetChoice();

@@ -34,10 +34,9 @@ public:
     void ForgetChoice() { FChosen = FName; }
     bool ChosenExists() const { return FStore.Exists(FChosen); }
 
-    // Empty on success, else the message for the child. Programs as TNotebookFormat::Encode
-    // takes them.
-    QString Save(const TNotebookContent& content, std::span<const TPageProgram> programs);
-    TNotebookRead Load();
+    // Programs as TNotebookFormat::Encode takes them.
+    files::Result<void> Save(const TNotebookContent& content, std::span<const TPageProgram> programs);
+    files::Result<TNotebookRead> Load();
     void New();
 
 private:

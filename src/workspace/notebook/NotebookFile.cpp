@@ -13,10 +13,14 @@
 
 namespace {
 
-QString SaveFailure(const QString& name, const QString& reason)
+// `why` is the Polish part of the message, `reason` the developer's.
+files::Refusal SaveFailure(
+    const QString& path, const QString& name, const QString& why, const QString& reason)
 {
-    return QString::fromUtf8("Nie można zapisać zeszytu %1: %2. Rysunki pozostają na ekranie.")
-        .arg(name, reason);
+    qCInfo(lcNotebook).noquote() << "notebook" << QDir::toNativeSeparators(path) << "not written:" << reason;
+    return {
+        QString::fromUtf8("Nie można zapisać zeszytu %1: %2. Rysunki pozostają na ekranie.").arg(name, why),
+        reason};
 }
 
 // Qt reports a full disk as a resource error; a folder we may not write in shows in its
@@ -36,11 +40,11 @@ QString WhyNotWritten(const QSaveFile& file, const QString& folder, qsizetype si
 }
 
 // `reason` is for the developer's log; `what` is the Polish message, %1 the notebook's name.
-TNotebookRead ReadFailure(const QString& path, const char* reason, const QString& name, const QString& what)
+files::Refusal ReadFailure(const QString& path, const char* reason, const QString& name, const QString& what)
 {
     qCInfo(lcNotebook).noquote() << "notebook" << QDir::toNativeSeparators(path) << "refused:" << reason;
-    return TNotebookRead::Refused(
-        what.arg(name) + QString::fromUtf8(" Zeszyt na ekranie pozostaje bez zmian."));
+    return {what.arg(name) + QString::fromUtf8(" Zeszyt na ekranie pozostaje bez zmian."),
+        QString::fromUtf8(reason)};
 }
 
 const char* FaultReason(TNotebookFault fault)
@@ -83,30 +87,32 @@ QString FaultText(TNotebookFault fault)
 
 }  // namespace
 
-QString TNotebookFile::Write(const QString& path, const TNotebookContent& content,
+files::Result<void> TNotebookFile::Write(const QString& path, const TNotebookContent& content,
     std::span<const TPageProgram> programs, const QString& name)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return SaveFailure(
-            name, QString::fromUtf8("nie można utworzyć katalogu %1").arg(QDir::toNativeSeparators(folder)));
+        return SaveFailure(path, name,
+            QString::fromUtf8("nie można utworzyć katalogu %1").arg(QDir::toNativeSeparators(folder)),
+            QStringLiteral("the folder cannot be made"));
     const QByteArray bytes = TNotebookFormat::Encode(content, programs);
     if (bytes.isEmpty())
-        return SaveFailure(name, QString::fromUtf8("zeszyt jest za duży"));
+        return SaveFailure(path, name, QString::fromUtf8("zeszyt jest za duży"),
+            QStringLiteral("the notebook is beyond the format's sizes"));
     QSaveFile file(path);
     // Writing straight into the old file would put it at risk: refuse instead.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        return SaveFailure(name, WhyNotWritten(file, folder, bytes.size()));
+        return SaveFailure(path, name, WhyNotWritten(file, folder, bytes.size()), file.errorString());
     // Qt counts a write cut short by a full disk as written; only the count tells.
     if (file.write(bytes) != bytes.size())
         file.cancelWriting();
     if (!file.commit())
-        return SaveFailure(name, WhyNotWritten(file, folder, bytes.size()));
+        return SaveFailure(path, name, WhyNotWritten(file, folder, bytes.size()), file.errorString());
     return {};
 }
 
-TNotebookRead TNotebookFile::Read(const QString& path, const QString& name)
+files::Result<TNotebookRead> TNotebookFile::Read(const QString& path, const QString& name)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -134,5 +140,5 @@ TNotebookRead TNotebookFile::Read(const QString& path, const QString& name)
     TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
     if (decoded.Fault != TNotebookFault::None)
         return ReadFailure(path, FaultReason(decoded.Fault), name, FaultText(decoded.Fault));
-    return {std::move(decoded.Content), {}, std::move(decoded.Programs)};
+    return TNotebookRead{std::move(decoded.Content), std::move(decoded.Programs)};
 }

@@ -1,5 +1,6 @@
 #include "workspace/notebook/NotebookStore.h"
 
+#include "workspace/notebook/Log.h"
 #include "workspace/notebook/NotebookFormat.h"
 #include "workspace/notebook/NotebookName.h"
 
@@ -27,6 +28,12 @@ TNotebookEntry ReadEntry(const QFileInfo& info)
     return entry;
 }
 
+files::Refusal BadName(const QString& name)
+{
+    qCInfo(lcNotebook).noquote() << "notebook name" << name << "refused: it breaks the name rule";
+    return {QString::fromUtf8(TNotebookName::kRuleText), QStringLiteral("the name breaks the name rule")};
+}
+
 }  // namespace
 
 QString TNotebookStore::DefaultDataFolder()
@@ -51,20 +58,20 @@ bool TNotebookStore::Exists(const QString& name) const
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
-QString TNotebookStore::Save(
+files::Result<void> TNotebookStore::Save(
     const QString& name, const TNotebookContent& content, std::span<const TPageProgram> programs) const
 {
     const QString path = PathOf(name);
     if (path.isEmpty())
-        return QString::fromUtf8(TNotebookName::kRuleText);
+        return BadName(name);
     return TNotebookFile::Write(path, content, programs, TNotebookName::Normalized(name));
 }
 
-TNotebookRead TNotebookStore::Load(const QString& name) const
+files::Result<TNotebookRead> TNotebookStore::Load(const QString& name) const
 {
     const QString path = PathOf(name);
     if (path.isEmpty())
-        return TNotebookRead::Refused(QString::fromUtf8(TNotebookName::kRuleText));
+        return BadName(name);
     return TNotebookFile::Read(path, TNotebookName::Normalized(name));
 }
 
@@ -94,13 +101,13 @@ bool TNotebookStore::HasRecovery() const
     return QFileInfo::exists(RecoveryPath());
 }
 
-QString TNotebookStore::WriteRecovery(
+files::Result<void> TNotebookStore::WriteRecovery(
     const TNotebookContent& content, std::span<const TPageProgram> programs) const
 {
     return TNotebookFile::Write(RecoveryPath(), content, programs, QString::fromUtf8(kRecoveryName));
 }
 
-TNotebookRead TNotebookStore::LoadRecovery() const
+files::Result<TNotebookRead> TNotebookStore::LoadRecovery() const
 {
     return TNotebookFile::Read(RecoveryPath(), QString::fromUtf8(kRecoveryName));
 }

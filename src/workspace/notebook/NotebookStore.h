@@ -38,18 +38,19 @@ public:
     QString PathOf(const QString& name) const;
     // Anything at the notebook's path counts, so that saving never replaces it unasked.
     bool Exists(const QString& name) const;
-    // Empty on success, else the Polish message; a name that breaks the rule is refused with it.
-    // Programs as TNotebookFormat::Encode takes them.
-    QString Save(
+    // A name that breaks the rule is refused with the rule as the message. Programs as
+    // TNotebookFormat::Encode takes them.
+    files::Result<void> Save(
         const QString& name, const TNotebookContent& content, std::span<const TPageProgram> programs) const;
-    TNotebookRead Load(const QString& name) const;
+    files::Result<TNotebookRead> Load(const QString& name) const;
     // Newest first; files whose names no notebook could have are left out.
     std::vector<TNotebookEntry> List() const;
 
     QString RecoveryPath() const;
     bool HasRecovery() const;
-    QString WriteRecovery(const TNotebookContent& content, std::span<const TPageProgram> programs) const;
-    TNotebookRead LoadRecovery() const;
+    files::Result<void> WriteRecovery(
+        const TNotebookContent& content, std::span<const TPageProgram> programs) const;
+    files::Result<TNotebookRead> LoadRecovery() const;
     void RemoveRecovery() const;
 
 private:

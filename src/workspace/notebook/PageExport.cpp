@@ -1,5 +1,6 @@
 #include "workspace/notebook/PageExport.h"
 
+#include "workspace/notebook/Log.h"
 #include "workspace/notebook/NotebookName.h"
 #include "workspace/notebook/SheetImage.h"
 
@@ -12,13 +13,17 @@
 
 namespace {
 
-// Empty on success, else the message naming the file.
-QString WritePng(const QString& path, const QImage& image)
+files::Result<void> WritePng(const QString& path, const QImage& image)
 {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit())
         return {};
-    return QString::fromUtf8("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(path));
+    const QString reason
+        = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("PNG not encoded");
+    qCInfo(lcNotebook).noquote() << "page picture" << QDir::toNativeSeparators(path)
+                                 << "not written:" << reason;
+    return files::Refusal{
+        QString::fromUtf8("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(path)), reason};
 }
 
 }  // namespace
@@ -59,7 +64,7 @@ QString TPageExport::PageName(const QString& notebookName, int number)
     return QString("%1_strona%2").arg(FileBase(notebookName)).arg(number);
 }
 
-QString TPageExport::Export(
+files::Result<void> TPageExport::Export(
     const QString& folder, const QString& notebookName, const std::vector<TPagePicture>& pages)
 {
     const QDir dir(folder);
@@ -70,13 +75,13 @@ QString TPageExport::Export(
             {dir.filePath(name + "_duza.png"), TSheetImage::Enlarged(page.Picture, kLargeScale)},
         };
         for (const auto& [path, image] : files)
-            if (QString message = WritePng(path, image); !message.isEmpty())
-                return message;
+            if (files::Result<void> written = WritePng(path, image); !written)
+                return written;
     }
     return {};
 }
 
-QString TPageExport::ExportPage(const QString& path, const TPagePicture& page)
+files::Result<void> TPageExport::ExportPage(const QString& path, const TPagePicture& page)
 {
     return WritePng(path, page.Picture);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/Result.h"
 #include "workspace/sheet/NotebookContent.h"
 
 #include <QImage>
@@ -39,9 +40,9 @@ public:
     static QString StartFolder();
     // "<base>_strona<N>", the page's file name without its ".png".
     static QString PageName(const QString& notebookName, int number);
-    // Empty on success, else the Polish message naming the file that could not be written.
-    static QString Export(
+    // A refusal's message names the file that could not be written; each refusal is logged in
+    // "oze.workspace.notebook".
+    static files::Result<void> Export(
         const QString& folder, const QString& notebookName, const std::vector<TPagePicture>& pages);
-    // Empty on success, else the same message for `path`.
-    static QString ExportPage(const QString& path, const TPagePicture& page);
+    static files::Result<void> ExportPage(const QString& path, const TPagePicture& page);
 };

@@ -86,12 +86,12 @@ int TNotebookFlow::NewNotebook()
 int TNotebookFlow::LoadNotebook()
 {
     // Read whole and checked before anything on screen changes: a bad file leaves the drawings.
-    const TNotebookRead read = FDocument.Load();
-    if (!read.Content) {
-        FHost.Ask(read.Message, win::mbOk | win::mbIconExclamation);
+    const files::Result<TNotebookRead> read = FDocument.Load();
+    if (!read) {
+        FHost.Ask(read.refusal().message, win::mbOk | win::mbIconExclamation);
         return win::idCancel;
     }
-    ShowNotebook(*read.Content, read.Programs);
+    ShowNotebook(read->Content, read->Programs);
     FRecovery.Restart();
     MarkSaved();
     return win::idOk;
@@ -99,10 +99,10 @@ int TNotebookFlow::LoadNotebook()
 
 int TNotebookFlow::SaveNotebook()
 {
-    const QString message = FDocument.Save(FProgram.Content(), FProgram.Programs());
-    if (!message.isEmpty()) {
+    const files::Result<void> saved = FDocument.Save(FProgram.Content(), FProgram.Programs());
+    if (!saved) {
         // The close that asked for this save is cancelled, so the drawings stay on screen.
-        FHost.Ask(message, win::mbOk | win::mbIconExclamation);
+        FHost.Ask(saved.refusal().message, win::mbOk | win::mbIconExclamation);
         return win::idCancel;
     }
     // A plain save of a named notebook leaves the component's flag alone; the notebook on
@@ -229,14 +229,14 @@ void TNotebookFlow::OfferRecovery()
     if (!store.HasRecovery())
         return;
     if (FHost.Ask(TNotebookDocument::kAskRecoverText, win::mbYesNo | win::mbIconQuestion) == win::idYes) {
-        const TNotebookRead read = store.LoadRecovery();
-        if (read.Content) {
+        const files::Result<TNotebookRead> read = store.LoadRecovery();
+        if (read) {
             // Recovered drawings are not saved anywhere yet: they differ from what was last
             // marked saved, so the notebook shows as modified.
-            ShowNotebook(*read.Content, read.Programs);
+            ShowNotebook(read->Content, read->Programs);
             return;
         }
-        FHost.Ask(read.Message, win::mbOk | win::mbIconExclamation);
+        FHost.Ask(read.refusal().message, win::mbOk | win::mbIconExclamation);
     }
     store.RemoveRecovery();
 }
@@ -257,5 +257,7 @@ void TNotebookFlow::WriteRecoveryWhenDue()
 void TNotebookFlow::WriteRecovery()
 {
     // A command still walking is in its program already: the copy holds the page it ends on.
-    FDocument.Store().WriteRecovery(FProgram.Content(), FProgram.Programs());
+    // A copy refused is logged where it is refused; the next minute tries again, and the child
+    // is not interrupted for a copy they never asked for.
+    static_cast<void>(FDocument.Store().WriteRecovery(FProgram.Content(), FProgram.Programs()));
 }

@@ -59,7 +59,7 @@ private:
 
 }  // namespace
 
-std::optional<QString> TBackgroundPicture::LoadBackgroundPicture(
+files::Result<void> TBackgroundPicture::LoadBackgroundPicture(
     const QString& fileName, std::span<const QRgb> palette, TSheet& sheet)
 {
     // The reader refuses pictures beyond its allocation limit, so a huge or lying file fails
@@ -71,12 +71,14 @@ std::optional<QString> TBackgroundPicture::LoadBackgroundPicture(
     const bool readable = isFile && TBitmapFileCheck::Complete(fileName);
     const QImage picture = readable ? reader.read().convertToFormat(QImage::Format_RGB32) : QImage();
     if (picture.isNull()) {
-        qCInfo(lcSheet).noquote() << "picture" << fileName << "refused:"
-                                  << (!isFile            ? QStringLiteral("not a regular file")
-                                             : !readable ? QStringLiteral("a bitmap cut short")
-                                                         : reader.errorString());
-        return QString::fromUtf8("Nie można odczytać obrazka z pliku „%1”. Wybierz inny plik z obrazkiem.")
-            .arg(QFileInfo(fileName).fileName());
+        const QString reason = !isFile ? QStringLiteral("not a regular file")
+            : !readable                ? QStringLiteral("a bitmap cut short")
+                                       : reader.errorString();
+        qCInfo(lcSheet).noquote() << "picture" << fileName << "refused:" << reason;
+        return files::Refusal{
+            QString::fromUtf8("Nie można odczytać obrazka z pliku „%1”. Wybierz inny plik z obrazkiem.")
+                .arg(QFileInfo(fileName).fileName()),
+            reason};
     }
 
     if (palette.size() < TSheetPalette::kColorCount)
@@ -91,5 +93,5 @@ std::optional<QString> TBackgroundPicture::LoadBackgroundPicture(
         for (int x = 0; x < across.length; ++x)
             row[across.target + x] = nearest(line[across.source + x]);
     }
-    return std::nullopt;
+    return {};
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/files/Result.h"
 #include "workspace/sheet/Sheet.h"
 
 #include <QRgb>
 #include <QString>
 
-#include <optional>
 #include <span>
 
 // Lays a picture file onto the sheet at 1:1 scale: a wider or taller picture gives its middle
@@ -14,8 +14,8 @@
 // entries, nearest by squared RGB distance, the lowest entry on a tie).
 class TBackgroundPicture {
 public:
-    // Nothing on success; otherwise the message for the child, and the sheet is untouched.
+    // A refused picture leaves the sheet untouched; its reason is logged in "oze.workspace.sheet".
     // A palette of fewer than 16 entries is replaced by the sheet's own sixteen colours.
-    static std::optional<QString> LoadBackgroundPicture(
+    static files::Result<void> LoadBackgroundPicture(
         const QString& fileName, std::span<const QRgb> palette, TSheet& sheet);
 };

@@ -304,8 +304,10 @@ bool TMainForm::LoadBackgroundPicture(const QString& fileName)
 {
     // A picture that cannot be read leaves the drawing as it was and says which file it was.
     TSheet laid = FSheet;
-    if (const auto message = TBackgroundPicture::LoadBackgroundPicture(fileName, FloorPalette(), laid)) {
-        win::messageBox(message->toStdString(), TNotebook::kMessageTitle, win::mbOk | win::mbIconExclamation);
+    if (const auto laidOut = TBackgroundPicture::LoadBackgroundPicture(fileName, FloorPalette(), laid);
+        !laidOut) {
+        win::messageBox(laidOut.refusal().message.toStdString(), TNotebook::kMessageTitle,
+            win::mbOk | win::mbIconExclamation);
         return false;
     }
     // The picture as it lies on the sheet goes into the program, so replaying needs no file.

@@ -171,10 +171,10 @@ void TMainForm::ExportMenuClick()
         return;
     const QString chosen = dialog.selectedFiles().first();
     const auto pictures = TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page);
-    const QString message = all ? TPageExport::Export(chosen, NotebookName(), pictures)
-                                : TPageExport::ExportPage(chosen, pictures.front());
-    if (!message.isEmpty())
-        Ask(message, win::mbOk | win::mbIconExclamation);
+    const files::Result<void> exported = all ? TPageExport::Export(chosen, NotebookName(), pictures)
+                                             : TPageExport::ExportPage(chosen, pictures.front());
+    if (!exported)
+        Ask(exported.refusal().message, win::mbOk | win::mbIconExclamation);
 }
 
 // --- the programs, undo and recovery ----------------------------------------------------------------

@@ -23,9 +23,9 @@ XReaderProcess shell(
 TEST(XReaderProcessTest, HandsTheInputOverAndTheOutputBack)
 {
     const std::vector<uint8_t> input = bytes(std::string(300000, 'x') + "end");
-    EXPECT_EQ(shell("cat").run(input), input);
-    EXPECT_EQ(shell("cat >/dev/null; printf done").run(input), bytes("done"));
-    EXPECT_EQ(shell("cat").run({}), std::vector<uint8_t>{});
+    EXPECT_EQ(*shell("cat").run(input), input);
+    EXPECT_EQ(*shell("cat >/dev/null; printf done").run(input), bytes("done"));
+    EXPECT_EQ(*shell("cat").run({}), std::vector<uint8_t>{});
 }
 
 TEST(XReaderProcessTest, EveryWayOfGoingWrongIsNoAnswer)

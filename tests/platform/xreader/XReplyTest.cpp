@@ -12,7 +12,7 @@ using rm::XReply;
 TEST(XReplyTest, ReadsBackWhatWasWritten)
 {
     const XModel model = xreadertest::triangleModel();
-    const std::optional<XModel> back = XReply::read(XReply::write(model));
+    const files::Result<XModel> back = XReply::read(XReply::write(model));
     ASSERT_TRUE(back);
     ASSERT_EQ(back->meshes.size(), 1u);
     const XModel::Mesh& mesh = back->meshes[0];

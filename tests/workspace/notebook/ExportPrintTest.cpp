@@ -36,7 +36,7 @@ TEST(PageExportTest, WritesEachPageAndAWholePixelEnlargementUnderSafeNames)
 {
     QTemporaryDir folder;
     const TNotebookContent notebook = SampleNotebook(2, 0);
-    ASSERT_EQ(TPageExport::Export(folder.path(), "Ala", TPageExport::Pictures(notebook)), QString());
+    ASSERT_TRUE(TPageExport::Export(folder.path(), "Ala", TPageExport::Pictures(notebook)));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
         QStringList({"ala_strona1.png", "ala_strona1_duza.png", "ala_strona2.png", "ala_strona2_duza.png"}));
 
@@ -58,8 +58,10 @@ TEST(PageExportTest, WritesEachPageAndAWholePixelEnlargementUnderSafeNames)
 
     EXPECT_EQ(TPageExport::FileBase(""), "zeszyt");
     EXPECT_EQ(TPageExport::FileBase("../x"), "zeszyt");
-    const QString refused
+    const files::Result<void> exported
         = TPageExport::Export(folder.path() + "/missing", "", TPageExport::Pictures(notebook));
+    ASSERT_FALSE(exported);
+    const QString& refused = exported.refusal().message;
     EXPECT_TRUE(refused.startsWith(QString::fromUtf8("Nie można zapisać pliku "))) << refused.toStdString();
     EXPECT_TRUE(refused.contains("zeszyt_strona1.png"));
 }
@@ -70,13 +72,15 @@ TEST(PageExportTest, OnePageGoesToTheFileNamedAndNothingBesideIt)
     const TNotebookContent notebook = SampleNotebook(3, 0);
     const std::vector<TPagePicture> second = TPageExport::Pictures(notebook, {}, 1);
     const QString path = folder.filePath("moja kartka.png");
-    ASSERT_EQ(TPageExport::ExportPage(path, second.front()), QString());
+    ASSERT_TRUE(TPageExport::ExportPage(path, second.front()));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"moja kartka.png"});
     EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32),
         second.front().Picture.convertToFormat(QImage::Format_RGB32));
 
-    const QString refused = TPageExport::ExportPage(folder.filePath("brak/x.png"), second.front());
-    EXPECT_TRUE(refused.contains("brak/x.png")) << refused.toStdString();
+    const files::Result<void> refused
+        = TPageExport::ExportPage(folder.filePath("brak/x.png"), second.front());
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.refusal().message.contains("brak/x.png")) << refused.refusal().message.toStdString();
     EXPECT_EQ(TPageExport::PageName("Ala", 2), "ala_strona2");
 }
 

@@ -116,7 +116,7 @@ protected:
         const QDateTime now = QDateTime::currentDateTime();
         int age = 0;
         for (const char* name : {"nowy", "stary"}) {
-            ASSERT_EQ(store.Save(name, SampleNotebook(age == 0 ? 3 : 1, 0), {}), QString());
+            ASSERT_TRUE(store.Save(name, SampleNotebook(age == 0 ? 3 : 1, 0), {}));
             QFile file(store.PathOf(name));
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             file.setFileTime(now.addSecs(-600 * ++age), QFileDevice::FileModificationTime);

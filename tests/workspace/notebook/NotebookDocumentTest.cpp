@@ -19,7 +19,7 @@ TEST_F(NotebookDocumentTest, AChosenNameBecomesTheNotebooksOnlyWhenTheSaveSuccee
     EXPECT_EQ(document.NotebookName(), QString());
     document.Choose("Ala");
     EXPECT_FALSE(document.ChosenExists());
-    ASSERT_EQ(document.Save(SampleNotebook(2, 1), {}), QString());
+    ASSERT_TRUE(document.Save(SampleNotebook(2, 1), {}));
     EXPECT_EQ(document.NotebookName(), "Ala");
     EXPECT_TRUE(document.ChosenExists());
 
@@ -29,44 +29,44 @@ TEST_F(NotebookDocumentTest, AChosenNameBecomesTheNotebooksOnlyWhenTheSaveSuccee
     document.ForgetChoice();
     EXPECT_EQ(document.ChosenName(), "Ala");
     const TNotebookContent three = SampleNotebook(3, 0);
-    ASSERT_EQ(document.Save(three, SamplePrograms(three)), QString());
-    const TNotebookRead saved = document.Store().Load("ala");
-    EXPECT_EQ(saved.Content->Pages.size(), 3u);
-    EXPECT_TRUE(saved.Programs == SamplePrograms(three));
+    ASSERT_TRUE(document.Save(three, SamplePrograms(three)));
+    const files::Result<TNotebookRead> saved = document.Store().Load("ala");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Content.Pages.size(), 3u);
+    EXPECT_TRUE(saved->Programs == SamplePrograms(three));
     EXPECT_FALSE(document.Store().Exists("Ola"));
 }
 
 TEST_F(NotebookDocumentTest, ARefusedOpenKeepsTheNameOfTheNotebookOnScreen)
 {
     document.Choose("ala");
-    ASSERT_EQ(document.Save(SampleNotebook(1, 0), {}), QString());
+    ASSERT_TRUE(document.Save(SampleNotebook(1, 0), {}));
     document.Choose("brak");
-    const TNotebookRead read = document.Load();
-    EXPECT_FALSE(read.Content);
+    EXPECT_FALSE(document.Load());
     EXPECT_EQ(document.NotebookName(), "ala");
     EXPECT_EQ(document.ChosenName(), "ala");
 
     document.Choose("ALA");
-    ASSERT_TRUE(document.Load().Content);
+    ASSERT_TRUE(document.Load());
     EXPECT_EQ(document.NotebookName(), "ALA");
 }
 
 TEST_F(NotebookDocumentTest, SavingOpeningOrStartingAfreshRemovesTheRecoveryCopy)
 {
     const TNotebookStore& store = document.Store();
-    auto withRecovery = [&] { ASSERT_EQ(store.WriteRecovery(SampleNotebook(1, 0), {}), QString()); };
+    auto withRecovery = [&] { ASSERT_TRUE(store.WriteRecovery(SampleNotebook(1, 0), {})); };
 
     withRecovery();
     document.Choose("ala");
-    ASSERT_EQ(document.Save(SampleNotebook(1, 0), {}), QString());
+    ASSERT_TRUE(document.Save(SampleNotebook(1, 0), {}));
     EXPECT_FALSE(store.HasRecovery());
 
     withRecovery();
     document.Choose("nic");
-    document.Load();
+    EXPECT_FALSE(document.Load());
     EXPECT_TRUE(store.HasRecovery());  // nothing was opened: the copy is still the only one
     document.Choose("ala");
-    document.Load();
+    EXPECT_TRUE(document.Load());
     EXPECT_FALSE(store.HasRecovery());
 
     withRecovery();

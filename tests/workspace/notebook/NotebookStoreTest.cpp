@@ -62,7 +62,7 @@ TEST_F(NotebookStoreTest, NotebooksLiveInKartkiAndNamesDifferingInCaseAreOne)
 
     const TNotebookContent notebook = SampleNotebook(8, 7);
     const std::vector<TPageProgram> programs = SamplePrograms(notebook);
-    ASSERT_EQ(store.Save("Ala", notebook, programs), QString());
+    ASSERT_TRUE(store.Save("Ala", notebook, programs));
     EXPECT_TRUE(QFileInfo(store.Folder() + "/ala.zsz").isFile());
     EXPECT_EQ(store.PathOf("ALA"), store.Folder() + "/ala.zsz");
     EXPECT_TRUE(store.Exists("aLA"));
@@ -70,14 +70,14 @@ TEST_F(NotebookStoreTest, NotebooksLiveInKartkiAndNamesDifferingInCaseAreOne)
     EXPECT_FALSE(store.Exists("../KARTKI/ala"));
     EXPECT_EQ(QDir(store.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"ala.zsz"});
 
-    const TNotebookRead read = store.Load("ALA");
-    ASSERT_TRUE(read.Content) << read.Message.toStdString();
-    ExpectSameNotebook(*read.Content, notebook);
-    EXPECT_TRUE(read.Programs == programs);
+    const files::Result<TNotebookRead> read = store.Load("ALA");
+    ASSERT_TRUE(read) << read.refusal().reason.toStdString();
+    ExpectSameNotebook(read->Content, notebook);
+    EXPECT_TRUE(read->Programs == programs);
 
     // Saving under the same name replaces the file whole.
-    ASSERT_EQ(store.Save("ala", SampleNotebook(1, 0), {}), QString());
-    EXPECT_EQ(store.Load("Ala").Content->Pages.size(), 1u);
+    ASSERT_TRUE(store.Save("ala", SampleNotebook(1, 0), {}));
+    EXPECT_EQ(store.Load("Ala")->Content.Pages.size(), 1u);
 }
 
 TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebookAndLogTheirReason)
@@ -120,24 +120,29 @@ TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebookAndLogT
         SCOPED_TRACE(c.what);
         QDir(store.Folder()).removeRecursively();
         c.make();
-        const TNotebookRead read = store.Load("Zosia");
-        EXPECT_FALSE(read.Content);
-        EXPECT_TRUE(read.Message.contains(QString::fromUtf8(c.says))) << read.Message.toStdString();
-        EXPECT_TRUE(read.Message.endsWith(QString::fromUtf8("Zeszyt na ekranie pozostaje bez zmian.")));
+        const files::Result<TNotebookRead> read = store.Load("Zosia");
+        ASSERT_FALSE(read);
+        const QString& message = read.refusal().message;
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QString::fromUtf8("Zeszyt na ekranie pozostaje bez zmian.")));
+        EXPECT_TRUE(read.refusal().reason.startsWith(c.logs)) << read.refusal().reason.toStdString();
         EXPECT_TRUE(log.taken().value(0).startsWith(
             "oze.workspace.notebook: notebook " + path + " refused: " + c.logs))
             << log.text().toStdString();
         log.clear();
     }
-    EXPECT_EQ(store.Load("a/b").Message, QString::fromUtf8(TNotebookName::kRuleText));
-    EXPECT_EQ(store.Save("..", SampleNotebook(1, 0), {}), QString::fromUtf8(TNotebookName::kRuleText));
+    EXPECT_EQ(store.Load("a/b").refusal().message, QString::fromUtf8(TNotebookName::kRuleText));
+    EXPECT_EQ(store.Save("..", SampleNotebook(1, 0), {}).refusal().message,
+        QString::fromUtf8(TNotebookName::kRuleText));
 }
 
 TEST_F(NotebookStoreTest, AFolderThatCannotBeMadeIsReported)
 {
     WriteFile(temp.path() + "/file", "not a folder");
     const TNotebookStore blocked(temp.path() + "/file/data");
-    const QString message = blocked.Save("ala", SampleNotebook(1, 0), {});
+    const files::Result<void> saved = blocked.Save("ala", SampleNotebook(1, 0), {});
+    ASSERT_FALSE(saved);
+    const QString& message = saved.refusal().message;
     EXPECT_TRUE(
         message.startsWith(QString::fromUtf8("Nie można zapisać zeszytu ala: nie można utworzyć katalogu ")))
         << message.toStdString();
@@ -147,13 +152,19 @@ TEST_F(NotebookStoreTest, AFolderThatCannotBeMadeIsReported)
 TEST_F(NotebookStoreTest, ANotebookTooLargeToReadBackIsNotSavedAndTheOldOneStays)
 {
     const TNotebookContent notebook = SampleNotebook(1, 0);
-    ASSERT_EQ(store.Save("ala", notebook, {}), QString());
+    ASSERT_TRUE(store.Save("ala", notebook, {}));
     std::vector<TPageProgram> programs = SamplePrograms(notebook);
     programs[0].Actions.resize(TNotebookFormat::kMaxActions + 1, programs[0].Actions[0]);
-    EXPECT_EQ(store.Save("Ala", SampleNotebook(1, 0), programs),
+    const LogCapture log;
+    const files::Result<void> saved = store.Save("Ala", SampleNotebook(1, 0), programs);
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.refusal().message,
         QString::fromUtf8(
             "Nie można zapisać zeszytu Ala: zeszyt jest za duży. Rysunki pozostają na ekranie."));
-    EXPECT_TRUE(store.Load("ala").Programs.at(0).Actions.empty());
+    EXPECT_EQ(log.taken(),
+        QStringList{"oze.workspace.notebook: notebook " + store.PathOf("ala")
+            + " not written: the notebook is beyond the format's sizes"});
+    EXPECT_TRUE(store.Load("ala")->Programs.at(0).Actions.empty());
 }
 
 // A full disk or a folder that may not be written to leaves the last good notebook in place.
@@ -176,15 +187,16 @@ TEST_F(NotebookStoreTest, AFailedSaveSaysWhyAndKeepsTheOldNotebook)
         const auto out = RunWithOwnMounts([&]() -> std::string {
             if (mount("tmpfs", folder.c_str(), "tmpfs", 0, c.mountOptions) != 0)
                 return "no mount";
-            if (!store.Save("ala", SampleNotebook(1, 0), {}).isEmpty())
+            if (!store.Save("ala", SampleNotebook(1, 0), {}))
                 return "first save failed";
             if (c.readOnly && mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
                 return "no remount";
-            const QString message = store.Save("Ala", SampleNotebook(8, 0), {});
-            const TNotebookRead old = store.Load("ala");
+            const files::Result<void> saved = store.Save("Ala", SampleNotebook(8, 0), {});
+            const QString message = saved ? QString() : saved.refusal().message;
+            const files::Result<TNotebookRead> old = store.Load("ala");
             const QStringList left = QDir(store.Folder()).entryList(QDir::Files | QDir::Hidden);
-            return (message + "|" + QString::number(old.Content ? old.Content->Pages.size() : 0) + "|"
-                + left.join(","))
+            return (
+                message + "|" + QString::number(old ? old->Content.Pages.size() : 0) + "|" + left.join(","))
                 .toStdString();
         });
         if (!out) {
@@ -203,9 +215,9 @@ TEST_F(NotebookStoreTest, AFailedSaveSaysWhyAndKeepsTheOldNotebook)
 TEST_F(NotebookStoreTest, ListShowsNotebooksNewestFirstWithPageCountAndFirstPage)
 {
     const TNotebookContent three = SampleNotebook(3, 1);
-    ASSERT_EQ(store.Save("stary", three, {}), QString());
-    ASSERT_EQ(store.Save("Nowy", SampleNotebook(5, 0), {}), QString());
-    ASSERT_EQ(store.Save("środek", SampleNotebook(1, 0), {}), QString());
+    ASSERT_TRUE(store.Save("stary", three, {}));
+    ASSERT_TRUE(store.Save("Nowy", SampleNotebook(5, 0), {}));
+    ASSERT_TRUE(store.Save("środek", SampleNotebook(1, 0), {}));
     WriteFile(store.Folder() + "/zepsuty.zsz", "garbage");
     WriteFile(store.Folder() + "/Wielkie.zsz",
         TNotebookFormat::Encode(three, {}));  // no notebook has this file name
@@ -242,15 +254,17 @@ TEST_F(NotebookStoreTest, TheRecoveryCopyLivesOutsideTheNotebooks)
     EXPECT_EQ(store.RecoveryPath(), temp.path() + "/data/odzysk.zsz");
     const TNotebookContent notebook = SampleNotebook(4, 3);
     const std::vector<TPageProgram> programs = SamplePrograms(notebook);
-    ASSERT_EQ(store.WriteRecovery(notebook, programs), QString());
+    ASSERT_TRUE(store.WriteRecovery(notebook, programs));
     EXPECT_TRUE(store.HasRecovery());
     EXPECT_TRUE(store.List().empty());
-    const TNotebookRead recovered = store.LoadRecovery();
-    ExpectSameNotebook(*recovered.Content, notebook);
-    EXPECT_TRUE(recovered.Programs == programs);
+    const files::Result<TNotebookRead> recovered = store.LoadRecovery();
+    ASSERT_TRUE(recovered);
+    ExpectSameNotebook(recovered->Content, notebook);
+    EXPECT_TRUE(recovered->Programs == programs);
     store.RemoveRecovery();
     EXPECT_FALSE(store.HasRecovery());
-    EXPECT_TRUE(store.LoadRecovery().Message.contains(QString::fromUtf8("(kopia z poprzedniej pracy)")));
+    EXPECT_TRUE(
+        store.LoadRecovery().refusal().message.contains(QString::fromUtf8("(kopia z poprzedniej pracy)")));
 }
 
 TEST(NotebookStoreDefaultTest, TheDefaultFolderFollowsXdgDataHome)

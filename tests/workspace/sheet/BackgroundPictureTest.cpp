@@ -57,7 +57,7 @@ protected:
         file.write(bytes);
         return path;
     }
-    std::optional<QString> Load(const QString& path)
+    files::Result<void> Load(const QString& path)
     {
         return TBackgroundPicture::LoadBackgroundPicture(path, palette, sheet);
     }
@@ -86,7 +86,7 @@ TEST_F(BackgroundPictureTest, LargePicturesAreCroppedToTheirMiddleAndSmallOnesCe
         if (c.indexed)
             picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
         sheet.Fill(kUntouched);
-        ASSERT_FALSE(Load(Save(picture, "picture.bmp")));
+        ASSERT_TRUE(Load(Save(picture, "picture.bmp")));
 
         const int shownWidth = std::min(c.width, TSheet::kSize),
                   shownHeight = std::min(c.height, TSheet::kSize);
@@ -121,14 +121,14 @@ TEST_F(BackgroundPictureTest, ColoursBecomeTheNearestPaletteEntry)
     QImage picture(static_cast<int>(std::size(cases)), 1, QImage::Format_RGB32);
     for (int i = 0; i < picture.width(); ++i)
         picture.setPixel(i, 0, cases[i].color);
-    ASSERT_FALSE(Load(Save(picture, "colours.bmp")));
+    ASSERT_TRUE(Load(Save(picture, "colours.bmp")));
     const int left = (TSheet::kSize - picture.width()) / 2;
     for (int i = 0; i < picture.width(); ++i)
         EXPECT_EQ(sheet.Pixel(left + i, 127), cases[i].entry) << i;
 
     // Without a usable palette the sheet's own sixteen colours serve.
     palette.clear();
-    ASSERT_FALSE(Load(Save(picture, "colours.bmp")));
+    ASSERT_TRUE(Load(Save(picture, "colours.bmp")));
     EXPECT_EQ(sheet.Pixel(left + 1, 127), 6);  // 3060A0 nearest to teal
 }
 
@@ -189,9 +189,10 @@ TEST_F(BackgroundPictureTest, FilesThatAreNoPictureLeaveTheSheetAsItWas)
     };
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
-        const auto error = Load(file);
-        ASSERT_TRUE(error);
-        EXPECT_TRUE(error->contains(QFileInfo(file).fileName()));
+        const files::Result<void> laid = Load(file);
+        ASSERT_FALSE(laid);
+        EXPECT_TRUE(laid.refusal().message.contains(QFileInfo(file).fileName()));
+        EXPECT_FALSE(laid.refusal().reason.isEmpty());
         EXPECT_TRUE(std::equal(before.begin(), before.end(), sheet.AllPixels().begin()));
     }
 }

@@ -245,9 +245,9 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
             }),
             [] { return TNotebookStore().HasRecovery(); },  // written by one of the next frames
             once([&] {
-                const TNotebookRead copy = TNotebookStore().LoadRecovery();
-                ASSERT_TRUE(copy.Content.has_value()) << copy.Message.toStdString();
-                recovered = pagesOf(*copy.Content) == after;
+                const files::Result<TNotebookRead> copy = TNotebookStore().LoadRecovery();
+                ASSERT_TRUE(copy) << copy.refusal().reason.toStdString();
+                recovered = pagesOf(copy->Content) == after;
                 saveAnswer = win::idCancel;
                 EXPECT_FALSE(form->close());
                 EXPECT_EQ(saveQuestions, 1) << "closing asks";

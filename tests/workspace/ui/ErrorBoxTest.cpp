@@ -30,7 +30,8 @@ protected:
                 return int(win::idNo);
             boxes.push_back(r);
             // What the disk held, and what the window held, when the child saw the box.
-            keptAtBox = TNotebookStore().LoadRecovery().Content;
+            if (const files::Result<TNotebookRead> kept = TNotebookStore().LoadRecovery())
+                keptAtBox = kept->Content;
             drawnAtBox = form->Notebook().Content();
             return int(win::idOk);
         });
