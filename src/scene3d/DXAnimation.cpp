@@ -1,5 +1,6 @@
 #include "DXAnimation.h"
 
+#include "platform/core/Math.h"
 #include "platform/win/FloatingPoint.h"
 #include "scene3d/DXCore.h"
 #include "scene3d/DXScene.h"
@@ -122,9 +123,9 @@ void TDXAnimation::SetPosition(double x, double y, double z)
 void TDXAnimation::SetOrientation(double angle, double)
 {
     if (FFrame && DXScene) {
-        const auto dx = static_cast<float>(std::sin(angle));
-        const auto dz = static_cast<float>(std::cos(angle));
-        FFrame->setOrientation(DXScene->SceneFrame(), {dx, 0, dz}, {0, 1, 0});
+        const core::Vec2<double> ahead = core::headingDirection(angle);
+        FFrame->setOrientation(
+            DXScene->SceneFrame(), {static_cast<float>(ahead.x), 0, static_cast<float>(ahead.y)}, {0, 1, 0});
     }
 }
 

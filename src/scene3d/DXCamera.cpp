@@ -1,10 +1,10 @@
 #include "DXCamera.h"
 
+#include "platform/core/Math.h"
 #include "platform/win/FloatingPoint.h"
 #include "scene3d/DXErrorText.h"
 #include "scene3d/DirectX3DRM.h"
 #include "scene3d/Errors.h"
-#include "scene3d/VectorMath.h"
 
 TDXCamera::TDXCamera()
 {
@@ -20,8 +20,11 @@ void TDXCamera::Create(TDirectX3DRM* rm, rm::Frame* scene)
         throw erCreateFrame;
     if (CheckDXResult(static_cast<unsigned>(FFrame->setPosition(scene, {PosX, PosY, PosZ}))) != 0)
         throw erFramePosition;
-    NormalizeVector(ViewX, ViewY, ViewZ);
-    FFrame->setOrientation(scene, {ViewX, ViewY, ViewZ}, {0, 1, 0});
+    const rm::Vector view = core::normalized({ViewX, ViewY, ViewZ}, {1, 0, 0});
+    ViewX = view.x;
+    ViewY = view.y;
+    ViewZ = view.z;
+    FFrame->setOrientation(scene, view, {0, 1, 0});
 }
 
 void TDXCamera::Destroy()

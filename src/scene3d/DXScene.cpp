@@ -1,5 +1,6 @@
 #include "DXScene.h"
 
+#include "platform/core/Math.h"
 #include "platform/win/FloatingPoint.h"
 #include "scene3d/DXCamera.h"
 #include "scene3d/DXFog.h"
@@ -7,7 +8,6 @@
 #include "scene3d/DirectX3DRM.h"
 #include "scene3d/Errors.h"
 #include "scene3d/TextureStore.h"
-#include "scene3d/VectorMath.h"
 
 #include <vector>
 
@@ -69,11 +69,15 @@ bool TDXScene::Create(TDirectX3DRM* rm)
     require(system.createFrame(FSceneFrame.get(), &lightFrame), erCreateFrame);
     const rm::Ref<rm::Frame> lightHolder(lightFrame);  // the root keeps it after we let go
     require(lightFrame->setPosition(FSceneFrame.get(), {LightPosX, LightPosY, LightPosZ}), erFramePosition);
-    NormalizeVector(LightDirX, LightDirY, LightDirZ);
-    NormalizeVector(LightUpX, LightUpY, LightUpZ);
-    require(lightFrame->setOrientation(
-                FSceneFrame.get(), {LightDirX, LightDirY, LightDirZ}, {LightUpX, LightUpY, LightUpZ}),
-        erFrameOrientation);
+    const rm::Vector direction = core::normalized({LightDirX, LightDirY, LightDirZ}, {1, 0, 0});
+    const rm::Vector up = core::normalized({LightUpX, LightUpY, LightUpZ}, {1, 0, 0});
+    LightDirX = direction.x;
+    LightDirY = direction.y;
+    LightDirZ = direction.z;
+    LightUpX = up.x;
+    LightUpY = up.y;
+    LightUpZ = up.z;
+    require(lightFrame->setOrientation(FSceneFrame.get(), direction, up), erFrameOrientation);
     for (const rm::Ref<rm::Light>& light : lights)
         require(lightFrame->addLight(light.get()), erAddLight);
 
@@ -141,6 +145,5 @@ void TDXScene::SetCamOrientation(float dx, float dy, float dz)
 {
     if (!Camera || !Camera->Frame())
         return;
-    NormalizeVector(dx, dy, dz);
-    Camera->Frame()->setOrientation(FSceneFrame.get(), {dx, dy, dz}, {0, 1, 0});
+    Camera->Frame()->setOrientation(FSceneFrame.get(), core::normalized({dx, dy, dz}, {1, 0, 0}), {0, 1, 0});
 }

@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 
 #include "platform/core/Faults.h"
+#include "platform/core/Math.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/DXCamera.h"
 #include "scene3d/DXFog.h"
@@ -9,7 +10,6 @@
 #include "scene3d/DXScene.h"
 #include "scene3d/DirectX3DRM.h"
 #include "scene3d/Errors.h"
-#include "scene3d/VectorMath.h"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +209,8 @@ TEST_F(SceneTest, PlatformFailuresRaiseTheirErrors)
     }
 }
 
-TEST(VectorMathTest, NormalizeInPlace)
+// The camera's and the lights' directions are made unit vectors, a zero one pointing along x.
+TEST(VectorMathTest, NormalizedWithAFallback)
 {
     struct Case {
         float in[3], out[3];
@@ -221,11 +222,10 @@ TEST(VectorMathTest, NormalizeInPlace)
         {{-1, -1, 1}, {-0.57735f, -0.57735f, 0.57735f}},
     };
     for (const Case& c : cases) {
-        float x = c.in[0], y = c.in[1], z = c.in[2];
-        NormalizeVector(x, y, z);
-        EXPECT_NEAR(x, c.out[0], 1e-4);
-        EXPECT_NEAR(y, c.out[1], 1e-4);
-        EXPECT_NEAR(z, c.out[2], 1e-4);
+        const rm::Vector v = core::normalized({c.in[0], c.in[1], c.in[2]}, {1, 0, 0});
+        EXPECT_NEAR(v.x, c.out[0], 1e-4);
+        EXPECT_NEAR(v.y, c.out[1], 1e-4);
+        EXPECT_NEAR(v.z, c.out[2], 1e-4);
     }
 }
 

@@ -5,39 +5,6 @@
 
 namespace core {
 
-Vector operator+(Vector a, Vector b)
-{
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-Vector operator-(Vector a, Vector b)
-{
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-Vector operator*(Vector a, float s)
-{
-    return {a.x * s, a.y * s, a.z * s};
-}
-float dot(Vector a, Vector b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Vector cross(Vector a, Vector b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-float length(Vector v)
-{
-    return std::sqrt(dot(v, v));
-}
-
-Vector normalized(Vector v)
-{
-    const float len = length(v);
-    return len > 0 ? v * (1.0f / len) : v;
-}
-
 Quaternion slerp(Quaternion a, Quaternion b, float t)
 {
     float cosTheta = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
@@ -57,62 +24,60 @@ Quaternion slerp(Quaternion a, Quaternion b, float t)
     return len > 0 ? Quaternion{q.w / len, q.x / len, q.y / len, q.z / len} : Quaternion{};
 }
 
-void Matrix::setAxis(int row, Vector v)
+template <class T>
+Mat4<T> Mat4<T>::scaling(Vec3<T> s)
 {
-    at(row, 0) = v.x;
-    at(row, 1) = v.y;
-    at(row, 2) = v.z;
-}
-
-Matrix Matrix::scaling(Vector s)
-{
-    Matrix r;
+    Mat4<T> r;
     r.at(0, 0) = s.x;
     r.at(1, 1) = s.y;
     r.at(2, 2) = s.z;
     return r;
 }
 
-Matrix Matrix::rotation(Quaternion q)
+template <class T>
+Mat4<T> Mat4<T>::rotation(Quaternion q)
 {
     // The unit quaternion's rotation written for row vectors.
-    const float w = q.w, x = q.x, y = q.y, z = q.z;
-    Matrix r;
+    const T w = q.w, x = q.x, y = q.y, z = q.z;
+    Mat4<T> r;
     r.setAxis(0, {1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)});
     r.setAxis(1, {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)});
     r.setAxis(2, {2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)});
     return r;
 }
 
-Matrix Matrix::translation(Vector t)
+template <class T>
+Mat4<T> Mat4<T>::translation(Vec3<T> t)
 {
-    Matrix r;
+    Mat4<T> r;
     r.setOrigin(t);
     return r;
 }
 
-Matrix Matrix::orientation(Vector direction, Vector up)
+template <class T>
+Mat4<T> Mat4<T>::orientation(Vec3<T> direction, Vec3<T> up)
 {
-    Vector z = normalized(direction);
+    Vec3<T> z = normalized(direction);
     if (length(z) == 0)
         z = {0, 0, 1};
-    Vector y = up - z * dot(up, z);
-    if (length(y) < 1e-6f * std::max(1.0f, length(up))) {
+    Vec3<T> y = up - z * dot(up, z);
+    if (length(y) < T(1e-6f) * std::max(T(1), length(up))) {
         // Up along the view: any axis across the view will do; prefer one that keeps x level.
-        y = std::fabs(z.y) < 0.9f ? Vector{0, 1, 0} : Vector{0, 0, 1};
+        y = std::fabs(z.y) < T(0.9f) ? Vec3<T>{0, 1, 0} : Vec3<T>{0, 0, 1};
         y = y - z * dot(y, z);
     }
     y = normalized(y);
-    Matrix r;
+    Mat4<T> r;
     r.setAxis(0, cross(y, z));
     r.setAxis(1, y);
     r.setAxis(2, z);
     return r;
 }
 
-Matrix Matrix::perspective(float halfWidth, float halfHeight, float front, float back)
+template <class T>
+Mat4<T> Mat4<T>::perspective(T halfWidth, T halfHeight, T front, T back)
 {
-    Matrix r;
+    Mat4<T> r;
     r.m = {};
     r.at(0, 0) = 1 / halfWidth;
     r.at(1, 1) = 1 / halfHeight;
@@ -122,12 +87,13 @@ Matrix Matrix::perspective(float halfWidth, float halfHeight, float front, float
     return r;
 }
 
-Matrix operator*(const Matrix& a, const Matrix& b)
+template <class T>
+Mat4<T> operator*(const Mat4<T>& a, const Mat4<T>& b)
 {
-    Matrix r;
+    Mat4<T> r;
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
-            float s = 0;
+            T s = 0;
             for (int k = 0; k < 4; ++k)
                 s += a.at(i, k) * b.at(k, j);
             r.at(i, j) = s;
@@ -136,41 +102,39 @@ Matrix operator*(const Matrix& a, const Matrix& b)
     return r;
 }
 
-Vector transformPoint(Vector p, const Matrix& m)
-{
-    return m.axis(0) * p.x + m.axis(1) * p.y + m.axis(2) * p.z + m.origin();
-}
-
-Vector transformDirection(Vector d, const Matrix& m)
-{
-    return m.axis(0) * d.x + m.axis(1) * d.y + m.axis(2) * d.z;
-}
-
-Matrix inverse(const Matrix& m)
+template <class T>
+Mat4<T> inverse(const Mat4<T>& m)
 {
     // The upper 3x3 by its adjugate; frames never hold projections.
-    const Vector a = m.axis(0), b = m.axis(1), c = m.axis(2);
-    const Vector r0 = cross(b, c), r1 = cross(c, a), r2 = cross(a, b);
-    const float det = dot(a, r0);
-    const float inv = det != 0 ? 1 / det : 0;
-    Matrix r;
+    const Vec3<T> a = m.axis(0), b = m.axis(1), c = m.axis(2);
+    const Vec3<T> r0 = cross(b, c), r1 = cross(c, a), r2 = cross(a, b);
+    const T det = dot(a, r0);
+    const T inv = det != 0 ? 1 / det : 0;
+    Mat4<T> r;
     // Columns of the inverse are the rows of the adjugate.
     r.setAxis(0, {r0.x * inv, r1.x * inv, r2.x * inv});
     r.setAxis(1, {r0.y * inv, r1.y * inv, r2.y * inv});
     r.setAxis(2, {r0.z * inv, r1.z * inv, r2.z * inv});
-    r.setOrigin(transformDirection(m.origin(), r) * -1.0f);
+    r.setOrigin(transformDirection(m.origin(), r) * T(-1));
     return r;
 }
 
-Matrix normalMatrix(const Matrix& m)
+template <class T>
+Mat4<T> normalMatrix(const Mat4<T>& m)
 {
-    const Matrix inv = inverse(m);
-    Matrix n;
+    const Mat4<T> inv = inverse(m);
+    Mat4<T> n;
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c)
             n.at(r, c) = inv.at(c, r);
     }
     return n;
 }
+
+template struct Mat4<float>;
+template struct Mat4<double>;
+template Mat4<float> operator*(const Mat4<float>&, const Mat4<float>&);
+template Mat4<float> inverse(const Mat4<float>&);
+template Mat4<float> normalMatrix(const Mat4<float>&);
 
 }  // namespace core

@@ -34,51 +34,41 @@ constexpr double kPullOvershoot = 200.0;
 // which moves it by at most a few world units on the floor.
 constexpr double kMinTilt = 1e-3;
 
-TMatrix4 Identity()
-{
-    TMatrix4 m{};
-    for (int i = 0; i < 4; ++i)
-        m[i][i] = 1.0;
-    return m;
-}
-
 // The unit vector along (dx, dy, dz), leaned off the vertical when it is (almost) straight down:
 // along the way it already leans, and straight above the turtle towards where the turtle faces,
 // so that the turtle's forward stays at the top of the picture as it is when seen from behind.
-std::array<float, 3> Aim(double dx, double dy, double dz, double heading)
+core::Vector Aim(core::Vec3<double> d, double heading)
 {
-    if (dx == 0.0 && dy == 0.0 && dz == 0.0)
-        dy = -1.0;  // a camera on the turtle's own point looks down at it
-    const double horizontal = std::sqrt(dx * dx + dz * dz);
-    const double least = kMinTilt * std::fabs(dy);
+    if (d.x == 0.0 && d.y == 0.0 && d.z == 0.0)
+        d.y = -1.0;  // a camera on the turtle's own point looks down at it
+    const double horizontal = std::sqrt(d.x * d.x + d.z * d.z);
+    const double least = kMinTilt * std::fabs(d.y);
     if (horizontal < least) {
         if (horizontal > 0.0) {
-            dx *= least / horizontal;
-            dz *= least / horizontal;
+            d.x *= least / horizontal;
+            d.z *= least / horizontal;
         } else {
-            dx = least * std::sin(heading);
-            dz = least * std::cos(heading);
+            const core::Vec2<double> ahead = core::headingDirection(heading);
+            d.x = least * ahead.x;
+            d.z = least * ahead.y;
         }
     }
-    const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const double length = core::length(d);
     return {
-        static_cast<float>(dx / length), static_cast<float>(dy / length), static_cast<float>(dz / length)};
+        static_cast<float>(d.x / length), static_cast<float>(d.y / length), static_cast<float>(d.z / length)};
 }
 
 }  // namespace
 
 TCameraNavigator::TCameraNavigator()
-    : FCameraOffset{0.0, 0.0, 0.0, 1.0}
-    , FCameraRotation(Identity())
-    , FTurtleMatrix(Identity())
 {
 }
 
 void TCameraNavigator::ResetCamera(double x, double y, double z)
 {
-    FCameraOffset = {x, y, z, 1.0};
-    FCameraRotation = Identity();
-    FTurtleMatrix = Identity();
+    FCameraOffset = {x, y, z};
+    FCameraRotation = {};
+    FTurtleMatrix = {};
 }
 
 void TCameraNavigator::NavigateCamera(const input::MouseState& State, double t, bool cursorInViewport)
@@ -95,16 +85,15 @@ void TCameraNavigator::NavigateCamera(const input::MouseState& State, double t, 
 void TCameraNavigator::Turn(const input::MouseState& State, double t)
 {
     BuildCameraRotation(State.y * t * kTiltSpeed, State.x * t * kSwingSpeed);
-    FCameraOffset = TransformVector(FCameraRotation, FCameraOffset);
-    if (FCameraOffset[1] < kMinHeight)
-        FCameraOffset[1] = kMinHeight;
+    FCameraOffset = core::transformDirection(FCameraOffset, FCameraRotation);
+    if (FCameraOffset.y < kMinHeight)
+        FCameraOffset.y = kMinHeight;
 }
 
 void TCameraNavigator::Pull(const input::MouseState& State, double t)
 {
     double d = State.y * t * kPullSpeed;
-    const double distance = std::sqrt(FCameraOffset[0] * FCameraOffset[0]
-        + FCameraOffset[1] * FCameraOffset[1] + FCameraOffset[2] * FCameraOffset[2]);
+    const double distance = core::length(FCameraOffset);
     if (!(distance > 0.0))
         return;  // no line through the turtle to move along
     if ((distance < kMinDistance && d < 0.0) || (distance > kMaxDistance && d > 0.0))
@@ -115,9 +104,7 @@ void TCameraNavigator::Pull(const input::MouseState& State, double t)
         d = std::min(d, kMaxDistance + kPullOvershoot - distance);
     else
         return;  // no movement, or none that makes sense
-    const double factor = 1.0 + d / distance;
-    for (int i = 0; i < 3; ++i)
-        FCameraOffset[i] *= factor;
+    FCameraOffset = FCameraOffset * (1.0 + d / distance);
 }
 
 // Tilt about the turtle's x axis by -a, then swing about the vertical by -b.
@@ -125,36 +112,27 @@ void TCameraNavigator::BuildCameraRotation(double a, double b)
 {
     const double ca = std::cos(-a), sa = std::sin(-a);
     const double cb = std::cos(-b), sb = std::sin(-b);
-    FCameraRotation[0][0] = cb;
-    FCameraRotation[0][1] = sa * sb;
-    FCameraRotation[0][2] = ca * sb;
-    FCameraRotation[1][0] = 0.0;
-    FCameraRotation[1][1] = ca;
-    FCameraRotation[1][2] = -sa;
-    FCameraRotation[2][0] = -sb;
-    FCameraRotation[2][1] = sa * cb;
-    FCameraRotation[2][2] = ca * cb;
+    FCameraRotation.setAxis(0, {cb, 0.0, -sb});
+    FCameraRotation.setAxis(1, {sa * sb, ca, sa * cb});
+    FCameraRotation.setAxis(2, {ca * sb, -sa, ca * cb});
 }
 
 void TCameraNavigator::BuildTurtleMatrix(const TurtleState& turtle)
 {
-    const double c = std::cos(turtle.Heading), s = std::sin(turtle.Heading);
-    FTurtleMatrix[0][0] = c;
-    FTurtleMatrix[0][2] = s;
-    FTurtleMatrix[2][0] = -s;
-    FTurtleMatrix[2][2] = c;
-    FTurtleMatrix[0][3] = kWorldUnitsPerSheetUnit * turtle.X;
-    FTurtleMatrix[2][3] = kWorldUnitsPerSheetUnit * turtle.Y;
+    // The turtle's right, up and ahead, and its place, in the world.
+    const core::Vec2<double> ahead = core::headingDirection(turtle.Heading);
+    FTurtleMatrix.setAxis(0, {ahead.y, 0.0, -ahead.x});
+    FTurtleMatrix.setAxis(2, {ahead.x, 0.0, ahead.y});
+    FTurtleMatrix.setOrigin({kWorldUnitsPerSheetUnit * turtle.X, 0.0, kWorldUnitsPerSheetUnit * turtle.Y});
 }
 
 TCameraView TCameraNavigator::UpdateCamera(const TurtleState& turtle)
 {
     BuildTurtleMatrix(turtle);
-    const TVector4 P = TransformVector(FTurtleMatrix, FCameraOffset);
+    const core::Vec3<double> place = core::transformPoint(FCameraOffset, FTurtleMatrix);
     TCameraView view;
-    view.Position = {static_cast<float>(P[0]), static_cast<float>(P[1]), static_cast<float>(P[2])};
-    view.Direction = Aim(kWorldUnitsPerSheetUnit * turtle.X - P[0], -P[1],
-        kWorldUnitsPerSheetUnit * turtle.Y - P[2], turtle.Heading);
+    view.Position = {static_cast<float>(place.x), static_cast<float>(place.y), static_cast<float>(place.z)};
+    view.Direction = Aim(FTurtleMatrix.origin() - place, turtle.Heading);
     return view;
 }
 
@@ -162,13 +140,4 @@ bool TCameraNavigator::CursorInViewport(const QPoint& cursor, const QRect& viewp
 {
     return viewport.left() <= cursor.x() && cursor.x() <= viewport.left() + viewport.width()
         && viewport.top() <= cursor.y() && cursor.y() <= viewport.top() + viewport.height();
-}
-
-TVector4 TCameraNavigator::TransformVector(const TMatrix4& M, const TVector4& v)
-{
-    TVector4 result{};
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            result[i] += M[i][j] * v[j];
-    return result;
 }

@@ -1,21 +1,17 @@
 #pragma once
 
+#include "platform/core/Math.h"
 #include "platform/input/MouseState.h"
 #include "workspace/turtle/TurtleState.h"
-
-#include <array>
 
 class QPoint;
 class QRect;
 
-using TVector4 = std::array<double, 4>;
-using TMatrix4 = std::array<TVector4, 4>;  // row by row, acting on column vectors
-
 // Where the scene's camera stands and the unit vector it looks along, in world units, as the
 // scene takes them. The direction is never parallel to the vertical, which the scene keeps as up.
 struct TCameraView {
-    std::array<float, 3> Position;
-    std::array<float, 3> Direction;
+    core::Vector Position;
+    core::Vector Direction;
 };
 
 // The camera travels with the turtle: its place is kept relative to the turtle, in the turtle's
@@ -40,10 +36,7 @@ public:
     // the right and bottom edges count as inside.
     static bool CursorInViewport(const QPoint& cursor, const QRect& viewport);
 
-    // M × v, computed into a new vector so that the result may replace v.
-    static TVector4 TransformVector(const TMatrix4& M, const TVector4& v);
-
-    const TVector4& CameraOffset() const { return FCameraOffset; }
+    const core::Vec3<double>& CameraOffset() const { return FCameraOffset; }
 
 private:
     void Turn(const input::MouseState& State, double t);
@@ -51,7 +44,7 @@ private:
     void BuildCameraRotation(double a, double b);
     void BuildTurtleMatrix(const TurtleState& turtle);
 
-    TVector4 FCameraOffset;  // w is always 1
-    TMatrix4 FCameraRotation;  // the rotation of the current drag
-    TMatrix4 FTurtleMatrix;  // the turtle's heading and place in the world
+    core::Vec3<double> FCameraOffset;
+    core::Mat4<double> FCameraRotation;  // the rotation of the current drag
+    core::Mat4<double> FTurtleMatrix;  // the turtle's heading and place in the world
 };

@@ -1,5 +1,7 @@
 #include "workspace/turtle/CommandPath.h"
 
+#include "platform/core/Math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -108,20 +110,19 @@ TurtleState TCommandPath::End(TurtleState start) const
 // is brought onto the border at once.
 void TCommandPath::AddMove(double& x, double& y, double heading, double distance, bool penDown)
 {
-    const double toX = x + std::sin(heading) * distance;
-    const double toY = y + std::cos(heading) * distance;
-    const double share = std::min(ShareInside(x, toX), ShareInside(y, toY));
+    const core::Vec2<double> from{x, y};
+    core::Vec2<double> to = from + core::headingDirection(heading) * distance;
+    const double share = std::min(ShareInside(from.x, to.x), ShareInside(from.y, to.y));
+    if (share < 1.0) {
+        const core::Vec2<double> met = from + (to - from) * share;
+        to = {OnSheet(met.x), OnSheet(met.y)};
+    }
     TLeg& leg = FLegs[static_cast<size_t>(FLegCount++)];
     leg.Kind = TLeg::Move;
-    leg.FromX = x;
-    leg.FromY = y;
-    if (share < 1.0) {
-        leg.ToX = OnSheet(x + (toX - x) * share);
-        leg.ToY = OnSheet(y + (toY - y) * share);
-    } else {
-        leg.ToX = toX;
-        leg.ToY = toY;
-    }
+    leg.FromX = from.x;
+    leg.FromY = from.y;
+    leg.ToX = to.x;
+    leg.ToY = to.y;
     leg.Draws = penDown;
     x = leg.ToX;
     y = leg.ToY;
@@ -139,16 +140,13 @@ void TCommandPath::AddTurn(double& heading, double angle)
 TPathSegment TCommandPath::ChordOf(int leg, int chord) const
 {
     const TLeg& sweep = FLegs[static_cast<size_t>(leg)];
-    const auto pointAt = [&](int n, double& px, double& py) {
+    const core::Vec2<double> centre{sweep.FromX, sweep.FromY};
+    const auto pointAt = [&](int n) {
         // The last chord closes on the first point exactly.
         const double angle = n == kCircleChords ? 0.0 : kFullCircle * n / kCircleChords;
-        px = sweep.FromX + sweep.Radius * std::sin(angle);
-        py = sweep.FromY + sweep.Radius * std::cos(angle);
+        return centre + core::headingDirection(angle) * sweep.Radius;
     };
-    TPathSegment segment{};
-    pointAt(chord, segment.X0, segment.Y0);
-    pointAt(chord + 1, segment.X1, segment.Y1);
-    segment.Key0 = leg + static_cast<double>(chord) / kCircleChords;
-    segment.Key1 = leg + static_cast<double>(chord + 1) / kCircleChords;
-    return segment;
+    const core::Vec2<double> from = pointAt(chord), to = pointAt(chord + 1);
+    return {from.x, from.y, to.x, to.y, leg + static_cast<double>(chord) / kCircleChords,
+        leg + static_cast<double>(chord + 1) / kCircleChords};
 }

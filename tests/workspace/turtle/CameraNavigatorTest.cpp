@@ -30,11 +30,6 @@ input::MouseState RightDrag(int32_t lY)
     return Mouse(0, lY, false, true);
 }
 
-double Length(const TVector4& v)
-{
-    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-}
-
 class CameraNavigatorTest : public ::testing::Test {
 protected:
     TCameraNavigator camera;
@@ -101,26 +96,25 @@ TEST_F(CameraNavigatorTest, ACameraAboveTheTurtleStillAimsOffTheVertical)
 TEST_F(CameraNavigatorTest, ASidewaysLeftDragSwingsAroundTheVerticalKeepingTheHeight)
 {
     camera.NavigateCamera(LeftDrag(10, 0), 20, true);  // b = 0.4
-    const TVector4 offset = camera.CameraOffset();
-    EXPECT_NEAR(offset[0], -2000 * std::sin(-0.4), 1e-9);
-    EXPECT_NEAR(offset[1], 3000, 1e-9);
-    EXPECT_NEAR(offset[2], -2000 * std::cos(-0.4), 1e-9);
-    EXPECT_EQ(offset[3], 1);
+    const core::Vec3<double> offset = camera.CameraOffset();
+    EXPECT_NEAR(offset.x, -2000 * std::sin(-0.4), 1e-9);
+    EXPECT_NEAR(offset.y, 3000, 1e-9);
+    EXPECT_NEAR(offset.z, -2000 * std::cos(-0.4), 1e-9);
 }
 
 TEST_F(CameraNavigatorTest, AnUpDownLeftDragTiltsOverTheTurtleButNotBelowHeight200)
 {
     camera.NavigateCamera(LeftDrag(0, -10), 20, true);  // away from the user: over the top by 0.3
-    TVector4 offset = camera.CameraOffset();
-    EXPECT_NEAR(offset[1], 3000 * std::cos(0.3) + 2000 * std::sin(0.3), 1e-9);
-    EXPECT_NEAR(offset[2], 3000 * std::sin(0.3) - 2000 * std::cos(0.3), 1e-9);
+    core::Vec3<double> offset = camera.CameraOffset();
+    EXPECT_NEAR(offset.y, 3000 * std::cos(0.3) + 2000 * std::sin(0.3), 1e-9);
+    EXPECT_NEAR(offset.z, 3000 * std::sin(0.3) - 2000 * std::cos(0.3), 1e-9);
 
     camera.ResetCamera(0, 3000, -2000);
     camera.NavigateCamera(LeftDrag(0, 50), 20, true);  // towards the user by 1.5: under the floor
     offset = camera.CameraOffset();
-    EXPECT_EQ(offset[1], 200);
-    EXPECT_NEAR(offset[2], 3000 * std::sin(-1.5) - 2000 * std::cos(-1.5), 1e-9);
-    EXPECT_EQ(offset[0], 0);
+    EXPECT_EQ(offset.y, 200);
+    EXPECT_NEAR(offset.z, 3000 * std::sin(-1.5) - 2000 * std::cos(-1.5), 1e-9);
+    EXPECT_EQ(offset.x, 0);
 }
 
 TEST_F(CameraNavigatorTest, WithBothButtonsDownOnlyTheTurnActs)
@@ -130,12 +124,12 @@ TEST_F(CameraNavigatorTest, WithBothButtonsDownOnlyTheTurnActs)
     leftOnly.NavigateCamera(LeftDrag(7, 9), 16, true);
     camera.NavigateCamera(Mouse(7, 9, true, true), 16, true);
     EXPECT_EQ(camera.CameraOffset(), leftOnly.CameraOffset());
-    EXPECT_NEAR(Length(camera.CameraOffset()), std::sqrt(3000.0 * 3000 + 2000.0 * 2000), 1e-9);
+    EXPECT_NEAR(core::length(camera.CameraOffset()), std::sqrt(3000.0 * 3000 + 2000.0 * 2000), 1e-9);
 }
 
 TEST_F(CameraNavigatorTest, NothingMovesOutsideTheViewWithoutAButtonOrInTheFirstFrame)
 {
-    const TVector4 start = camera.CameraOffset();
+    const core::Vec3<double> start = camera.CameraOffset();
     camera.NavigateCamera(LeftDrag(30, 30), 16, false);
     camera.NavigateCamera(RightDrag(30), 16, false);
     camera.NavigateCamera(Mouse(30, 30, false, false), 16, true);
@@ -148,12 +142,11 @@ TEST_F(CameraNavigatorTest, NothingMovesOutsideTheViewWithoutAButtonOrInTheFirst
 
 TEST_F(CameraNavigatorTest, ARightDragMovesTheCameraAlongItsLineToTheTurtle)
 {
-    const TVector4 start = camera.CameraOffset();
+    const core::Vec3<double> start = camera.CameraOffset();
     camera.NavigateCamera(RightDrag(-5), 16, true);  // 32 units nearer
-    const TVector4 offset = camera.CameraOffset();
-    EXPECT_NEAR(Length(offset), Length(start) - 32, 1e-9);
-    EXPECT_NEAR(offset[1] / offset[2], start[1] / start[2], 1e-12);
-    EXPECT_EQ(offset[3], 1);
+    const core::Vec3<double> offset = camera.CameraOffset();
+    EXPECT_NEAR(core::length(offset), core::length(start) - 32, 1e-9);
+    EXPECT_NEAR(offset.y / offset.z, start.y / start.z, 1e-12);
 }
 
 // The limits are tested before the change: the change that crosses one is kept, the next refused.
@@ -161,17 +154,17 @@ TEST_F(CameraNavigatorTest, APullPastALimitIsAppliedOnceThenRefused)
 {
     AtDistance(3990);
     camera.NavigateCamera(RightDrag(5), 10, true);  // 20 further
-    EXPECT_NEAR(Length(camera.CameraOffset()), 4010, 1e-9);
+    EXPECT_NEAR(core::length(camera.CameraOffset()), 4010, 1e-9);
     camera.NavigateCamera(RightDrag(5), 10, true);
-    EXPECT_NEAR(Length(camera.CameraOffset()), 4010, 1e-9);
+    EXPECT_NEAR(core::length(camera.CameraOffset()), 4010, 1e-9);
     camera.NavigateCamera(RightDrag(-5), 10, true);  // nearer again is fine
-    EXPECT_NEAR(Length(camera.CameraOffset()), 3990, 1e-9);
+    EXPECT_NEAR(core::length(camera.CameraOffset()), 3990, 1e-9);
 
     AtDistance(810);
     camera.NavigateCamera(RightDrag(-5), 10, true);
-    EXPECT_NEAR(Length(camera.CameraOffset()), 790, 1e-9);
+    EXPECT_NEAR(core::length(camera.CameraOffset()), 790, 1e-9);
     camera.NavigateCamera(RightDrag(-5), 10, true);
-    EXPECT_NEAR(Length(camera.CameraOffset()), 790, 1e-9);
+    EXPECT_NEAR(core::length(camera.CameraOffset()), 790, 1e-9);
 }
 
 // The frame after a dialog can last seconds; its pull must not put the camera on the turtle,
@@ -182,14 +175,14 @@ TEST_F(CameraNavigatorTest, EvenAHugePullKeepsTheCameraOnItsSideAndInReach)
         SCOPED_TRACE(t);
         AtDistance(1000);
         camera.NavigateCamera(RightDrag(-100), t, true);
-        TVector4 offset = camera.CameraOffset();
-        EXPECT_NEAR(Length(offset), 600, 1e-9);
-        EXPECT_GT(offset[1], 0);
-        EXPECT_LT(offset[2], 0);
+        core::Vec3<double> offset = camera.CameraOffset();
+        EXPECT_NEAR(core::length(offset), 600, 1e-9);
+        EXPECT_GT(offset.y, 0);
+        EXPECT_LT(offset.z, 0);
 
         AtDistance(3900);
         camera.NavigateCamera(RightDrag(100), t, true);
-        EXPECT_NEAR(Length(camera.CameraOffset()), 4200, 1e-9);
+        EXPECT_NEAR(core::length(camera.CameraOffset()), 4200, 1e-9);
     }
 }
 
