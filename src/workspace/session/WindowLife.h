@@ -4,17 +4,16 @@
 // does the workspace exist?) instead of testing flags of their own, and only the transitions
 // below change it, so no handler can leave it half changed. Main thread only.
 //
-//   Starting --Start--> Idle --BeginWalk(pressed)--> Walking --EndWalk--> Idle
-//      |                 |  --BeginWalk(replayed)--> Stepping --EndWalk--> Idle
-//      |                 |  --Play--> Playing --BeginWalk(replayed)--> PlayingLine
-//      |                 |              ^  |                               |
-//      |                 |              |  +--StopPlaying--> Idle           |
-//      |                 |              +------------EndWalk---------------+
-//      |                 |                      (PlayingLine --StopPlaying--> Stepping)
-//   Fail -> Failed       |
-//                        Walking, Stepping, PlayingLine --DeferClose--> ClosingAfterWalk
-//                        ClosingAfterWalk --EndWalk--> Idle, and the window closes (or asks) then
-//   any --Close--> Closed
+//  Starting --Start--> Idle --BeginWalk(pressed)--> Walking --EndWalk--> Idle
+//     |                 |   --BeginWalk(replayed)-> Stepping --EndWalk--> Idle
+//    Fail               |   --Play--> Playing --BeginWalk(replayed)--> PlayingLine
+//     v                 |               |   ^                              |
+//   Failed              |               |   +------------EndWalk-----------+
+//                       |               +--StopPlaying--> Idle
+//                       |                  (PlayingLine --StopPlaying--> Stepping)
+//                       |
+//  Walking, Stepping, PlayingLine --DeferClose--> ClosingAfterWalk --EndWalk--> Idle, close again
+//  any state --Close (the close accepted)--> Closed
 class TWindowLife {
 public:
     enum class TState {
