@@ -7,15 +7,16 @@
 // Runs the dialogue around a document: offer to save changes before they are lost, ask for a
 // name when the document has none, ask before replacing an existing file, and only then let
 // the host create, load or save. The host installs the questions and actions as functions;
-// their answers use the message-box codes 1 done, 2 cancelled, 6 yes, 7 no.
+// their answers are the message box's: win::idOk done, win::idCancel cancelled, win::idYes,
+// win::idNo (src/platform/win/MessageBox.h).
 class TDiskFile {
 public:
     enum Slot {
-        slAskSave = 0,  // save the changes? 6 save, 7 discard, else cancel; empty counts as 7
-        slAskReplace = 1,  // replace the existing file? 6 replace, else that answer is the result
+        slAskSave = 0,  // save the changes? idYes save, idNo discard, else cancel; empty counts as idNo
+        slAskReplace = 1,  // replace the existing file? idYes replace, else that answer is the result
         slExist = 2,  // nonzero when a document of the chosen name exists
-        slOpenName = 3,  // choose a document to load: 1 chosen
-        slSaveName = 4,  // choose a name to save under: 1 chosen, 2 cancelled, else ask again
+        slOpenName = 3,  // choose a document to load: idOk chosen
+        slSaveName = 4,  // choose a name to save under: idOk chosen, idCancel cancelled, else ask again
         slNew = 5,
         slLoad = 6,
         slSave = 7,
