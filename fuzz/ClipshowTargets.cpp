@@ -4,7 +4,6 @@
 #include "ScratchFile.h"
 
 #include "platform/media/AudioBuffer.h"
-#include "platform/media/FilmError.h"
 #include "platform/media/FilmPipeline.h"
 #include "platform/win/DriveMap.h"
 #include "platform/win/Registry.h"
@@ -53,12 +52,10 @@ void clipshowSettings(Input input)
 void film(Input input)
 {
     const std::string path = scratchFile("film.avi", input);
-    std::unique_ptr<media::FilmSource> source;
-    try {
-        source = std::make_unique<media::FilmSource>(path);
-    } catch (const media::FilmError&) {
+    files::Result<std::unique_ptr<media::FilmSource>> opened = media::FilmSource::open(path);
+    if (!opened)
         return;  // refused with a message for the user
-    }
+    std::unique_ptr<media::FilmSource> source = *std::move(opened);
     const int64_t frames = source->frameCount();
     constexpr int rate = 44100;
     media::AudioBuffer sound(2 * rate);

@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -29,6 +31,13 @@ namespace {
 constexpr int kBusyFrames = 500;
 constexpr int kLongFrames = 1500;
 std::map<std::string, double> framesPerSecond;
+
+// The bench makes its films itself: one refused leaves nothing to measure.
+[[noreturn]] void refused(const files::Refusal& refusal)
+{
+    std::fprintf(stderr, "a film of the bench was refused: %s\n", qPrintable(refusal.reason));
+    std::exit(1);
+}
 
 // Moving colours and noise: costs what real films cost to decode.
 const std::string& busyFilm()
@@ -99,7 +108,10 @@ void PlayerDecode(benchmark::State& state)
     for (auto _ : state) {
         media::AudioBuffer buffer(2 * 48000);
         buffer.setFormat(44100, 2);
-        media::FilmPipeline pipeline(std::make_unique<media::FilmSource>(busyFilm()), &buffer, 13);
+        files::Result<std::unique_ptr<media::FilmSource>> source = media::FilmSource::open(busyFilm());
+        if (!source)
+            refused(source.refusal());
+        media::FilmPipeline pipeline(*std::move(source), &buffer, 13);
         buffer.start(0);
         int64_t last = -1;
         while (!pipeline.frames().atEnd()) {
@@ -121,7 +133,8 @@ struct Shown {
         display.resize(500, 375);
         player.setDisplay(&display);
         player.setFileName(QString::fromStdString(longGopFilm()));
-        player.open();
+        if (const files::Result<void> opened = player.open(); !opened)
+            refused(opened.refusal());
         display.show();
     }
 

@@ -1,6 +1,7 @@
 // clipshow's window driven as a user meets it: what it shows before and after its start-up,
 // the film it plays, the slider, the exit button and Esc, and every way the start-up can end.
 // Message boxes are answered by the test; no sound server is reachable here.
+#include "LogCapture.h"
 #include "TestFilm.h"
 #include "TrackBarKeys.h"
 
@@ -425,6 +426,7 @@ TEST_F(MainFormTest, AFilmGivenByItsPathOrInTheCurrentDirectoryPlays)
 
 TEST_F(MainFormTest, ABrokenFilmIsReportedInPolishAndTheWindowStays)
 {
+    const LogCapture log;
     start({"broken.avi"});
     QTest::qWait(900);  // the slider's timer runs on without further boxes
     ASSERT_EQ(boxes.size(), 1u);
@@ -432,8 +434,12 @@ TEST_F(MainFormTest, ABrokenFilmIsReportedInPolishAndTheWindowStays)
     EXPECT_EQ(boxes[0].flags, unsigned(win::mbOk | win::mbIconStop));
     const std::string expected = "Coś poszło nie tak.\nNie można otworzyć filmu „"
         + root.filePath("disc/Varimo/Data/broken.avi").toStdString() + "”.\n";
-    EXPECT_TRUE(boxes[0].text.starts_with(expected)) << boxes[0].text;
-    EXPECT_GT(boxes[0].text.size(), expected.size()) << "the library's reason on the last line";
+    ASSERT_TRUE(boxes[0].text.starts_with(expected)) << boxes[0].text;
+    // The library's reason on the last line, as the developer's log has it too.
+    const QString reason = QString::fromStdString(boxes[0].text.substr(expected.size()));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(reason.contains('\n')) << boxes[0].text;
+    EXPECT_EQ(log.taken().filter(" refused: " + reason).size(), 1) << log.text().toStdString();
     EXPECT_EQ(boxOwners[0], form.get());
     EXPECT_FALSE(quitPosted());
     EXPECT_TRUE(form->isVisible());

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QToolButton>
 
@@ -46,15 +47,11 @@ void FilmPlayer::setFileName(const QString& fileName)
     fileName_ = fileName;
 }
 
-void FilmPlayer::open()
+files::Result<void> FilmPlayer::open()
 {
-    try {
-        playback_.open(QFile::encodeName(fileName_).toStdString());
-    } catch (...) {
-        updateButtons();
-        throw;
-    }
-    updateButtons();
+    // Also when something no one expects leaves the opening.
+    const auto buttons = qScopeGuard([this] { updateButtons(); });
+    return playback_.open(QFile::encodeName(fileName_).toStdString());
 }
 
 void FilmPlayer::close()

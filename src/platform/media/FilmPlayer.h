@@ -27,8 +27,8 @@ public:
     void setFileName(const QString& fileName);
     QString fileName() const { return fileName_; }
 
-    // Opens the named film; FilmError when it cannot be played.
-    void open();
+    // Opens the named film; refused, and the refusal logged, when it cannot be played.
+    files::Result<void> open();
     void close();
 
     int64_t length() const;

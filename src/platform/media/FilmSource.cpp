@@ -1,6 +1,6 @@
 #include "FilmSource.h"
 
-#include "FilmError.h"
+#include "FilmRefusal.h"
 
 #include "platform/core/Faults.h"
 
@@ -41,33 +41,45 @@ CodecHandle openCodec(const AVStream& stream)
 
 }  // namespace
 
-FilmSource::FilmSource(const std::string& path)
+files::Result<std::unique_ptr<FilmSource>> FilmSource::open(const std::string& path)
+{
+    // Made before it loads: FFmpeg's interrupt callback holds its address from the start.
+    std::unique_ptr<FilmSource> source(new FilmSource);
+    if (files::Result<void> loaded = source->load(path); !loaded)
+        return loaded.refusal();
+    return source;
+}
+
+files::Result<void> FilmSource::load(const std::string& path)
 {
     // Damaged films are expected here and handled; FFmpeg's reports of them are for no one.
     av_log_set_level(AV_LOG_FATAL);
     if (const core::Result armed = core::faults::check("OpenFilm"))
-        throw FilmError::cannotOpen(path, describe(armed));
+        return filmRefusal::cannotOpen(path, describe(armed));
     AVFormatContext* format = avformat_alloc_context();
     if (!format)
-        throw FilmError::noMemory(path);
+        return filmRefusal::noMemory(path);
     format->interrupt_callback = {&FilmSource::interruptRequested, this};
     // avformat_open_input frees the context when it fails.
     const int opened = avformat_open_input(&format, path.c_str(), nullptr, nullptr);
     if (opened < 0)
-        throw FilmError::cannotOpen(path, describe(opened));
+        return filmRefusal::cannotOpen(path, describe(opened));
     format_.reset(format);
     const int probed = avformat_find_stream_info(format_.get(), nullptr);
     if (probed < 0)
-        throw FilmError::cannotRead(path, describe(probed));
+        return filmRefusal::cannotRead(path, describe(probed));
 
     videoIndex_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (videoIndex_ < 0)
-        throw FilmError::noPictures(path);
+        return filmRefusal::noPictures(path, describe(videoIndex_));
     video_ = openCodec(*format_->streams[videoIndex_]);
     if (!video_)
-        throw FilmError::unknownPictures(path);
+        return filmRefusal::unknownPictures(path,
+            std::string("no decoder opens the pictures' codec ")
+                + avcodec_get_name(format_->streams[videoIndex_]->codecpar->codec_id));
     openVideo();
     openAudio();
+    return {};
 }
 
 int FilmSource::interruptRequested(void* source)

@@ -2,8 +2,11 @@
 
 #include "FfmpegHandles.h"
 
+#include "platform/files/Result.h"
+
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace media {
@@ -15,9 +18,9 @@ namespace media {
 // codec belongs to the thread that decodes its stream; interrupt() may come from any thread.
 class FilmSource {
 public:
-    // path: the file name as the file system holds its bytes. FilmError when the file cannot
-    // be read as a film or holds no pictures we can decode.
-    explicit FilmSource(const std::string& path);
+    // path: the file name as the file system holds its bytes. Refused when the file cannot be
+    // read as a film or holds no pictures we can decode; the caller logs the refusal.
+    static files::Result<std::unique_ptr<FilmSource>> open(const std::string& path);
 
     FilmSource(const FilmSource&) = delete;
     FilmSource& operator=(const FilmSource&) = delete;
@@ -52,6 +55,8 @@ public:
     void interrupt() { interrupted_ = true; }
 
 private:
+    FilmSource() = default;
+    files::Result<void> load(const std::string& path);
     static int interruptRequested(void* source);
     // The time stamp of the key frame nearest to the given one, as far as the file's index tells.
     int64_t nearestKeyFrame(int64_t pts) const;

@@ -1,6 +1,6 @@
 #include "Playback.h"
 
-#include "FilmError.h"
+#include "FilmRefusal.h"
 #include "FilmView.h"
 #include "Log.h"
 #include "QtSoundDevice.h"
@@ -65,10 +65,22 @@ void Playback::setClock(PlaybackClock::Source now)
     clock_ = PlaybackClock(std::move(now));
 }
 
-void Playback::open(const std::string& path)
+files::Result<void> Playback::open(const std::string& path)
 {
     close();
-    auto source = std::make_unique<FilmSource>(path);
+    files::Result<void> opened = start(path);
+    if (!opened)
+        qCInfo(lcMedia).noquote() << "film" << QString::fromStdString(path)
+                                  << "refused:" << opened.refusal().reason;
+    return opened;
+}
+
+files::Result<void> Playback::start(const std::string& path)
+{
+    files::Result<std::unique_ptr<FilmSource>> opened = FilmSource::open(path);
+    if (!opened)
+        return opened.refusal();
+    std::unique_ptr<FilmSource> source = *std::move(opened);
     const size_t ahead = picturesAhead(source->frameRate());
     std::optional<QAudioFormat> format;
     if (source->hasAudio() && device_)
@@ -98,12 +110,16 @@ void Playback::open(const std::string& path)
         && std::chrono::steady_clock::now() < deadline)
         QThread::msleep(1);
     if (!first) {
+        const bool ended = pipeline_->frames().atEnd();
         close();
-        throw FilmError::undecodable(path);
+        return filmRefusal::undecodable(path,
+            ended ? "no picture decoded before the file ended"
+                  : "no picture decoded within " + std::to_string(kFirstPictureWithin.count()) + " s");
     }
     show(*first);
     position_ = 0;
     followFrom(soundPlaying_ ? ClockSource::WaitingForSound : ClockSource::Steady);
+    return {};
 }
 
 void Playback::close()

@@ -6,6 +6,8 @@
 #include "SoundDevice.h"
 #include "SoundFeed.h"
 
+#include "platform/files/Result.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -39,9 +41,9 @@ public:
     // call from any thread.
     void setClock(PlaybackClock::Source now);
 
-    // Opens the film and shows its first picture; FilmError when it cannot be played. Any film
-    // open before is closed first. path: the file name's bytes.
-    void open(const std::string& path);
+    // Opens the film and shows its first picture; refused, and the refusal logged, when it
+    // cannot be played. Any film open before is closed first. path: the file name's bytes.
+    files::Result<void> open(const std::string& path);
     void close();
     bool isOpen() const { return pipeline_ != nullptr; }
 
@@ -73,6 +75,8 @@ private:
     // What the clock follows; each change goes to the developer's log.
     enum class ClockSource { Steady, WaitingForSound, Sound, Stalled };
 
+    // open() without the closing before and the log after.
+    files::Result<void> start(const std::string& path);
     void seek(int64_t frame, bool exact);
     void tick();
     void showSeekPicture();

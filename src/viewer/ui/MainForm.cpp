@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "viewer/FilmStartup.h"
 
+#include "platform/files/Result.h"
 #include "platform/media/FilmPlayer.h"
 #include "platform/win/DialogPopups.h"
 #include "platform/win/DriveMap.h"
@@ -114,8 +115,7 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::StartTimerTimer()
 {
     StartTimer->stop();
-    // A film that cannot be played, or a registry value that is no number, leaves the handler
-    // for the application's error box.
+    // A registry value that is no number leaves the handler for the application's error box.
     const win::Registry registry(settingsFile_);
     const win::DriveMap drives = win::DriveMap::fromSettings(settingsFile_);
     const StartupPlan plan
@@ -150,7 +150,12 @@ void TMainForm::playFilm(const std::string& path)
 {
     ShowMovieControls(true);
     MoviePlayer->setFileName(QFile::decodeName(QByteArray::fromStdString(path)));
-    MoviePlayer->open();
+    if (const files::Result<void> opened = MoviePlayer->open(); !opened) {
+        // The window stays, with its exit button, as after any error.
+        ownBoxes();
+        win::messageBox(filmRefusedText(opened.refusal()), kMessageCaption, win::mbOk | win::mbIconStop);
+        return;
+    }
     const int length = int(std::clamp<int64_t>(MoviePlayer->length(), 0, INT_MAX));
     {
         // Setting up the bar is no move of the user's.

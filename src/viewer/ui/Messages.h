@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string>
+
+namespace files {
+struct Refusal;
+}
+
 namespace win {
 class Application;
 }
@@ -12,6 +18,10 @@ inline constexpr char kInsertDiscText[] = "Proszę włożyć płyte do napędu i
 // The first line of the box for an error that escaped a handler; what the error says for the
 // user follows it.
 inline constexpr char kSomethingWentWrongText[] = "Coś poszło nie tak.";
+
+// A film that cannot be played is told as an error that escaped a handler is: the first line
+// above, then the refusal's message, and its reason last, whose words tell a teacher more.
+std::string filmRefusedText(const files::Refusal& refusal);
 
 // Makes the application's error box clipshow's.
 void installErrorBox(win::Application& application);

@@ -3,7 +3,6 @@
 #include "TestFilm.h"
 
 #include "platform/core/Faults.h"
-#include "platform/media/FilmError.h"
 #include "platform/media/FilmPipeline.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -37,11 +37,24 @@ const std::string& longGopFilm()
     return path;
 }
 
+// A film made for the test, which opens; the test fails when it is refused.
+std::unique_ptr<FilmSource> openFilm(const std::string& path)
+{
+    files::Result<std::unique_ptr<FilmSource>> source = FilmSource::open(path);
+    if (!source)
+        throw std::runtime_error(path + " refused: " + source.refusal().reason.toStdString());
+    return *std::move(source);
+}
+
 // A film's pipeline, taken from as the window takes from it.
 struct Film {
     explicit Film(const std::string& path, bool withSound = false)
+        : Film(openFilm(path), withSound)
     {
-        auto source = std::make_unique<FilmSource>(path);
+    }
+
+    Film(std::unique_ptr<FilmSource> source, bool withSound)
+    {
         if (withSound) {
             sound = std::make_unique<AudioBuffer>(2 * kSoundRate);
             sound->setFormat(kSoundRate, 2);
@@ -84,22 +97,22 @@ struct Film {
 
 TEST(FilmPipelineTest, NumbersFramesByTheStreamsTimeBaseAndTheHeadersRate)
 {
-    FilmSource avi(patternFilm());
-    EXPECT_EQ(avi.frameCount(), 400);
-    EXPECT_EQ(av_q2d(avi.frameRate()), 25.0);
-    EXPECT_EQ(avi.frameTimeUs(25), 1000000);
-    EXPECT_EQ(avi.frameAt(999999), 24);
-    ASSERT_TRUE(avi.hasAudio());
-    EXPECT_EQ(avi.audioCodec()->sample_rate, 44100);
-    EXPECT_EQ(avi.audioCodec()->ch_layout.nb_channels, 1);
+    const std::unique_ptr<FilmSource> avi = openFilm(patternFilm());
+    EXPECT_EQ(avi->frameCount(), 400);
+    EXPECT_EQ(av_q2d(avi->frameRate()), 25.0);
+    EXPECT_EQ(avi->frameTimeUs(25), 1000000);
+    EXPECT_EQ(avi->frameAt(999999), 24);
+    ASSERT_TRUE(avi->hasAudio());
+    EXPECT_EQ(avi->audioCodec()->sample_rate, 44100);
+    EXPECT_EQ(avi->audioCodec()->ch_layout.nb_channels, 1);
 
     // A container whose time base is a clock, not the frame rate.
     TestFilm jumping;
     jumping.frames = 200;
     jumping.soundJumpAt = 5;
-    FilmSource clocked(jumping.path());
-    EXPECT_EQ(av_q2d(clocked.frameRate()), 25.0);
-    EXPECT_NEAR(double(clocked.frameCount()), 200, 1);
+    const std::unique_ptr<FilmSource> clocked = openFilm(jumping.path());
+    EXPECT_EQ(av_q2d(clocked->frameRate()), 25.0);
+    EXPECT_NEAR(double(clocked->frameCount()), 200, 1);
 }
 
 TEST(FilmPipelineTest, DecodesEveryPictureInOrderAndAllTheSound)
@@ -280,17 +293,17 @@ TEST(FilmPipelineTest, DecodesAheadOnlyAsFarAsTheQueuesHoldAndStopsWhileWaiting)
 TEST(FilmPipelineTest, AnInterruptedSourceStopsReading)
 {
     // What makes a read that waits on a disc give up when the film is closed.
-    FilmSource source(patternFilm());
+    const std::unique_ptr<FilmSource> source = openFilm(patternFilm());
     media::PacketHandle packet(av_packet_alloc());
     int whole = 0;
-    while (source.read(packet.get()) >= 0 && ++whole)
+    while (source->read(packet.get()) >= 0 && ++whole)
         av_packet_unref(packet.get());
 
-    FilmSource interrupted(patternFilm());
-    interrupted.interrupt();
+    const std::unique_ptr<FilmSource> interrupted = openFilm(patternFilm());
+    interrupted->interrupt();
     int read = 0;
     int result = 0;
-    while ((result = interrupted.read(packet.get())) >= 0 && ++read)
+    while ((result = interrupted->read(packet.get())) >= 0 && ++read)
         av_packet_unref(packet.get());
     EXPECT_EQ(result, AVERROR_EXIT);
     EXPECT_LT(read, whole / 4) << "read on after the interrupt";
@@ -300,19 +313,21 @@ TEST(FilmPipelineTest, RefusesFilesThatAreNoFilmsWithAClearMessage)
 {
     const std::string film = patternFilm();
     for (const std::string how : {"empty", "garbage", "header"}) {
-        try {
-            Film opened(TestFilm::damaged(film, how));
-            // A header alone may open; it then has no picture to give.
-            EXPECT_FALSE(opened.next()) << how;
-        } catch (const media::FilmError& error) {
-            EXPECT_NE(std::string(error.what()).find(".avi"), std::string::npos) << error.what();
+        files::Result<std::unique_ptr<FilmSource>> source = FilmSource::open(TestFilm::damaged(film, how));
+        if (!source) {
+            EXPECT_TRUE(source.refusal().message.contains(".avi")) << source.refusal().message.toStdString();
+            EXPECT_FALSE(source.refusal().reason.isEmpty()) << how;
+            continue;
         }
+        // A header alone may open; it then has no picture to give.
+        Film opened(*std::move(source), false);
+        EXPECT_FALSE(opened.next()) << how;
     }
-    EXPECT_THROW(FilmSource("/nonexistent/film.avi"), media::FilmError);
-    EXPECT_THROW(FilmSource(TestFilm::directory().toStdString()), media::FilmError);
+    EXPECT_FALSE(FilmSource::open("/nonexistent/film.avi"));
+    EXPECT_FALSE(FilmSource::open(TestFilm::directory().toStdString()));
 }
 
-TEST(FilmPipelineTest, ARefusedFilmIsExplainedInPolishWithTheLibrarysReasonBelow)
+TEST(FilmPipelineTest, ARefusedFilmIsExplainedInPolishWithTheLibrarysReason)
 {
     TestFilm soundOnly;
     soundOnly.pictures = false;
@@ -320,30 +335,23 @@ TEST(FilmPipelineTest, ARefusedFilmIsExplainedInPolishWithTheLibrarysReasonBelow
     struct Case {
         std::string path;
         int refusedWith;  // what the platform's open answers, or 0
-        std::string message;  // the whole message, or its start when it ends with a new line
+        std::string message;
+        std::string reason;
     };
     const Case cases[] = {
-        {patternFilm(), AVERROR(EACCES),
-            "Nie można otworzyć filmu „" + patternFilm() + "”.\nPermission denied"},
-        {"/nonexistent/film.avi", 0, "Nie można otworzyć filmu „/nonexistent/film.avi”.\n"},
-        {noPictures, 0, "Plik „" + noPictures + "” nie zawiera obrazów filmu."},
+        {patternFilm(), AVERROR(EACCES), "Nie można otworzyć filmu „" + patternFilm() + "”.",
+            "Permission denied"},
+        {"/nonexistent/film.avi", 0, "Nie można otworzyć filmu „/nonexistent/film.avi”.",
+            "No such file or directory"},
+        {noPictures, 0, "Plik „" + noPictures + "” nie zawiera obrazów filmu.", "Stream not found"},
     };
     for (const Case& c : cases) {
         if (c.refusedWith)
             core::faults::arm("OpenFilm", c.refusedWith);
-        try {
-            FilmSource source(c.path);
-            ADD_FAILURE() << c.path << " opened";
-        } catch (const media::FilmError& error) {
-            const std::string message = error.what();
-            if (c.message.ends_with('\n')) {
-                EXPECT_TRUE(message.starts_with(c.message)) << message;
-                EXPECT_GT(message.size(), c.message.size()) << "no reason given";
-                EXPECT_EQ(message.find('\n', c.message.size()), std::string::npos) << message;
-            } else {
-                EXPECT_EQ(message, c.message);
-            }
-        }
+        const files::Result<std::unique_ptr<FilmSource>> source = FilmSource::open(c.path);
+        ASSERT_FALSE(source) << c.path << " opened";
+        EXPECT_EQ(source.refusal().message.toStdString(), c.message);
+        EXPECT_EQ(source.refusal().reason.toStdString(), c.reason);
     }
     core::faults::clear();
 }
@@ -357,23 +365,22 @@ TEST(FilmPipelineTest, DamagedFilmsPlayWhatIsLeftWithoutCrashing)
     };
     for (const Case c : {Case{"cut50", 150, 210}, Case{"cut90", 330, 370}, Case{"scrambled", 0, 400},
              Case{"zeroed", 0, 400}}) {
-        std::optional<Film> damaged;
-        try {
-            damaged.emplace(TestFilm::damaged(film, c.how), true);
-        } catch (const media::FilmError&) {
+        files::Result<std::unique_ptr<FilmSource>> source = FilmSource::open(TestFilm::damaged(film, c.how));
+        if (!source) {
             EXPECT_EQ(c.fewestPictures, 0) << c.how << " should open";
             continue;
         }
-        damaged->sound->start(0);
+        Film damaged(*std::move(source), true);
+        damaged.sound->start(0);
         int64_t pictures = 0;
-        while (damaged->next()) {
+        while (damaged.next()) {
             ++pictures;
-            damaged->readSound(kSoundRate);
+            damaged.readSound(kSoundRate);
         }
         EXPECT_GE(pictures, c.fewestPictures) << c.how;
         EXPECT_LE(pictures, c.mostPictures) << c.how;
         for (int64_t frame : {0, 100, 250, 399, 0})
-            damaged->seek(frame);
+            damaged.seek(frame);
     }
 }
 

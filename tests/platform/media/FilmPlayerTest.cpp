@@ -4,9 +4,9 @@
 // The film's time is the test's (a fake clock): pictures show when it says, however busy the
 // machine, so each step of the clock names exactly the frame on screen.
 #include "FakeClock.h"
+#include "LogCapture.h"
 #include "TestFilm.h"
 
-#include "platform/media/FilmError.h"
 #include "platform/media/FilmPlayer.h"
 
 #include <QSignalSpy>
@@ -31,10 +31,16 @@ protected:
         player.show();
     }
 
-    void open(const std::string& path)
+    files::Result<void> tryOpen(const std::string& path)
     {
         player.setFileName(QString::fromStdString(path));
-        player.open();
+        return player.open();
+    }
+
+    void open(const std::string& path)
+    {
+        const files::Result<void> opened = tryOpen(path);
+        ASSERT_TRUE(opened) << opened.refusal().reason.toStdString();
     }
 
     int shownFrame() { return TestFilm::numberIn(display.grab().toImage()); }
@@ -171,7 +177,15 @@ TEST_F(FilmPlayerTest, ABrokenFileIsRefusedAndTheNextFilmStillPlays)
 {
     const std::string film = TestFilm().path();
     for (const std::string how : {"garbage", "header", "empty"}) {
-        EXPECT_THROW(open(TestFilm::damaged(film, how)), media::FilmError) << how;
+        const LogCapture log;
+        const std::string broken = TestFilm::damaged(film, how);
+        const files::Result<void> opened = tryOpen(broken);
+        ASSERT_FALSE(opened) << how;
+        EXPECT_TRUE(opened.refusal().message.contains(QString::fromStdString(broken)));
+        // Said once, by the player, with the library's words.
+        EXPECT_EQ(log.taken(),
+            QStringList("oze.media: film " + QString::fromStdString(broken)
+                + " refused: " + opened.refusal().reason));
         EXPECT_EQ(player.length(), 0);
         EXPECT_FALSE(player.playButton()->isEnabled());
         player.play();

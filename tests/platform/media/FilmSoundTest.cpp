@@ -125,7 +125,8 @@ struct Player {
         display.resize(320, 240);
         player.setDisplay(&display);
         player.setFileName(QString::fromStdString(film.path()));
-        player.open();
+        const files::Result<void> opened = player.open();
+        EXPECT_TRUE(opened) << opened.refusal().reason.toStdString();
     }
 
     QWidget display;

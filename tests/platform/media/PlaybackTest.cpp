@@ -37,7 +37,8 @@ protected:
     // Opens the film once the device has begun taking sound (silence until playing begins).
     void open(const std::string& path)
     {
-        playback.open(path);
+        const files::Result<void> opened = playback.open(path);
+        ASSERT_TRUE(opened) << opened.refusal().reason.toStdString();
         ASSERT_TRUE(QTest::qWaitFor([&] { return device->reportedAtUs() >= clock.us(); }, 5000));
     }
 
