@@ -93,7 +93,7 @@ TEST_F(ApplicationTest, AnErrorWhileTheBoxIsUpOpensNoSecondBox)
         failing.stop();
         return int(win::idOk);
     });
-    QTest::qWaitFor([&] { return !boxes.empty() && !failing.isActive(); }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.empty() && !failing.isActive(); }, 5000));
     EXPECT_GT(failures, 2) << "the timer failed again while the box was up";
     EXPECT_EQ(boxes.size(), 1u);
 }

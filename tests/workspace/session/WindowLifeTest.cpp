@@ -89,7 +89,7 @@ TEST(WindowLifeTest, EveryTransitionFromEveryState)
             for (const auto& [in, out] : transition.moves)
                 if (in == from)
                     to = out;
-            const bool fits = to != from || from == S::ClosingAfterWalk && transition.name == "DeferClose";
+            const bool fits = to != from || (from == S::ClosingAfterWalk && transition.name == "DeferClose");
             EXPECT_EQ(transition.apply(life), fits) << transition.name << " from " << int(from);
             EXPECT_EQ(life.State(), to) << transition.name << " from " << int(from);
         }
