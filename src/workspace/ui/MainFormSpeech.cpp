@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QLabel>
 #include <QSettings>
 #include <QSlider>
 

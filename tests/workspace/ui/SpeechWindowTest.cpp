@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QSlider>
 
 namespace {
@@ -61,13 +62,15 @@ TEST_F(SpeechWindowTest, WhileOnHintsNewLinesAndBoxesAreSaid)
         [&] { win::messageBox(boxText.toStdString(), "Oze 3D", win::mbOk); },
     });
 
-    // The hint may carry more words (a key, say) after the button's own.
-    ASSERT_EQ(voice.Said.size(), 5) << voice.Said.join(" | ").toStdString();
+    // The hint may carry more words (a key, say) after the button's own. Closing asks about
+    // saving, and that box is read too.
+    ASSERT_EQ(voice.Said.size(), 6) << voice.Said.join(" | ").toStdString();
     EXPECT_TRUE(voice.Said[0].startsWith(QString::fromUtf8("Naprzód"))) << voice.Said[0].toStdString();
     EXPECT_EQ(voice.Said[1], QString::fromUtf8("Naprzód 100"));  // the slider: its command and value
     EXPECT_EQ(voice.Said[2], QString::fromUtf8("Kolory pisaka"));
     EXPECT_EQ(voice.Said[3], QString::fromUtf8("Naprzód 100"));  // the program's new line
     EXPECT_EQ(voice.Said[4], boxText);
+    EXPECT_EQ(voice.Said[5], QString::fromUtf8(TNotebookDocument::kAskSaveText));
     EXPECT_EQ(form->Program().Shown().Count(), 2);
 
     // Remembered: the window's next voice finds it on; then off again for whoever runs next.
