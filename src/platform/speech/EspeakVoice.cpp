@@ -13,12 +13,10 @@
 namespace speech {
 namespace {
 
-constexpr const char* kNoData = "Czytanie na głos nie działa: brak danych syntezatora mowy espeak-ng "
-                                "(pakiet espeak-ng-data).";
-constexpr const char* kNoOutput
-    = "Czytanie na głos nie działa: syntezator mowy espeak-ng nie daje się uruchomić.";
-constexpr const char* kNoPolish
-    = "Czytanie na głos nie działa: syntezator mowy espeak-ng nie ma głosu polskiego.";
+// Short enough for the status bar's panel, where the grey menu item shows them.
+constexpr const char* kNoData = "Brak danych syntezatora mowy (pakiet espeak-ng-data)";
+constexpr const char* kNoOutput = "Syntezator mowy espeak-ng nie daje się uruchomić";
+constexpr const char* kNoPolish = "Syntezator mowy espeak-ng nie ma głosu polskiego";
 
 // The library's one state for the whole process, started the first time a voice is made.
 class Engine {

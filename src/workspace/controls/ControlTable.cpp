@@ -62,7 +62,7 @@ constexpr TControlEntry kOptionsItems[] = {
         .Checkable = true},
     {.Id = ReadAloudMenu,
         .Caption = "Czytaj na &głos",
-        .Hint = "Czyta na głos podpowiedzi przycisków, nowe linie programu i komunikaty",
+        .Hint = "Czyta na głos podpowiedzi, program i okienka",
         .Checkable = true},
 };
 

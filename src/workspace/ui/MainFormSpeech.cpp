@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QSettings>
 #include <QSlider>
 
@@ -90,6 +91,8 @@ void TMainForm::UseVoice(std::unique_ptr<speech::Voice> voice)
         = available ? QString::fromUtf8(TControlTable::Entry(Control::ReadAloudMenu).Hint) : FVoice->whyNot();
     item->setStatusTip(hint);
     item->setToolTip(hint);
+    // Only this item has a tool tip of its own in the menu; the grey item says why there.
+    Controls.OptionsMenu->setToolTipsVisible(true);
 }
 
 void TMainForm::ReadAloudMenuClick()

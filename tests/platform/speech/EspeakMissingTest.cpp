@@ -24,7 +24,7 @@ TEST(EspeakVoiceMissing, SaysWhyAndStaysSilent)
         ASSERT_TRUE(QFile::link(installed + "/" + file, data.filePath(file)));
     const char* expected = "nie ma głosu polskiego";
 #else
-    const char* expected = "brak danych";
+    const char* expected = "Brak danych";
 #endif
     qputenv("ESPEAK_DATA_PATH", data.path().toLocal8Bit());
 

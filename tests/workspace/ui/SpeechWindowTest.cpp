@@ -83,8 +83,7 @@ TEST_F(SpeechWindowTest, WhileOnHintsNewLinesAndBoxesAreSaid)
 
 TEST_F(SpeechWindowTest, WithoutAPolishVoiceTheItemIsGreyAndSaysWhy)
 {
-    const QString why
-        = QString::fromUtf8("Czytanie na głos nie działa: syntezator mowy nie ma głosu polskiego.");
+    const QString why = QString::fromUtf8("Syntezator mowy nie ma głosu polskiego");
     RecordingVoice& voice = useVoice(why);
     EXPECT_FALSE(item().isEnabled());
     EXPECT_FALSE(item().isChecked());
