@@ -75,6 +75,8 @@ void TMainForm::ConnectSpeech()
             control->installEventFilter(reader);
 
     connect(Controls.ReadAloudMenu, &QAction::triggered, this, &TMainForm::ReadAloudMenuClick);
+    // Only this item has a tool tip of its own in the menu: the grey item says why there.
+    Controls.OptionsMenu->setToolTipsVisible(true);
     win::setMessageBoxObserver(
         [this](const win::MessageBoxRequest& box) { Say(QString::fromStdString(box.text)); });
     UseVoice(std::make_unique<speech::EspeakVoice>());
@@ -91,8 +93,6 @@ void TMainForm::UseVoice(std::unique_ptr<speech::Voice> voice)
         = available ? QString::fromUtf8(TControlTable::Entry(Control::ReadAloudMenu).Hint) : FVoice->whyNot();
     item->setStatusTip(hint);
     item->setToolTip(hint);
-    // Only this item has a tool tip of its own in the menu; the grey item says why there.
-    Controls.OptionsMenu->setToolTipsVisible(true);
 }
 
 void TMainForm::ReadAloudMenuClick()
