@@ -26,7 +26,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries the programs link come from dpkg-shlibdeps; what Qt and Mesa load at run time
-# does not show there: the X11 platform plugin, software OpenGL, Qt's Polish texts, the font.
+# does not show there: the X11 platform plugin, software OpenGL, Qt's Polish texts, the font,
+# the speech library's Polish voice.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libgl1-mesa-dri, qt6-translations-l10n, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libgl1-mesa-dri, qt6-translations-l10n, fonts-dejavu-core, espeak-ng-data")
 include(CPack)

@@ -107,6 +107,10 @@ const char* words(Control id)
     case Control::ProgramMenu:
         return "Pokazuje albo chowa program strony, tak jak przycisk na pasku narzędzi. Gdy program jest "
                R"(widoczny, przy tym poleceniu jest znaczek. <a href="program.html">Więcej…</a>)";
+    case Control::ReadAloudMenu:
+        return "Komputer czyta na głos: podpowiedź przycisku, na którym stoi myszka, każdą nową linię "
+               "programu i każde okienko z wiadomością. Gdy czytanie jest włączone, przy tym poleceniu "
+               "jest znaczek. Gdy jest szare, komputer nie umie mówić po polsku.";
 
     case Control::HelpMenu:
         return "Pomoc i lekcje.";

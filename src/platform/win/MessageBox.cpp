@@ -16,6 +16,12 @@ MessageBoxResponder& responder()
     return installed;
 }
 
+MessageBoxObserver& observer()
+{
+    static MessageBoxObserver installed;
+    return installed;
+}
+
 struct ButtonSpec {
     const char* text;
     QMessageBox::ButtonRole role;
@@ -62,8 +68,15 @@ void setMessageBoxResponder(MessageBoxResponder r)
     responder() = std::move(r);
 }
 
+void setMessageBoxObserver(MessageBoxObserver o)
+{
+    observer() = std::move(o);
+}
+
 int messageBox(const std::string& text, const std::string& caption, unsigned flags)
 {
+    if (observer())
+        observer()({text, caption, flags});
     if (responder())
         return responder()({text, caption, flags});
 

@@ -42,4 +42,9 @@ int messageBox(const std::string& text, const std::string& caption, unsigned fla
 using MessageBoxResponder = std::function<int(const MessageBoxRequest&)>;
 void setMessageBoxResponder(MessageBoxResponder responder);
 
+// Sees every box as it comes, before it is shown or answered: reading aloud reads it out there.
+// One at a time; an empty function removes it. Main thread only.
+using MessageBoxObserver = std::function<void(const MessageBoxRequest&)>;
+void setMessageBoxObserver(MessageBoxObserver observer);
+
 }  // namespace win

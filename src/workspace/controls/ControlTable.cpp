@@ -60,6 +60,10 @@ constexpr TControlEntry kOptionsItems[] = {
         .Hint = "Pokazuje albo chowa program strony",
         .SeparatorBefore = true,
         .Checkable = true},
+    {.Id = ReadAloudMenu,
+        .Caption = "Czytaj na &głos",
+        .Hint = "Czyta na głos podpowiedzi, program i okienka",
+        .Checkable = true},
 };
 
 constexpr TControlEntry kHelpItems[] = {

@@ -47,6 +47,7 @@ enum class Control {
     ScreenMenu,
     DisplayMenu,
     ProgramMenu,
+    ReadAloudMenu,
     HelpMenu,
     ContHelpMenu,
     TutorMenu,

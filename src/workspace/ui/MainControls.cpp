@@ -254,6 +254,8 @@ QAction** TMainControls::ActionOf(Control id)
         return &DisplayMenu;
     case Control::ProgramMenu:
         return &ProgramMenu;
+    case Control::ReadAloudMenu:
+        return &ReadAloudMenu;
     case Control::ContHelpMenu:
         return &ContHelpMenu;
     case Control::TutorMenu:

@@ -99,6 +99,7 @@ struct TMainControls {
     QAction* ScreenMenu = nullptr;
     QAction* DisplayMenu = nullptr;
     QAction* ProgramMenu = nullptr;  // checkable: the panel shown
+    QAction* ReadAloudMenu = nullptr;  // checkable: hints, program lines and boxes read aloud
     QMenu* HelpMenu = nullptr;
     QAction* ContHelpMenu = nullptr;
     QAction* TutorMenu = nullptr;

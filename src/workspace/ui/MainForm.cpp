@@ -58,6 +58,7 @@ TMainForm::TMainForm()
     MakeNotebookDialogs();
     ConnectNotebookMenu();
     ConnectProgramPanel();
+    ConnectSpeech();
     TextureArchive = QString::fromLocal8Bit(files::DataPaths::installed().shipped("bmp.mte").c_str());
     StartTimer.setSingleShot(true);
     StartTimer.setInterval(400);
@@ -71,6 +72,7 @@ TMainForm::~TMainForm()
     // while the components it refers to still exist.
     DXAnimation.Destroy();
     DXCore.Destroy();
+    win::setMessageBoxObserver({});
 }
 
 void TMainForm::StartTimerTimer()

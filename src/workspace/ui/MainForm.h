@@ -2,6 +2,7 @@
 
 #include "archive/JoinFile.h"
 #include "document/DiskFile.h"
+#include "platform/speech/Voice.h"
 #include "scene3d/DXAnimation.h"
 #include "scene3d/DXCamera.h"
 #include "scene3d/DXCore.h"
@@ -30,6 +31,7 @@
 #include <optional>
 
 class QFileDialog;
+class QSettings;
 class TAboutDlg;
 class TDisplayDlg;
 class THelpWindow;
@@ -121,6 +123,10 @@ public:
     // Writes the recovery copy at once when the notebook holds unsaved drawings: before the
     // program tells the child that something went wrong.
     void KeepDrawings() { FFlow.KeepDrawings(); }
+    // Reading aloud (MainFormSpeech.cpp): the window speaks with `voice` from now on; tests hand
+    // in one that records what it is asked to say.
+    void UseVoice(std::unique_ptr<speech::Voice> voice);
+    void ReadAloudMenuClick();
 
 protected:
     bool event(QEvent* event) override;
@@ -213,6 +219,13 @@ private:
     // Starts a command's walk from the turtle as it stands; the page's program already holds it.
     void Walk(TCommand command, int32_t value, TWindowLife::TWalk walk);
 
+    // Reading aloud (MainFormSpeech.cpp); says nothing while it is off.
+    void ConnectSpeech();
+    void Say(const QString& text);
+    void SayLine(const TAction& action);
+    // The choices the child leaves the window with, kept across runs in turtle3d.ini.
+    static QSettings Choices();
+
     static constexpr int kClientWidth = 625;
     static constexpr int kClientHeight = 426;
 
@@ -236,4 +249,5 @@ private:
     rm::Frame* FFloorFrame = nullptr;
     rm::Texture* FFloorTexture = nullptr;
     bool FRefusingInput = false;  // the input filter is installed
+    std::unique_ptr<speech::Voice> FVoice;
 };

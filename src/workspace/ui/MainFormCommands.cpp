@@ -152,11 +152,13 @@ void TMainForm::Perform(const TAction& action)
         if (turtle == FTurtle && std::ranges::equal(sheet.AllPixels(), FSheet.AllPixels()))
             return;
         FProgram.Append(action);
+        SayLine(action);
         ShowRecord();
         return;
     }
     // The line shows at once; the page shows the command's end once the turtle got there.
     FProgram.Append(action);
+    SayLine(action);
     Walk(*command, action.Value, TWindowLife::TWalk::Pressed);
 }
 

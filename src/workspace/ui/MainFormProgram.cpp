@@ -17,18 +17,18 @@
 
 namespace {
 
-constexpr const char* kSettingsFile = "turtle3d.ini";
 constexpr const char* kPanelShownKey = "ProgramPanel/Shown";
 constexpr const char* kExportProgramCaption = "Eksportuj program";
 constexpr const char* kExportProgramFilter = "Pliki tekstowe (*.txt)";
 constexpr const char* kExportProgramFailedText = "Nie udało się zapisać programu w pliku %1.";
 
-QSettings WorkspaceChoices()
-{
-    return QSettings(QDir(TNotebookStore::DefaultDataFolder()).filePath(kSettingsFile), QSettings::IniFormat);
-}
-
 }  // namespace
+
+QSettings TMainForm::Choices()
+{
+    return QSettings(
+        QDir(TNotebookStore::DefaultDataFolder()).filePath("turtle3d.ini"), QSettings::IniFormat);
+}
 
 void TMainForm::ConnectProgramPanel()
 {
@@ -43,14 +43,14 @@ void TMainForm::ConnectProgramPanel()
         FLife.StopPlaying();
         UpdateProgramViews();
     });
-    ShowProgramPanel(WorkspaceChoices().value(kPanelShownKey, false).toBool());
+    ShowProgramPanel(Choices().value(kPanelShownKey, false).toBool());
 }
 
 void TMainForm::ProgramMenuClick()
 {
     const bool shown = !Controls.ProgramPanel->isVisible();
     ShowProgramPanel(shown);
-    WorkspaceChoices().setValue(kPanelShownKey, shown);
+    Choices().setValue(kPanelShownKey, shown);
 }
 
 void TMainForm::ShowProgramPanel(bool shown)

@@ -1,0 +1,112 @@
+// Reading aloud, for a child who cannot read yet: the hint of the control the pointer rests on or
+// the keyboard reaches, each new line of the page's program, and every message box. Off until it
+// is turned on, and remembered across runs like the program panel; where nothing here speaks
+// Polish the menu item is grey and says why, and the workspace works as ever.
+#include "MainForm.h"
+
+#include "platform/speech/EspeakVoice.h"
+#include "platform/win/MessageBox.h"
+#include "workspace/controls/CommandTable.h"
+#include "workspace/program/ProgramTexts.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QSlider>
+
+#include <functional>
+
+namespace {
+
+constexpr const char* kReadAloudKey = "Speech/ReadAloud";
+constexpr const char* kColorStripName = "Kolory pisaka";
+constexpr const char* kWidthStripName = "Grubość pisaka";
+
+// What a control says: its hint; a control with none says its name, a slider its value after it.
+QString SpokenHint(const QWidget* control)
+{
+    if (!control->toolTip().isEmpty())
+        return control->toolTip();
+    if (const auto* slider = qobject_cast<const QSlider*>(control))
+        return control->accessibleName() + " " + QString::number(slider->value());
+    return control->accessibleName();
+}
+
+// Hands the hint of a watched control to `say` when the pointer rests on it (the moment its
+// tool tip would show) or the keyboard focus reaches it. Lets every event through.
+class THintReader : public QObject {
+public:
+    THintReader(QObject* parent, std::function<void(const QString&)> say)
+        : QObject(parent)
+        , FSay(std::move(say))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip || event->type() == QEvent::FocusIn)
+            if (const auto* control = qobject_cast<const QWidget*>(watched))
+                if (const QString hint = SpokenHint(control); !hint.isEmpty())
+                    FSay(hint);
+        return false;
+    }
+
+private:
+    std::function<void(const QString&)> FSay;
+};
+
+}  // namespace
+
+void TMainForm::ConnectSpeech()
+{
+    // The strips and sliders have no tool tip of their own (one would change how the window
+    // behaves with reading off); their names are what they say.
+    for (const TCommandEntry& row : kCommandTable)
+        Controls.Command(row.Command).Track->setAccessibleName(QString::fromUtf8(row.Word));
+    Controls.ColorImage->setAccessibleName(QString::fromUtf8(kColorStripName));
+    Controls.WidthImage->setAccessibleName(QString::fromUtf8(kWidthStripName));
+
+    auto* reader = new THintReader(this, [this](const QString& hint) { Say(hint); });
+    for (QWidget* control : FClient->findChildren<QWidget*>())
+        if (!SpokenHint(control).isEmpty())
+            control->installEventFilter(reader);
+
+    connect(Controls.ReadAloudMenu, &QAction::triggered, this, &TMainForm::ReadAloudMenuClick);
+    // Only this item has a tool tip of its own in the menu: the grey item says why there.
+    Controls.OptionsMenu->setToolTipsVisible(true);
+    win::setMessageBoxObserver(
+        [this](const win::MessageBoxRequest& box) { Say(QString::fromStdString(box.text)); });
+    UseVoice(std::make_unique<speech::EspeakVoice>());
+}
+
+void TMainForm::UseVoice(std::unique_ptr<speech::Voice> voice)
+{
+    FVoice = std::move(voice);
+    QAction* item = Controls.ReadAloudMenu;
+    const bool available = FVoice->available();
+    item->setEnabled(available);
+    item->setChecked(available && Choices().value(kReadAloudKey, false).toBool());
+    const QString hint
+        = available ? QString::fromUtf8(TControlTable::Entry(Control::ReadAloudMenu).Hint) : FVoice->whyNot();
+    item->setStatusTip(hint);
+    item->setToolTip(hint);
+}
+
+void TMainForm::ReadAloudMenuClick()
+{
+    Choices().setValue(kReadAloudKey, Controls.ReadAloudMenu->isChecked());
+}
+
+void TMainForm::Say(const QString& text)
+{
+    if (Controls.ReadAloudMenu->isChecked())
+        FVoice->say(text);
+}
+
+void TMainForm::SayLine(const TAction& action)
+{
+    Say(TProgramTexts::Line(action));
+}

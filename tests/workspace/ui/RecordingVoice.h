@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/speech/Voice.h"
+
+#include <QStringList>
+
+// A voice that keeps what it was asked to say instead of speaking; one made with a reason is
+// a machine where nothing speaks Polish.
+class RecordingVoice : public speech::Voice {
+public:
+    explicit RecordingVoice(QString whyNot = {})
+        : FWhyNot(std::move(whyNot))
+    {
+    }
+
+    bool available() const override { return FWhyNot.isEmpty(); }
+    QString whyNot() const override { return FWhyNot; }
+    void say(const QString& text) override { Said.append(text); }
+
+    QStringList Said;
+
+private:
+    QString FWhyNot;
+};

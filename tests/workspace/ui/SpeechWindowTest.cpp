@@ -1,0 +1,98 @@
+// Reading aloud through the real window, with a voice that records what it is asked to say:
+// hints when the pointer rests on a control or the keyboard reaches it, each new line of the
+// program, every message box; and a machine where nothing speaks Polish.
+#include "RecordingVoice.h"
+#include "WorkspaceWindow.h"
+
+#include <QAction>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QSlider>
+
+namespace {
+
+class SpeechWindowTest : public FreshNotebooksTest {
+protected:
+    RecordingVoice& useVoice(QString whyNot = {})
+    {
+        auto voice = std::make_unique<RecordingVoice>(std::move(whyNot));
+        RecordingVoice& kept = *voice;
+        form->UseVoice(std::move(voice));
+        return kept;
+    }
+    QAction& item() const { return *form->Controls.ReadAloudMenu; }
+
+    // The event Qt sends a control when the pointer rests on it.
+    static void hover(QWidget* control)
+    {
+        QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(control, &rest);
+    }
+    static void focus(QWidget* control)
+    {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(control, &in);
+    }
+};
+
+TEST_F(SpeechWindowTest, WhileOnHintsNewLinesAndBoxesAreSaid)
+{
+    RecordingVoice& voice = useVoice();
+    ASSERT_TRUE(item().isEnabled());
+    ASSERT_FALSE(item().isChecked());
+    QToolButton* forward = form->Controls.ForwardBtn;
+    const QString boxText = QString::fromUtf8("Nie udało się zapisać zeszytu.");
+
+    script({
+        [&] {
+            // Off: silent.
+            hover(forward);
+            forward->click();
+        },
+        [&] {
+            win::messageBox(boxText.toStdString(), "Oze 3D", win::mbOk);
+            EXPECT_TRUE(voice.Said.isEmpty()) << voice.Said.join(" | ").toStdString();
+            item().trigger();
+            ASSERT_TRUE(item().isChecked());
+            hover(forward);
+            focus(form->Controls.ForwardTrack);
+            hover(form->Controls.ColorImage);
+            forward->click();
+        },
+        [&] { win::messageBox(boxText.toStdString(), "Oze 3D", win::mbOk); },
+    });
+
+    // The hint may carry more words (a key, say) after the button's own. Closing asks about
+    // saving, and that box is read too.
+    ASSERT_EQ(voice.Said.size(), 6) << voice.Said.join(" | ").toStdString();
+    EXPECT_TRUE(voice.Said[0].startsWith(QString::fromUtf8("Naprzód"))) << voice.Said[0].toStdString();
+    EXPECT_EQ(voice.Said[1], QString::fromUtf8("Naprzód 100"));  // the slider: its command and value
+    EXPECT_EQ(voice.Said[2], QString::fromUtf8("Kolory pisaka"));
+    EXPECT_EQ(voice.Said[3], QString::fromUtf8("Naprzód 100"));  // the program's new line
+    EXPECT_EQ(voice.Said[4], boxText);
+    EXPECT_EQ(voice.Said[5], QString::fromUtf8(TNotebookDocument::kAskSaveText));
+    EXPECT_EQ(form->Program().Shown().Count(), 2);
+
+    // Remembered: the window's next voice finds it on; then off again for whoever runs next.
+    useVoice();
+    EXPECT_TRUE(item().isChecked());
+    item().trigger();
+    useVoice();
+    EXPECT_FALSE(item().isChecked());
+}
+
+TEST_F(SpeechWindowTest, WithoutAPolishVoiceTheItemIsGreyAndSaysWhy)
+{
+    const QString why = QString::fromUtf8("Syntezator mowy nie ma głosu polskiego");
+    RecordingVoice& voice = useVoice(why);
+    EXPECT_FALSE(item().isEnabled());
+    EXPECT_FALSE(item().isChecked());
+    EXPECT_EQ(item().statusTip(), why);
+    EXPECT_EQ(item().toolTip(), why);
+
+    script({[&] { form->Controls.ForwardBtn->click(); }, [&] { form->Controls.RightBtn->click(); }});
+    EXPECT_EQ(form->Program().Shown().Count(), 2);
+    EXPECT_TRUE(voice.Said.isEmpty());
+}
+
+}  // namespace
