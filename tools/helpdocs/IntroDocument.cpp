@@ -5,6 +5,7 @@
 
 #include "workspace/controls/CommandTable.h"
 #include "workspace/controls/ControlTable.h"
+#include "workspace/controls/KeyTable.h"
 #include "workspace/notebook/NotebookDocument.h"
 #include "workspace/notebook/NotebookName.h"
 #include "workspace/program/ProgramTexts.h"
@@ -164,6 +165,7 @@ const char* const kContents = R"(
 <tr><td>{{program}}</td><td><a href="program.html">Program strony</a><br><span class="small">
 każde kliknięcie to linia programu: odtwarzanie, krok po kroku, powrót w czasie</span></td></tr>
 <tr><td>{{mysz-mala}}</td><td><a href="kamera.html">Kamera</a><br><span class="small">jak obejrzeć żółwia z każdej strony</span></td></tr>
+<tr><td>{{klawisz-gora}}</td><td><a href="klawiatura.html">Klawiatura</a><br><span class="small">żółw bez myszy: klawisze wszystkich przycisków, do wydrukowania</span></td></tr>
 <tr><td>{{pomoc}}</td><td><a href="menu.html">Menu i pasek narzędzi</a><br><span class="small">co jest na górze okna, i klawisze</span></td></tr>
 <tr><td>{{postac}}</td><td><a href="okna.html">Okienka</a><br><span class="small">
 <a href="okna.html#pisak">Ustawienia pisaka</a>, <a href="okna.html#zolw">Ustawienia żółwia</a>,
@@ -414,12 +416,48 @@ o tym, do czego służy program, i biblioteki, z których korzysta.
 Okienko ma jeden przycisk: <b>OK</b> je zamyka.</p>
 )";
 
+const char* const kKeys = R"(
+<p>Wszystko, co robią przyciski, zrobisz też klawiszami. Strzałki prowadzą żółwia. Kamerę obracasz
+strzałkami z wciśniętym <b>Shift</b>, a przybliżasz i oddalasz strzałkami z <b>Ctrl</b>.</p>
+<p><b>Tab</b> przechodzi do następnego przycisku (ma pomarańczową ramkę), a <b>spacja</b> go naciska.
+Klawisze <b>+</b> i <b>−</b> przesuwają suwak polecenia z ramką albo ostatniego polecenia.</p>
+)";
+
+const char* const kKeysAfter = R"(
+<p class="small">Nauczycielu: tę stronę można wydrukować na jednej kartce i dać dzieciom.</p>
+)";
+
+// The key table as a card: two keys a row, each with its caps and what it does.
+QString keyCard()
+{
+    QString cells;
+    int column = 0;
+    for (const TKeyEntry& key : TKeyTable::Keys()) {
+        QStringList caps;
+        for (const QString& cap : TKeyTable::Caps(key))
+            caps << "{{" + keyCapName(cap) + "}}";
+        if (column == 0)
+            cells += "<tr>";
+        cells += QString(
+            R"(<td valign="middle" align="right" width="120">%1</td><td valign="middle" width="190">%2</td>)")
+                     .arg(caps.join(" "), QString::fromUtf8(key.What).toHtmlEscaped());
+        column = 1 - column;
+        if (column == 0)
+            cells += "</tr>";
+    }
+    if (column == 1)
+        cells += "<td></td><td></td></tr>";
+    return R"(<table class="small" cellpadding="3" cellspacing="0">)" + cells + "</table>";
+}
+
 }  // namespace
 
 DocumentWriter introDocument()
 {
     DocumentWriter doc(kFontPoints);
     for (Picture& picture : controlPictures())
+        doc.addPicture(std::move(picture));
+    for (Picture& picture : keyPictures())
         doc.addPicture(std::move(picture));
     doc.addPicture(example("przyklad-kwadrat", {{Button::Square, 50}}));
     doc.addPicture(example("przyklad-okrag", {{Button::Circle, 50}}));
@@ -445,6 +483,7 @@ DocumentWriter introDocument()
     doc.addPage(
         "program.html", "Program strony", QString(kProgram).arg(house, buttons({PlayBtn, StepBtn, StopBtn})));
     doc.addPage("kamera.html", "Kamera", kCamera);
+    doc.addPage("klawiatura.html", "Klawiatura", kKeys + keyCard() + kKeysAfter);
     doc.addPage("menu.html", "Menu i pasek narzędzi", kMenu + menus());
     doc.addPage("okna.html", "Okienka", QString(kDialogs).arg(rule));
     return doc;

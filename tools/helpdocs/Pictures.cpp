@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include "workspace/controls/KeyTable.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/sheet/StripPictures.h"
 
@@ -8,6 +9,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -132,6 +134,34 @@ Picture mouse(const char* name, bool leftButton)
     return {name, image, image.size()};
 }
 
+// A key cap seen from above: a light top on a darker rim, the key's name in bold. Drawn at twice
+// the size it is shown at, so that it prints sharp.
+Picture keyCap(const QString& cap)
+{
+    constexpr int kScale = 2, kHeight = 34;
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(cap.size() == 1 ? 17 * kScale : 12 * kScale);
+    const int text = QFontMetrics(font).horizontalAdvance(cap);
+    const QSize shown(std::max(kHeight, text / kScale + 16), kHeight);
+    QImage image(shown * kScale, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer = QRectF(image.rect()).adjusted(kScale, kScale, -kScale, -kScale);
+    p.setPen(QPen(QColor(60, 60, 70), 1.5 * kScale));
+    p.setBrush(QColor(200, 203, 210));
+    p.drawRoundedRect(outer, 6 * kScale, 6 * kScale);
+    const QRectF top = outer.adjusted(3 * kScale, 2 * kScale, -3 * kScale, -6 * kScale);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 250, 252));
+    p.drawRoundedRect(top, 4 * kScale, 4 * kScale);
+    p.setPen(QColor(30, 30, 40));
+    p.setFont(font);
+    p.drawText(top, Qt::AlignCenter, cap);
+    return {keyCapName(cap), image, shown};
+}
+
 // A notebook with a back arrow over it: saving, opening and undoing in a list of contents.
 Picture notebook()
 {
@@ -164,6 +194,32 @@ QString glyphName(Glyph glyph)
         if (g == glyph)
             return name;
     return {};
+}
+
+QString keyCapName(const QString& cap)
+{
+    static const std::array<std::pair<const char*, const char*>, 6> kNames{{
+        {"↑", "gora"},
+        {"↓", "dol"},
+        {"←", "lewo"},
+        {"→", "prawo"},
+        {"+", "plus"},
+        {"−", "minus"},
+    }};
+    for (const auto& [shown, name] : kNames)
+        if (cap == QString::fromUtf8(shown))
+            return QString("klawisz-") + name;
+    return "klawisz-" + cap.toLower();
+}
+
+std::vector<Picture> keyPictures()
+{
+    std::vector<Picture> pictures;
+    for (const TKeyEntry& key : TKeyTable::Keys())
+        for (const QString& cap : TKeyTable::Caps(key))
+            if (std::ranges::none_of(pictures, [&](const Picture& p) { return p.name == keyCapName(cap); }))
+                pictures.push_back(keyCap(cap));
+    return pictures;
 }
 
 std::vector<Picture> controlPictures()

@@ -22,6 +22,12 @@ struct Picture {
 // QGuiApplication (the glyphs are pixmaps with text).
 std::vector<Picture> controlPictures();
 
+// A key cap for each key the key table names, as printed on a keyboard ("Shift", "↑", "K").
+std::vector<Picture> keyPictures();
+
+// The name under which a key cap is among the key pictures.
+QString keyCapName(const QString& cap);
+
 // The name under which a button's glyph is among the control pictures.
 QString glyphName(Glyph glyph);
 

@@ -15,6 +15,12 @@ constexpr double kTiltSpeed = 0.0015;  // radians, up and down over the turtle
 constexpr double kSwingSpeed = 0.002;  // radians, around the vertical
 constexpr double kPullSpeed = 0.4;  // world units
 
+// A camera key turns by about what a brisk drag does in a few frames, and pulls by a tenth of the
+// distances the camera may stand at.
+constexpr double kStepTilt = 0.15;
+constexpr double kStepSwing = 0.25;
+constexpr double kStepPull = 320.0;
+
 // Turning never takes the camera lower than this above the floor.
 constexpr double kMinHeight = 200.0;
 
@@ -77,22 +83,40 @@ void TCameraNavigator::NavigateCamera(const input::MouseState& State, double t, 
     if (!cursorInViewport)
         return;
     if ((State.buttons[0] & input::kPressed))
-        Turn(State, t);
+        Turn(State.y * t * kTiltSpeed, State.x * t * kSwingSpeed);
     else if ((State.buttons[1] & input::kPressed))
-        Pull(State, t);
+        Pull(State.y * t * kPullSpeed);
 }
 
-void TCameraNavigator::Turn(const input::MouseState& State, double t)
+void TCameraNavigator::StepCamera(TCameraStep step)
 {
-    BuildCameraRotation(State.y * t * kTiltSpeed, State.x * t * kSwingSpeed);
+    // As the drag that way: the mouse's right is +x and its move towards the child +y.
+    switch (step) {
+    case TCameraStep::TurnLeft:
+        return Turn(0.0, -kStepSwing);
+    case TCameraStep::TurnRight:
+        return Turn(0.0, kStepSwing);
+    case TCameraStep::TurnUp:
+        return Turn(-kStepTilt, 0.0);
+    case TCameraStep::TurnDown:
+        return Turn(kStepTilt, 0.0);
+    case TCameraStep::PullIn:
+        return Pull(-kStepPull);
+    case TCameraStep::PullOut:
+        return Pull(kStepPull);
+    }
+}
+
+void TCameraNavigator::Turn(double a, double b)
+{
+    BuildCameraRotation(a, b);
     FCameraOffset = core::transformDirection(FCameraOffset, FCameraRotation);
     if (FCameraOffset.y < kMinHeight)
         FCameraOffset.y = kMinHeight;
 }
 
-void TCameraNavigator::Pull(const input::MouseState& State, double t)
+void TCameraNavigator::Pull(double d)
 {
-    double d = State.y * t * kPullSpeed;
     const double distance = core::length(FCameraOffset);
     if (!(distance > 0.0))
         return;  // no line through the turtle to move along

@@ -14,6 +14,10 @@ struct TCameraView {
     core::Vector Direction;
 };
 
+// One press of a camera key: a turn as a short drag with the left button would make it (left and
+// right swing around the vertical, up and down tilt over the turtle), or a pull nearer or further.
+enum class TCameraStep { TurnLeft, TurnRight, TurnUp, TurnDown, PullIn, PullOut };
+
 // The camera travels with the turtle: its place is kept relative to the turtle, in the turtle's
 // own frame (x to its right, y up, z ahead), and it always aims at the turtle's point on the
 // floor. Dragging with the left button turns it around the turtle, with the right button pulls
@@ -29,6 +33,10 @@ public:
     // cursorInViewport tells whether the cursor is over the 3D view (see CursorInViewport).
     void NavigateCamera(const input::MouseState& State, double t, bool cursorInViewport);
 
+    // Applies one camera key: the same turn or pull a drag makes, by a fixed step, within the same
+    // limits of height and distance.
+    void StepCamera(TCameraStep step);
+
     // The camera's world place and aim for the turtle as it stands now; called once per frame.
     TCameraView UpdateCamera(const TurtleState& turtle);
 
@@ -39,8 +47,10 @@ public:
     const core::Vec3<double>& CameraOffset() const { return FCameraOffset; }
 
 private:
-    void Turn(const input::MouseState& State, double t);
-    void Pull(const input::MouseState& State, double t);
+    // Tilts by a and swings by b radians.
+    void Turn(double a, double b);
+    // Moves the camera d world units away from the turtle (nearer when negative).
+    void Pull(double d);
     void BuildCameraRotation(double a, double b);
     void BuildTurtleMatrix(const TurtleState& turtle);
 

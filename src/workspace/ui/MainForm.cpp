@@ -58,6 +58,7 @@ TMainForm::TMainForm()
     MakeNotebookDialogs();
     ConnectNotebookMenu();
     ConnectProgramPanel();
+    ConnectKeys();
     ConnectSpeech();
     TextureArchive = QString::fromLocal8Bit(files::DataPaths::installed().shipped("bmp.mte").c_str());
     StartTimer.setSingleShot(true);

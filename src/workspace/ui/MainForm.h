@@ -204,6 +204,9 @@ private:
     void UpdateProgramViews();
     void UpdateUndoMenu();
 
+    // The keys of the key table, their hints and the focus's frame (MainFormKeys.cpp).
+    void ConnectKeys();
+
     // The program panel (MainFormProgram.cpp).
     void ConnectProgramPanel();
     void ShowProgramPanel(bool shown);

@@ -24,14 +24,16 @@ constexpr const char* kReadAloudKey = "Speech/ReadAloud";
 constexpr const char* kColorStripName = "Kolory pisaka";
 constexpr const char* kWidthStripName = "Grubość pisaka";
 
-// What a control says: its hint; a control with none says its name, a slider its value after it.
+// What a control says: its name (a button's hint without the key its tool tip adds), else its
+// hint; a named slider says its value after it.
 QString SpokenHint(const QWidget* control)
 {
-    if (!control->toolTip().isEmpty())
+    const QString name = control->accessibleName();
+    if (name.isEmpty())
         return control->toolTip();
     if (const auto* slider = qobject_cast<const QSlider*>(control))
-        return control->accessibleName() + " " + QString::number(slider->value());
-    return control->accessibleName();
+        return name + " " + QString::number(slider->value());
+    return name;
 }
 
 // Hands the hint of a watched control to `say` when the pointer rests on it (the moment its

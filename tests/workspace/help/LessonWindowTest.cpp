@@ -7,6 +7,7 @@
 #include "Lessons.h"
 #include "TestOutput.h"
 
+#include "workspace/controls/KeyTable.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/sheet/StripLayout.h"
 
@@ -14,7 +15,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTest>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
@@ -94,6 +97,57 @@ protected:
         }
         throw std::invalid_argument("a press the lessons do not use");
     }
+
+    // The same press from the keyboard alone, the keys worked out as the child would when it is
+    // the press's turn: the size keys after Tab to the command's button, when its slider is not
+    // where the lesson wants it, then the command's key; the colour and width keys until the
+    // pen is as the lesson says.
+    void byKeys(const Press& press)
+    {
+        TMainControls& c = form->Controls;
+        const auto key = [](QString text) {
+            const QKeyCombination keys = QKeySequence(text, QKeySequence::PortableText)[0];
+            QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+        };
+        const auto keyUntil = [&](const char* text, const std::function<bool()>& done) {
+            for (int presses = 0; presses < 20 && !done(); ++presses)
+                key(text);
+            ASSERT_TRUE(done()) << text;
+        };
+        const TurtleState& turtle = form->Turtle();
+        if (const auto command = commandOf(press.button)) {
+            const TCommandControls controls = c.Command(*command);
+            if (controls.Track->value() != press.value) {
+                keyUntil("Tab", [&] { return QApplication::focusWidget() == controls.Button; });
+                keyUntil(controls.Track->value() < press.value ? "+" : "-",
+                    [&] { return controls.Track->value() == press.value; });
+            }
+            key(TKeyTable::KeyOf(CommandEntry(*command).Button)->Key);
+            return;
+        }
+        switch (press.button) {
+        case Button::Color:
+            return keyUntil(
+                "B", [&] { return TSheetPalette::ColorIndexToNumber(turtle.ColorIndex) == press.value; });
+        case Button::Background:
+            return keyUntil("T",
+                [&] { return TSheetPalette::ColorIndexToNumber(turtle.BackgroundIndex) == press.value; });
+        case Button::Width:
+            return keyUntil(turtle.PenWidth < press.value ? "G" : "Shift+G",
+                [&] { return turtle.PenWidth == press.value; });
+        case Button::PenUp:
+        case Button::PenDown:
+            return key(TKeyTable::KeyOf(Control::PenBtn)->Key);
+        case Button::Fill:
+            return key(TKeyTable::KeyOf(Control::FillBtn)->Key);
+        case Button::Clear:
+            return key(TKeyTable::KeyOf(Control::ClearBtn)->Key);
+        case Button::Home:
+            return key(TKeyTable::KeyOf(Control::HomeBtn)->Key);
+        default:
+            throw std::invalid_argument("a press the lessons do not use");
+        }
+    }
 };
 
 // A point of a lesson's lines, in sheet units, and the colour number drawn there.
@@ -160,6 +214,28 @@ TEST_F(LessonWindowTest, AtTheEndOfALessonTheViewStandsAsItsPicture)
                 }
         });
     }
+    script(steps);
+}
+
+TEST_F(LessonWindowTest, LessonsDoneWithKeysAloneDrawWhatTheirPressesDraw)
+{
+    // The triangle turns by 90 and by 30 in turn and walks 80, so the sizes change by keys; the
+    // windmill steps through colours and widths.
+    LessonRunner runner;
+    std::vector<std::function<void()>> steps{[this] {
+        form->activateWindow();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+    }};
+    for (const char* name : {"lekcja05", "lekcja03"}) {
+        runner.run(LessonNamed(name));
+        for (const Press& press : pressesOf(LessonNamed(name)))
+            steps.push_back([this, press] { byKeys(press); });
+    }
+    steps.push_back([&] {
+        EXPECT_TRUE(std::ranges::equal(form->Sheet().AllPixels(), runner.sheet().AllPixels()));
+        EXPECT_EQ(form->Turtle(), runner.turtle());
+        form->grab().save(testOutputPath("lekcje-klawiszami-okno.png"));
+    });
     script(steps);
 }
 

@@ -209,3 +209,45 @@ TEST(CursorInViewport, IncludesAllFourEdges)
 }
 
 }  // namespace
+
+// ---- Keys ----
+
+TEST_F(CameraNavigatorTest, EachCameraKeyIsTheDragOfItsWayAndItsOppositeTakesItBack)
+{
+    // The drags of one 1 ms frame that turn or pull as far as a key does.
+    const struct {
+        TCameraStep step, opposite;
+        input::MouseState drag;
+    } cases[] = {
+        {TCameraStep::TurnLeft, TCameraStep::TurnRight, LeftDrag(-125, 0)},
+        {TCameraStep::TurnRight, TCameraStep::TurnLeft, LeftDrag(125, 0)},
+        {TCameraStep::TurnUp, TCameraStep::TurnDown, LeftDrag(0, -100)},
+        {TCameraStep::TurnDown, TCameraStep::TurnUp, LeftDrag(0, 100)},
+        {TCameraStep::PullIn, TCameraStep::PullOut, RightDrag(-800)},
+        {TCameraStep::PullOut, TCameraStep::PullIn, RightDrag(800)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        TCameraNavigator dragged;
+        dragged.ResetCamera(0, 3000, -2000);
+        dragged.NavigateCamera(c.drag, 1, true);
+        camera.ResetCamera(0, 3000, -2000);
+        camera.StepCamera(c.step);
+        EXPECT_LT(core::length(camera.CameraOffset() - dragged.CameraOffset()), 1e-9);
+        camera.StepCamera(c.opposite);
+        EXPECT_LT(core::length(camera.CameraOffset() - core::Vec3<double>{0, 3000, -2000}), 1e-6);
+    }
+}
+
+TEST_F(CameraNavigatorTest, HeldCameraKeysStopAtTheDragsLimits)
+{
+    for (int press = 0; press < 40; ++press)
+        camera.StepCamera(TCameraStep::PullIn);
+    EXPECT_GE(core::length(camera.CameraOffset()), 600);
+    for (int press = 0; press < 40; ++press)
+        camera.StepCamera(TCameraStep::PullOut);
+    EXPECT_LE(core::length(camera.CameraOffset()), 4200);
+    for (int press = 0; press < 40; ++press)
+        camera.StepCamera(TCameraStep::TurnDown);
+    EXPECT_EQ(camera.CameraOffset().y, 200);
+}

@@ -5,6 +5,7 @@
 #include "WorkspaceWindow.h"
 
 #include "workspace/controls/CommandTable.h"
+#include "workspace/controls/KeyTable.h"
 #include "workspace/glyphs/Glyphs.h"
 #include "workspace/ui/ProgramPanel.h"
 
@@ -38,7 +39,7 @@ TEST_F(CommandTableTest, EachRowIsItsButtonItsSliderAndItsProgramLine)
         steps.push_back([&, word, value] {
             SCOPED_TRACE(row.Word);
             const TCommandControls c = form->Controls.Command(row.Command);
-            EXPECT_EQ(c.Button->toolTip(), word);
+            EXPECT_EQ(c.Button->toolTip(), TKeyTable::HintWithKey(word, *TKeyTable::KeyOf(row.Button)));
             EXPECT_EQ(iconImage(c.Button->icon()), iconImage(TGlyphs::Icon(row.Image, 21)));
             EXPECT_EQ(c.Track->minimum(), 0);
             EXPECT_EQ(c.Track->maximum(), row.Maximum);
