@@ -60,6 +60,11 @@ constexpr TControlEntry kOptionsItems[] = {
         .Hint = "Pokazuje albo chowa program strony",
         .SeparatorBefore = true,
         .Checkable = true},
+    {.Id = BigViewMenu,
+        .Caption = "&Duży widok",
+        .Hint = "Żółw na cały ekran, dla całej klasy; Esc wraca do okna",
+        .Shortcut = "F11",
+        .Image = Glyph::BigView},
 };
 
 constexpr TControlEntry kHelpItems[] = {
@@ -96,6 +101,7 @@ constexpr TControlEntry kToolBar[] = {
         .Image = Glyph::Program,
         .SeparatorBefore = true,
         .Checkable = true},
+    {.Id = BigViewBtn, .Hint = "Duży widok (F11)", .Image = Glyph::BigView},
     {.Id = ExitBtn, .Hint = "Koniec", .Image = Glyph::Exit, .SeparatorBefore = true},
 };
 

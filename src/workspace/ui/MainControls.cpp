@@ -220,6 +220,8 @@ QAction** TMainControls::ActionOf(Control id)
         return &TutorBtn;
     case Control::ProgramBtn:
         return &ProgramBtn;
+    case Control::BigViewBtn:
+        return &BigViewBtn;
     case Control::ExitBtn:
         return &ToolButton7;
     case Control::NewMenu:
@@ -254,6 +256,8 @@ QAction** TMainControls::ActionOf(Control id)
         return &DisplayMenu;
     case Control::ProgramMenu:
         return &ProgramMenu;
+    case Control::BigViewMenu:
+        return &BigViewMenu;
     case Control::ContHelpMenu:
         return &ContHelpMenu;
     case Control::TutorMenu:

@@ -22,6 +22,7 @@
 #include "workspace/turtle/TurtleState.h"
 #include "workspace/turtle/WorkspaceTexts.h"
 #include "workspace/ui/MainControls.h"
+#include "workspace/ui/NormalView.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -31,6 +32,7 @@
 
 class QFileDialog;
 class TAboutDlg;
+class TBigView;
 class TDisplayDlg;
 class THelpWindow;
 class TOpenDlg;
@@ -118,6 +120,11 @@ public:
     void ExportProgramMenuClick();
     // Shows or hides the program panel beside the 3D view (MainFormProgram.cpp).
     void ProgramMenuClick();
+    // "Duży widok": the 3D view, the page's program and the turtle's figures fill the window's
+    // screen; pressed again, or Esc, gives back the window as it was (MainFormBigView.cpp).
+    void BigViewClick();
+    bool InBigView() const { return FNormalView != nullptr; }
+    TBigView* BigView() const { return FBigView; }
     // Writes the recovery copy at once when the notebook holds unsaved drawings: before the
     // program tells the child that something went wrong.
     void KeepDrawings() { FFlow.KeepDrawings(); }
@@ -213,6 +220,12 @@ private:
     // Starts a command's walk from the turtle as it stands; the page's program already holds it.
     void Walk(TCommand command, int32_t value, TWindowLife::TWalk walk);
 
+    // The big view (MainFormBigView.cpp).
+    void ConnectBigView();
+    void EnterBigView();
+    void LeaveBigView();
+    void ShowBigViewLines();
+
     static constexpr int kClientWidth = 625;
     static constexpr int kClientHeight = 426;
 
@@ -236,4 +249,6 @@ private:
     rm::Frame* FFloorFrame = nullptr;
     rm::Texture* FFloorTexture = nullptr;
     bool FRefusingInput = false;  // the input filter is installed
+    TBigView* FBigView = nullptr;  // made on the first big view; the client area owns it
+    std::unique_ptr<TNormalView> FNormalView;  // while the big view is shown: the window to give back
 };
