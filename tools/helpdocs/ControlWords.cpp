@@ -19,6 +19,10 @@ const char* words(Control id)
         return "Pokazuje po prawej stronie okna program strony. Kliknij jeszcze raz, a program się schowa. "
                R"(<a href="program.html">Więcej…</a>)";
 
+    case Control::BigViewBtn:
+        return "Pokazuje żółwia na całym ekranie, duże i wyraźne dla całej klasy, z programem strony "
+               "po prawej. Klawisz <b>Esc</b> albo <b>F11</b> wraca do okna.";
+
     case Control::ForwardBtn:
         return "Żółw idzie przed siebie. Suwak: od 0 do 100.";
     case Control::BackwardBtn:
@@ -111,6 +115,9 @@ const char* words(Control id)
         return "Komputer czyta na głos: podpowiedź przycisku, na którym stoi myszka, każdą nową linię "
                "programu i każde okienko z wiadomością. Gdy czytanie jest włączone, przy tym poleceniu "
                "jest znaczek. Gdy jest szare, komputer nie umie mówić po polsku.";
+    case Control::BigViewMenu:
+        return "Żółw na cały ekran, tak jak przycisk na pasku narzędzi; klawisz <b>F11</b>. "
+               "<b>Esc</b> albo <b>F11</b> wraca do okna takiego, jakie było.";
 
     case Control::HelpMenu:
         return "Pomoc i lekcje.";

@@ -21,7 +21,7 @@ namespace {
 constexpr int kGlyphSize = 40;
 constexpr int kStripScale = 3;
 
-const std::array<std::pair<Glyph, const char*>, 30> kGlyphNames{{
+const std::array<std::pair<Glyph, const char*>, 31> kGlyphNames{{
     {Glyph::Forward, "naprzod"},
     {Glyph::Backward, "do-tylu"},
     {Glyph::Right, "w-prawo"},
@@ -48,6 +48,7 @@ const std::array<std::pair<Glyph, const char*>, 30> kGlyphNames{{
     {Glyph::Play, "odtworz"},
     {Glyph::Step, "krok"},
     {Glyph::Stop, "zatrzymaj"},
+    {Glyph::BigView, "duzy-widok"},
     {Glyph::Color, "kolor"},
     {Glyph::Width, "grubosc"},
     {Glyph::Background, "kolor-tla"},

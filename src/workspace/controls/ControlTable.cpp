@@ -64,6 +64,11 @@ constexpr TControlEntry kOptionsItems[] = {
         .Caption = "Czytaj na &głos",
         .Hint = "Czyta na głos podpowiedzi, program i okienka",
         .Checkable = true},
+    {.Id = BigViewMenu,
+        .Caption = "&Duży widok",
+        .Hint = "Żółw na cały ekran, dla całej klasy; Esc wraca do okna",
+        .Shortcut = "F11",
+        .Image = Glyph::BigView},
 };
 
 constexpr TControlEntry kHelpItems[] = {
@@ -100,6 +105,7 @@ constexpr TControlEntry kToolBar[] = {
         .Image = Glyph::Program,
         .SeparatorBefore = true,
         .Checkable = true},
+    {.Id = BigViewBtn, .Hint = "Duży widok (F11)", .Image = Glyph::BigView},
     {.Id = ExitBtn, .Hint = "Koniec", .Image = Glyph::Exit, .SeparatorBefore = true},
 };
 

@@ -364,6 +364,24 @@ void draw(QPainter& p, Glyph glyph, const QColor& tint)
         }
         break;
     }
+    case Glyph::BigView: {
+        // A screen showing the green floor, its four corners pulled outward to the edges.
+        p.setPen(outline(kInk, 1.2));
+        p.setBrush(kPaper);
+        p.drawRoundedRect(QRectF(5, 6, 14, 12), 1.5, 1.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGreen);
+        p.drawRect(QRectF(7, 12, 10, 4.5));
+        p.setPen(QPen(kBlue, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        for (const QPointF corner :
+            {QPointF(1.5, 2.5), QPointF(22.5, 2.5), QPointF(1.5, 21.5), QPointF(22.5, 21.5)}) {
+            const double dx = corner.x() < 12 ? 1 : -1, dy = corner.y() < 12 ? 1 : -1;
+            p.drawLine(corner, corner + QPointF(dx * 3.5, dy * 3.5));
+            p.drawPolyline(QList<QPointF>{corner + QPointF(dx * 4, 0), corner, corner + QPointF(0, dy * 4)});
+        }
+        break;
+    }
     case Glyph::Play:
         playTriangle(p, kGreen, 6, 14);
         break;

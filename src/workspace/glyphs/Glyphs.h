@@ -33,6 +33,8 @@ enum class Glyph {
     Play,
     Step,
     Stop,
+    // "Duży widok": a screen with its corners pulled outward.
+    BigView,
     // Lines of a program made by the strips, the background picture and the dialogs.
     Color,  // a drop of paint, in the tint
     Width,

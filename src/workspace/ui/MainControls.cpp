@@ -220,6 +220,8 @@ QAction** TMainControls::ActionOf(Control id)
         return &TutorBtn;
     case Control::ProgramBtn:
         return &ProgramBtn;
+    case Control::BigViewBtn:
+        return &BigViewBtn;
     case Control::ExitBtn:
         return &ToolButton7;
     case Control::NewMenu:
@@ -256,6 +258,8 @@ QAction** TMainControls::ActionOf(Control id)
         return &ProgramMenu;
     case Control::ReadAloudMenu:
         return &ReadAloudMenu;
+    case Control::BigViewMenu:
+        return &BigViewMenu;
     case Control::ContHelpMenu:
         return &ContHelpMenu;
     case Control::TutorMenu:

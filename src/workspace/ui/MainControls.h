@@ -29,6 +29,7 @@ struct TMainControls {
     QAction* HelpBtn = nullptr;
     QAction* TutorBtn = nullptr;
     QAction* ProgramBtn = nullptr;  // checkable, as ProgramMenu
+    QAction* BigViewBtn = nullptr;
     QAction* ToolButton7 = nullptr;  // exit
     TDXViewport* DXViewport = nullptr;
 
@@ -100,6 +101,7 @@ struct TMainControls {
     QAction* DisplayMenu = nullptr;
     QAction* ProgramMenu = nullptr;  // checkable: the panel shown
     QAction* ReadAloudMenu = nullptr;  // checkable: hints, program lines and boxes read aloud
+    QAction* BigViewMenu = nullptr;
     QMenu* HelpMenu = nullptr;
     QAction* ContHelpMenu = nullptr;
     QAction* TutorMenu = nullptr;

@@ -6,6 +6,7 @@
 #include "scene3d/DXViewport.h"
 #include "workspace/glyphs/Glyphs.h"
 #include "workspace/turtle/AnimationEntry.h"
+#include "workspace/ui/BigView.h"
 #include "workspace/ui/ProgramPanel.h"
 #include "workspace/ui/ProgressForm.h"
 #include "workspace/ui/WorkspaceSettings.h"
@@ -60,6 +61,7 @@ TMainForm::TMainForm()
     ConnectProgramPanel();
     ConnectKeys();
     ConnectSpeech();
+    ConnectBigView();
     TextureArchive = QString::fromLocal8Bit(files::DataPaths::installed().shipped("bmp.mte").c_str());
     StartTimer.setSingleShot(true);
     StartTimer.setInterval(400);
@@ -257,6 +259,8 @@ void TMainForm::UpdateStatusBar()
     Controls.StatusPanels[2]->setText(panels.X);
     Controls.StatusPanels[3]->setText(panels.Y);
     Controls.StatusPanels[4]->setText(panels.Heading);
+    if (InBigView())
+        FBigView->ShowFigures(panels);
 }
 
 void TMainForm::TearDown()

@@ -23,6 +23,7 @@
 #include "workspace/turtle/TurtleState.h"
 #include "workspace/turtle/WorkspaceTexts.h"
 #include "workspace/ui/MainControls.h"
+#include "workspace/ui/NormalView.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -33,6 +34,7 @@
 class QFileDialog;
 class QSettings;
 class TAboutDlg;
+class TBigView;
 class TDisplayDlg;
 class THelpWindow;
 class TOpenDlg;
@@ -120,6 +122,11 @@ public:
     void ExportProgramMenuClick();
     // Shows or hides the program panel beside the 3D view (MainFormProgram.cpp).
     void ProgramMenuClick();
+    // "Duży widok": the 3D view, the page's program and the turtle's figures fill the window's
+    // screen; pressed again, or Esc, gives back the window as it was (MainFormBigView.cpp).
+    void BigViewClick();
+    bool InBigView() const { return FNormalView != nullptr; }
+    TBigView* BigView() const { return FBigView; }
     // Writes the recovery copy at once when the notebook holds unsaved drawings: before the
     // program tells the child that something went wrong.
     void KeepDrawings() { FFlow.KeepDrawings(); }
@@ -228,6 +235,11 @@ private:
     void SayLine(const TAction& action);
     // The choices the child leaves the window with, kept across runs in turtle3d.ini.
     static QSettings Choices();
+    // The big view (MainFormBigView.cpp).
+    void ConnectBigView();
+    void EnterBigView();
+    void LeaveBigView();
+    void ShowBigViewLines();
 
     static constexpr int kClientWidth = 625;
     static constexpr int kClientHeight = 426;
@@ -253,4 +265,6 @@ private:
     rm::Texture* FFloorTexture = nullptr;
     bool FRefusingInput = false;  // the input filter is installed
     std::unique_ptr<speech::Voice> FVoice;
+    TBigView* FBigView = nullptr;  // made on the first big view; the client area owns it
+    std::unique_ptr<TNormalView> FNormalView;  // while the big view is shown: the window to give back
 };

@@ -73,6 +73,7 @@ void TMainForm::UpdateProgramPanel()
     // The line that is walking is the last one in force.
     Controls.ProgramPanel->SetRunning(FLife.Walks() ? program.Cursor - 1 : -1);
     Controls.ProgramPanel->SetPlaying(FLife.Plays());
+    ShowBigViewLines();
 }
 
 void TMainForm::PlayProgram()

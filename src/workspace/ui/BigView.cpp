@@ -1,0 +1,106 @@
+#include "BigView.h"
+
+#include "workspace/program/ProgramTexts.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+const QColor kPaper(255, 255, 250);
+const QColor kInk(30, 30, 40);
+const QColor kGreyInk(160, 160, 165);
+const QColor kRunning(255, 236, 140);
+const QColor kFiguresBack(40, 44, 52);
+const QColor kFiguresInk(255, 255, 255);
+
+QFont PixelFont(int pixels, bool bold = false)
+{
+    QFont font("DejaVu Sans");
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+TBigView::TBigView(QWidget* parent)
+    : QWidget(parent)
+    , Lines(new QListWidget(this))
+    , Page(new QLabel(this))
+    , X(new QLabel(this))
+    , Y(new QLabel(this))
+    , Heading(new QLabel(this))
+{
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kFiguresBack);
+    setPalette(palette);
+
+    // Shown, never chosen: the keyboard stays with the window's controls.
+    Lines->setFocusPolicy(Qt::NoFocus);
+    Lines->setSelectionMode(QAbstractItemView::NoSelection);
+    Lines->setFrameShape(QFrame::NoFrame);
+    Lines->setWordWrap(true);
+    Lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette paper = Lines->palette();
+    paper.setColor(QPalette::Base, kPaper);
+    paper.setColor(QPalette::Text, kInk);
+    Lines->setPalette(paper);
+    for (QLabel* figure : {Page, X, Y, Heading}) {
+        figure->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QPalette ink = figure->palette();
+        ink.setColor(QPalette::WindowText, kFiguresInk);
+        figure->setPalette(ink);
+    }
+    ShowFigures(TWorkspaceTexts::InitialPanels());
+}
+
+void TBigView::Place(const TBigViewLayout& layout)
+{
+    Lines->setGeometry(layout.Lines);
+    Lines->setFont(PixelFont(layout.LinePixels));
+    FGlyphPixels = layout.LinePixels * 4 / 3;
+    Lines->setIconSize(QSize(FGlyphPixels, FGlyphPixels));
+    Lines->setSpacing(layout.LinePixels / 6);
+    // Four figures share the row under the view, the page's a little wider for its word.
+    const QRect row = layout.Figures.adjusted(layout.FigurePixels / 2, 0, 0, 0);
+    const int unit = row.width() / 9;
+    const int widths[4] = {3 * unit, 2 * unit, 2 * unit, row.width() - 7 * unit};
+    int left = row.left();
+    QLabel* figures[4] = {Page, X, Y, Heading};
+    for (int i = 0; i < 4; ++i) {
+        figures[i]->setGeometry(left, row.top(), widths[i], row.height());
+        figures[i]->setFont(PixelFont(layout.FigurePixels, true));
+        left += widths[i];
+    }
+}
+
+void TBigView::ShowLines(std::span<const TAction> actions, int cursor, int running)
+{
+    // A program is a lesson's few dozen lines and changes once per press: made anew each time.
+    Lines->setUpdatesEnabled(false);
+    Lines->clear();
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const int row = static_cast<int>(i);
+        auto* line = new QListWidgetItem(QIcon(TProgramTexts::LinePicture(actions[i], FGlyphPixels)),
+            QString("%1. %2").arg(row + 1).arg(TProgramTexts::Line(actions[i])), Lines);
+        line->setForeground(row < cursor ? kInk : kGreyInk);
+        if (row == running)
+            line->setBackground(kRunning);
+    }
+    if (const int shown = running >= 0 ? running : cursor - 1; shown >= 0 && shown < Lines->count())
+        Lines->scrollToItem(Lines->item(shown), QAbstractItemView::PositionAtCenter);
+    Lines->setUpdatesEnabled(true);
+}
+
+void TBigView::ShowFigures(const TStatusPanels& panels)
+{
+    Page->setText(QString::fromUtf8("Strona ") + panels.Page);
+    X->setText(panels.X);
+    Y->setText(panels.Y);
+    Heading->setText(panels.Heading);
+}

@@ -1,0 +1,162 @@
+// "Duży widok" through the real window: the screen filled by the view drawn at its own pixels,
+// the program and figures beside and under it, the keys still acting, and the window given back.
+#include "WorkspaceWindow.h"
+
+#include "scene3d/DXViewport.h"
+#include "workspace/turtle/BigViewLayout.h"
+#include "workspace/ui/BigView.h"
+#include "workspace/ui/ProgramPanel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+// What the window shows of itself, compared before and after the big view.
+struct WindowLook {
+    QRect geometry;
+    QRect client;
+    QRect viewport;
+    QRect renderForm;
+    QSize device;
+    bool panelShown = false;
+    bool menuShown = false;
+    QWidget* focus = nullptr;
+    bool operator==(const WindowLook&) const = default;
+};
+
+void PrintTo(const WindowLook& look, std::ostream* out)
+{
+    const auto rect = [](const QRect& r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    *out << "window " << rect(look.geometry) << ", client " << rect(look.client) << ", viewport "
+         << rect(look.viewport) << ", view " << rect(look.renderForm) << ", device " << look.device.width()
+         << "x" << look.device.height() << ", panel " << look.panelShown << ", menu " << look.menuShown
+         << ", focus " << (look.focus ? look.focus->metaObject()->className() : "none");
+}
+
+int BluePixels(const QImage& frame)
+{
+    int blue = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb pixel = frame.pixel(x, y);
+            blue += qBlue(pixel) > 180 && qRed(pixel) < 80 && qGreen(pixel) < 80;
+        }
+    return blue;
+}
+
+class BigViewWindowTest : public WorkspaceWindowTest {
+protected:
+    WindowLook Look() const
+    {
+        const rm::Device* device = form->DXCore.GetD3DRM()->Device.get();
+        return {form->geometry(), form->centralWidget()->geometry(), form->Controls.DXViewport->geometry(),
+            form->DXCore.RenderForm()->geometry(), QSize(device->width(), device->height()),
+            form->Controls.ProgramPanel->isVisible(), form->menuBar()->isVisible(),
+            QApplication::focusWidget()};
+    }
+    // The frame the device made anew shows once the window system has shown its window.
+    QImage Frame(QSize size)
+    {
+        form->DXCore.GetD3DRM()->Device->setKeepFrames(true);
+        const auto& frame = form->DXCore.GetD3DRM()->Device->lastFrame();
+        EXPECT_TRUE(waitFor([&] { return form->DXCore.RenderScene() && frame.size() == size; }));
+        return frame;
+    }
+    void Activate()
+    {
+        form->activateWindow();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+    }
+    void Key(const std::string& keys)
+    {
+        Activate();
+        xkey(keys);
+    }
+    QStringList Lines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < form->BigView()->Lines->count(); ++i)
+            lines << form->BigView()->Lines->item(i)->text();
+        return lines;
+    }
+};
+
+TEST_F(BigViewWindowTest, F11FillsTheScreenAtItsPixelsKeysStillActAndEscGivesTheWindowBack)
+{
+    const QSize screen = form->screen()->geometry().size();
+    const TBigViewLayout layout = TBigViewLayout::ForScreen(screen);
+    WindowLook before;
+    int normalBlue = 0;
+    script({
+        [&] { form->Controls.ForwardBtn->click(); },
+        [&] {
+            normalBlue = BluePixels(Frame(QSize(400, 300)));
+            Activate();
+            form->Controls.Command(TCommand::Forward).Track->setFocus();
+            before = Look();
+            Key("F11");
+            ASSERT_TRUE(waitFor([&] { return form->InBigView(); }));
+        },
+        [&] {
+            EXPECT_EQ(form->geometry(), form->screen()->geometry());
+            EXPECT_FALSE(form->menuBar()->isVisible());
+            // The view is drawn at the pixels it covers, beside the program and over the figures.
+            EXPECT_EQ(form->Controls.DXViewport->geometry(), layout.View);
+            EXPECT_EQ(form->DXCore.RenderForm()->geometry(), layout.View);
+            EXPECT_EQ(Look().device, layout.View.size());
+            EXPECT_GT(BluePixels(Frame(layout.View.size())), 3 * normalBlue) << "the line is drawn larger";
+            EXPECT_EQ(form->BigView()->Lines->geometry(), layout.Lines);
+            EXPECT_EQ(Lines(), QStringList{QString::fromUtf8("1. Naprzód 100")});
+            EXPECT_EQ(form->BigView()->Page->text(), "Strona 1 / 1");
+            EXPECT_EQ(form->BigView()->Y->text(), "Y = 100");
+            EXPECT_TRUE(form->BigView()->Y->isVisible());
+            form->Controls.BackwardBtn->click();
+        },
+        [&] {
+            EXPECT_EQ(Lines().size(), 2);
+            EXPECT_EQ(form->BigView()->Y->text(), "Y = 0");
+            // The hidden menu bar's shortcuts still act.
+            Key("ctrl+z");
+            ASSERT_TRUE(waitFor([&] { return form->Program().Shown().Program().Cursor == 1; }));
+            EXPECT_EQ(form->BigView()->Lines->item(1)->foreground().color(), QColor(160, 160, 165));
+            Key("Escape");
+            ASSERT_TRUE(waitFor([&] { return !form->InBigView(); }));
+        },
+        [&] {
+            EXPECT_EQ(Look(), before);
+            EXPECT_FALSE(form->BigView()->isVisible());
+            EXPECT_EQ(Frame(before.device).size(), before.device);
+            // In by F11 again, and out by F11.
+            Key("F11");
+            ASSERT_TRUE(waitFor([&] { return form->InBigView(); }));
+            Key("F11");
+            ASSERT_TRUE(waitFor([&] { return !form->InBigView(); }));
+            EXPECT_EQ(Look(), before);
+        },
+    });
+}
+
+TEST_F(BigViewWindowTest, TheProgramPanelShownStaysShownAndTheToolBarButtonEntersToo)
+{
+    WindowLook before;
+    script({
+        [&] {
+            form->Controls.ProgramBtn->trigger();
+            before = Look();
+            ASSERT_TRUE(before.panelShown);
+            form->Controls.BigViewBtn->trigger();
+            EXPECT_TRUE(form->InBigView());
+            EXPECT_TRUE(form->BigView()->isVisible());
+            form->Controls.BigViewBtn->trigger();
+            EXPECT_EQ(Look(), before);
+            form->Controls.ProgramBtn->trigger();  // the panel's choice is remembered; put it back
+        },
+    });
+}
+
+}  // namespace
