@@ -1,12 +1,15 @@
 // What the workspace window's own frame loop costs the machine: the process's processor time
 // (every thread, the renderer's included) per second of the real clock, idle and while a
 // circle is drawn, with the loop's rate and the frames it rendered; paced to the screen as the
-// program runs, against the same loop unpaced in the same run.
+// program runs, against the same loop unpaced in the same run; and the same paced loop in the big
+// view ("Duży widok"), against the normal window's.
 // Then the cost of one frame of the 3D view with the shipped floor and character, and of one
 // frame of the workspace's loop with a command running (motion step, sheet upload, render),
 // against a frame that only clears and presents; with the allocations each frame makes.
-// Needs a display: xvfb-run -a frame_bench
+// Needs a display: xvfb-run -a -s "-screen 0 1920x1080x24" frame_bench (the big view fills the
+// screen it is on: 1440 x 990 pixels of 3D view on 1920 x 1080).
 #include "archive/JoinFile.h"
+#include "platform/win/MessageBox.h"
 #include "scene3d/DXAnimation.h"
 #include "scene3d/DXCamera.h"
 #include "scene3d/DXCore.h"
@@ -96,6 +99,7 @@ struct LoopFigures {
     std::string name;
     bool paced;
     bool circle;
+    bool big = false;
     double seconds = 0, cpuPercent = 0, loopsPerSecond = 0, framesPerSecond = 0;
 };
 
@@ -108,9 +112,13 @@ std::vector<LoopFigures> measureWindowLoop()
         {"idle/unpaced", false, false},
         {"circle/paced", true, true},
         {"circle/unpaced", false, true},
+        {"idle/paced/big", true, false, true},
+        {"circle/paced/big", true, true, true},
     };
     constexpr double settle = 0.5, measure = 3.0;
     QDir::setCurrent(DATA_DIR);
+    // The close asks about the circles drawn; a benchmark keeps nothing.
+    win::setMessageBoxResponder([](const win::MessageBoxRequest&) { return int(win::idNo); });
     TMainForm form;
     form.TextureArchive = PROGRAM_DIR "/bmp.mte";
     form.StartTimer.start(0);
@@ -132,6 +140,8 @@ std::vector<LoopFigures> measureWindowLoop()
         const double now = wallSeconds();
         if (phaseStart == 0) {
             form.FramePacer.Paced = p.paced;
+            if (form.InBigView() != p.big)
+                form.BigViewClick();
             phaseStart = now;
         } else if (!measuring && now - phaseStart >= settle) {
             measuring = true;
@@ -148,6 +158,8 @@ std::vector<LoopFigures> measureWindowLoop()
             phaseStart = 0;
             if (++phase == phases.size()) {
                 poll.stop();
+                if (form.InBigView())
+                    form.BigViewClick();
                 form.close();  // waits for the circle to end
             }
         }
@@ -157,7 +169,8 @@ std::vector<LoopFigures> measureWindowLoop()
     return phases;
 }
 
-void reportLoop(benchmark::State& state, const LoopFigures& figures, const LoopFigures& unpaced)
+void reportLoop(benchmark::State& state, const LoopFigures& figures, const LoopFigures& unpaced,
+    const LoopFigures& normal)
 {
     for (auto _ : state)
         state.SetIterationTime(figures.seconds);
@@ -165,14 +178,21 @@ void reportLoop(benchmark::State& state, const LoopFigures& figures, const LoopF
     state.counters["loops/s"] = figures.loopsPerSecond;
     state.counters["frames/s"] = figures.framesPerSecond;
     state.counters["cpu_vs_unpaced"] = unpaced.cpuPercent > 0 ? figures.cpuPercent / unpaced.cpuPercent : 0;
+    if (figures.big) {
+        state.counters["cpu_vs_normal"] = normal.cpuPercent > 0 ? figures.cpuPercent / normal.cpuPercent : 0;
+        state.counters["frames_vs_normal"]
+            = normal.framesPerSecond > 0 ? figures.framesPerSecond / normal.framesPerSecond : 0;
+    }
 }
 
 void registerLoopFigures(const std::vector<LoopFigures>& phases)
 {
     for (const LoopFigures& figures : phases) {
         const LoopFigures& unpaced = figures.circle ? phases[3] : phases[1];
+        const LoopFigures& normal = figures.circle ? phases[2] : phases[0];
         benchmark::RegisterBenchmark(("WindowLoop/" + figures.name).c_str(),
-            [figures, unpaced](benchmark::State& state) { reportLoop(state, figures, unpaced); })
+            [figures, unpaced, normal](
+                benchmark::State& state) { reportLoop(state, figures, unpaced, normal); })
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kSecond);
@@ -240,6 +260,26 @@ void BM_SceneFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+
+// One frame at the normal window's 400 x 300 and at the big view's 1440 x 990 (on 1920 x 1080):
+// the device is made anew at each size, as the big view makes it.
+void BM_SceneFrameAtSize(benchmark::State& state)
+{
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    workspace->form.resize(QSize(640, 400).expandedTo(QSize(220 + width, 48 + height)));
+    workspace->core.ResizeViewport(width, height);
+    QApplication::processEvents();  // the window shown at its new size, so frames are presented
+    for (auto _ : state) {
+        workspace->turtle.Animate(20);
+        workspace->core.RenderScene();
+    }
+    state.counters["Mpixels/s"] = benchmark::Counter(
+        static_cast<double>(width) * height * static_cast<double>(state.iterations()) / 1e6,
+        benchmark::Counter::kIsRate);
+    workspace->core.ResizeViewport(400, 300);
+    workspace->form.resize(640, 400);
+}
+BENCHMARK(BM_SceneFrameAtSize)->Args({400, 300})->Args({1440, 990})->Unit(benchmark::kMillisecond);
 
 // The workspace's drawing path: the motion engine moves the turtle, the command's trace shows on
 // the sheet as far as it walked, and the sheet is copied into the floor texture, as the window

@@ -159,4 +159,15 @@ TEST_F(BigViewWindowTest, TheProgramPanelShownStaysShownAndTheToolBarButtonEnter
     });
 }
 
+// The close the window system sends while the class watches: the workspace ends as from the window.
+TEST_F(BigViewWindowTest, ClosingInTheBigViewEndsTheWorkspace)
+{
+    script({[&] {
+        form->Controls.BigViewBtn->trigger();
+        ASSERT_TRUE(form->InBigView());
+    }});
+    EXPECT_FALSE(form->Started());
+    EXPECT_FALSE(form->isVisible());
+}
+
 }  // namespace
