@@ -31,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -108,11 +109,12 @@ struct LoopFigures {
 std::vector<LoopFigures> measureWindowLoop()
 {
     std::vector<LoopFigures> phases = {
+        // The idle phases first: a circle started in a drawing phase walks on into the next.
         {"idle/paced", true, false},
         {"idle/unpaced", false, false},
+        {"idle/paced/big", true, false, true},
         {"circle/paced", true, true},
         {"circle/unpaced", false, true},
-        {"idle/paced/big", true, false, true},
         {"circle/paced/big", true, true, true},
     };
     constexpr double settle = 0.5, measure = 3.0;
@@ -188,8 +190,12 @@ void reportLoop(benchmark::State& state, const LoopFigures& figures, const LoopF
 void registerLoopFigures(const std::vector<LoopFigures>& phases)
 {
     for (const LoopFigures& figures : phases) {
-        const LoopFigures& unpaced = figures.circle ? phases[3] : phases[1];
-        const LoopFigures& normal = figures.circle ? phases[2] : phases[0];
+        const auto named = [&phases](const std::string& name) -> const LoopFigures& {
+            return *std::ranges::find(phases, name, &LoopFigures::name);
+        };
+        const std::string drawing = figures.circle ? "circle" : "idle";
+        const LoopFigures& unpaced = named(drawing + "/unpaced");
+        const LoopFigures& normal = named(drawing + "/paced");
         benchmark::RegisterBenchmark(("WindowLoop/" + figures.name).c_str(),
             [figures, unpaced, normal](
                 benchmark::State& state) { reportLoop(state, figures, unpaced, normal); })
