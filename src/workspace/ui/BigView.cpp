@@ -1,6 +1,7 @@
 #include "BigView.h"
 
 #include "workspace/program/ProgramTexts.h"
+#include "workspace/ui/PixelFont.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -15,14 +16,6 @@ const QColor kGreyInk(160, 160, 165);
 const QColor kRunning(255, 236, 140);
 const QColor kFiguresBack(40, 44, 52);
 const QColor kFiguresInk(255, 255, 255);
-
-QFont PixelFont(int pixels, bool bold = false)
-{
-    QFont font("DejaVu Sans");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 }  // namespace
 

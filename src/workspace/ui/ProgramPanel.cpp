@@ -4,6 +4,7 @@
 #include "workspace/controls/ControlTable.h"
 #include "workspace/glyphs/Glyphs.h"
 #include "workspace/program/ProgramTexts.h"
+#include "workspace/ui/PixelFont.h"
 
 #include <QAbstractListModel>
 #include <QEvent>
@@ -44,14 +45,6 @@ const QColor kRunning(255, 226, 110);
 constexpr std::array<double, 5> kSpeeds{0.5, 1.0, 2.0, 4.0, TProgramPanel::kInstant};
 constexpr std::array<const char*, 5> kSpeedNames{"wolno", "zwykła", "szybko", "bardzo szybko", "od razu"};
 constexpr int kStartSpeed = 1;
-
-QFont PixelFont(int pixels, bool bold = false)
-{
-    QFont font("DejaVu Sans");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 }  // namespace
 
