@@ -1,11 +1,15 @@
 // The page's program: replaying a 1,000-action page at once, jumping to any of its lines, adding
 // one action, and a frame of a walking command whose trace is revealed as it goes, each against
 // copying a sheet once in the same run (what a frame's upload of the sheet costs at least).
-// The pages are random actions of every kind (tests/workspace/program/RandomProgram.h).
+// The pages are random actions of every kind (tests/workspace/program/RandomProgram.h). Finding
+// the repeats of a 1,000-action program, and the page worked out again after an edit of its
+// first line, are measured against the same sheet copy.
 #include "RandomProgram.h"
 
 #include "workspace/program/ActionPlayer.h"
 #include "workspace/program/PageRecord.h"
+#include "workspace/program/ProgramEdit.h"
+#include "workspace/program/ProgramOutline.h"
 #include "workspace/program/StrokeReveal.h"
 #include "workspace/turtle/MotionHost.h"
 #include "workspace/turtle/TurtleMotion.h"
@@ -76,6 +80,50 @@ void AppendOneAction(benchmark::State& state)
         record.Append(action);
 }
 
+// A program a child could make: squares, stars and circles in runs, between random lines, so
+// that the finder meets repeats, almost-repeats and none.
+std::vector<TAction> RepeatingActions(int count)
+{
+    TRandomProgram random(5);
+    std::mt19937 pick(9);
+    std::vector<TAction> actions;
+    while (static_cast<int>(actions.size()) < count) {
+        const int times = std::uniform_int_distribution<int>(1, 8)(pick);
+        const int length = std::uniform_int_distribution<int>(1, 6)(pick);
+        std::vector<TAction> body;
+        for (int i = 0; i < length; ++i)
+            body.push_back(random.Next());
+        for (int k = 0; k < times; ++k)
+            actions.insert(actions.end(), body.begin(), body.end());
+    }
+    actions.resize(static_cast<size_t>(count));
+    return actions;
+}
+
+void FindRepeats(benchmark::State& state)
+{
+    const std::vector<TAction> actions
+        = state.range(0) ? RepeatingActions(kActions) : TRandomProgram(1).Program(kActions).Actions;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TProgramOutline::Outline(actions, kActions).size());
+}
+
+// The first line's value changed on a 1,000-action page, undone, and done again: each the whole
+// page worked out again from its start.
+void EditFirstLine(benchmark::State& state)
+{
+    TPageProgram program = TRandomProgram(1).Program(kActions);
+    program.Actions[0] = TAction(TActionKind::Forward, 40);
+    TPageRecord record(program, TSheet());
+    const TValueChange change[] = {{0, 70}};
+    record.Edit(*TProgramEdit::SetValues(record.Program(), change));
+    for (auto _ : state) {
+        record.Undo();
+        record.Redo();
+    }
+    state.counters["redraws"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariant);
+}
+
 // A command's start: planned, and its whole trace drawn and sorted for the reveal.
 void StartWithReveal(benchmark::State& state)
 {
@@ -142,6 +190,8 @@ BENCHMARK(AppendOneAction)
     ->Arg(static_cast<int>(TActionKind::Forward))
     ->Iterations(5000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FindRepeats)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditFirstLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartWithReveal)->Arg(pmDraw)->Arg(pmInvert)->Unit(benchmark::kMillisecond);
 BENCHMARK(WalkingFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

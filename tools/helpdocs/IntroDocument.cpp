@@ -323,6 +323,22 @@ klikniętą. Rysujesz dalej od tego miejsca.</p>
 <p><b>Edycja → Cofnij</b> (<span class="key">&nbsp;Ctrl+Z&nbsp;</span>) robi szarą ostatnią linię, a
 <b>Edycja → Ponów</b> (<span class="key">&nbsp;Ctrl+Y&nbsp;</span>) znowu ją włącza.</p>
 
+<a name="powtorz"></a><h2>Powtórz</h2>
+<p>Gdy te same linie idą po sobie kilka razy, program pokazuje je jako jedną linię. Kwadrat z ośmiu
+kliknięć to linia <b>Powtórz 4 × [Naprzód 100, W prawo 90]</b>: cztery razy Naprzód i W prawo.</p>
+<p>Kliknij trójkąt przed taką linią, a zobaczysz wszystkie jej linie, jedna pod drugą. Kliknij trójkąt
+jeszcze raz, a znowu będzie jedna linia. Zmienia się tylko to, jak program wygląda: rysunek zostaje.</p>
+
+<a name="zmien"></a><h2>Zmiana linii</h2>
+<p>Kliknij dwa razy <b>numer</b> linii. Otworzy się okienko. Suwakiem albo liczbą zmienisz liczbę w tej
+linii. Kliknij <b>OK</b>, a żółw od razu narysuje kartkę od nowa, już z nową liczbą.</p>
+<p><b>Usuń</b> – linia znika z programu. <b>W górę</b> i <b>W dół</b> – linia idzie o jedno miejsce
+wyżej albo niżej. <b>Anuluj</b> – nic się nie zmienia.</p>
+<p>Gdy zmieniasz linię <b>Powtórz</b>, zmieniasz wszystkie powtórzenia naraz. Okienko powie ci to,
+zanim klikniesz <b>OK</b>, na przykład: „Zmienisz wszystkie 4 powtórzenia.”</p>
+<p>Linie bez liczby z suwaka, na przykład kolor albo pisak, możesz tylko usunąć albo przesunąć.</p>
+<p><b>Edycja → Cofnij</b> cofa całą zmianę naraz, a <b>Edycja → Ponów</b> robi ją znowu.</p>
+
 <a name="papier"></a><h2>Program na papierze i w pliku</h2>
 <p><b>Zeszyt → Drukuj…</b> drukuje program każdej strony obok jej rysunku.
 <b>Zeszyt → Eksportuj program…</b> zapisuje program strony, którą widzisz, jako plik tekstowy

@@ -85,6 +85,24 @@ void TNotebookProgram::MoveCursor(int cursor)
     ++FVersion;
 }
 
+void TNotebookProgram::Edit(TPageProgram program)
+{
+    FRecords[static_cast<size_t>(FNotebook.CurrentPage())].Edit(std::move(program));
+    ++FVersion;
+}
+
+void TNotebookProgram::Undo()
+{
+    FRecords[static_cast<size_t>(FNotebook.CurrentPage())].Undo();
+    ++FVersion;
+}
+
+void TNotebookProgram::Redo()
+{
+    FRecords[static_cast<size_t>(FNotebook.CurrentPage())].Redo();
+    ++FVersion;
+}
+
 void TNotebookProgram::ShowShown()
 {
     const TPageRecord& shown = Shown();

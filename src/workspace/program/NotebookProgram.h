@@ -38,6 +38,10 @@ public:
     const TPageRecord& Shown() const { return FRecords[static_cast<size_t>(FNotebook.CurrentPage())]; }
     void Append(const TAction& action);
     void MoveCursor(int cursor);
+    // The shown page's lines changed (TProgramEdit), and one step back or again (TPageRecord).
+    void Edit(TPageProgram program);
+    void Undo();
+    void Redo();
     // The window's turtle and sheet take the shown record's page.
     void ShowShown();
 

@@ -35,6 +35,8 @@ TPageRecord::TPageRecord(
 void TPageRecord::Append(const TAction& action)
 {
     FProgram.Actions.resize(static_cast<size_t>(FProgram.Cursor));
+    // A new line makes a new history from here: nothing taken back can be done again.
+    FRedoEdits.clear();
     const size_t valid = static_cast<size_t>(FProgram.Cursor / kCheckpointEvery + 1);
     if (FCheckpoints.size() > valid)
         FCheckpoints.resize(valid);
@@ -58,6 +60,71 @@ void TPageRecord::MoveCursor(int cursor)
     while (FDone < cursor)
         PerformNext();
     FProgram.Cursor = cursor;
+}
+
+void TPageRecord::Edit(TPageProgram program)
+{
+    FUndoEdits.push_back({FProgram, program});
+    FRedoEdits.clear();
+    Replace(std::move(program));
+}
+
+void TPageRecord::Replace(TPageProgram program)
+{
+    const auto [changed, unused] = std::ranges::mismatch(FProgram.Actions, program.Actions);
+    const int same = static_cast<int>(changed - FProgram.Actions.begin());
+    // The kept pages after the first changed line were made by lines that are no longer there.
+    const size_t valid = static_cast<size_t>(same / kCheckpointEvery + 1);
+    if (FCheckpoints.size() > valid)
+        FCheckpoints.resize(valid);
+    const int cursor = program.Cursor;
+    FProgram = std::move(program);
+    // The page shown was made by changed lines: MoveCursor starts again from a kept page.
+    if (FDone > same)
+        FDone = Count() + 1;
+    MoveCursor(cursor);
+}
+
+bool TPageRecord::UndoesEdit() const
+{
+    return !FUndoEdits.empty() && FUndoEdits.back().After.SamePage(FProgram);
+}
+
+bool TPageRecord::RedoesEdit() const
+{
+    return !FRedoEdits.empty() && FRedoEdits.back().Before.SamePage(FProgram);
+}
+
+bool TPageRecord::CanUndo() const
+{
+    return UndoesEdit() || Cursor() > 0;
+}
+
+bool TPageRecord::CanRedo() const
+{
+    return RedoesEdit() || Cursor() < Count();
+}
+
+void TPageRecord::Undo()
+{
+    if (UndoesEdit()) {
+        FRedoEdits.push_back(std::move(FUndoEdits.back()));
+        FUndoEdits.pop_back();
+        Replace(FRedoEdits.back().Before);
+    } else if (Cursor() > 0) {
+        MoveCursor(Cursor() - 1);
+    }
+}
+
+void TPageRecord::Redo()
+{
+    if (RedoesEdit()) {
+        FUndoEdits.push_back(std::move(FRedoEdits.back()));
+        FRedoEdits.pop_back();
+        Replace(FUndoEdits.back().After);
+    } else if (Cursor() < Count()) {
+        MoveCursor(Cursor() + 1);
+    }
 }
 
 void TPageRecord::PerformNext()

@@ -176,25 +176,41 @@ bool TNotebookFlow::MayClose()
 
 bool TNotebookFlow::CanUndo() const
 {
-    return FLife.TakesPresses() && FNotebook.PageCount() > 0 && FProgram.Shown().Cursor() > 0;
+    return FLife.TakesPresses() && FNotebook.PageCount() > 0 && FProgram.Shown().CanUndo();
 }
 
 bool TNotebookFlow::CanRedo() const
 {
-    return FLife.TakesPresses() && FNotebook.PageCount() > 0
-        && FProgram.Shown().Cursor() < FProgram.Shown().Count();
+    return FLife.TakesPresses() && FNotebook.PageCount() > 0 && FProgram.Shown().CanRedo();
 }
 
 void TNotebookFlow::Undo()
 {
-    if (CanUndo())
-        MoveCursor(FProgram.Shown().Cursor() - 1);
+    if (!CanUndo())
+        return;
+    FProgram.Undo();
+    FHost.ShowRecord();
 }
 
 void TNotebookFlow::Redo()
 {
-    if (CanRedo())
-        MoveCursor(FProgram.Shown().Cursor() + 1);
+    if (!CanRedo())
+        return;
+    FProgram.Redo();
+    FHost.ShowRecord();
+}
+
+bool TNotebookFlow::Edit(TPageProgram program)
+{
+    if (!FLife.TakesPresses() || FNotebook.PageCount() == 0)
+        return false;
+    const TPageProgram& shown = FProgram.Shown().Program();
+    if (!program.Valid() || program.StartState != shown.StartState
+        || program.StartPixels != shown.StartPixels)
+        return false;
+    FProgram.Edit(std::move(program));
+    FHost.ShowRecord();
+    return true;
 }
 
 void TNotebookFlow::GoToLine(int count)

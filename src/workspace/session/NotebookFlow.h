@@ -40,13 +40,17 @@ public:
     // unless the recovery copy was never offered.
     bool MayClose();
 
-    // The shown page's record.
+    // The shown page's record. Undo and redo take back and do again a line or a whole edit.
     void Undo();
     void Redo();
     // The page after the first `count` lines of its program, the later ones kept for redo.
     void GoToLine(int count);
     bool CanUndo() const;
     bool CanRedo() const;
+    // The shown page's lines changed (made by TProgramEdit from its program), the page worked out
+    // again at once; one step of undo. False when refused: a command walks, or the program does
+    // not start as the page's did.
+    bool Edit(TPageProgram program);
 
     // The one place that turns the programs into the document's state: the notebook is modified
     // exactly when some page's program differs from what was last saved or opened, which makes

@@ -1,12 +1,15 @@
 // The program panel beside the 3D view: the shown page's lines, playing them again, one line at a
-// time, and going back in time to any line; shown or hidden as the child last left it.
+// time, going back in time to any line, and a line changed, deleted or moved; shown or hidden as
+// the child last left it.
 #include "MainForm.h"
 
 #include "platform/win/MessageBox.h"
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/notebook/PageExport.h"
 #include "workspace/program/ActionPlayer.h"
+#include "workspace/program/ProgramEdit.h"
 #include "workspace/program/ProgramTexts.h"
+#include "workspace/ui/LineEditDlg.h"
 #include "workspace/ui/ProgramPanel.h"
 
 #include <QAction>
@@ -37,6 +40,17 @@ void TMainForm::ConnectProgramPanel()
     connect(Controls.ExportProgramMenu, &QAction::triggered, this, &TMainForm::ExportProgramMenuClick);
     TProgramPanel* panel = Controls.ProgramPanel;
     connect(panel, &TProgramPanel::LineClicked, this, [this](int count) { FFlow.GoToLine(count); });
+    connect(panel, &TProgramPanel::EditAsked, this, [this](const TOutlineNode& row) {
+        if (!FLife.TakesPresses() || FNotebook.PageCount() == 0)
+            return;
+        const TPageProgram program = FProgram.Shown().Program();
+        TLineEditDlg dialog(program, row, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        // The page is worked out again and shown at once, as after an undo.
+        if (const auto edited = TProgramEdit::Apply(program, row, dialog.Answer()))
+            FFlow.Edit(*edited);
+    });
     connect(panel, &TProgramPanel::PlayClicked, this, &TMainForm::PlayProgram);
     connect(panel, &TProgramPanel::StepClicked, this, &TMainForm::StepProgram);
     connect(panel, &TProgramPanel::StopClicked, this, [this] {

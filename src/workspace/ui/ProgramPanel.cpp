@@ -18,8 +18,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -31,6 +36,7 @@ constexpr int kNumberWidth = 30;  // "999."
 constexpr int kGap = 6;
 constexpr int kTextLeft = kPadding + kNumberWidth + kGap + kGlyph + kGap;
 constexpr int kMinLineHeight = kGlyph + 2 * kPadding;
+constexpr int kIndent = 14;  // per open repeat a row is inside
 constexpr int kLinePixels = 14;
 constexpr int kNumberPixels = 11;
 constexpr int kTitlePixels = 16;
@@ -40,6 +46,19 @@ const QColor kInk(40, 40, 50);
 const QColor kGreyInk(160, 160, 165);
 const QColor kNumberInk(110, 110, 120);
 const QColor kRunning(255, 226, 110);
+const QColor kSelected(200, 222, 250);
+const QColor kRepeatInk(60, 110, 180);
+
+// Where a row's parts stand, from its left edge: the number, then, indented by its depth, the
+// glyph (a repeat's triangle) and the words.
+int GlyphLeft(int depth)
+{
+    return kPadding + kNumberWidth + kGap + depth * kIndent;
+}
+bool OnNumber(int x)
+{
+    return x < kPadding + kNumberWidth + kGap / 2;
+}
 
 // Slow to instant; position 1, the turtle's own speed, at start.
 constexpr std::array<double, 5> kSpeeds{0.5, 1.0, 2.0, 4.0, TProgramPanel::kInstant};
@@ -48,10 +67,12 @@ constexpr int kStartSpeed = 1;
 
 }  // namespace
 
-// The lines as a list model. Each line's words and height are worked out once, when it comes;
-// its picture is drawn once per glyph and colour and shared.
+// The rows of the program's outline as a list model. Each row's words and height are worked out
+// once, when it comes; its picture is drawn once per glyph and colour and shared.
 class TProgramLines : public QAbstractListModel {
 public:
+    enum class TRowKind { Line, Closed, Open };
+
     explicit TProgramLines(QObject* parent)
         : QAbstractListModel(parent)
         , FFont(PixelFont(kLinePixels))
@@ -60,30 +81,39 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(FLines.size());
+        return parent.isValid() ? 0 : static_cast<int>(FRows.size());
     }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (!index.isValid() || index.row() >= rowCount())
             return {};
-        const TLine& line = FLines[static_cast<size_t>(index.row())];
-        const bool grey = index.row() >= FCursor;
+        const TRow& row = FRows[static_cast<size_t>(index.row())];
+        const bool grey = row.Node.First >= FCursor;
         switch (role) {
         case Qt::DisplayRole:
-            return line.Text;
+            return row.Text;
         case Qt::DecorationRole:
-            return Picture(line.Action, grey);
+            return row.Kind == TRowKind::Line ? Picture(FActions[static_cast<size_t>(row.Node.First)], grey)
+                                              : QVariant();
         case Qt::ForegroundRole:
             return grey ? kGreyInk : kInk;
         case Qt::FontRole:
             return FFont;
         case Qt::SizeHintRole:
-            return QSize(0, line.Height);
+            return QSize(0, row.Height);
         case TProgramPanel::kGreyRole:
             return grey;
         case TProgramPanel::kRunningRole:
-            return index.row() == FRunning;
+            return index.row() == RowOf(FRunning);
+        case TProgramPanel::kRepeatRole:
+            return row.Kind != TRowKind::Line;
+        case TProgramPanel::kOpenRole:
+            return row.Kind == TRowKind::Open;
+        case TProgramPanel::kDepthRole:
+            return row.Depth;
+        case TProgramPanel::kFirstRole:
+            return row.Node.First;
         default:
             return {};
         }
@@ -92,76 +122,171 @@ public:
     // Whether lines came at the end.
     bool Show(std::span<const TAction> actions, int cursor)
     {
-        size_t same = 0;
-        const size_t common = std::min(FLines.size(), actions.size());
-        while (same < common && FLines[same].Action == actions[same])
-            ++same;
-        if (same < FLines.size()) {
-            beginRemoveRows({}, static_cast<int>(same), rowCount() - 1);
-            FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(same), FLines.end());
-            endRemoveRows();
+        const auto [differ, unused] = std::ranges::mismatch(FActions, actions);
+        const int same = static_cast<int>(differ - FActions.begin());
+        const bool added = static_cast<int>(actions.size()) > same;
+        const bool changed = same < static_cast<int>(FActions.size()) || added;
+        cursor = std::clamp(cursor, 0, static_cast<int>(actions.size()));
+        if (changed || cursor != FCursor) {
+            const std::vector<TAction> before = std::move(FActions);
+            FActions.assign(actions.begin(), actions.end());
+            FOutline = TProgramOutline::Outline(FActions, cursor);
+            Rebuild(same, SameEnd(before));
         }
-        const bool added = actions.size() > same;
-        if (added) {
-            beginInsertRows({}, static_cast<int>(same), static_cast<int>(actions.size()) - 1);
-            for (size_t i = same; i < actions.size(); ++i)
-                FLines.push_back(MakeLine(actions[i]));
-            endInsertRows();
-        }
-        if (FRunning >= rowCount())
+        SetCursor(cursor);
+        if (FRunning >= static_cast<int>(FActions.size()))
             FRunning = -1;
-        SetCursor(std::clamp(cursor, 0, rowCount()));
         return added;
     }
 
-    void SetRunning(int row)
+    void Toggle(int row)
     {
-        row = row >= 0 && row < rowCount() ? row : -1;
-        if (row == FRunning)
+        if (row < 0 || row >= rowCount() || FRows[static_cast<size_t>(row)].Kind == TRowKind::Line)
             return;
-        const int before = FRunning;
-        FRunning = row;
-        for (int changed : {before, row})
+        const TOutlineNode& node = FRows[static_cast<size_t>(row)].Node;
+        const TOpenKey key{node.First, node.Period};
+        if (!FOpen.erase(key))
+            FOpen.insert(key);
+        const int all = static_cast<int>(FActions.size());
+        Rebuild(all, 0);
+    }
+
+    void SetRunning(int action)
+    {
+        action = action >= 0 && action < static_cast<int>(FActions.size()) ? action : -1;
+        if (action == FRunning)
+            return;
+        const int before = RowOf(FRunning);
+        FRunning = action;
+        for (int changed : {before, RowOf(action)})
             if (changed >= 0)
                 emit dataChanged(index(changed), index(changed), {TProgramPanel::kRunningRole});
     }
 
-    // The words' room in a line; the heights follow.
+    // The row that shows the action: its line, or the closed repeat holding it; -1 for none.
+    int RowOf(int action) const
+    {
+        // The rows stand in the order of their first actions, every action shown by one line or
+        // closed repeat: the last row starting at or before it.
+        const auto after
+            = std::ranges::upper_bound(FRows, action, {}, [](const TRow& r) { return r.Node.First; });
+        if (action < 0 || after == FRows.begin())
+            return -1;
+        const TRow& row = *(after - 1);
+        return row.Kind != TRowKind::Open && row.Node.End() > action
+            ? static_cast<int>(after - 1 - FRows.begin())
+            : -1;
+    }
+
+    // The words' room in a row; the heights follow.
     void SetTextWidth(int width)
     {
         width = std::max(1, width);
         if (width == FTextWidth)
             return;
         FTextWidth = width;
-        if (FLines.empty())
+        if (FRows.empty())
             return;
         emit layoutAboutToBeChanged();
-        for (TLine& line : FLines)
-            line.Height = Height(line.Text);
+        for (TRow& row : FRows)
+            row.Height = Height(row.Text, row.Depth);
         emit layoutChanged();
     }
 
     int Cursor() const { return FCursor; }
+    const TOutlineNode& Node(int row) const { return FRows[static_cast<size_t>(row)].Node; }
+    TRowKind Kind(int row) const { return FRows[static_cast<size_t>(row)].Kind; }
+    int Depth(int row) const { return FRows[static_cast<size_t>(row)].Depth; }
 
 private:
-    struct TLine {
-        TAction Action;
+    struct TRow {
+        TRowKind Kind;
+        TOutlineNode Node;
+        int Depth;
         QString Text;
-        int Height;
-    };
+        int Height = 0;
 
-    TLine MakeLine(const TAction& action) const
+        bool SameShape(const TRow& other) const
+        {
+            return Kind == other.Kind && Depth == other.Depth && Node == other.Node;
+        }
+    };
+    using TOpenKey = std::pair<int, int>;  // a repeat's first action and its body's length
+
+    // How many of the last actions are as they were, when no line came or went.
+    int SameEnd(const std::vector<TAction>& before) const
     {
-        TLine line{action, TProgramTexts::Line(action), 0};
-        line.Height = Height(line.Text);
-        return line;
+        if (before.size() != FActions.size())
+            return static_cast<int>(FActions.size());
+        const auto [differ, unused] = std::mismatch(before.rbegin(), before.rend(), FActions.rbegin());
+        return static_cast<int>(FActions.size()) - static_cast<int>(differ - before.rbegin());
     }
 
-    int Height(const QString& text) const
+    void Flatten(const std::vector<TOutlineNode>& nodes, int depth, std::vector<TRow>& rows) const
+    {
+        for (const TOutlineNode& node : nodes) {
+            if (!node.IsRepeat()) {
+                rows.push_back({TRowKind::Line, node, depth, {}});
+                continue;
+            }
+            const bool open = FOpen.contains(TOpenKey{node.First, node.Period});
+            rows.push_back({open ? TRowKind::Open : TRowKind::Closed, node, depth, {}});
+            if (open)
+                for (int k = 0; k < node.Times; ++k)
+                    Flatten(TProgramOutline::Shifted(node, k * node.Period).Body, depth + 1, rows);
+        }
+    }
+
+    // The rows made again from the outline; those of actions before `same`, and those of actions
+    // from `sameFrom` on when the count stayed, are kept when their shape did.
+    void Rebuild(int same, int sameFrom)
+    {
+        std::vector<TRow> rows;
+        rows.reserve(FActions.size());
+        Flatten(FOutline, 0, rows);
+        // Keys of repeats no longer there are forgotten, so that a repeat found later starts closed.
+        std::set<TOpenKey> open;
+        for (const TRow& row : rows)
+            if (row.Kind == TRowKind::Open)
+                open.insert({row.Node.First, row.Node.Period});
+        FOpen = std::move(open);
+
+        size_t head = 0;
+        while (head < rows.size() && head < FRows.size() && FRows[head].Node.End() <= same
+            && FRows[head].SameShape(rows[head]))
+            ++head;
+        size_t tail = 0;
+        while (tail < rows.size() - head && tail < FRows.size() - head) {
+            const TRow& old = FRows[FRows.size() - 1 - tail];
+            if (old.Node.First < sameFrom || !old.SameShape(rows[rows.size() - 1 - tail]))
+                break;
+            ++tail;
+        }
+        const int oldEnd = static_cast<int>(FRows.size() - tail);
+        if (oldEnd > static_cast<int>(head)) {
+            beginRemoveRows({}, static_cast<int>(head), oldEnd - 1);
+            FRows.erase(FRows.begin() + static_cast<std::ptrdiff_t>(head), FRows.begin() + oldEnd);
+            endRemoveRows();
+        }
+        const size_t newEnd = rows.size() - tail;
+        if (newEnd > head) {
+            for (size_t i = head; i < newEnd; ++i) {
+                rows[i].Text = TProgramOutline::Words(rows[i].Node, FActions);
+                rows[i].Height = Height(rows[i].Text, rows[i].Depth);
+            }
+            beginInsertRows({}, static_cast<int>(head), static_cast<int>(newEnd) - 1);
+            FRows.insert(FRows.begin() + static_cast<std::ptrdiff_t>(head),
+                std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(head)),
+                std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(newEnd)));
+            endInsertRows();
+        }
+    }
+
+    int Height(const QString& text, int depth) const
     {
         const QFontMetrics metrics(FFont);
-        const int words
-            = metrics.boundingRect(QRect(0, 0, FTextWidth, 10000), Qt::TextWordWrap, text).height();
+        const int width = std::max(1, FTextWidth - depth * kIndent);
+        const int words = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height();
         return std::max(kMinLineHeight, words + kMinLineHeight - metrics.height());
     }
 
@@ -169,10 +294,18 @@ private:
     {
         if (cursor == FCursor)
             return;
-        const int first = std::min(cursor, FCursor);
-        const int last = std::min(std::max(cursor, FCursor), rowCount()) - 1;
+        const int low = std::min(cursor, FCursor);
+        const int high = std::max(cursor, FCursor);
         FCursor = cursor;
-        if (first <= last)
+        int first = -1, last = -1;
+        for (int row = 0; row < rowCount(); ++row) {
+            const int at = FRows[static_cast<size_t>(row)].Node.First;
+            if (at >= low && at < high) {
+                first = first < 0 ? row : first;
+                last = row;
+            }
+        }
+        if (first >= 0)
             emit dataChanged(index(first), index(last),
                 {Qt::DecorationRole, Qt::ForegroundRole, TProgramPanel::kGreyRole});
     }
@@ -202,9 +335,12 @@ private:
         return picture;
     }
 
-    std::vector<TLine> FLines;
+    std::vector<TAction> FActions;
+    std::vector<TOutlineNode> FOutline;
+    std::vector<TRow> FRows;
+    std::set<TOpenKey> FOpen;
     int FCursor = 0;
-    int FRunning = -1;
+    int FRunning = -1;  // an action
     QFont FFont;
     int FTextWidth = TProgramPanel::kWidth - kTextLeft - 40;
     mutable QHash<QString, QPixmap> FPictures;
@@ -223,25 +359,33 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const QRect r = option.rect;
+        if (option.state & QStyle::State_Selected)
+            painter->fillRect(r, kSelected);
         if (index.data(TProgramPanel::kRunningRole).toBool()) {
             painter->setPen(QPen(kRunning.darker(140), 1));
             painter->setBrush(kRunning);
             painter->drawRoundedRect(QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
         }
         const QRect firstLine(r.left(), r.top() + kPadding, r.width(), kGlyph);
+        const bool grey = index.data(TProgramPanel::kGreyRole).toBool();
         painter->setFont(PixelFont(kNumberPixels));
-        painter->setPen(index.data(TProgramPanel::kGreyRole).toBool() ? kGreyInk : kNumberInk);
+        painter->setPen(grey ? kGreyInk : kNumberInk);
+        const int number = index.data(TProgramPanel::kFirstRole).toInt() + 1;
         painter->drawText(QRect(r.left() + kPadding, firstLine.top(), kNumberWidth, kGlyph),
-            Qt::AlignRight | Qt::AlignVCenter, QString("%1.").arg(index.row() + 1));
-        painter->drawPixmap(r.left() + kPadding + kNumberWidth + kGap, firstLine.top(),
-            index.data(Qt::DecorationRole).value<QPixmap>());
+            Qt::AlignRight | Qt::AlignVCenter, QString("%1.").arg(number));
+        const int depth = index.data(TProgramPanel::kDepthRole).toInt();
+        const QRect glyph(r.left() + GlyphLeft(depth), firstLine.top(), kGlyph, kGlyph);
+        if (index.data(TProgramPanel::kRepeatRole).toBool())
+            PaintTriangle(*painter, glyph, index.data(TProgramPanel::kOpenRole).toBool(), grey);
+        else
+            painter->drawPixmap(glyph.topLeft(), index.data(Qt::DecorationRole).value<QPixmap>());
         const QFont font = index.data(Qt::FontRole).value<QFont>();
         const int lineHeight = QFontMetrics(font).height();
         painter->setFont(font);
         painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
         const int textTop = firstLine.top() + (kGlyph - lineHeight) / 2;
-        painter->drawText(
-            QRect(r.left() + kTextLeft, textTop, r.width() - kTextLeft - kPadding, r.bottom() - textTop),
+        const int textLeft = r.left() + kTextLeft + depth * kIndent;
+        painter->drawText(QRect(textLeft, textTop, r.right() - textLeft - kPadding, r.bottom() - textTop),
             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, index.data().toString());
         painter->restore();
     }
@@ -250,27 +394,55 @@ public:
     {
         return QSize(option.rect.width(), index.data(Qt::SizeHintRole).toSize().height());
     }
+
+private:
+    // A repeat's triangle: pointing right when closed, down when open.
+    static void PaintTriangle(QPainter& painter, const QRect& box, bool open, bool grey)
+    {
+        const QPointF c = QRectF(box).center();
+        const double h = kGlyph * 0.28;
+        const QPolygonF shape = open
+            ? QPolygonF({c + QPointF(-h, -h / 2), c + QPointF(h, -h / 2), c + QPointF(0, h)})
+            : QPolygonF({c + QPointF(-h / 2, -h), c + QPointF(h, 0), c + QPointF(-h / 2, h)});
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(grey ? kGreyInk : kRepeatInk);
+        painter.drawPolygon(shape);
+    }
 };
 
-// Keeps the words' room in step with the list's width.
-class TWidthWatch : public QObject {
+// Keeps the words' room in step with the list's width, and tells where the mouse was pressed
+// and double-clicked, which the list's own signals do not.
+class TViewportWatch : public QObject {
 public:
-    TWidthWatch(QWidget* viewport, TProgramLines* lines)
+    TViewportWatch(QWidget* viewport, TProgramLines* lines, std::function<void()> pressed,
+        std::function<void(QPoint)> doubleClicked)
         : QObject(viewport)
         , FLines(lines)
+        , FPressed(std::move(pressed))
+        , FDoubleClicked(std::move(doubleClicked))
     {
         viewport->installEventFilter(this);
     }
+
+    QPoint PressedAt() const { return FPressedAt; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Resize)
             FLines->SetTextWidth(static_cast<QWidget*>(watched)->width() - kTextLeft - kPadding);
+        else if (event->type() == QEvent::MouseButtonPress) {
+            FPressedAt = static_cast<QMouseEvent*>(event)->position().toPoint();
+            FPressed();
+        } else if (event->type() == QEvent::MouseButtonDblClick)
+            FDoubleClicked(static_cast<QMouseEvent*>(event)->position().toPoint());
         return false;
     }
 
 private:
     TProgramLines* FLines;
+    std::function<void()> FPressed;
+    std::function<void(QPoint)> FDoubleClicked;
+    QPoint FPressedAt;
 };
 
 QToolButton* PanelButton(QWidget* parent, Control id)
@@ -309,7 +481,7 @@ TProgramPanel::TProgramPanel(QWidget* parent)
     Lines = new QListView(this);
     Lines->setModel(FLines);
     Lines->setItemDelegate(new TLineDelegate(Lines));
-    Lines->setSelectionMode(QAbstractItemView::NoSelection);
+    Lines->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Lines->setFocusPolicy(Qt::NoFocus);
     Lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -318,11 +490,16 @@ TProgramPanel::TProgramPanel(QWidget* parent)
     Lines->verticalScrollBar()->setSingleStep(kMinLineHeight / 2);
     Lines->setMouseTracking(false);
     Lines->setCursor(Qt::PointingHandCursor);
-    Lines->setToolTip(QString::fromUtf8("Kliknij linię, a kartka będzie taka jak zaraz po niej"));
+    Lines->setToolTip(QString::fromUtf8("Kliknij linię, a kartka będzie taka jak zaraz po niej. "
+                                        "Kliknij dwa razy numer linii, aby ją zmienić."));
     Lines->setStatusTip(Lines->toolTip());
-    new TWidthWatch(Lines->viewport(), FLines);
+    auto* watch = new TViewportWatch(
+        Lines->viewport(), FLines, [this] { FSwallowClick = false; },
+        [this](QPoint at) { RowDoubleClicked(at); });
     connect(Lines, &QListView::clicked, this,
-        [this](const QModelIndex& index) { emit LineClicked(index.row() + 1); });
+        [this, watch](const QModelIndex& index) { RowClicked(index.row(), watch->PressedAt()); });
+    connect(Lines->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &TProgramPanel::SelectionChanged);
 
     PlayBtn = PanelButton(this, Control::PlayBtn);
     StepBtn = PanelButton(this, Control::StepBtn);
@@ -381,16 +558,76 @@ void TProgramPanel::ShowProgram(std::span<const TAction> actions, int cursor)
     const int before = FLines->Cursor();
     if (FLines->Show(actions, cursor))
         Lines->scrollToBottom();
-    else if (FLines->Cursor() != before && FLines->Cursor() > 0)
-        Lines->scrollTo(FLines->index(FLines->Cursor() - 1));
+    else if (const int row = FLines->RowOf(FLines->Cursor() - 1); FLines->Cursor() != before && row >= 0)
+        Lines->scrollTo(FLines->index(row));
     UpdateButtons();
 }
 
 void TProgramPanel::SetRunning(int index)
 {
     FLines->SetRunning(index);
-    if (index >= 0 && index < FLines->rowCount())
-        Lines->scrollTo(FLines->index(index));
+    if (const int row = FLines->RowOf(index); row >= 0)
+        Lines->scrollTo(FLines->index(row));
+}
+
+void TProgramPanel::ToggleRepeat(int row)
+{
+    FLines->Toggle(row);
+    UpdateButtons();
+}
+
+TOutlineNode TProgramPanel::RowNode(int row) const
+{
+    return FLines->Node(row);
+}
+
+std::optional<std::pair<int, int>> TProgramPanel::SelectedLines() const
+{
+    std::vector<std::pair<int, int>> spans;
+    for (const QModelIndex& index : Lines->selectionModel()->selectedIndexes()) {
+        const TOutlineNode& node = FLines->Node(index.row());
+        spans.emplace_back(node.First, node.End());
+    }
+    if (spans.empty())
+        return std::nullopt;
+    std::ranges::sort(spans);
+    int end = spans.front().second;
+    for (const auto& [first, last] : spans) {
+        if (first > end)
+            return std::nullopt;
+        end = std::max(end, last);
+    }
+    return std::pair{spans.front().first, end - spans.front().first};
+}
+
+void TProgramPanel::RowClicked(int row, QPoint at)
+{
+    if (FSwallowClick) {
+        FSwallowClick = false;
+        return;
+    }
+    const int depth = FLines->Depth(row);
+    const int glyph = Lines->visualRect(FLines->index(row)).left() + GlyphLeft(depth);
+    const bool repeat = FLines->Kind(row) != TProgramLines::TRowKind::Line;
+    if (repeat && at.x() >= glyph && at.x() < glyph + kGlyph) {
+        ToggleRepeat(row);
+        return;
+    }
+    const TOutlineNode node = FLines->Node(row);
+    FClicked = node;
+    // A repeat's row goes to the page after its last line.
+    emit LineClicked(repeat ? node.End() : node.First + 1);
+}
+
+void TProgramPanel::RowDoubleClicked(QPoint at)
+{
+    // The release that ends the double click is no click of its own.
+    FSwallowClick = true;
+    if (!FClicked || !OnNumber(at.x() - Lines->viewport()->rect().left()))
+        return;
+    // Posted: the dialog it opens must not run inside the list's mouse handling.
+    QMetaObject::invokeMethod(
+        this, [this, node = *FClicked] { emit EditAsked(node); }, Qt::QueuedConnection);
 }
 
 void TProgramPanel::SetPlaying(bool playing)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "workspace/program/Action.h"
+#include "workspace/program/ProgramOutline.h"
 
 #include <QFrame>
 
 #include <limits>
+#include <optional>
 #include <span>
+#include <utility>
 
 class QLabel;
 class QListView;
@@ -13,10 +16,13 @@ class QSlider;
 class QToolButton;
 class TProgramLines;
 
-// "Program": the page's program beside the 3D view. One line per action, numbered, with the
-// glyph of the button that made it and its words (TProgramTexts); the lines past the cursor,
-// taken back by undo or a click on an earlier line, are grey; the line the turtle is doing is
-// highlighted. Below them "Odtwórz", "Krok", "Zatrzymaj" and the speed of playing.
+// "Program": the page's program beside the 3D view. One row per line of its outline
+// (TProgramOutline), numbered by the action it starts at, with the glyph of the button that made
+// it and its words (TProgramTexts): the same lines following each other show as one row
+// "Powtórz 4 × [...]" whose triangle opens it to show every line, indented, and closes it again.
+// The rows past the cursor, taken back by undo or a click on an earlier line, are grey; the row
+// holding the line the turtle is doing is highlighted. A double click on a row's number asks to
+// edit it. Below them "Odtwórz", "Krok", "Zatrzymaj" and the speed of playing.
 // The panel shows and asks; the window owns the program and answers the signals.
 // Main thread only.
 class TProgramPanel : public QFrame {
@@ -29,16 +35,28 @@ public:
     // What a line of Lines' model answers beside its words, picture and colours: bools.
     static constexpr int kGreyRole = Qt::UserRole;  // past the cursor
     static constexpr int kRunningRole = Qt::UserRole + 1;  // the line the turtle is doing
+    static constexpr int kRepeatRole = Qt::UserRole + 2;  // a repeat's row, open or closed
+    static constexpr int kOpenRole = Qt::UserRole + 3;  // an open repeat's first row
+    static constexpr int kDepthRole = Qt::UserRole + 4;  // int: how far inside open repeats
+    static constexpr int kFirstRole = Qt::UserRole + 5;  // int: the first action the row shows
 
     explicit TProgramPanel(QWidget* parent = nullptr);
 
-    // The page's actions and how many of them are in force (0 to actions.size()). Only what
-    // differs from the program shown before is rebuilt: a line added at the end costs one line,
-    // whatever the program's length. The newest line added is scrolled into view; when only the
-    // cursor moves, the last line in force is.
+    // The page's actions and how many of them are in force (0 to actions.size()). Only the rows
+    // that differ from those shown before are rebuilt: a line added at the end costs a row or
+    // two, whatever the program's length. The newest line added is scrolled into view; when only
+    // the cursor moves, the last line in force is. Repeats open stay open where they still are.
     void ShowProgram(std::span<const TAction> actions, int cursor);
-    // Highlights the line of the action at `index` (0-based) and keeps it in view; -1 for none.
+    // Highlights the row showing the action at `index` (0-based) and keeps it in view; -1 for
+    // none.
     void SetRunning(int index);
+    // Opens or closes the repeat shown at `row`; nothing for another row.
+    void ToggleRepeat(int row);
+    // The outline node a row shows: a line, or a repeat (its first row when open).
+    TOutlineNode RowNode(int row) const;
+    // The actions the selected rows cover, as one block: {first index, count}; nullopt when
+    // nothing is selected or the rows do not make one unbroken block.
+    std::optional<std::pair<int, int>> SelectedLines() const;
     // While playing, "Odtwórz" is grey and "Zatrzymaj" can be pressed; "Zatrzymaj" is grey
     // otherwise. "Odtwórz" and "Krok" are grey while there are no lines.
     void SetPlaying(bool playing);
@@ -58,6 +76,10 @@ signals:
     // The child clicked line `count` (1-based): the page should show the state after its first
     // `count` actions.
     void LineClicked(int count);
+    // The child double-clicked a row's number: change that line, or every repetition of a
+    // closed repeat.
+    void EditAsked(const TOutlineNode& node);
+    void SelectionChanged();
     void PlayClicked();
     void StepClicked();
     void StopClicked();
@@ -66,7 +88,12 @@ signals:
 private:
     void UpdateButtons();
     void ShowSpeed();
+    void RowClicked(int row, QPoint at);
+    void RowDoubleClicked(QPoint at);
 
     TProgramLines* FLines;
     bool FPlaying = false;
+    // The row a click went to, which a double click edits even when the click changed the rows.
+    std::optional<TOutlineNode> FClicked;
+    bool FSwallowClick = false;  // the release that ends a double click is no second click
 };

@@ -89,6 +89,43 @@ TEST_F(NotebookFlowTest, NothingActsWithoutAWorkspaceNorUndoesWhileACommandWalks
     EXPECT_EQ(host.Shown, 1);
 }
 
+TEST_F(NotebookFlowTest, AnEditShowsThePageAtOnceAndIsOneStepOfUndo)
+{
+    for (int i = 0; i < 3; ++i)
+        Press();
+    flow.Program().MarkSaved();
+    flow.TakeChanges();
+    TPageProgram edited = flow.Program().Shown().Program();
+    edited.Actions[1].Value = 60;
+
+    life.BeginWalk(TWindowLife::TWalk::Pressed);
+    EXPECT_FALSE(flow.Edit(edited)) << "not while a command walks";
+    life.EndWalk();
+    TPageProgram otherStart = edited;
+    otherStart.StartPixels = std::make_shared<const std::vector<uint8_t>>(TSheet::kPixelCount, uint8_t{1});
+    EXPECT_FALSE(flow.Edit(otherStart)) << "a program of another page";
+    TPageProgram broken = edited;
+    broken.Actions[0].Value = 500;
+    EXPECT_FALSE(flow.Edit(broken));
+    EXPECT_EQ(host.Shown, 0);
+
+    ASSERT_TRUE(flow.Edit(edited));
+    EXPECT_EQ(host.Shown, 1);
+    EXPECT_EQ(flow.Program().Shown().Turtle().Y, 80.0);
+    EXPECT_TRUE(flow.TakeChanges());
+    EXPECT_TRUE(diskFile.Modified);
+
+    flow.Undo();
+    EXPECT_EQ(flow.Program().Shown().Turtle().Y, 30.0);
+    EXPECT_EQ(flow.Program().Shown().Cursor(), 3);
+    EXPECT_TRUE(flow.CanRedo());
+    flow.TakeChanges();
+    EXPECT_FALSE(diskFile.Modified) << "back as it was saved";
+    flow.Redo();
+    EXPECT_EQ(flow.Program().Shown().Program(), edited);
+    EXPECT_EQ(host.Shown, 3);
+}
+
 // The close of a modified notebook, for each answer to the save question.
 TEST_F(NotebookFlowTest, ClosingAModifiedNotebookAsksAndDoesWhatTheChildAnswered)
 {

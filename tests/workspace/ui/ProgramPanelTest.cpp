@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -174,6 +175,138 @@ TEST_F(ProgramPanelTest, ALongProgramGrowsALineAtATimeWithTheNewestInView)
     panel.SetRunning(3);
     QApplication::processEvents();
     EXPECT_TRUE(InView(3));
+}
+
+// The square of eight presses, and lines after it.
+std::vector<TAction> Square(int times = 4)
+{
+    std::vector<TAction> actions;
+    for (int k = 0; k < times; ++k)
+        actions.insert(actions.end(), {TAction(TActionKind::Forward, 100), TAction(TActionKind::Right, 90)});
+    return actions;
+}
+
+TEST_F(ProgramPanelTest, RepeatsShowAsOneRowThatOpensAndClosesAgain)
+{
+    std::vector<TAction> actions = Square();
+    actions.emplace_back(TActionKind::Circle, 30);
+    panel.ShowProgram(actions, 9);
+    ASSERT_EQ(Model().rowCount(), 2);
+    EXPECT_EQ(Data(0).toString(), QString::fromUtf8("Powtórz 4 × [Naprzód 100, W prawo 90]"));
+    EXPECT_TRUE(Data(0, TProgramPanel::kRepeatRole).toBool());
+    EXPECT_EQ(Data(1).toString(), QString::fromUtf8("Okrąg 30"));
+    EXPECT_EQ(Data(1, TProgramPanel::kFirstRole).toInt(), 8) << "numbers stay the actions' numbers";
+    panel.SetRunning(5);
+    EXPECT_TRUE(Data(0, TProgramPanel::kRunningRole).toBool()) << "the closed repeat holds the running line";
+    panel.SetRunning(-1);
+
+    QSignalSpy clicked(&panel, &TProgramPanel::LineClicked);
+    const auto click = [&](int row, int x) {
+        const QRect line = panel.Lines->visualRect(Model().index(row, 0));
+        QTest::mouseClick(
+            panel.Lines->viewport(), Qt::LeftButton, {}, QPoint(line.left() + x, line.center().y()));
+    };
+    click(0, 150);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][0].toInt(), 8) << "a repeat's row goes to the page after its last line";
+
+    // Its triangle opens it: a first row and all eight lines, inside it.
+    click(0, 50);
+    EXPECT_EQ(clicked.count(), 1);
+    ASSERT_EQ(Model().rowCount(), 10);
+    EXPECT_TRUE(Data(0, TProgramPanel::kOpenRole).toBool());
+    for (int row = 1; row <= 8; ++row) {
+        EXPECT_EQ(Data(row, TProgramPanel::kDepthRole).toInt(), 1) << row;
+        EXPECT_EQ(Data(row, TProgramPanel::kFirstRole).toInt(), row - 1) << row;
+        EXPECT_EQ(Data(row).toString(), QString::fromUtf8(row % 2 ? "Naprzód 100" : "W prawo 90")) << row;
+    }
+    panel.SetRunning(5);
+    EXPECT_TRUE(Data(6, TProgramPanel::kRunningRole).toBool());
+    EXPECT_FALSE(Data(0, TProgramPanel::kRunningRole).toBool());
+    panel.SetRunning(-1);
+    QApplication::processEvents();
+    EXPECT_TRUE(panel.grab().save(testOutputPath("program-panel-repeat-open.png")));
+    click(4, 150);
+    EXPECT_EQ(clicked.back()[0].toInt(), 4) << "a line inside goes to that line";
+
+    // A fifth side added: still open, now five times.
+    actions = Square(5);
+    panel.ShowProgram(actions, 10);
+    ASSERT_EQ(Model().rowCount(), 11);
+    EXPECT_EQ(Data(0).toString(), QString::fromUtf8("Powtórz 5 × [Naprzód 100, W prawo 90]"));
+    panel.ToggleRepeat(0);
+    EXPECT_EQ(Model().rowCount(), 1);
+
+    // The lines past the cursor are outlined apart, grey.
+    panel.ShowProgram(actions, 4);
+    ASSERT_EQ(Model().rowCount(), 2);
+    EXPECT_FALSE(Data(0, TProgramPanel::kGreyRole).toBool());
+    EXPECT_TRUE(Data(1, TProgramPanel::kGreyRole).toBool());
+    EXPECT_EQ(Data(1).toString(), QString::fromUtf8("Powtórz 3 × [Naprzód 100, W prawo 90]"));
+}
+
+TEST_F(ProgramPanelTest, SelectedRowsMakeOneBlockOrNone)
+{
+    std::vector<TAction> actions = Varied();
+    const std::vector<TAction> square = Square();
+    actions.insert(actions.begin() + 2, square.begin(), square.end());  // rows: 0, 1, repeat (2-9), 10...
+    panel.ShowProgram(actions, static_cast<int>(actions.size()));
+    ASSERT_EQ(Model().rowCount(), 23);
+    QSignalSpy changed(&panel, &TProgramPanel::SelectionChanged);
+    EXPECT_FALSE(panel.SelectedLines());
+    const auto click = [&](int row, Qt::KeyboardModifiers keys) {
+        const QRect line = panel.Lines->visualRect(Model().index(row, 0));
+        QTest::mouseClick(panel.Lines->viewport(), Qt::LeftButton, keys, line.center());
+    };
+    struct Case {
+        int row;
+        Qt::KeyboardModifiers keys;
+        std::optional<std::pair<int, int>> lines;
+    };
+    const std::vector<Case> cases = {
+        {1, {}, std::pair{1, 1}},
+        {3, Qt::ShiftModifier, std::pair{1, 10}},  // line 1, the repeat, line 10
+        {2, Qt::ControlModifier, std::nullopt},  // the repeat taken out: a gap
+        {2, Qt::ControlModifier, std::pair{1, 10}},
+        {5, {}, std::pair{12, 1}},
+        {0, Qt::ControlModifier, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        click(c.row, c.keys);
+        EXPECT_EQ(panel.SelectedLines(), c.lines) << c.row;
+    }
+    EXPECT_GE(changed.count(), static_cast<int>(cases.size()));
+}
+
+TEST_F(ProgramPanelTest, ADoubleClickOnANumberAsksToEditTheRowClicked)
+{
+    std::vector<TAction> actions{TAction(TActionKind::Circle, 30)};
+    const std::vector<TAction> square = Square();
+    actions.insert(actions.end(), square.begin(), square.end());
+    panel.ShowProgram(actions, 9);
+    QSignalSpy edit(&panel, &TProgramPanel::EditAsked);
+    QSignalSpy clicked(&panel, &TProgramPanel::LineClicked);
+    const auto doubleClick = [&](int row, int x) {
+        const QRect line = panel.Lines->visualRect(Model().index(row, 0));
+        const QPoint at(line.left() + x, line.center().y());
+        QTest::mouseClick(panel.Lines->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(panel.Lines->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(panel.Lines->viewport(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    };
+    doubleClick(1, 12);
+    ASSERT_EQ(edit.count(), 1);
+    const auto node = edit[0][0].value<TOutlineNode>();
+    EXPECT_TRUE(node.IsRepeat());
+    EXPECT_EQ(node.First, 1);
+    EXPECT_EQ(node.Times, 4);
+    EXPECT_EQ(clicked.count(), 1) << "the double click's second press is no click of its own";
+    // On the words, a double click only goes to the line.
+    doubleClick(0, 150);
+    EXPECT_EQ(edit.count(), 1);
+    QTest::mouseClick(
+        panel.Lines->viewport(), Qt::LeftButton, {}, panel.Lines->visualRect(Model().index(0, 0)).center());
+    EXPECT_EQ(clicked.back()[0].toInt(), 1) << "clicks go to lines again";
 }
 
 TEST_F(ProgramPanelTest, ButtonsAskAndSpeedGoesFromSlowToInstant)

@@ -1,16 +1,21 @@
 // The page's program through the real window: every press a line with its words, played again
 // at once or a line at a time, a line clicked to go back in time, and a press there dropping the
 // lines after it; and whatever the frames, the page is what its program makes.
+#include "TestOutput.h"
 #include "WorkspaceWindow.h"
 
 #include "workspace/program/PageRecord.h"
 #include "workspace/program/ProgramTexts.h"
+#include "workspace/ui/LineEditDlg.h"
 #include "workspace/ui/ProgramPanel.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
+#include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 #include <algorithm>
@@ -129,6 +134,95 @@ TEST_F(ProgramWindowTest, PressesAreLinesThatPlayAgainStepAndGoBackInTime)
         EXPECT_EQ(shown().Cursor(), 6);
         EXPECT_EQ(panel().Lines->model()->rowCount(), 6);
         expectReplayed("a press after line five");
+    });
+    script(steps);
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
+}
+
+// The square of eight presses is one "Powtórz" row; 100 changed to 60 in it draws the square
+// smaller, as pressing it with 60 does, and undo brings the big one back.
+TEST_F(ProgramWindowTest, ARepeatEditedChangesEverySideAsPressingItWould)
+{
+    TMainControls& c = form->Controls;
+    const auto eightPresses = [&](std::vector<std::function<void()>>& steps) {
+        for (int k = 0; k < 4; ++k) {
+            steps.push_back([&] { c.ForwardBtn->click(); });
+            steps.push_back([&] { c.RightBtn->click(); });
+        }
+    };
+    const auto screen = [](const char* name) {
+        QApplication::processEvents();
+        EXPECT_TRUE(QApplication::primaryScreen()->grabWindow(0).save(testOutputPath(name)));
+    };
+    std::vector<uint8_t> big, small;
+    TurtleState bigTurtle, smallTurtle;
+    std::vector<std::function<void()>> steps;
+    steps.push_back([&] {
+        form->ProgramMenuClick();
+        if (!panel().isVisible())
+            form->ProgramMenuClick();
+    });
+    eightPresses(steps);
+    steps.push_back([&] {
+        const QAbstractItemModel& rows = *panel().Lines->model();
+        ASSERT_EQ(rows.rowCount(), 1);
+        EXPECT_EQ(
+            rows.index(0, 0).data().toString(), QString::fromUtf8("Powtórz 4 × [Naprzód 100, W prawo 90]"));
+        big = pixels();
+        bigTurtle = form->Turtle();
+        screen("program-repeat.png");
+        panel().ToggleRepeat(0);
+        EXPECT_EQ(rows.rowCount(), 9);
+        screen("program-repeat-open.png");
+        panel().ToggleRepeat(0);
+
+        // A double click on its number: one slider per line of the body, and a word that every
+        // side changes.
+        bool edited = false;
+        whenModal([&](QWidget* modal) {
+            TLineEditDlg* dialog = as<TLineEditDlg>(modal);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_EQ(dialog->Boxes.size(), 2u);
+            EXPECT_EQ(dialog->Boxes[0]->value(), 100);
+            EXPECT_EQ(dialog->Boxes[0]->maximum(), 100);
+            EXPECT_EQ(dialog->Boxes[1]->value(), 90);
+            ASSERT_NE(dialog->Sentence, nullptr);
+            EXPECT_EQ(dialog->Sentence->text(), QString::fromUtf8("Zmienisz wszystkie 4 powtórzenia."));
+            dialog->Boxes[0]->setValue(60);
+            EXPECT_EQ(dialog->Tracks[0]->value(), 60);
+            screen("program-edit.png");
+            dialog->OkBtn->click();
+            edited = true;
+        });
+        QListView* lines = panel().Lines;
+        const QRect row = lines->visualRect(lines->model()->index(0, 0));
+        const QPoint number(row.left() + 15, row.center().y());
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, number);
+        QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, number);
+        QTest::mouseRelease(lines->viewport(), Qt::LeftButton, {}, number);
+        ASSERT_TRUE(waitFor([&] { return edited; }));
+
+        EXPECT_EQ(
+            rows.index(0, 0).data().toString(), QString::fromUtf8("Powtórz 4 × [Naprzód 60, W prawo 90]"));
+        expectReplayed("after the edit");
+        small = pixels();
+        smallTurtle = form->Turtle();
+        EXPECT_NE(small, big);
+        EXPECT_TRUE(c.UndoMenu->isEnabled());
+        form->UndoBtnClick();
+        EXPECT_EQ(pixels(), big) << "undo takes the whole edit back";
+        EXPECT_EQ(form->Turtle(), bigTurtle);
+        for (int i = 0; i < 8; ++i)
+            form->UndoBtnClick();
+        EXPECT_EQ(shown().Cursor(), 0);
+        c.ForwardTrack->setValue(60);
+    });
+    eightPresses(steps);
+    steps.push_back([&] {
+        EXPECT_EQ(shown().Count(), 8);
+        EXPECT_EQ(pixels(), small) << "the edited square is the square pressed with 60";
+        EXPECT_EQ(form->Turtle(), smallTurtle);
+        form->ProgramMenuClick();  // hidden again, as the next test expects the window to start
     });
     script(steps);
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
