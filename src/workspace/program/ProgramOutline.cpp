@@ -121,6 +121,26 @@ std::vector<int> TProgramOutline::DistinctLines(const TOutlineNode& node)
     return lines;
 }
 
+bool TProgramOutline::Holds(const TOutlineNode& node, std::span<const TAction> actions)
+{
+    if (node.First < 0 || node.Count < 1 || node.End() > static_cast<int>(actions.size()))
+        return false;
+    if (!node.IsRepeat())
+        return node.Count == 1;
+    if (node.Period < 1 || node.Times < 2 || node.Count != node.Times * node.Period)
+        return false;
+    for (int i = node.First + node.Period; i < node.End(); ++i)
+        if (!(actions[static_cast<size_t>(i)] == actions[static_cast<size_t>(i - node.Period)]))
+            return false;
+    int next = node.First;
+    for (const TOutlineNode& line : node.Body) {
+        if (line.First != next || !Holds(line, actions))
+            return false;
+        next = line.End();
+    }
+    return next == node.First + node.Period;
+}
+
 QString TProgramOutline::Words(const TOutlineNode& node, std::span<const TAction> actions)
 {
     if (!node.IsRepeat())

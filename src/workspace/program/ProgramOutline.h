@@ -46,6 +46,9 @@ public:
     // repeat is partly taken back.
     static std::vector<TOutlineNode> Outline(std::span<const TAction> actions, int cursor);
 
+    // Whether a node still fits the actions: within them, and a repeat's repetitions all equal to
+    // its first. A node found before the program changed may no longer.
+    static bool Holds(const TOutlineNode& node, std::span<const TAction> actions);
     // What a node reads in the panel: a line's words (TProgramTexts::Line), or a repeat's
     // "Powtórz 4 × [Naprzód 100, W prawo 90]" with nested repeats written the same way inside.
     static QString Words(const TOutlineNode& node, std::span<const TAction> actions);

@@ -44,6 +44,8 @@ void TMainForm::ConnectProgramPanel()
         if (!FLife.TakesPresses() || FNotebook.PageCount() == 0)
             return;
         const TPageProgram program = FProgram.Shown().Program();
+        if (!TProgramOutline::Holds(row, program.Actions))
+            return;
         TLineEditDlg dialog(program, row, this);
         if (dialog.exec() != QDialog::Accepted)
             return;

@@ -116,6 +116,10 @@ TEST(ProgramOutlineTest, ARepeatReadsAsItsLinesAndKnowsWhereEachComesAgain)
     EXPECT_EQ(TProgramOutline::DistinctLines(repeat), (std::vector<int>{0, 1, 4}));
     EXPECT_EQ(TProgramOutline::Occurrences(repeat, 1), (std::vector<int>{1, 3, 6, 8}));
     EXPECT_EQ(TProgramOutline::Occurrences(repeat, 4), (std::vector<int>{4, 9}));
+    EXPECT_TRUE(TProgramOutline::Holds(repeat, actions));
+    // A node found before the program changed may no longer fit it.
+    EXPECT_FALSE(TProgramOutline::Holds(repeat, Program("FRFRCFRFRF")));
+    EXPECT_FALSE(TProgramOutline::Holds(repeat, Program("FRFRCFRFR")));
     const TOutlineNode second = TProgramOutline::Shifted(repeat.Body[0], 5);
     EXPECT_EQ(second.First, 5);
     EXPECT_EQ(second.Body[1].First, 6);
