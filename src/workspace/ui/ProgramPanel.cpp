@@ -385,7 +385,8 @@ public:
         painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
         const int textTop = firstLine.top() + (kGlyph - lineHeight) / 2;
         const int textLeft = r.left() + kTextLeft + depth * kIndent;
-        painter->drawText(QRect(textLeft, textTop, r.right() - textLeft - kPadding, r.bottom() - textTop),
+        painter->drawText(
+            QRect(textLeft, textTop, r.left() + r.width() - textLeft - kPadding, r.bottom() - textTop),
             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, index.data().toString());
         painter->restore();
     }

@@ -151,7 +151,8 @@ TEST_F(ProgramWindowTest, ARepeatEditedChangesEverySideAsPressingItWould)
         }
     };
     const auto screen = [](const char* name) {
-        QApplication::processEvents();
+        // The list lays its rows out and paints them a few events later.
+        QTest::qWait(200);
         EXPECT_TRUE(QApplication::primaryScreen()->grabWindow(0).save(testOutputPath(name)));
     };
     std::vector<uint8_t> big, small;
@@ -168,6 +169,7 @@ TEST_F(ProgramWindowTest, ARepeatEditedChangesEverySideAsPressingItWould)
         ASSERT_EQ(rows.rowCount(), 1);
         EXPECT_EQ(
             rows.index(0, 0).data().toString(), QString::fromUtf8("Powtórz 4 × [Naprzód 100, W prawo 90]"));
+        EXPECT_FALSE(rows.index(0, 0).data(TProgramPanel::kRunningRole).toBool()) << "the turtle stands";
         big = pixels();
         bigTurtle = form->Turtle();
         screen("program-repeat.png");
