@@ -45,6 +45,9 @@ public:
     // How fast "Odtwórz" and "Krok" walk: a multiple of the turtle's own speed (0.5 to 4), or
     // kInstant. 1 at start.
     double Speed() const;
+    // Shows `view` where the lines stand (a lesson followed), or the lines again for nullptr. The
+    // panel keeps the view as its child once shown.
+    void ShowInPlaceOfLines(QWidget* view);
 
     QLabel* Title;
     QListView* Lines;
@@ -69,4 +72,5 @@ private:
 
     TProgramLines* FLines;
     bool FPlaying = false;
+    QWidget* FInPlaceOfLines = nullptr;
 };

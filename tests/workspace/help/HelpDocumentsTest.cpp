@@ -1,11 +1,11 @@
 #include "HelpDocuments.h"
 #include "DocumentWriter.h"
 #include "LessonRunner.h"
-#include "Lessons.h"
 #include "Pictures.h"
 #include "TeacherDocument.h"
 
 #include "workspace/controls/ControlTable.h"
+#include "workspace/lessons/Lessons.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +21,7 @@
 #include <stdexcept>
 
 using namespace helpdocs;
+using namespace lessons;
 
 namespace {
 
@@ -163,11 +164,13 @@ TEST_F(HelpDocumentsTest, EveryControlOfTheWindowHasAPlaceInTheChildsHelp)
 TEST_F(HelpDocumentsTest, EveryLessonPageShowsWhatItsPressesDraw)
 {
     const QDir folder(Folder("OzeLess"));
-    for (const Lesson& lesson : lessons()) {
+    for (const Lesson& lesson : lessons::all()) {
         SCOPED_TRACE(lesson.file);
         const QString page = Read(folder.filePath(QString(lesson.file) + ".html"));
         const QString picture = QString("obrazki/%1.png").arg(lesson.file);
         EXPECT_TRUE(page.contains(picture));
+        // The link the help window hands to the workspace, to practise this lesson there.
+        EXPECT_TRUE(page.contains(QString(R"(<a href="cwicz:%1">)").arg(lesson.file)));
         LessonRunner runner;
         runner.run(lesson);
         const QImage written(folder.filePath(picture));
