@@ -1,6 +1,7 @@
 #include "workspace/ui/LessonView.h"
 
 #include "workspace/lessons/LessonFollow.h"
+#include "workspace/lessons/Lessons.h"
 #include "workspace/program/ProgramTexts.h"
 #include "workspace/ui/PixelFont.h"
 
@@ -8,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,7 +73,12 @@ void TLessonView::Show(const TLessonFollow& follow)
     const int count = static_cast<int>(follow.Lines().size());
     if (FShown != &follow.Lesson()) {
         FShown = &follow.Lesson();
-        Title->setText(QString::fromUtf8("Lekcja: %1").arg(QString::fromUtf8(follow.Lesson().title)));
+        const auto& all = lessons::all();
+        const auto number
+            = std::find_if(all.begin(), all.end(), [&](const lessons::Lesson& l) { return &l == FShown; })
+            - all.begin() + 1;
+        Title->setText(
+            QString::fromUtf8("Lekcja %1: %2").arg(number).arg(QString::fromUtf8(follow.Lesson().title)));
         Lines->clear();
         for (int line = 0; line < count; ++line) {
             const TAction action = lessons::actionOf(follow.Lines()[static_cast<size_t>(line)]);

@@ -170,8 +170,10 @@ private:
     void ConnectCommands();
     // The one way a press changes the shown page: the action goes into the page's program and
     // the page shows what the program now makes; a command walks there. An action that would
-    // change nothing is no line of the program. Refused while a command runs.
+    // change nothing is no line of the program. Refused while a command runs. Every press taken
+    // is held against the lesson followed, if any, once it is done.
     void Perform(const TAction& action);
+    // What a press taken does to the page.
     void PerformOnPage(const TAction& action);
     void BeginMotion();
     void Reveal(double key) override;

@@ -11,6 +11,7 @@
 #include "workspace/ui/ProgramPanel.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 void TMainForm::ConnectLessons()

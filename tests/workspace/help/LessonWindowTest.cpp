@@ -7,6 +7,7 @@
 #include "RecordingVoice.h"
 #include "TestOutput.h"
 
+#include "scene3d/DXViewport.h"
 #include "workspace/controls/KeyTable.h"
 #include "workspace/helpwindow/HelpBrowser.h"
 #include "workspace/helpwindow/HelpWindow.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -287,6 +289,12 @@ bool LessonShown(TMainForm& form)
 
 TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPressIsPointedOut)
 {
+    // The window as the child sees it: a grab leaves the 3D view blank, so its last frame goes in.
+    const auto seen = [this] {
+        QImage shot = form->grab().toImage();
+        QPainter(&shot).drawImage(form->Controls.DXViewport->mapTo(form.get(), QPoint(0, 0)), view());
+        return shot;
+    };
     auto voice = std::make_unique<RecordingVoice>();
     RecordingVoice& said = *voice;
     form->UseVoice(std::move(voice));
@@ -297,7 +305,7 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
             return win::idNo;
         boxes.push_back(r);
         // The box stands over the window: what the child sees behind it.
-        praised = form->grab().toImage();
+        praised = seen();
         return win::idOk;
     });
     const std::vector<Press> presses = pressesOf(LessonNamed("lekcja01"));
@@ -329,7 +337,7 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
                 EXPECT_EQ(
                     form->Program().Shown().Program().Actions.back(), TAction(TActionKind::Forward, 100))
                     << "the wrong press still happens on the sheet";
-                form->grab().save(testOutputPath("lekcja-zly-krok.png"));
+                seen().save(testOutputPath("lekcja-zly-krok.png"));
                 // Undo is no press: the lesson still waits for the same line.
                 form->UndoBtnClick();
                 EXPECT_EQ(form->Lesson()->Done(), wrongAt);
