@@ -108,6 +108,12 @@ TEST_F(HelpDocumentsTest, EveryLinkAndPictureLeadsToSomethingThatIsThere)
         for (const QString& page : pages) {
             for (const QString& address : Addresses(Read(folder.filePath(page)))) {
                 SCOPED_TRACE((document + "/" + page + " -> " + address).toStdString());
+                // The one link out of the help: a lesson to practise, which the workspace starts.
+                const QString practice = QString(lessons::kPracticeScheme) + ":";
+                if (address.startsWith(practice)) {
+                    EXPECT_NE(lessons::named(address.mid(practice.size())), nullptr);
+                    continue;
+                }
                 EXPECT_FALSE(address.contains(':')) << "leads out of the help";
                 const QString file = address.section('#', 0, 0);
                 const QString anchor = address.section('#', 1);
