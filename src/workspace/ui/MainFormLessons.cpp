@@ -41,6 +41,9 @@ void TMainForm::StartLesson(const QString& file)
         FLessonView = new TLessonView(Controls.ProgramPanel);
         connect(FLessonView, &TLessonView::EndClicked, this, &TMainForm::EndLesson);
     }
+    // The lesson's lines stand in the panel, which only the normal window has.
+    if (InBigView())
+        LeaveBigView();
     if (!Controls.ProgramPanel->isVisible())
         ShowProgramPanel(true);
     Controls.ProgramPanel->ShowInPlaceOfLines(FLessonView);

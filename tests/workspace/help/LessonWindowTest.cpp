@@ -376,40 +376,43 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
 TEST_F(LessonWindowTest, TheHelpsLinkAndTheMenuStartALessonAndZakonczLeavesIt)
 {
     THelpWindow::SetHelpFolder(PROGRAM_DIR "/help");
-    script({[&] {
-        form->HelpWindow->ShowContents("OzeLess");
-        auto* browser = form->HelpWindow->findChild<THelpBrowser*>();
-        ASSERT_NE(browser, nullptr);
-        browser->setSource(QUrl::fromLocalFile(PROGRAM_DIR "/help/OzeLess/lekcja03.html"));
-        // The link clicked where it stands on the page, as the teacher clicks it.
-        const QTextCursor found = browser->document()->find(QString::fromUtf8("Ćwicz tę lekcję"));
-        ASSERT_FALSE(found.isNull());
-        QTextCursor middle(found);
-        middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
-        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(middle).center());
-        ASSERT_TRUE(form->Lesson());
-        EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja03");
-        EXPECT_TRUE(LessonShown(*form));
-        EXPECT_EQ(browser->source().fileName(), "lekcja03.html") << "the help stays on the lesson's page";
+    script({[&] { form->BigViewClick(); },
+        [&] {
+            ASSERT_TRUE(form->InBigView());
+            form->HelpWindow->ShowContents("OzeLess");
+            auto* browser = form->HelpWindow->findChild<THelpBrowser*>();
+            ASSERT_NE(browser, nullptr);
+            browser->setSource(QUrl::fromLocalFile(PROGRAM_DIR "/help/OzeLess/lekcja03.html"));
+            // The link clicked where it stands on the page, as the teacher clicks it.
+            const QTextCursor found = browser->document()->find(QString::fromUtf8("Ćwicz tę lekcję"));
+            ASSERT_FALSE(found.isNull());
+            QTextCursor middle(found);
+            middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(middle).center());
+            ASSERT_TRUE(form->Lesson());
+            EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja03");
+            EXPECT_FALSE(form->InBigView()) << "the lesson's lines stand in the normal window's panel";
+            EXPECT_TRUE(LessonShown(*form));
+            EXPECT_EQ(browser->source().fileName(), "lekcja03.html") << "the help stays on the lesson's page";
 
-        // A link naming no lesson starts nothing and leaves the lesson followed.
-        browser->setSource(QUrl("cwicz:lekcja99"));
-        browser->setSource(QUrl("cwicz:/etc/passwd"));
-        EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja03");
+            // A link naming no lesson starts nothing and leaves the lesson followed.
+            browser->setSource(QUrl("cwicz:lekcja99"));
+            browser->setSource(QUrl("cwicz:/etc/passwd"));
+            EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja03");
 
-        // The menu's lesson takes the place of the one followed, from its first line.
-        form->Controls.LessonMenu->menu()->actions().at(1)->trigger();
-        EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja02");
-        EXPECT_EQ(
-            form->LessonView()->Lines->count(), static_cast<int>(pressesOf(LessonNamed("lekcja02")).size()));
-        EXPECT_EQ(form->LessonView()->Lines->item(2)->text(), QString::fromUtf8("3. Kwadrat 30"));
+            // The menu's lesson takes the place of the one followed, from its first line.
+            form->Controls.LessonMenu->menu()->actions().at(1)->trigger();
+            EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja02");
+            EXPECT_EQ(form->LessonView()->Lines->count(),
+                static_cast<int>(pressesOf(LessonNamed("lekcja02")).size()));
+            EXPECT_EQ(form->LessonView()->Lines->item(2)->text(), QString::fromUtf8("3. Kwadrat 30"));
 
-        form->LessonView()->EndBtn->click();
-        EXPECT_EQ(form->Lesson(), nullptr);
-        EXPECT_FALSE(form->LessonView()->isVisible());
-        EXPECT_TRUE(form->Controls.ProgramPanel->Lines->isVisible());
-        EXPECT_TRUE(boxes.empty());
-    }});
+            form->LessonView()->EndBtn->click();
+            EXPECT_EQ(form->Lesson(), nullptr);
+            EXPECT_FALSE(form->LessonView()->isVisible());
+            EXPECT_TRUE(form->Controls.ProgramPanel->Lines->isVisible());
+            EXPECT_TRUE(boxes.empty());
+        }});
     THelpWindow::SetHelpFolder(QString());
 }
 
