@@ -125,6 +125,9 @@ const char* words(Control id)
         return "Ta pomoc.";
     case Control::TutorMenu:
         return "Lekcje dla nauczyciela.";
+    case Control::LessonMenu:
+        return "Wybierz lekcję, a panel programu pokaże jej kroki. Rób je po kolei: zrobiony krok robi się "
+               "zielony. Gdy naciśniesz coś innego, program powie, na co czeka lekcja.";
     case Control::AboutMenu:
         return R"(Okienko <a href="okna.html#oprogramie">O programie</a>.)";
 

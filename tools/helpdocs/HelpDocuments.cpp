@@ -1,8 +1,9 @@
 #include "HelpDocuments.h"
 
 #include "IntroDocument.h"
-#include "Lessons.h"
 #include "TeacherDocument.h"
+
+#include "workspace/lessons/Lessons.h"
 
 #include <QDir>
 
@@ -26,7 +27,7 @@ void writeHelpDocuments(const QString& helpFolder)
 {
     const QDir help(helpFolder);
     writeInto(help, "Oze", introDocument());
-    writeInto(help, "OzeLess", teacherDocument(lessons()));
+    writeInto(help, "OzeLess", teacherDocument(lessons::all()));
 }
 
 }  // namespace helpdocs

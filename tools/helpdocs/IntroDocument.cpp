@@ -17,6 +17,9 @@
 
 namespace helpdocs {
 
+using lessons::Button;
+using lessons::Press;
+
 namespace {
 
 // The introduction's text is large: its readers are children who read a little.
@@ -137,7 +140,7 @@ QString houseProgram(DocumentWriter& doc)
     QString rows;
     int number = 0;
     for (const Press& press : kHouse) {
-        const TAction action = LessonRunner::actionOf(press);
+        const TAction action = lessons::actionOf(press);
         const QString name = QString("linia-%1").arg(++number);
         doc.addPicture({name, TProgramTexts::LinePicture(action, 32).toImage(), {32, 32}});
         rows += QString(R"(<tr><td align="right">%1.</td><td>{{%2}}</td><td>%3</td></tr>)")
@@ -173,7 +176,8 @@ każde kliknięcie to linia programu: odtwarzanie, krok po kroku, powrót w czas
 <a href="okna.html#tlo">Umieść tło</a>, <a href="okna.html#otworz">Otwórz zeszyt</a>,
 <a href="okna.html#nazwa">Nazwa zeszytu</a>, <a href="okna.html#oprogramie">O programie</a></span></td></tr>
 </table>
-<p class="small">Dla nauczyciela: lekcje krok po kroku są w menu <b>Pomoc → Nauczyciel</b>.</p>
+<p class="small">Dla nauczyciela: lekcje krok po kroku są w menu <b>Pomoc → Nauczyciel</b>. Każdą lekcję
+można ćwiczyć w programie: menu <b>Pomoc → Ćwicz lekcję</b>.</p>
 )";
 
 const char* const kCommands = R"(

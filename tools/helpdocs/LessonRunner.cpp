@@ -8,58 +8,20 @@
 
 namespace helpdocs {
 
-namespace {
-
-TActionKind kindOf(Button button)
-{
-    if (const auto command = commandOf(button))
-        return TAction::KindOf(*command);
-    switch (button) {
-    case Button::Color:
-        return TActionKind::PenColor;
-    case Button::Background:
-        return TActionKind::Background;
-    case Button::Width:
-        return TActionKind::PenWidth;
-    case Button::PenUp:
-    case Button::PenDown:
-        return TActionKind::Pen;
-    case Button::Fill:
-        return TActionKind::Fill;
-    case Button::Clear:
-        return TActionKind::Clear;
-    default:  // the six commands, above
-        return TActionKind::Home;
-    }
-}
-
-}  // namespace
-
 LessonRunner::LessonRunner()
 {
     TActionPlayer::TakePen(turtle_, sheet_);
 }
 
-void LessonRunner::run(const Lesson& lesson)
+void LessonRunner::run(const lessons::Lesson& lesson)
 {
-    for (const Press& p : pressesOf(lesson))
+    for (const lessons::Press& p : lessons::pressesOf(lesson))
         press(p);
 }
 
-TAction LessonRunner::actionOf(const Press& press)
+void LessonRunner::press(const lessons::Press& press)
 {
-    TAction action{kindOf(press.button), press.value};
-    // The strips take colour numbers, as the child sees them; the program keeps colour indices.
-    if (press.button == Button::Color || press.button == Button::Background)
-        action.Value = TSheetPalette::ColorNumberToIndex(press.value);
-    else if (press.button == Button::PenUp || press.button == Button::PenDown)
-        action.Value = press.button == Button::PenDown ? 1 : 0;
-    return action;
-}
-
-void LessonRunner::press(const Press& press)
-{
-    const TAction action = actionOf(press);
+    const TAction action = lessons::actionOf(press);
     if (const auto command = TAction::CommandOf(action.Kind)) {
         TCommandPath::Plan(turtle_, *command, action.Value).ForEachSegment([this](const TPathSegment& s) {
             for (const double coordinate : {s.X0, s.Y0, s.X1, s.Y1})

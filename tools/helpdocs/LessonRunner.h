@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Lesson.h"
-
+#include "workspace/lessons/Lesson.h"
 #include "workspace/program/Action.h"
 #include "workspace/sheet/Sheet.h"
 #include "workspace/turtle/TurtleState.h"
@@ -17,8 +16,8 @@ class LessonRunner {
 public:
     LessonRunner();
 
-    void run(const Lesson& lesson);
-    void press(const Press& press);
+    void run(const lessons::Lesson& lesson);
+    void press(const lessons::Press& press);
 
     const TSheet& sheet() const { return sheet_; }
     const TurtleState& turtle() const { return turtle_; }
@@ -27,9 +26,6 @@ public:
 
     // The sheet in its own colours, one pixel per sheet pixel.
     QImage picture() const;
-
-    // The action a press is.
-    static TAction actionOf(const Press& press);
 
 private:
     TurtleState turtle_;

@@ -20,11 +20,9 @@ QString glyph(Glyph g)
 QString command(TCommand command, int value)
 {
     const TCommandEntry& entry = CommandEntry(command);
+    const QString name = lessons::buttonName(static_cast<lessons::Button>(command));
     const QString unit = *entry.Unit ? QString(" (%1)").arg(QString::fromUtf8(entry.Unit)) : QString();
-    return QString("%1 <b>%2</b> – suwak na <b>%3</b>%4")
-        .arg(glyph(entry.Image), QString::fromUtf8(entry.Word))
-        .arg(value)
-        .arg(unit);
+    return QString("%1 <b>%2</b> – suwak na <b>%3</b>%4").arg(glyph(entry.Image), name).arg(value).arg(unit);
 }
 
 QString swatch(int number)
@@ -41,39 +39,43 @@ QString colorName(int number)
 
 }  // namespace
 
-QString stepText(const Press& press)
+QString stepText(const lessons::Press& press)
 {
+    using lessons::Button;
     const int v = press.value;
-    if (const auto c = commandOf(press.button))
+    if (const auto c = lessons::commandOf(press.button))
         return command(*c, v);
     switch (press.button) {
     case Button::Color:
-        return QString("%1 Kolor pisaka: kliknij w pasku kolorów pole <b>%2</b> (%3)")
-            .arg(swatch(v))
+        return QString("%1 %2: kliknij w pasku kolorów pole <b>%3</b> (%4)")
+            .arg(swatch(v), lessons::buttonName(press.button))
             .arg(v)
             .arg(colorName(v));
     case Button::Background:
-        return QString(
-            "%1 Kolor tła: przytrzymaj <b>Shift</b> i kliknij w pasku kolorów pole <b>%2</b> (%3) – "
-            "cała kartka zmieni kolor")
-            .arg(swatch(v))
+        return QString("%1 %2: przytrzymaj <b>Shift</b> i kliknij w pasku kolorów pole <b>%3</b> (%4) – "
+                       "cała kartka zmieni kolor")
+            .arg(swatch(v), lessons::buttonName(press.button))
             .arg(v)
             .arg(colorName(v));
     case Button::Width:
-        return QString("Grubość pisaka: kliknij w pasku grubości kreskę <b>%1</b>").arg(v);
+        return QString("%1: kliknij w pasku grubości kreskę <b>%2</b>")
+            .arg(lessons::buttonName(press.button))
+            .arg(v);
     case Button::PenUp:
-        return QString(
-            "%1 <b>Podnieś pisak</b>: kliknij przycisk pisaka, aż pokaże %2 – żółw przestaje rysować")
-            .arg(glyph(Glyph::PenDown), glyph(Glyph::PenUp));
+        return QString("%1 <b>%2</b>: kliknij przycisk pisaka, aż pokaże %3 – żółw przestaje rysować")
+            .arg(glyph(Glyph::PenDown), lessons::buttonName(press.button), glyph(Glyph::PenUp));
     case Button::PenDown:
-        return QString("%1 <b>Opuść pisak</b>: kliknij przycisk pisaka, aż pokaże %2 – żółw znowu rysuje")
-            .arg(glyph(Glyph::PenUp), glyph(Glyph::PenDown));
+        return QString("%1 <b>%2</b>: kliknij przycisk pisaka, aż pokaże %3 – żółw znowu rysuje")
+            .arg(glyph(Glyph::PenUp), lessons::buttonName(press.button), glyph(Glyph::PenDown));
     case Button::Fill:
-        return glyph(Glyph::Fill) + " <b>Wypełnij</b> – farba wylewa się tam, gdzie stoi żółw";
+        return glyph(Glyph::Fill) + " <b>" + lessons::buttonName(press.button)
+            + "</b> – farba wylewa się tam, gdzie stoi żółw";
     case Button::Clear:
-        return glyph(Glyph::Clear) + " <b>Wyczyść</b> – kartka jest znowu czysta";
+        return glyph(Glyph::Clear) + " <b>" + lessons::buttonName(press.button)
+            + "</b> – kartka jest znowu czysta";
     case Button::Home:
-        return glyph(Glyph::Home) + " <b>Wróć</b> – żółw wraca na środek i patrzy tak jak na początku";
+        return glyph(Glyph::Home) + " <b>" + lessons::buttonName(press.button)
+            + "</b> – żółw wraca na środek i patrzy tak jak na początku";
     default:  // the six commands, above
         return {};
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lesson.h"
+#include "workspace/lessons/Lesson.h"
 
 #include <QString>
 
@@ -8,6 +8,6 @@ namespace helpdocs {
 
 // What a lesson's step says to do, in Polish, as HTML with {{picture}} markers for the
 // buttons' glyphs: the control, and the slider's position or the colour or width to pick.
-QString stepText(const Press& press);
+QString stepText(const lessons::Press& press);
 
 }  // namespace helpdocs

@@ -3,10 +3,16 @@
 #include "LessonRunner.h"
 #include "StepText.h"
 
+#include "workspace/lessons/Lessons.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace helpdocs {
+
+using lessons::Lesson;
+using lessons::Press;
+using lessons::Steps;
 
 namespace {
 
@@ -16,7 +22,8 @@ constexpr int kThumbnail = 96;
 const char* const kIntroduction = R"(
 <p>Dziesięć lekcji, które budują na sobie: od kwadratu rysowanego krok po kroku, przez kolory, pętle
 i zakręty o dowolny kąt, aż do kolorowego domku. Przeczytaj najpierw <a href="#zanim">kilka słów
-o tym, jak czytać kroki</a>.</p>
+o tym, jak czytać kroki</a>. Każdą lekcję dziecko może też <a href="#cwicz">ćwiczyć w programie</a>,
+krok po kroku.</p>
 )";
 
 const char* const kBeforeYouStart = R"(
@@ -32,6 +39,12 @@ za żółwiem patrzącym w górę. Dlatego każda lekcja kończy się tak, że �
 na ekranie stoi jak na obrazku, tylko oglądany z ukosa. W trakcie lekcji rysunek na ekranie obraca się
 przy każdym zakręcie: to nie błąd. Jeśli ktoś obrócił kamerę myszą, niech przeciągnie ją z powrotem
 za żółwia.</p>
+<a name="cwicz"></a><p><b>Ćwiczenie w programie.</b> Na stronie każdej lekcji jest odnośnik „Ćwicz tę lekcję”;
+to samo robi menu <b>Pomoc → Ćwicz lekcję</b>. Wtedy panel programu obok żółwia pokazuje szare linie
+lekcji. Każdy krok zrobiony tak, jak mówi linia, robi ją zieloną. Gdy dziecko naciśnie coś innego,
+linia robi się czerwona, a program mówi, na co czeka lekcja – na przykład „Lekcja czeka na: Naprzód 50”.
+Taki krok i tak zostaje na kartce; można go cofnąć. Po ostatniej linii program chwali dziecko. Przycisk
+„Zakończ lekcję” przywraca w panelu program strony.</p>
 <p><b>Na początku.</b> Każda lekcja zaczyna się od przycisków „Wróć” i „Wyczyść”. Pisak musi być opuszczony
 (żółw rysuje). Lekcje 1 i 2 rysują kolorem i grubością, jakie program ma po uruchomieniu: niebieskim,
 o grubości 2.</p>
@@ -53,8 +66,8 @@ QString stepsHtml(const Lesson& lesson)
 
 QImage lessonPicture(const Lesson& lesson)
 {
-    for (const Press& press : pressesOf(lesson))
-        if (!doable(press))
+    for (const Press& press : lessons::pressesOf(lesson))
+        if (!lessons::doable(press))
             throw std::runtime_error(
                 std::string(lesson.file) + ": a step asks for a value no control offers");
     LessonRunner runner;
@@ -95,9 +108,11 @@ QString lessonPage(const Lesson& lesson, const DocumentWriter& doc)
 <table border="1" cellspacing="0" cellpadding="0" style="border-color: #9e9e9e"><tr><td>%3</td></tr></table></td>
 </tr></table>
 <table class="box" width="100%" cellpadding="8"><tr><td><b>Wskazówka dla nauczyciela:</b> %4</td></tr></table>
+<p><a href="%5:%6"><b>Ćwicz tę lekcję</b></a> – kroki pojawią się w panelu programu, a każdy dobry krok
+zrobi się zielony.</p>
 )")
         .arg(QString(lesson.goal).toHtmlEscaped(), stepsHtml(lesson), doc.pictureTag(lesson.file),
-            QString(lesson.tip).toHtmlEscaped());
+            QString(lesson.tip).toHtmlEscaped(), lessons::kPracticeScheme, QString(lesson.file));
 }
 
 QString contents(const std::vector<Lesson>& lessons, const DocumentWriter& doc)

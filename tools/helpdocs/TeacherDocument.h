@@ -1,7 +1,8 @@
 #pragma once
 
 #include "DocumentWriter.h"
-#include "Lesson.h"
+
+#include "workspace/lessons/Lesson.h"
 
 #include <vector>
 
@@ -11,6 +12,6 @@ namespace helpdocs {
 // presses: the steps are their text, the picture is what the turtle draws when they are done.
 // Throws std::runtime_error when a lesson cannot be done as written (a value no control offers,
 // or a line that runs into the sheet's border).
-DocumentWriter teacherDocument(const std::vector<Lesson>& lessons);
+DocumentWriter teacherDocument(const std::vector<lessons::Lesson>& lessons);
 
 }  // namespace helpdocs

@@ -81,6 +81,8 @@ constexpr TControlEntry kHelpItems[] = {
         .Hint = "Wyswietlenie informacji z opisem przykładów",
         .Image = Glyph::Teacher,
         .SeparatorBefore = true},
+    // A submenu of the teacher's lessons by title; the window lists them under it.
+    {.Id = LessonMenu, .Caption = "Ćwicz &lekcję", .Hint = "Lekcja w panelu programu, krok po kroku"},
     {.Id = AboutMenu,
         .Caption = "&O programie",
         .Hint = "Wyświetlenie informacji o programie",

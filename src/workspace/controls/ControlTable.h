@@ -52,6 +52,7 @@ enum class Control {
     HelpMenu,
     ContHelpMenu,
     TutorMenu,
+    LessonMenu,
     AboutMenu,
     ProgramBtn,
     BigViewBtn,

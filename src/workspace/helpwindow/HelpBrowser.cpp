@@ -1,5 +1,7 @@
 #include "workspace/helpwindow/HelpBrowser.h"
 
+#include "workspace/lessons/Lessons.h"
+
 #include <QFileInfo>
 
 THelpBrowser::THelpBrowser(QWidget* parent)
@@ -29,6 +31,10 @@ QVariant THelpBrowser::loadResource(int type, const QUrl& name)
 
 void THelpBrowser::doSetSource(const QUrl& url, QTextDocument::ResourceType type)
 {
+    if (url.scheme() == QLatin1String(lessons::kPracticeScheme)) {
+        emit LessonAsked(url.path());
+        return;
+    }
     // Links arrive resolved against the page, so a page or anchor of the help is a local file;
     // a relative address is resolved the same way.
     if (url.isLocalFile() || url.scheme().isEmpty())

@@ -52,6 +52,7 @@ THelpWindow::THelpWindow(QWidget* owner)
     connect(BackBtn, &QAction::triggered, Browser, &QTextBrowser::backward);
     connect(ForwardBtn, &QAction::triggered, Browser, &QTextBrowser::forward);
     connect(ContentsBtn, &QAction::triggered, this, [this] { ShowContents(FDocument); });
+    connect(Browser, &THelpBrowser::LessonAsked, this, &THelpWindow::LessonAsked);
     connect(Browser, &QTextBrowser::backwardAvailable, BackBtn, &QAction::setEnabled);
     connect(Browser, &QTextBrowser::forwardAvailable, ForwardBtn, &QAction::setEnabled);
 }

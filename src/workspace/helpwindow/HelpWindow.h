@@ -27,6 +27,10 @@ public:
     // program. For tests.
     static void SetHelpFolder(const QString& folder);
 
+signals:
+    // A lesson's page asked for the lesson to be practised (see THelpBrowser).
+    void LessonAsked(const QString& lesson);
+
 private:
     THelpBrowser* Browser;
     QAction* BackBtn;

@@ -264,6 +264,8 @@ QAction** TMainControls::ActionOf(Control id)
         return &ContHelpMenu;
     case Control::TutorMenu:
         return &TutorMenu;
+    case Control::LessonMenu:
+        return &LessonMenu;
     case Control::AboutMenu:
         return &AboutMenu;
     default:

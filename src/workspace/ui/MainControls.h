@@ -105,6 +105,7 @@ struct TMainControls {
     QMenu* HelpMenu = nullptr;
     QAction* ContHelpMenu = nullptr;
     QAction* TutorMenu = nullptr;
+    QAction* LessonMenu = nullptr;  // holds the submenu of the lessons
     QAction* AboutMenu = nullptr;
 
     void Build(QWidget* client, QMenuBar* menu);

@@ -59,6 +59,7 @@ TMainForm::TMainForm()
     MakeNotebookDialogs();
     ConnectNotebookMenu();
     ConnectProgramPanel();
+    ConnectLessons();
     ConnectKeys();
     ConnectSpeech();
     ConnectBigView();

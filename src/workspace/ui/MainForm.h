@@ -11,6 +11,7 @@
 #include "scene3d/DXScene.h"
 #include "scene3d/DXSound.h"
 #include "scene3d/FramePacer.h"
+#include "workspace/lessons/LessonFollow.h"
 #include "workspace/program/StrokeReveal.h"
 #include "workspace/session/NotebookFlow.h"
 #include "workspace/session/WindowLife.h"
@@ -36,6 +37,7 @@ class QSettings;
 class TAboutDlg;
 class TBigView;
 class TDisplayDlg;
+class TLessonView;
 class THelpWindow;
 class TOpenDlg;
 class TSaveDlg;
@@ -134,6 +136,13 @@ public:
     // in one that records what it is asked to say.
     void UseVoice(std::unique_ptr<speech::Voice> voice);
     void ReadAloudMenuClick();
+    // A lesson followed in the program panel (MainFormLessons.cpp): `file` names one of the
+    // teacher's lessons ("lekcja01"); any other name is ignored. The lesson starts on the page as
+    // it is, the panel opening when hidden; a lesson already followed gives way to it.
+    void StartLesson(const QString& file);
+    void EndLesson();
+    const TLessonFollow* Lesson() const { return FLesson ? &*FLesson : nullptr; }
+    TLessonView* LessonView() const { return FLessonView; }
 
 protected:
     bool event(QEvent* event) override;
@@ -161,8 +170,11 @@ private:
     void ConnectCommands();
     // The one way a press changes the shown page: the action goes into the page's program and
     // the page shows what the program now makes; a command walks there. An action that would
-    // change nothing is no line of the program. Refused while a command runs.
+    // change nothing is no line of the program. Refused while a command runs. Every press taken
+    // is held against the lesson followed, if any, once it is done.
     void Perform(const TAction& action);
+    // What a press taken does to the page.
+    void PerformOnPage(const TAction& action);
     void BeginMotion();
     void Reveal(double key) override;
     void EndMotion() override;
@@ -235,6 +247,12 @@ private:
     void SayLine(const TAction& action);
     // The choices the child leaves the window with, kept across runs in turtle3d.ini.
     static QSettings Choices();
+    // The lesson followed (MainFormLessons.cpp).
+    void ConnectLessons();
+    // Holds a press the window took against the lesson's next line.
+    void FollowLesson(const TAction& action);
+    // The praise once the lesson's last press is done and nothing walks any more.
+    void UpdateLessonView();
     // The big view (MainFormBigView.cpp).
     void ConnectBigView();
     void EnterBigView();
@@ -265,6 +283,9 @@ private:
     rm::Texture* FFloorTexture = nullptr;
     bool FRefusingInput = false;  // the input filter is installed
     std::unique_ptr<speech::Voice> FVoice;
+    std::optional<TLessonFollow> FLesson;
+    TLessonView* FLessonView = nullptr;  // made on the first lesson; the program panel owns it
+    bool FPraiseDue = false;  // the lesson was finished by a press still walking
     TBigView* FBigView = nullptr;  // made on the first big view; the client area owns it
     std::unique_ptr<TNormalView> FNormalView;  // while the big view is shown: the window to give back
 };

@@ -144,6 +144,13 @@ void TMainForm::Perform(const TAction& action)
     // A failed start-up has no frame loop that would ever end a command.
     if (!FLife.TakesPresses())
         return;
+    PerformOnPage(action);
+    // Even a press that changed nothing is one for the lesson; it speaks after the line.
+    FollowLesson(action);
+}
+
+void TMainForm::PerformOnPage(const TAction& action)
+{
     const auto command = TAction::CommandOf(action.Kind);
     if (!command) {
         TurtleState turtle = FTurtle;

@@ -195,6 +195,7 @@ void TMainForm::UpdateProgramViews()
 {
     UpdateUndoMenu();
     UpdateProgramPanel();
+    UpdateLessonView();
 }
 
 void TMainForm::UpdateUndoMenu()

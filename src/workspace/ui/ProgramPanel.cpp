@@ -655,3 +655,15 @@ void TProgramPanel::ShowSpeed()
     SpeedLabel->setText(QString::fromUtf8("Szybkość: <b>%1</b>")
                             .arg(QString::fromUtf8(kSpeedNames[static_cast<size_t>(SpeedTrack->value())])));
 }
+
+void TProgramPanel::ShowInPlaceOfLines(QWidget* view)
+{
+    QWidget* shown = FInPlaceOfLines ? FInPlaceOfLines : Lines;
+    QWidget* next = view ? view : Lines;
+    if (next == shown)
+        return;
+    layout()->replaceWidget(shown, next);
+    shown->hide();
+    next->show();
+    FInPlaceOfLines = view;
+}

@@ -63,6 +63,9 @@ public:
     // How fast "Odtwórz" and "Krok" walk: a multiple of the turtle's own speed (0.5 to 4), or
     // kInstant. 1 at start.
     double Speed() const;
+    // Shows `view` where the lines stand (a lesson followed), or the lines again for nullptr. The
+    // panel keeps the view as its child once shown.
+    void ShowInPlaceOfLines(QWidget* view);
 
     QLabel* Title;
     QListView* Lines;
@@ -96,4 +99,5 @@ private:
     // The row a click went to, which a double click edits even when the click changed the rows.
     std::optional<TOutlineNode> FClicked;
     bool FSwallowClick = false;  // the release that ends a double click is no second click
+    QWidget* FInPlaceOfLines = nullptr;
 };

@@ -1,11 +1,11 @@
 #include "HelpDocuments.h"
 #include "DocumentWriter.h"
 #include "LessonRunner.h"
-#include "Lessons.h"
 #include "Pictures.h"
 #include "TeacherDocument.h"
 
 #include "workspace/controls/ControlTable.h"
+#include "workspace/lessons/Lessons.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +21,7 @@
 #include <stdexcept>
 
 using namespace helpdocs;
+using namespace lessons;
 
 namespace {
 
@@ -107,6 +108,12 @@ TEST_F(HelpDocumentsTest, EveryLinkAndPictureLeadsToSomethingThatIsThere)
         for (const QString& page : pages) {
             for (const QString& address : Addresses(Read(folder.filePath(page)))) {
                 SCOPED_TRACE((document + "/" + page + " -> " + address).toStdString());
+                // The one link out of the help: a lesson to practise, which the workspace starts.
+                const QString practice = QString(lessons::kPracticeScheme) + ":";
+                if (address.startsWith(practice)) {
+                    EXPECT_NE(lessons::named(address.mid(practice.size())), nullptr);
+                    continue;
+                }
                 EXPECT_FALSE(address.contains(':')) << "leads out of the help";
                 const QString file = address.section('#', 0, 0);
                 const QString anchor = address.section('#', 1);
@@ -163,11 +170,13 @@ TEST_F(HelpDocumentsTest, EveryControlOfTheWindowHasAPlaceInTheChildsHelp)
 TEST_F(HelpDocumentsTest, EveryLessonPageShowsWhatItsPressesDraw)
 {
     const QDir folder(Folder("OzeLess"));
-    for (const Lesson& lesson : lessons()) {
+    for (const Lesson& lesson : lessons::all()) {
         SCOPED_TRACE(lesson.file);
         const QString page = Read(folder.filePath(QString(lesson.file) + ".html"));
         const QString picture = QString("obrazki/%1.png").arg(lesson.file);
         EXPECT_TRUE(page.contains(picture));
+        // The link the help window hands to the workspace, to practise this lesson there.
+        EXPECT_TRUE(page.contains(QString(R"(<a href="cwicz:%1">)").arg(lesson.file)));
         LessonRunner runner;
         runner.run(lesson);
         const QImage written(folder.filePath(picture));

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "Lessons.h"
+#include "workspace/lessons/Lessons.h"
+
+#include <QString>
 
 #include <stdexcept>
 #include <string>
 
 // The teacher's lesson kept in `file` ("lekcja03"); a name no lesson has is a fault of the test.
-inline const helpdocs::Lesson& LessonNamed(const std::string& file)
+inline const lessons::Lesson& LessonNamed(const std::string& file)
 {
-    for (const helpdocs::Lesson& lesson : helpdocs::lessons())
-        if (file == lesson.file)
-            return lesson;
+    if (const lessons::Lesson* lesson = lessons::named(QString::fromStdString(file)))
+        return *lesson;
     throw std::invalid_argument(file);
 }

@@ -1,7 +1,7 @@
 #include "LessonRunner.h"
 #include "LessonNamed.h"
-#include "Lessons.h"
 
+#include "workspace/lessons/Lessons.h"
 #include "workspace/sheet/SheetPalette.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <string>
 
 using namespace helpdocs;
+using namespace lessons;
 
 namespace {
 
@@ -52,8 +53,8 @@ TEST(LessonRunnerTest, SquareByHandHasFourFullSidesAndEndsWhereItBegan)
 
 TEST(LessonRunnerTest, EveryLessonIsDoableAsWrittenAndDrawsInsideTheSheet)
 {
-    ASSERT_GE(lessons().size(), 8u);
-    for (const Lesson& lesson : lessons()) {
+    ASSERT_GE(lessons::all().size(), 8u);
+    for (const Lesson& lesson : lessons::all()) {
         SCOPED_TRACE(lesson.file);
         for (const Press& press : pressesOf(lesson))
             EXPECT_TRUE(doable(press))
@@ -119,7 +120,7 @@ TEST(LessonRunnerTest, PictureShowsEverySheetPixelInItsColour)
 TEST(LessonRunnerTest, EveryLessonEndsWithTheTurtleFacingUpAsItsPictureIsSeen)
 {
     // The camera turns with the turtle: only a turtle facing up shows the floor as the picture.
-    for (const Lesson& lesson : lessons()) {
+    for (const Lesson& lesson : lessons::all()) {
         LessonRunner runner;
         runner.run(lesson);
         const double turns = runner.turtle().Heading / (2 * std::numbers::pi);

@@ -4,18 +4,30 @@
 
 #include "LessonNamed.h"
 #include "LessonRunner.h"
-#include "Lessons.h"
+#include "RecordingVoice.h"
 #include "TestOutput.h"
 
+#include "scene3d/DXViewport.h"
 #include "workspace/controls/KeyTable.h"
+#include "workspace/helpwindow/HelpBrowser.h"
+#include "workspace/helpwindow/HelpWindow.h"
+#include "workspace/lessons/Lessons.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/sheet/StripLayout.h"
+#include "workspace/ui/LessonView.h"
+#include "workspace/ui/ProgramPanel.h"
 
 #include <QCursor>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <climits>
@@ -24,6 +36,7 @@
 #include <string>
 
 using namespace helpdocs;
+using namespace lessons;
 
 namespace {
 
@@ -237,6 +250,170 @@ TEST_F(LessonWindowTest, LessonsDoneWithKeysAloneDrawWhatTheirPressesDraw)
         form->grab().save(testOutputPath("lekcje-klawiszami-okno.png"));
     });
     script(steps);
+}
+
+}  // namespace
+
+namespace {
+
+// How a lesson's line looks: green once done, red where a wrong press was made, plain otherwise.
+enum class LineLook { Waiting, Done, Wrong };
+
+LineLook LookOf(const QListWidgetItem* item)
+{
+    const QColor back = item->background().color();
+    if (item->background().style() == Qt::NoBrush || back.alpha() == 0)
+        return LineLook::Waiting;
+    return back.green() > back.red() ? LineLook::Done : LineLook::Wrong;
+}
+
+// The lesson in the panel: which lines look done, which one wrong.
+void ExpectLines(TMainForm& form, int done, std::optional<int> wrong)
+{
+    const QListWidget* lines = form.LessonView()->Lines;
+    for (int line = 0; line < lines->count(); ++line) {
+        SCOPED_TRACE(line);
+        const LineLook look = line < done ? LineLook::Done
+            : line == wrong               ? LineLook::Wrong
+                                          : LineLook::Waiting;
+        EXPECT_EQ(LookOf(lines->item(line)), look);
+    }
+}
+
+bool LessonShown(TMainForm& form)
+{
+    const TProgramPanel* panel = form.Controls.ProgramPanel;
+    return panel->isVisible() && form.LessonView() && form.LessonView()->isVisible()
+        && panel->Lines->isHidden();
+}
+
+TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPressIsPointedOut)
+{
+    // The window as the child sees it: a grab leaves the 3D view blank, so its last frame goes in.
+    const auto seen = [this] {
+        QImage shot = form->grab().toImage();
+        QPainter(&shot).drawImage(form->Controls.DXViewport->mapTo(form.get(), QPoint(0, 0)), view());
+        return shot;
+    };
+    auto voice = std::make_unique<RecordingVoice>();
+    RecordingVoice& said = *voice;
+    form->UseVoice(std::move(voice));
+    form->Controls.ReadAloudMenu->setChecked(true);
+    QImage praised;
+    win::setMessageBoxResponder([&](const win::MessageBoxRequest& r) {
+        if (r.text == TNotebookDocument::kAskSaveText)
+            return win::idNo;
+        boxes.push_back(r);
+        // The box stands over the window: what the child sees behind it.
+        praised = seen();
+        return win::idOk;
+    });
+    const std::vector<Press> presses = pressesOf(LessonNamed("lekcja01"));
+    ASSERT_EQ(presses.size(), 10u);
+    constexpr int wrongAt = 3;  // "W prawo 90" after the first side
+
+    std::vector<std::function<void()>> steps{[&] {
+        if (form->Controls.ProgramPanel->isVisible())
+            form->ProgramMenuClick();
+        form->Controls.LessonMenu->menu()->actions().first()->trigger();
+        ASSERT_TRUE(form->Lesson());
+        EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja01");
+        EXPECT_TRUE(LessonShown(*form)) << "the panel opens for the lesson";
+        const QListWidget* lines = form->LessonView()->Lines;
+        ASSERT_EQ(lines->count(), 10);
+        EXPECT_EQ(lines->item(2)->text(), QString::fromUtf8("3. Naprzód 50"));
+        ExpectLines(*form, 0, std::nullopt);
+    }};
+    for (int line = 0; line < static_cast<int>(presses.size()); ++line) {
+        if (line == wrongAt) {
+            steps.push_back(step({Button::Forward, 100}));
+            steps.push_back([&] {
+                EXPECT_EQ(form->Lesson()->Done(), wrongAt);
+                ExpectLines(*form, wrongAt, wrongAt);
+                const QString waits = QString::fromUtf8("Lekcja czeka na: W prawo 90");
+                EXPECT_EQ(form->LessonView()->Message->text(), waits);
+                ASSERT_FALSE(said.Said.isEmpty());
+                EXPECT_EQ(said.Said.last(), waits) << "said after the press's own line";
+                EXPECT_EQ(
+                    form->Program().Shown().Program().Actions.back(), TAction(TActionKind::Forward, 100))
+                    << "the wrong press still happens on the sheet";
+                seen().save(testOutputPath("lekcja-zly-krok.png"));
+                // Undo is no press: the lesson still waits for the same line.
+                form->UndoBtnClick();
+                EXPECT_EQ(form->Lesson()->Done(), wrongAt);
+            });
+        }
+        steps.push_back(step(presses[static_cast<size_t>(line)]));
+        steps.push_back([&, line] {
+            if (line + 1 < static_cast<int>(presses.size())) {
+                EXPECT_EQ(form->Lesson()->Done(), line + 1);
+                ExpectLines(*form, line + 1, std::nullopt);
+                EXPECT_TRUE(form->LessonView()->Message->text().isEmpty());
+            }
+        });
+    }
+    // The praise waits until the turtle stands, then comes through the message queue.
+    for (int frame = 0; frame < 3; ++frame)
+        steps.push_back([] {});
+    steps.push_back([&] {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Brawo! Lekcja skończona.");
+        EXPECT_EQ(boxes[0].caption, "Kwadrat krok po kroku");
+        EXPECT_TRUE(said.Said.contains(QString::fromUtf8("Brawo! Lekcja skończona.")));
+        ASSERT_FALSE(praised.isNull());
+        praised.save(testOutputPath("lekcja-brawo.png"));
+        // Once the box is answered, the panel shows the page's program again.
+        EXPECT_EQ(form->Lesson(), nullptr);
+        EXPECT_FALSE(form->LessonView()->isVisible());
+        EXPECT_TRUE(form->Controls.ProgramPanel->Lines->isVisible());
+        LessonRunner runner;
+        runner.run(LessonNamed("lekcja01"));
+        EXPECT_TRUE(std::ranges::equal(form->Sheet().AllPixels(), runner.sheet().AllPixels()));
+    });
+    script(steps);
+}
+
+TEST_F(LessonWindowTest, TheHelpsLinkAndTheMenuStartALessonAndZakonczLeavesIt)
+{
+    THelpWindow::SetHelpFolder(PROGRAM_DIR "/help");
+    script({[&] { form->BigViewClick(); },
+        [&] {
+            ASSERT_TRUE(form->InBigView());
+            form->HelpWindow->ShowContents("OzeLess");
+            auto* browser = form->HelpWindow->findChild<THelpBrowser*>();
+            ASSERT_NE(browser, nullptr);
+            browser->setSource(QUrl::fromLocalFile(PROGRAM_DIR "/help/OzeLess/lekcja03.html"));
+            // The link clicked where it stands on the page, as the teacher clicks it.
+            const QTextCursor found = browser->document()->find(QString::fromUtf8("Ćwicz tę lekcję"));
+            ASSERT_FALSE(found.isNull());
+            QTextCursor middle(found);
+            middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(middle).center());
+            ASSERT_TRUE(form->Lesson());
+            EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja03");
+            EXPECT_FALSE(form->InBigView()) << "the lesson's lines stand in the normal window's panel";
+            EXPECT_TRUE(LessonShown(*form));
+            EXPECT_EQ(browser->source().fileName(), "lekcja03.html") << "the help stays on the lesson's page";
+
+            // A link naming no lesson starts nothing and leaves the lesson followed.
+            browser->setSource(QUrl("cwicz:lekcja99"));
+            browser->setSource(QUrl("cwicz:/etc/passwd"));
+            EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja03");
+
+            // The menu's lesson takes the place of the one followed, from its first line.
+            form->Controls.LessonMenu->menu()->actions().at(1)->trigger();
+            EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja02");
+            EXPECT_EQ(form->LessonView()->Lines->count(),
+                static_cast<int>(pressesOf(LessonNamed("lekcja02")).size()));
+            EXPECT_EQ(form->LessonView()->Lines->item(2)->text(), QString::fromUtf8("3. Kwadrat 30"));
+
+            form->LessonView()->EndBtn->click();
+            EXPECT_EQ(form->Lesson(), nullptr);
+            EXPECT_FALSE(form->LessonView()->isVisible());
+            EXPECT_TRUE(form->Controls.ProgramPanel->Lines->isVisible());
+            EXPECT_TRUE(boxes.empty());
+        }});
+    THelpWindow::SetHelpFolder(QString());
 }
 
 }  // namespace

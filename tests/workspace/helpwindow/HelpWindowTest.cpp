@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -37,7 +38,8 @@ protected:
             "<p>Pierwsza strona</p>"
             "<p><a href=\"http://example.com/\">W sieci</a></p>"
             "<p><a href=\"druga.html#koniec\">Na koniec drugiej</a></p>"
-            "<p><a href=\"zgubiona.html\">Zgubiona</a></p>");
+            "<p><a href=\"zgubiona.html\">Zgubiona</a></p>"
+            "<p><a href=\"cwicz:lekcja01\">Ćwicz tę lekcję</a></p>");
         Write(dir.filePath("Oze/druga.html"), "<p>Druga strona</p><a name=\"koniec\"></a><p>Koniec</p>");
         THelpWindow::SetHelpFolder(dir.path());
         window = std::make_unique<THelpWindow>(nullptr);
@@ -127,6 +129,20 @@ TEST_F(HelpWindowTest, LinksOutOfTheHelpOpenNothing)
     ClickLink("W sieci");
     EXPECT_EQ(Page(), "strona.html");
     EXPECT_TRUE(Shows("Pierwsza strona"));
+}
+
+TEST_F(HelpWindowTest, ALessonLinkIsHandedOnAndLeavesThePageAsItIs)
+{
+    QSignalSpy asked(window.get(), &THelpWindow::LessonAsked);
+    window->ShowContents("Oze");
+    ClickLink("Pierwsza strona");
+    ClickLink(QString::fromUtf8("Ćwicz tę lekcję"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().first().toString(), "lekcja01");
+    EXPECT_EQ(Page(), "strona.html");
+    EXPECT_TRUE(Shows("Pierwsza strona"));
+    Button("Wstecz")->trigger();
+    EXPECT_EQ(Page(), "index.html") << "the link is no step of the history";
 }
 
 TEST_F(HelpWindowTest, MissingDocumentOrPageIsToldInPolish)

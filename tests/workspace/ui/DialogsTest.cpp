@@ -53,7 +53,8 @@ TEST_F(DialogsTest, MenuBarHasTheFourMenusWithTheirItemsAndHints)
             {"&Duży widok", "Żółw na cały ekran, dla całej klasy; Esc wraca do okna", true}},
         {{"Pomo&c", "Pomoc i opis lekcji", true},
             {"&Wprowadzenie", "Podstawowe informacjie o programie", true}, {"-", "", true},
-            {"&Nauczyciel", "Wyswietlenie informacji z opisem przykładów", true}, {"-", "", true},
+            {"&Nauczyciel", "Wyswietlenie informacji z opisem przykładów", true},
+            {"Ćwicz &lekcję", "Lekcja w panelu programu, krok po kroku", true}, {"-", "", true},
             {"&O programie", "Wyświetlenie informacji o programie", true}},
     };
     const QList<QAction*> tops = form->menuBar()->actions();

@@ -1,6 +1,6 @@
-#include "Lessons.h"
+#include "workspace/lessons/Lessons.h"
 
-namespace helpdocs {
+namespace lessons {
 
 namespace {
 
@@ -145,10 +145,18 @@ std::vector<Lesson> makeLessons()
 
 }  // namespace
 
-const std::vector<Lesson>& lessons()
+const std::vector<Lesson>& all()
 {
-    static const std::vector<Lesson> all = makeLessons();
-    return all;
+    static const std::vector<Lesson> everyLesson = makeLessons();
+    return everyLesson;
 }
 
-}  // namespace helpdocs
+const Lesson* named(const QString& file)
+{
+    for (const Lesson& lesson : all())
+        if (file == QLatin1String(lesson.file))
+            return &lesson;
+    return nullptr;
+}
+
+}  // namespace lessons

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "workspace/program/Action.h"
 #include "workspace/turtle/CommandPath.h"
+
+#include <QString>
 
 #include <optional>
 #include <vector>
 
-namespace helpdocs {
+// The teacher's lessons as plain data: the help draws their steps and pictures from them, and the
+// workspace checks a child's presses against them, so both read the same presses. Constant data
+// and pure functions; any thread (the words need no QGuiApplication).
+namespace lessons {
 
 // What the child does in the workspace window, one control at a time.
 enum class Button {
@@ -28,6 +34,8 @@ enum class Button {
 struct Press {
     Button button;
     int value = 0;
+
+    bool operator==(const Press&) const = default;
 };
 
 // Presses done `times` times in a row; the pages show a repeat as a loop.
@@ -38,7 +46,7 @@ struct Steps {
 
 // One lesson for the teacher: the same presses make its numbered steps and its picture.
 struct Lesson {
-    const char* file;  // the page's and the picture's name, without extension
+    const char* file;  // the page's and the picture's name, without extension; names the lesson
     const char* title;
     const char* goal;
     const char* tip;  // for the teacher
@@ -61,4 +69,14 @@ static_assert(commandOf(Button::Square) == TCommand::Square && !commandOf(Button
 // command's slider, the strips).
 bool doable(const Press& press);
 
-}  // namespace helpdocs
+// The action the window puts into the page's program for a press.
+TAction actionOf(const Press& press);
+
+// The control's name as the child reads it on the button or beside the strip ("Naprzód",
+// "Kolor pisaka", "Podnieś pisak"); the help's steps name the control with these words too.
+QString buttonName(Button button);
+// A press in a few words, as a line of a lesson reads: the control's name and the value it is
+// done with ("Naprzód 50", "Kolor pisaka: czerwony", "Grubość pisaka: 4", "Wyczyść").
+QString pressWords(const Press& press);
+
+}  // namespace lessons
