@@ -9,9 +9,9 @@ QString TNotebookDocument::AskReplaceText(const QString& name)
 }
 
 files::Result<void> TNotebookDocument::Save(
-    const TNotebookContent& content, std::span<const TPageProgram> programs)
+    const TNotebookContent& content, std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons)
 {
-    files::Result<void> saved = FStore.Save(FChosen, content, programs);
+    files::Result<void> saved = FStore.Save(FChosen, content, programs, buttons);
     if (saved)
         Commit();
     else

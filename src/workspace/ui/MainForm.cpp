@@ -59,6 +59,7 @@ TMainForm::TMainForm()
     MakeNotebookDialogs();
     ConnectNotebookMenu();
     ConnectProgramPanel();
+    ConnectOwnButtons();
     ConnectKeys();
     ConnectSpeech();
     ConnectBigView();
@@ -212,6 +213,8 @@ void TMainForm::FrameLoop()
         FMotionEngine.StepMotion(FLife.AtPanelPace() ? ReplayFrame(t) : t);
         if (FLife.PlaysNextLine())
             PlayNextLine();
+        if (FLife.RunsButtonLine())
+            RunNextButtonLine();
         DXCore.Step();
         if (FFlow.TakeChanges())
             UpdateProgramViews();

@@ -5,6 +5,7 @@
 #include "platform/win/MessageBox.h"
 #include "workspace/controls/CommandTable.h"
 #include "workspace/program/ActionPlayer.h"
+#include "workspace/program/ButtonRun.h"
 #include "workspace/sheet/BackgroundPicture.h"
 #include "workspace/sheet/IndicatorUpdate.h"
 #include "workspace/sheet/PageAction.h"
@@ -153,7 +154,10 @@ void TMainForm::Perform(const TAction& action)
             return;
         FProgram.Append(action);
         SayLine(action);
-        ShowRecord();
+        if (action.Kind == TActionKind::OwnButton)
+            RunOwnButton(action);
+        else
+            ShowRecord();
         return;
     }
     // The line shows at once; the page shows the command's end once the turtle got there.
@@ -192,7 +196,13 @@ void TMainForm::EndMotion()
     DXAnimation.Play = false;
     RefuseInput(false);
     unsetCursor();
-    ShowRecord();
+    // Between an own button's lines the page is the run's, not yet the record's.
+    if (FLife.RunsButtonLine()) {
+        ShowButtonPage();
+    } else {
+        FButtonRun.reset();
+        ShowRecord();
+    }
     QApplication::processEvents();
     if (closeNow) {
         // Through the message queue, as the window system's close would have come.

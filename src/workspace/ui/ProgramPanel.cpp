@@ -223,6 +223,11 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const QRect r = option.rect;
+        if (option.state & QStyle::State_Selected) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(option.palette.highlight().color().lighter(170));
+            painter->drawRect(r);
+        }
         if (index.data(TProgramPanel::kRunningRole).toBool()) {
             painter->setPen(QPen(kRunning.darker(140), 1));
             painter->setBrush(kRunning);
@@ -309,7 +314,7 @@ TProgramPanel::TProgramPanel(QWidget* parent)
     Lines = new QListView(this);
     Lines->setModel(FLines);
     Lines->setItemDelegate(new TLineDelegate(Lines));
-    Lines->setSelectionMode(QAbstractItemView::NoSelection);
+    Lines->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Lines->setFocusPolicy(Qt::NoFocus);
     Lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -323,6 +328,9 @@ TProgramPanel::TProgramPanel(QWidget* parent)
     new TWidthWatch(Lines->viewport(), FLines);
     connect(Lines, &QListView::clicked, this,
         [this](const QModelIndex& index) { emit LineClicked(index.row() + 1); });
+
+    connect(Lines->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &TProgramPanel::SelectionChanged);
 
     PlayBtn = PanelButton(this, Control::PlayBtn);
     StepBtn = PanelButton(this, Control::StepBtn);
@@ -416,4 +424,17 @@ void TProgramPanel::ShowSpeed()
 {
     SpeedLabel->setText(QString::fromUtf8("Szybkość: <b>%1</b>")
                             .arg(QString::fromUtf8(kSpeedNames[static_cast<size_t>(SpeedTrack->value())])));
+}
+
+std::optional<std::pair<int, int>> TProgramPanel::SelectedLines() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : Lines->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    if (rows.isEmpty())
+        return std::nullopt;
+    std::sort(rows.begin(), rows.end());
+    if (rows.back() - rows.front() + 1 != rows.size())
+        return std::nullopt;
+    return std::pair(rows.front(), static_cast<int>(rows.size()));
 }

@@ -5,6 +5,8 @@
 #include <QFrame>
 
 #include <limits>
+#include <optional>
+#include <utility>
 #include <span>
 
 class QLabel;
@@ -45,6 +47,9 @@ public:
     // How fast "Odtwórz" and "Krok" walk: a multiple of the turtle's own speed (0.5 to 4), or
     // kInstant. 1 at start.
     double Speed() const;
+    // The actions the selected rows cover, as one block: {first index, count}; nullopt when
+    // nothing is selected or the rows do not make one unbroken block.
+    std::optional<std::pair<int, int>> SelectedLines() const;
 
     QLabel* Title;
     QListView* Lines;
@@ -62,6 +67,7 @@ signals:
     void StepClicked();
     void StopClicked();
     void SpeedChanged();
+    void SelectionChanged();
 
 private:
     void UpdateButtons();
