@@ -7,6 +7,7 @@
 #include "workspace/notebook/PageExport.h"
 #include "workspace/program/ActionPlayer.h"
 #include "workspace/program/ProgramTexts.h"
+#include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/ProgramPanel.h"
 
 #include <QAction>
