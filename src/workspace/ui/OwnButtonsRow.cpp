@@ -50,6 +50,7 @@ TOwnButtonsRow::TOwnButtonsRow(QWidget* parent)
     FGrid = new QGridLayout;
     FGrid->setContentsMargins(0, 0, 0, 0);
     FGrid->setSpacing(3);
+    FGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* content = new QVBoxLayout;
     content->setContentsMargins(6, 2, 8, 4);
