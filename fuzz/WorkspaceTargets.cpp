@@ -65,7 +65,8 @@ void CheckRead(const QByteArray& file, uint32_t version)
     const TDecodedNotebook reread = TNotebookFormat::Decode(again);
     if (reread.Fault != TNotebookFault::None)
         fault("a notebook read that cannot be read again once written");
-    if (reread.Buttons != decoded.Buttons || TNotebookFormat::Encode(reread.Content, reread.Programs, reread.Buttons) != again)
+    if (reread.Buttons != decoded.Buttons
+        || TNotebookFormat::Encode(reread.Content, reread.Programs, reread.Buttons) != again)
         fault("a notebook that changes when it is written again");
 }
 

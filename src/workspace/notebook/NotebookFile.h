@@ -30,6 +30,7 @@ class TNotebookFile {
 public:
     // Creates the folder when missing. Programs and buttons as TNotebookFormat::Encode takes them.
     static files::Result<void> Write(const QString& path, const TNotebookContent& content,
-        std::span<const TPageProgram> programs, const QString& name, std::span<const TOwnButton> buttons = {});
+        std::span<const TPageProgram> programs, const QString& name,
+        std::span<const TOwnButton> buttons = {});
     static files::Result<TNotebookRead> Read(const QString& path, const QString& name);
 };

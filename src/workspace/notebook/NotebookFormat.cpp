@@ -327,8 +327,8 @@ qsizetype PayloadSize(uint32_t pageCount)
 
 }  // namespace
 
-QByteArray TNotebookFormat::Encode(
-    const TNotebookContent& content, std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons)
+QByteArray TNotebookFormat::Encode(const TNotebookContent& content, std::span<const TPageProgram> programs,
+    std::span<const TOwnButton> buttons)
 {
     const auto count = static_cast<uint32_t>(content.Pages.size());
     qsizetype size = PayloadSize(count) + static_cast<qsizetype>(count) * kProgramHeadSize;

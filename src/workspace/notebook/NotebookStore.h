@@ -48,8 +48,8 @@ public:
 
     QString RecoveryPath() const;
     bool HasRecovery() const;
-    files::Result<void> WriteRecovery(const TNotebookContent& content,
-        std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons = {}) const;
+    files::Result<void> WriteRecovery(const TNotebookContent& content, std::span<const TPageProgram> programs,
+        std::span<const TOwnButton> buttons = {}) const;
     files::Result<TNotebookRead> LoadRecovery() const;
     void RemoveRecovery() const;
 

@@ -32,7 +32,8 @@ std::optional<QString> TOwnButtons::RefuseName(const QString& name, int index) c
         return Words(kRuleText);
     const QString key = TNotebookName::Key(name);
     for (int i = 0; i < static_cast<int>(FButtons.size()); ++i)
-        if (i != index && TNotebookName::Key(QString::fromStdString(FButtons[static_cast<size_t>(i)].Name)) == key)
+        if (i != index
+            && TNotebookName::Key(QString::fromStdString(FButtons[static_cast<size_t>(i)].Name)) == key)
             return Words(kTakenText);
     return std::nullopt;
 }

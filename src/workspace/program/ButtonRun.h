@@ -13,7 +13,8 @@
 // Main thread only.
 class TButtonRun {
 public:
-    TButtonRun(std::shared_ptr<const std::vector<TAction>> lines, const TurtleState& turtle, const TSheet& sheet);
+    TButtonRun(
+        std::shared_ptr<const std::vector<TAction>> lines, const TurtleState& turtle, const TSheet& sheet);
 
     bool Done() const;
     // The page after the lines done so far.

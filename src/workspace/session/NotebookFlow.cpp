@@ -101,7 +101,8 @@ int TNotebookFlow::LoadNotebook()
 
 int TNotebookFlow::SaveNotebook()
 {
-    const files::Result<void> saved = FDocument.Save(FProgram.Content(), FProgram.Programs(), FButtons.Buttons());
+    const files::Result<void> saved
+        = FDocument.Save(FProgram.Content(), FProgram.Programs(), FButtons.Buttons());
     if (!saved) {
         // The close that asked for this save is cancelled, so the drawings stay on screen.
         FHost.Ask(saved.refusal().message, win::mbOk | win::mbIconExclamation);
@@ -265,5 +266,6 @@ void TNotebookFlow::WriteRecovery()
     // A command still walking is in its program already: the copy holds the page it ends on.
     // A copy refused is logged where it is refused; the next minute tries again, and the child
     // is not interrupted for a copy they never asked for.
-    static_cast<void>(FDocument.Store().WriteRecovery(FProgram.Content(), FProgram.Programs(), FButtons.Buttons()));
+    static_cast<void>(
+        FDocument.Store().WriteRecovery(FProgram.Content(), FProgram.Programs(), FButtons.Buttons()));
 }

@@ -91,6 +91,6 @@ private:
     TOwnButtons FButtons;
     TRecoveryTimer FRecovery;
     uint64_t FTakenVersion = 0;  // the programs' version TakeChanges last looked at
-    uint64_t FTakenButtons = 0;  // and the buttons' 
+    uint64_t FTakenButtons = 0;  // and the buttons'
     bool FRecoverySettled = false;  // the recovery copy was offered, or there was none
 };

@@ -45,8 +45,9 @@ void TMainForm::MakeOwnButton()
     if (first < 0 || first + count > static_cast<int>(actions.size()))
         return;
     const std::vector<TAction> lines(actions.begin() + first, actions.begin() + first + count);
-    OwnButtonDlg->AskNew(
-        [this, &lines](const QString& name, int picture) { return FFlow.Buttons().Make(name, picture, lines); });
+    OwnButtonDlg->AskNew([this, &lines](const QString& name, int picture) {
+        return FFlow.Buttons().Make(name, picture, lines);
+    });
     FFlow.TakeChanges();
     UpdateOwnButtons();
 }
@@ -74,7 +75,8 @@ void TMainForm::RemoveOwnButton(int index)
     const auto& buttons = FFlow.Buttons().Buttons();
     if (!FLife.HasWorkspace() || index < 0 || index >= static_cast<int>(buttons.size()))
         return;
-    const QString text = QString::fromUtf8(kAskRemoveText).arg(QString::fromStdString(buttons[static_cast<size_t>(index)].Name));
+    const QString text = QString::fromUtf8(kAskRemoveText)
+                             .arg(QString::fromStdString(buttons[static_cast<size_t>(index)].Name));
     if (win::messageBox(text.toStdString(), kTitle, win::mbYesNo | win::mbIconQuestion) != win::idYes)
         return;
     FFlow.Buttons().Remove(index);

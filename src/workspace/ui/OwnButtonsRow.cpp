@@ -83,7 +83,8 @@ void TOwnButtonsRow::ShowButtons(const std::vector<TOwnButton>& buttons)
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFixedSize(58, 46);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setToolTip(QString::fromUtf8("Mój przycisk %1. Prawy przycisk myszy: zmień nazwę albo usuń").arg(name));
+        button->setToolTip(
+            QString::fromUtf8("Mój przycisk %1. Prawy przycisk myszy: zmień nazwę albo usuń").arg(name));
         button->setStatusTip(button->toolTip());
         button->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(button, &QToolButton::clicked, this, [this, i] { emit ButtonClicked(i); });

@@ -6,8 +6,8 @@
 
 #include <limits>
 #include <optional>
-#include <utility>
 #include <span>
+#include <utility>
 
 class QLabel;
 class QListView;

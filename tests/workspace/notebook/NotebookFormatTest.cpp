@@ -50,8 +50,8 @@ QByteArray SecondVersion(const TNotebookContent& content, std::span<const TPageP
 
 // A notebook of one page whose program holds `actions` as they stand in the file, under the
 // given count and cursor, then `buttons` as they stand in the file.
-QByteArray OneProgram(
-    const std::string& actions, uint32_t count, uint32_t cursor, const std::string& buttons = std::string(4, '\0'))
+QByteArray OneProgram(const std::string& actions, uint32_t count, uint32_t cursor,
+    const std::string& buttons = std::string(4, '\0'))
 {
     QByteArray bytes = TNotebookFormat::Encode(SampleNotebook(1, 0), {});
     bytes.chop(4);
@@ -86,7 +86,8 @@ TEST(NotebookFormatTest, EachActionIsItsKindByteThenItsOwnFields)
         program.Cursor = 1;
         const QByteArray bytes = TNotebookFormat::Encode(notebook, {&program, 1});
         const QByteArray expected = QByteArray("\x01\0\0\0\x01\0\0\0", 8)
-            + QByteArray(sample.Bytes.data(), static_cast<qsizetype>(sample.Bytes.size())) + QByteArray(4, '\0');
+            + QByteArray(sample.Bytes.data(), static_cast<qsizetype>(sample.Bytes.size()))
+            + QByteArray(4, '\0');
         EXPECT_EQ(bytes.right(expected.size()), expected);
         const TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
         ASSERT_EQ(decoded.Fault, TNotebookFault::None);
@@ -343,12 +344,13 @@ TEST(NotebookFormatTest, RefusesADamagedButton)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(TNotebookFormat::Decode(OneProgram(c.button, 1, 1)).Fault, TNotebookFault::Damaged);
-        EXPECT_EQ(TNotebookFormat::Decode(OneProgram("", 0, 0, buttons(1, c.button))).Fault, TNotebookFault::Damaged);
+        EXPECT_EQ(TNotebookFormat::Decode(OneProgram("", 0, 0, buttons(1, c.button))).Fault,
+            TNotebookFault::Damaged);
     }
     const std::string other = line(two, "DOM", body);
     const Case lists[] = {
         {"two buttons of one name", buttons(2, good + other)},
-        {"nine buttons", buttons(9, std::string()) },
+        {"nine buttons", buttons(9, std::string())},
         {"a count past the buttons", buttons(2, good)},
         {"no count", ""},
         {"a command where a button stands", buttons(1, forward)},

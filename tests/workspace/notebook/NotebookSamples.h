@@ -128,9 +128,10 @@ inline std::vector<TActionSample> ActionSamples()
             "\x9C\x75\0\x88\x3C\xE4\x37\xFE"s},
         {"screen dialog", valued(TActionKind::ScreenDialog, 7), "\x13\x07\0\0\0"s},
         // Picture, the name's length and bytes, then the body's count and lines.
-        {"own button", button, "\x14\x02\0\0\0\x03"
-                               "dom"
-                               "\x02\0\0\0\x01\x0A\0\0\0\x07"s},
+        {"own button", button,
+            "\x14\x02\0\0\0\x03"
+            "dom"
+            "\x02\0\0\0\x01\x0A\0\0\0\x07"s},
     };
 }
 

@@ -65,7 +65,8 @@ TEST(OwnButtonsTest, MakeRefusesWithTheChildsWordsAndChangesNothing)
         {"an empty name", "", {kForward}, TOwnButtons::kRuleText},
         {"eight letters", "domekdom", {kForward}, TOwnButtons::kRuleText},
         {"a dot", "do.m", {kForward}, TOwnButtons::kRuleText},
-        {"too many lines", "kot", std::vector<TAction>(TAction::kMaxBodyLines + 1, kForward), TOwnButtons::kTooLongText},
+        {"too many lines", "kot", std::vector<TAction>(TAction::kMaxBodyLines + 1, kForward),
+            TOwnButtons::kTooLongText},
     };
     for (const Case& c : cases) {
         const auto refused = buttons.Make(c.name, 0, c.lines);
@@ -76,13 +77,15 @@ TEST(OwnButtonsTest, MakeRefusesWithTheChildsWordsAndChangesNothing)
     EXPECT_EQ(buttons.Version(), version);
     for (int i = 1; i < TOwnButtons::kMaxButtons; ++i)
         ASSERT_FALSE(buttons.Make(QString("b%1").arg(i), 0, std::vector<TAction>{kForward}));
-    EXPECT_EQ(buttons.Make("kot", 0, std::vector<TAction>{kForward}), QString::fromUtf8(TOwnButtons::kFullText));
+    EXPECT_EQ(
+        buttons.Make("kot", 0, std::vector<TAction>{kForward}), QString::fromUtf8(TOwnButtons::kFullText));
 }
 
 TEST(OwnButtonsTest, AButtonsLineAmongTheLinesBringsItsBody)
 {
     TOwnButtons buttons;
-    ASSERT_FALSE(buttons.Make("kot", 3, std::vector<TAction>{kRight, Button("dom", {kForward, kForward}), kRight}));
+    ASSERT_FALSE(
+        buttons.Make("kot", 3, std::vector<TAction>{kRight, Button("dom", {kForward, kForward}), kRight}));
     const TOwnButton& made = buttons.Buttons().at(0);
     EXPECT_EQ(*made.Lines, (std::vector<TAction>{kRight, kForward, kForward, kRight}));
     const TAction press = made.Press();

@@ -10,8 +10,8 @@
 #include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/PenDlg.h"
 #include "workspace/ui/PosDlg.h"
-#include "workspace/ui/ScreenDlg.h"
 #include "workspace/ui/ProgramPanel.h"
+#include "workspace/ui/ScreenDlg.h"
 #include "workspace/ui/ShapeDlg.h"
 
 #include <QAbstractItemView>
@@ -215,7 +215,8 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
         {"the pen dialog", {}, [this] { dialog<TPenDlg>('O', 'P', &TPenDlg::WidthEdit, "5"); }},
         {"the turtle dialog", {}, [this] { dialog<TPosDlg>('O', 'W', &TPosDlg::XPosEdit, "40"); }},
         {"the screen dialog", {}, [this] { dialog<TScreenDlg>('O', 'E', &TScreenDlg::BGColorEdit, "1"); }},
-        {"an own button", {click(&TMainControls::ForwardBtn), click(&TMainControls::RightBtn), [this] { ownButton(); }},
+        {"an own button",
+            {click(&TMainControls::ForwardBtn), click(&TMainControls::RightBtn), [this] { ownButton(); }},
             [this] { form->Controls.OwnButtonsRow->Buttons.at(0)->click(); }},
         {"a page added", {click(&TMainControls::ForwardBtn)}, click(&TMainControls::NewPageBtn), false},
         // The page deleted is the one the notebook began with: deleting a page added since would
