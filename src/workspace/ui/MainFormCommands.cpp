@@ -194,15 +194,16 @@ void TMainForm::EndMotion()
 {
     const bool closeNow = FLife.EndWalk();
     DXAnimation.Play = false;
-    RefuseInput(false);
-    unsetCursor();
-    // Between an own button's lines the page is the run's, not yet the record's.
+    // Between an own button's lines the page is the run's, not yet the record's, and input
+    // waits until its last line is done.
     if (FLife.RunsButtonLine()) {
         ShowButtonPage();
-    } else {
-        FButtonRun.reset();
-        ShowRecord();
+        return;
     }
+    FButtonRun.reset();
+    RefuseInput(false);
+    unsetCursor();
+    ShowRecord();
     QApplication::processEvents();
     if (closeNow) {
         // Through the message queue, as the window system's close would have come.

@@ -103,6 +103,8 @@ void TMainForm::RunNextButtonLine()
     }
     FButtonRun.reset();
     FLife.EndButton();
+    RefuseInput(false);
+    unsetCursor();
     ShowRecord();
 }
 
