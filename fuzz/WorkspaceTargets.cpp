@@ -54,16 +54,19 @@ void CheckRead(const QByteArray& file, uint32_t version)
     for (const TPageProgram& program : decoded.Programs)
         if (!program.Valid())
             fault("a notebook read with a program it could not have written");
+    if (!TOwnButtons::Valid(decoded.Buttons) || (version < 3 && !decoded.Buttons.empty()))
+        fault("a notebook read with own buttons it could not have written");
     const auto preview = TNotebookFormat::Preview(file);
     if (!preview || preview->PageCount != static_cast<int>(content.Pages.size())
         || preview->FirstPage.Pixels != content.Pages[0].Pixels)
         fault("a notebook whose preview is not its first page");
     // Written and read again, the notebook is the same to the last bit.
-    const QByteArray again = TNotebookFormat::Encode(content, decoded.Programs);
+    const QByteArray again = TNotebookFormat::Encode(content, decoded.Programs, decoded.Buttons);
     const TDecodedNotebook reread = TNotebookFormat::Decode(again);
     if (reread.Fault != TNotebookFault::None)
         fault("a notebook read that cannot be read again once written");
-    if (TNotebookFormat::Encode(reread.Content, reread.Programs) != again)
+    if (reread.Buttons != decoded.Buttons
+        || TNotebookFormat::Encode(reread.Content, reread.Programs, reread.Buttons) != again)
         fault("a notebook that changes when it is written again");
 }
 

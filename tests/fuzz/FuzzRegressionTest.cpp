@@ -49,6 +49,9 @@ const Case kCases[] = {
     {"notebook payload of one page cut short", fuzz::notebook, "\x01\0\0\0\0\0\0\0"s},
     {"notebook program counting more actions than it holds", fuzz::notebook,
         "\x01\0\0\0\0\0\0\0"s + std::string(2 * (48 + 65536), '\0') + "\xff\xff\xff\xff\0\0\0\0\x07"s},
+    {"notebook own button whose body counts more lines than it holds", fuzz::notebook,
+        "\x01\0\0\0\0\0\0\0"s + std::string(2 * (48 + 65536), '\0') + "\x01\0\0\0\x01\0\0\0"s
+            + "\x14\0\0\0\0\x03dom\xff\xff\xff\x7f\x07\0\0\0\0"s},
     {"command line of a lone quote", fuzz::clipshowCommandLine, "\"\0.\0"s},
     {"command line ending in bytes above 127", fuzz::clipshowCommandLine, "introi\xec\xec\xec\xec"s},
     {"settings that remove every drive", fuzz::clipshowSettings,

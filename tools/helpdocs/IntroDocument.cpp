@@ -166,7 +166,7 @@ const char* const kContents = R"(
 <a href="zeszyt.html#cofnij">cofanie</a>, <a href="zeszyt.html#odzyskaj">odzyskiwanie rysunków</a>,
 <a href="zeszyt.html#drukuj">drukowanie</a>, <a href="zeszyt.html#obrazki">strony jako obrazki</a></span></td></tr>
 <tr><td>{{program}}</td><td><a href="program.html">Program strony</a><br><span class="small">
-każde kliknięcie to linia programu: odtwarzanie, krok po kroku, powrót w czasie</span></td></tr>
+każde kliknięcie to linia programu: odtwarzanie, krok po kroku, powrót w czasie, moje przyciski</span></td></tr>
 <tr><td>{{mysz-mala}}</td><td><a href="kamera.html">Kamera</a><br><span class="small">jak obejrzeć żółwia z każdej strony</span></td></tr>
 <tr><td>{{klawisz-gora}}</td><td><a href="klawiatura.html">Klawiatura</a><br><span class="small">żółw bez myszy: klawisze wszystkich przycisków, do wydrukowania</span></td></tr>
 <tr><td>{{pomoc}}</td><td><a href="menu.html">Menu i pasek narzędzi</a><br><span class="small">co jest na górze okna, i klawisze</span></td></tr>
@@ -342,6 +342,20 @@ wyżej albo niżej. <b>Anuluj</b> – nic się nie zmienia.</p>
 zanim klikniesz <b>OK</b>, na przykład: „Zmienisz wszystkie 4 powtórzenia.”</p>
 <p>Linie bez liczby z suwaka, na przykład kolor albo pisak, możesz tylko usunąć albo przesunąć.</p>
 <p><b>Edycja → Cofnij</b> cofa całą zmianę naraz, a <b>Edycja → Ponów</b> robi ją znowu.</p>
+
+<a name="moje"></a><h2>Moje przyciski</h2>
+<p>Z kilku linii programu możesz zrobić <b>swój przycisk</b>. Na przykład z linii domku zrobisz
+przycisk, który rysuje cały domek.</p>
+<p><b>Jak zrobić przycisk:</b> zaznacz linie w programie. Kliknij pierwszą linię, a potem ostatnią z
+wciśniętym klawiszem <span class="key">&nbsp;Shift&nbsp;</span>. Kliknij <b>Zrób przycisk</b> pod
+programem. Wpisz nazwę: od 1 do 7 liter albo cyfr. Wybierz obrazek i kliknij <b>Ok</b>. Nowy
+przycisk stanie w rzędzie <b>Moje przyciski</b>. Zmieści się tam osiem przycisków.</p>
+<p><b>Jak go użyć:</b> kliknij go. Żółw zrobi te same linie po kolei, od miejsca, w którym stoi.
+W programie pojawi się jedna linia z nazwą i obrazkiem przycisku. <b>Cofnij</b> cofa cały przycisk
+naraz.</p>
+<p><b>Zmień nazwę</b> i <b>Usuń</b>: kliknij swój przycisk prawym przyciskiem myszy i wybierz, co
+chcesz zrobić. Przed usunięciem program zapyta, czy na pewno.</p>
+<p>Twoje przyciski zapisują się razem z zeszytem. Każdy zeszyt ma swoje.</p>
 
 <a name="papier"></a><h2>Program na papierze i w pliku</h2>
 <p><b>Zeszyt → Drukuj…</b> drukuje program każdej strony obok jej rysunku.

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -166,6 +167,93 @@ void drop(QPainter& p, const QColor& c)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 150));
     p.drawEllipse(QPointF(8.8, 16), 1.6, 2.4);
+}
+
+QPainterPath star(QPointF centre, double outer, double inner, int points)
+{
+    QPainterPath path;
+    for (int i = 0; i < points * 2; ++i) {
+        const double r = i % 2 ? inner : outer;
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / points;
+        const QPointF at = centre + QPointF(r * std::cos(a), r * std::sin(a));
+        if (i == 0)
+            path.moveTo(at);
+        else
+            path.lineTo(at);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void ownButtonPicture(QPainter& p, Glyph glyph)
+{
+    switch (glyph) {
+    case Glyph::Star:
+        p.setPen(outline(kOrange.darker(140)));
+        p.setBrush(kYellow);
+        p.drawPath(star(QPointF(12, 13), 10.5, 4.5, 5));
+        break;
+    case Glyph::Heart: {
+        QPainterPath heart;
+        heart.moveTo(12, 21);
+        heart.cubicTo(2, 14, 1, 8, 4, 5);
+        heart.cubicTo(7, 2, 11, 3.5, 12, 7);
+        heart.cubicTo(13, 3.5, 17, 2, 20, 5);
+        heart.cubicTo(23, 8, 22, 14, 12, 21);
+        p.setPen(outline(kRed.darker(150)));
+        p.setBrush(kRed);
+        p.drawPath(heart);
+        break;
+    }
+    case Glyph::House: {
+        p.setPen(outline(kInk, 1.2));
+        p.setBrush(kYellow);
+        p.drawRect(QRectF(5, 11, 14, 10));
+        QPainterPath roof;
+        roof.moveTo(2.5, 12);
+        roof.lineTo(12, 3);
+        roof.lineTo(21.5, 12);
+        roof.closeSubpath();
+        p.setBrush(kRed);
+        p.drawPath(roof);
+        p.setBrush(QColor(150, 90, 40));
+        p.drawRect(QRectF(10, 15, 4, 6));
+        break;
+    }
+    case Glyph::Flower:
+        p.setPen(QPen(kGreen, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(12, 13), QPointF(12, 22.5));
+        p.setPen(outline(QColor(200, 60, 140), 1));
+        p.setBrush(QColor(245, 120, 190));
+        for (int i = 0; i < 5; ++i) {
+            const double a = -std::numbers::pi / 2 + i * 2 * std::numbers::pi / 5;
+            p.drawEllipse(QPointF(12 + 5 * std::cos(a), 9 + 5 * std::sin(a)), 3.4, 3.4);
+        }
+        p.setBrush(kYellow);
+        p.drawEllipse(QPointF(12, 9), 2.6, 2.6);
+        break;
+    case Glyph::Sun:
+        p.setPen(QPen(kOrange, 1.8, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * std::numbers::pi / 4;
+            p.drawLine(QPointF(12 + 7.5 * std::cos(a), 12 + 7.5 * std::sin(a)),
+                QPointF(12 + 10.5 * std::cos(a), 12 + 10.5 * std::sin(a)));
+        }
+        p.setPen(outline(kOrange.darker(130)));
+        p.setBrush(kYellow);
+        p.drawEllipse(QPointF(12, 12), 5.5, 5.5);
+        break;
+    case Glyph::Tree:
+        p.setPen(outline(QColor(100, 60, 30), 1));
+        p.setBrush(QColor(150, 90, 40));
+        p.drawRect(QRectF(10, 15, 4, 7.5));
+        p.setPen(outline(kDarkGreen));
+        p.setBrush(kGreen);
+        p.drawEllipse(QPointF(12, 9.5), 8, 7.5);
+        break;
+    default:
+        break;
+    }
 }
 
 void draw(QPainter& p, Glyph glyph, const QColor& tint)
@@ -426,6 +514,23 @@ void draw(QPainter& p, Glyph glyph, const QColor& tint)
             p.setBrush(kGreen);
             p.drawPath(hill);
         }
+        break;
+    case Glyph::MakeButton:
+        // A button being made: a rounded key with a green plus on it.
+        p.setPen(outline(kInk, 1.2));
+        p.setBrush(kPaper);
+        p.drawRoundedRect(QRectF(2, 5, 20, 14), 4, 4);
+        p.setPen(QPen(kGreen, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(12, 8.5), QPointF(12, 15.5));
+        p.drawLine(QPointF(8.5, 12), QPointF(15.5, 12));
+        break;
+    case Glyph::Star:
+    case Glyph::Heart:
+    case Glyph::House:
+    case Glyph::Flower:
+    case Glyph::Sun:
+    case Glyph::Tree:
+        ownButtonPicture(p, glyph);
         break;
     }
 }

@@ -40,6 +40,14 @@ enum class Glyph {
     Width,
     Background,  // a sheet in the tint
     Picture,
+    // The child's own buttons: "Zrób przycisk", then the pictures a button may wear.
+    MakeButton,
+    Star,
+    Heart,
+    House,
+    Flower,
+    Sun,
+    Tree,
 };
 
 class TGlyphs {

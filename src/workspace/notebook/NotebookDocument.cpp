@@ -8,10 +8,10 @@ QString TNotebookDocument::AskReplaceText(const QString& name)
         + QString::fromUtf8(" istnieje. Czy chcesz go zastapić?");
 }
 
-files::Result<void> TNotebookDocument::Save(
-    const TNotebookContent& content, std::span<const TPageProgram> programs)
+files::Result<void> TNotebookDocument::Save(const TNotebookContent& content,
+    std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons)
 {
-    files::Result<void> saved = FStore.Save(FChosen, content, programs);
+    files::Result<void> saved = FStore.Save(FChosen, content, programs, buttons);
     if (saved)
         Commit();
     else

@@ -34,8 +34,9 @@ public:
     void ForgetChoice() { FChosen = FName; }
     bool ChosenExists() const { return FStore.Exists(FChosen); }
 
-    // Programs as TNotebookFormat::Encode takes them.
-    files::Result<void> Save(const TNotebookContent& content, std::span<const TPageProgram> programs);
+    // Programs and buttons as TNotebookFormat::Encode takes them.
+    files::Result<void> Save(const TNotebookContent& content, std::span<const TPageProgram> programs,
+        std::span<const TOwnButton> buttons = {});
     files::Result<TNotebookRead> Load();
     void New();
 

@@ -88,14 +88,14 @@ QString FaultText(TNotebookFault fault)
 }  // namespace
 
 files::Result<void> TNotebookFile::Write(const QString& path, const TNotebookContent& content,
-    std::span<const TPageProgram> programs, const QString& name)
+    std::span<const TPageProgram> programs, const QString& name, std::span<const TOwnButton> buttons)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return SaveFailure(path, name,
             QString::fromUtf8("nie można utworzyć katalogu %1").arg(QDir::toNativeSeparators(folder)),
             QStringLiteral("the folder cannot be made"));
-    const QByteArray bytes = TNotebookFormat::Encode(content, programs);
+    const QByteArray bytes = TNotebookFormat::Encode(content, programs, buttons);
     if (bytes.isEmpty())
         return SaveFailure(path, name, QString::fromUtf8("zeszyt jest za duży"),
             QStringLiteral("the notebook is beyond the format's sizes"));
@@ -140,5 +140,5 @@ files::Result<TNotebookRead> TNotebookFile::Read(const QString& path, const QStr
     TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
     if (decoded.Fault != TNotebookFault::None)
         return ReadFailure(path, FaultReason(decoded.Fault), name, FaultText(decoded.Fault));
-    return TNotebookRead{std::move(decoded.Content), std::move(decoded.Programs)};
+    return TNotebookRead{std::move(decoded.Content), std::move(decoded.Programs), std::move(decoded.Buttons)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/Result.h"
+#include "workspace/notebook/OwnButtons.h"
 #include "workspace/program/PageProgram.h"
 #include "workspace/sheet/NotebookContent.h"
 
@@ -16,6 +17,8 @@ struct TNotebookRead {
     // One per page, each Valid(), when the file keeps programs; empty for a first-version file,
     // whose pages are where their programs start.
     std::vector<TPageProgram> Programs;
+    // The notebook's own buttons; none from a file older than the third version.
+    std::vector<TOwnButton> Buttons;
 };
 
 // Reads and writes one notebook file. The write goes to a temporary file in the same folder,
@@ -25,8 +28,9 @@ struct TNotebookRead {
 // apart, but each lands whole.
 class TNotebookFile {
 public:
-    // Creates the folder when missing. Programs as TNotebookFormat::Encode takes them.
+    // Creates the folder when missing. Programs and buttons as TNotebookFormat::Encode takes them.
     static files::Result<void> Write(const QString& path, const TNotebookContent& content,
-        std::span<const TPageProgram> programs, const QString& name);
+        std::span<const TPageProgram> programs, const QString& name,
+        std::span<const TOwnButton> buttons = {});
     static files::Result<TNotebookRead> Read(const QString& path, const QString& name);
 };

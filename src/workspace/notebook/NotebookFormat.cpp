@@ -1,6 +1,7 @@
 #include "workspace/notebook/NotebookFormat.h"
 
 #include "workspace/notebook/Crc32.h"
+#include "workspace/notebook/NotebookName.h"
 #include "workspace/sheet/Notebook.h"
 
 #include "platform/files/LittleEndianReader.h"
@@ -71,7 +72,7 @@ void ReadPage(LittleEndianReader& in, TPageContent& page)
 
 // What follows an action's kind byte. A kind's fields never change: a new kind, or new fields,
 // come with a new file version, so a reader never meets bytes it cannot size.
-enum class TFields { None, Value, Picture, Pen, Place, Unknown };
+enum class TFields { None, Value, Picture, Pen, Place, Button, Unknown };
 
 TFields FieldsOf(TActionKind kind)
 {
@@ -96,14 +97,23 @@ TFields FieldsOf(TActionKind kind)
         return TFields::Pen;
     case TActionKind::TurtleDialog:
         return TFields::Place;
+    case TActionKind::OwnButton:
+        return TFields::Button;
     default:
         return TFields::Unknown;
     }
 }
 
+// An own button's line before its name's bytes: picture, name length; and before its body: count.
+constexpr qsizetype kButtonHeadSize = 4 + 1;
+constexpr qsizetype kBodyHeadSize = 4;
+
+// The fixed size of what follows the kind byte; for a button's line, only its head.
 qsizetype SizeOf(TFields fields)
 {
     switch (fields) {
+    case TFields::Button:
+        return kButtonHeadSize;
     case TFields::None:
         return 0;
     case TFields::Value:
@@ -118,6 +128,17 @@ qsizetype SizeOf(TFields fields)
         break;
     }
     return -1;
+}
+
+qsizetype EncodedSize(const TAction& action)
+{
+    qsizetype size = 1 + SizeOf(FieldsOf(action.Kind));
+    if (action.Kind == TActionKind::OwnButton) {
+        size += static_cast<qsizetype>(action.Name.size()) + kBodyHeadSize;
+        for (const TAction& line : *action.Body)
+            size += EncodedSize(line);
+    }
+    return size;
 }
 
 void WriteAction(LittleEndianWriter& out, const TAction& action)
@@ -141,20 +162,59 @@ void WriteAction(LittleEndianWriter& out, const TAction& action)
         out.f64(action.Place.Y);
         out.f64(action.Place.Heading);
         break;
+    case TFields::Button:
+        out.i32(action.Value);
+        out.u8(static_cast<uint8_t>(action.Name.size()));
+        out.bytes(std::span(reinterpret_cast<const uint8_t*>(action.Name.data()), action.Name.size()));
+        out.u32(static_cast<uint32_t>(action.Body->size()));
+        for (const TAction& line : *action.Body)
+            WriteAction(out, line);
+        break;
     case TFields::None:
     case TFields::Unknown:
         break;
     }
 }
 
+bool ReadAction(LittleEndianReader& in, TAction& action, uint32_t version, bool inBody);
+
+// An own button's line after its head's check: the name, which follows the notebook's name rule,
+// and the body, one level deep.
+bool ReadButton(LittleEndianReader& in, TAction& action, uint32_t version)
+{
+    action.Value = *in.i32();
+    const uint8_t length = *in.u8();
+    if (length == 0 || length > TAction::kMaxNameBytes || in.remaining() < size_t{length} + kBodyHeadSize)
+        return false;
+    const auto name = *in.bytes(length);
+    action.Name.assign(reinterpret_cast<const char*>(name.data()), name.size());
+    const QString typed = QString::fromStdString(action.Name);
+    if (!TNotebookName::Valid(typed) || typed.toStdString() != action.Name)
+        return false;
+    const uint32_t count = *in.u32();
+    // Each line takes at least its kind byte: a count the bytes cannot hold is refused before
+    // anything is made for it.
+    if (count == 0 || count > static_cast<uint32_t>(TAction::kMaxBodyLines) || count > in.remaining())
+        return false;
+    std::vector<TAction> body(count);
+    for (TAction& line : body)
+        if (!ReadAction(in, line, version, true))
+            return false;
+    action.Body = std::make_shared<const std::vector<TAction>>(std::move(body));
+    return true;
+}
+
 // Unlike the turtle record, an action's values are range-checked: replaying one out of range
-// would draw what no press could, and the program never writes one.
-bool ReadAction(LittleEndianReader& in, TAction& action)
+// would draw what no press could, and the program never writes one. Own buttons' lines came with
+// the third version; a button's body holds none.
+bool ReadAction(LittleEndianReader& in, TAction& action, uint32_t version, bool inBody)
 {
     const auto kind = in.u8();
     if (!kind)
         return false;
     action.Kind = static_cast<TActionKind>(*kind);
+    if (action.Kind == TActionKind::OwnButton && (version < 3 || inBody))
+        return false;
     const TFields fields = FieldsOf(action.Kind);
     const qsizetype size = SizeOf(fields);
     if (size < 0 || in.remaining() < static_cast<size_t>(size))
@@ -179,6 +239,10 @@ bool ReadAction(LittleEndianReader& in, TAction& action)
         action.Place.Y = *in.f64();
         action.Place.Heading = *in.f64();
         break;
+    case TFields::Button:
+        if (!ReadButton(in, action, version))
+            return false;
+        break;
     case TFields::None:
     case TFields::Unknown:
         break;
@@ -195,7 +259,7 @@ void WriteProgram(LittleEndianWriter& out, const TPageProgram& program)
         WriteAction(out, action);
 }
 
-bool ReadProgram(LittleEndianReader& in, TPageProgram& program)
+bool ReadProgram(LittleEndianReader& in, TPageProgram& program, uint32_t version)
 {
     if (in.remaining() < size_t{TNotebookFormat::kProgramHeadSize})
         return false;
@@ -213,7 +277,28 @@ bool ReadProgram(LittleEndianReader& in, TPageProgram& program)
     program.Cursor = static_cast<int>(cursor);
     program.Actions.resize(count);
     return std::all_of(program.Actions.begin(), program.Actions.end(),
-        [&in](TAction& action) { return ReadAction(in, action); });
+        [&](TAction& action) { return ReadAction(in, action, version, false); });
+}
+
+void WriteButtons(LittleEndianWriter& out, std::span<const TOwnButton> buttons)
+{
+    out.u32(static_cast<uint32_t>(buttons.size()));
+    for (const TOwnButton& button : buttons)
+        WriteAction(out, button.Press());
+}
+
+bool ReadButtons(LittleEndianReader& in, std::vector<TOwnButton>& buttons)
+{
+    const auto count = in.u32();
+    if (!count || *count > static_cast<uint32_t>(TOwnButtons::kMaxButtons))
+        return false;
+    for (uint32_t i = 0; i < *count; ++i) {
+        TAction press;
+        if (!ReadAction(in, press, TNotebookFormat::kVersion, false) || press.Kind != TActionKind::OwnButton)
+            return false;
+        buttons.push_back({press.Name, press.Value, press.Body});
+    }
+    return TOwnButtons::Valid(buttons);
 }
 
 bool HasMagic(QByteArrayView bytes)
@@ -242,7 +327,8 @@ qsizetype PayloadSize(uint32_t pageCount)
 
 }  // namespace
 
-QByteArray TNotebookFormat::Encode(const TNotebookContent& content, std::span<const TPageProgram> programs)
+QByteArray TNotebookFormat::Encode(const TNotebookContent& content, std::span<const TPageProgram> programs,
+    std::span<const TOwnButton> buttons)
 {
     const auto count = static_cast<uint32_t>(content.Pages.size());
     qsizetype size = PayloadSize(count) + static_cast<qsizetype>(count) * kProgramHeadSize;
@@ -250,8 +336,11 @@ QByteArray TNotebookFormat::Encode(const TNotebookContent& content, std::span<co
         if (program.Actions.size() > size_t{kMaxActions})
             return {};
         for (const TAction& action : program.Actions)
-            size += 1 + SizeOf(FieldsOf(action.Kind));
+            size += EncodedSize(action);
     }
+    size += 4;
+    for (const TOwnButton& button : buttons)
+        size += EncodedSize(button.Press());
     if (size > kMaxFileSize - kHeaderSize)
         return {};
 
@@ -271,6 +360,7 @@ QByteArray TNotebookFormat::Encode(const TNotebookContent& content, std::span<co
     }
     for (const TPageProgram& program : programs)
         WriteProgram(body, program);
+    WriteButtons(body, buttons);
 
     const QByteArrayView payloadBytes(payload.data(), static_cast<qsizetype>(payload.size()));
     std::vector<uint8_t> header;
@@ -327,8 +417,10 @@ TDecodedNotebook TNotebookFormat::Decode(QByteArrayView bytes)
     if (version >= 2) {
         std::vector<TPageProgram> programs(count);
         for (TPageProgram& program : programs)
-            if (!ReadProgram(in, program))
+            if (!ReadProgram(in, program, version))
                 return fault(TNotebookFault::Damaged);
+        if (version >= 3 && !ReadButtons(in, result.Buttons))
+            return fault(TNotebookFault::Damaged);
         if (in.remaining() != 0)
             return fault(TNotebookFault::Damaged);
         result.Programs = std::move(programs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workspace/notebook/OwnButtons.h"
 #include "workspace/program/PageProgram.h"
 #include "workspace/sheet/NotebookContent.h"
 
@@ -26,6 +27,8 @@ struct TDecodedNotebook {
     // One per page, each Valid(), from a file that keeps programs; empty from a first-version
     // file, which has none.
     std::vector<TPageProgram> Programs;
+    // TOwnButtons::Valid; none from a file older than the third version.
+    std::vector<TOwnButton> Buttons;
 };
 
 // What the open dialog shows of a notebook without reading it whole.
@@ -40,13 +43,15 @@ struct TNotebookPreview {
 //             the 65,536 palette entries of its sheet, top row first
 //   programs  (version 2) per page its start as a page is kept, u32 action count, u32 cursor,
 //             then each action as a u8 kind and the fields that kind has
+//   buttons   (version 3) u32 count, then each own button as the line its press adds
 // The pages come first and keep their places, so that the open dialog's preview reads the first
-// one from the head of a file of either version. Version 1 ends after the pages; it still opens.
+// one from the head of a file of any version. Version 1 ends after the pages, version 2 after the
+// programs; both still open.
 // Pure functions of their arguments: any thread.
 class TNotebookFormat {
 public:
     static constexpr char kMagic[9] = "OZE3DZSZ";
-    static constexpr uint32_t kVersion = 2;
+    static constexpr uint32_t kVersion = 3;
     static constexpr int kHeaderSize = 20;
     static constexpr int kStateSize = 48;
     static constexpr int kPageSize = kStateSize + TSheet::kPixelCount;
@@ -61,9 +66,11 @@ public:
     static constexpr int kPreviewSize = kHeaderSize + 8 + kPageSize;
 
     // Content must be Valid(); programs one per page in order, each Valid(), or none, which
-    // writes for each page a program that starts from the page as it is and has no actions.
-    // Empty when the notebook passes a limit above, as it could not be read back.
-    static QByteArray Encode(const TNotebookContent& content, std::span<const TPageProgram> programs);
+    // writes for each page a program that starts from the page as it is and has no actions;
+    // buttons TOwnButtons::Valid. Empty when the notebook passes a limit above, as it could not
+    // be read back.
+    static QByteArray Encode(const TNotebookContent& content, std::span<const TPageProgram> programs,
+        std::span<const TOwnButton> buttons = {});
     static TDecodedNotebook Decode(QByteArrayView bytes);
     // From the first kPreviewSize bytes of a file of either version (or all of a shorter one);
     // the checksum is not looked at, so a damaged notebook may show here and still be refused on

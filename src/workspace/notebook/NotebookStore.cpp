@@ -58,13 +58,13 @@ bool TNotebookStore::Exists(const QString& name) const
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
-files::Result<void> TNotebookStore::Save(
-    const QString& name, const TNotebookContent& content, std::span<const TPageProgram> programs) const
+files::Result<void> TNotebookStore::Save(const QString& name, const TNotebookContent& content,
+    std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons) const
 {
     const QString path = PathOf(name);
     if (path.isEmpty())
         return BadName(name);
-    return TNotebookFile::Write(path, content, programs, TNotebookName::Normalized(name));
+    return TNotebookFile::Write(path, content, programs, TNotebookName::Normalized(name), buttons);
 }
 
 files::Result<TNotebookRead> TNotebookStore::Load(const QString& name) const
@@ -101,10 +101,10 @@ bool TNotebookStore::HasRecovery() const
     return QFileInfo::exists(RecoveryPath());
 }
 
-files::Result<void> TNotebookStore::WriteRecovery(
-    const TNotebookContent& content, std::span<const TPageProgram> programs) const
+files::Result<void> TNotebookStore::WriteRecovery(const TNotebookContent& content,
+    std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons) const
 {
-    return TNotebookFile::Write(RecoveryPath(), content, programs, QString::fromUtf8(kRecoveryName));
+    return TNotebookFile::Write(RecoveryPath(), content, programs, QString::fromUtf8(kRecoveryName), buttons);
 }
 
 files::Result<TNotebookRead> TNotebookStore::LoadRecovery() const

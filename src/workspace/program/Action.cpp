@@ -4,6 +4,7 @@
 #include "workspace/sheet/Sheet.h"
 #include "workspace/sheet/SheetPalette.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,15 +14,23 @@ bool Between(int32_t value, int32_t low, int32_t high)
     return value >= low && value <= high;
 }
 
+template <class T>
+bool SameContent(const std::shared_ptr<const T>& a, const std::shared_ptr<const T>& b)
+{
+    if (a == b)
+        return true;
+    return a && b && *a == *b;
+}
+
 }  // namespace
 
 bool TAction::operator==(const TAction& other) const
 {
     if (Kind != other.Kind || Value != other.Value || Pen != other.Pen || Place != other.Place)
         return false;
-    if (Picture == other.Picture)
-        return true;
-    return Picture && other.Picture && *Picture == *other.Picture;
+    if (Name != other.Name)
+        return false;
+    return SameContent(Picture, other.Picture) && SameContent(Body, other.Body);
 }
 
 int32_t TAction::MaxValue(TActionKind kind)
@@ -57,7 +66,18 @@ bool TAction::Valid() const
             && Between(Pen.Width, 1, TSheet::kMaxPenWidth) && TSheetPalette::ValidColor(Pen.ColorIndex);
     case TActionKind::TurtleDialog:
         return std::isfinite(Place.X) && std::isfinite(Place.Y) && std::isfinite(Place.Heading);
+    case TActionKind::OwnButton:
+        return ValidBody() && !Name.empty() && Name.size() <= kMaxNameBytes
+            && Between(Value, 0, kButtonPictures - 1);
     default:
         return false;
     }
+}
+
+bool TAction::ValidBody() const
+{
+    if (!Body || Body->empty() || Body->size() > static_cast<size_t>(kMaxBodyLines))
+        return false;
+    return std::ranges::all_of(
+        *Body, [](const TAction& line) { return line.Kind != TActionKind::OwnButton && line.Valid(); });
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // What a press did to a page, as the page's program keeps it. The numbers are stored in
@@ -30,6 +31,7 @@ enum class TActionKind : uint8_t {
     PenDialog = 17,  // Pen: what the pen dialog's OK set
     TurtleDialog = 18,  // Place: what the turtle dialog's OK set
     ScreenDialog = 19,  // Value: the background colour index then in force; the sheet is wiped
+    OwnButton = 20,  // Name, Body: the child's own button pressed; Value: its picture 0-5
 };
 
 // The pen dialog's values, as they stood once its OK was applied.
@@ -68,8 +70,19 @@ struct TAction {
     TPlace Place;
     // 256 x 256 palette entries, top row first; shared, as copies of a program share it.
     std::shared_ptr<const std::vector<uint8_t>> Picture;
+    // An own button's name (UTF-8) and the lines it runs, in order; shared like Picture. A body
+    // holds no own button's line: a button made from one takes that line's body instead.
+    std::string Name;
+    std::shared_ptr<const std::vector<TAction>> Body;
 
-    // Pictures compare by content.
+    // An own button's body: at least one line, at most this many.
+    static constexpr int kMaxBodyLines = 1000;
+    // Room for any name the notebook's name rule lets through, in UTF-8.
+    static constexpr size_t kMaxNameBytes = 64;
+    // The own buttons' pictures, Value 0 to kButtonPictures - 1.
+    static constexpr int kButtonPictures = 6;
+
+    // Pictures and bodies compare by content.
     bool operator==(const TAction& other) const;
 
     // One of the six commands, which the turtle walks.
@@ -91,8 +104,12 @@ struct TAction {
     // The largest value a command's slider gives.
     static int32_t MaxValue(TActionKind kind);
     // Every field this program could have written: kinds it knows, values in their ranges, a
-    // picture of a whole sheet. What a file holds beyond that is damage.
+    // picture of a whole sheet, a button's body of valid lines that are no buttons' own. What a
+    // file holds beyond that is damage. A button's name is only checked for its size here; the
+    // notebook's name rule is the notebook's.
     bool Valid() const;
+    // Body holds 1 to kMaxBodyLines lines, each Valid() and none an own button's.
+    bool ValidBody() const;
 };
 
 static_assert(TAction::KindOf(TCommand::Forward) == TActionKind::Forward

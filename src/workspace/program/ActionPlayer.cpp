@@ -66,6 +66,11 @@ void TActionPlayer::Perform(const TAction& action, TurtleState& turtle, TSheet& 
         turtle.PenWidth = action.Pen.Width;
         turtle.ColorIndex = action.Pen.ColorIndex;
         break;
+    case TActionKind::OwnButton:
+        if (action.Body)
+            for (const TAction& line : *action.Body)
+                Perform(line, turtle, sheet);
+        break;
     case TActionKind::TurtleDialog:
         turtle.X = action.Place.X;
         turtle.Y = action.Place.Y;

@@ -29,6 +29,10 @@ constexpr std::array<const char*, TSheetPalette::kColorCount> kColorNames{
     "biały",
 };
 
+// By an own button's picture number; stored in files, so only ever added to.
+constexpr std::array<Glyph, TAction::kButtonPictures> kButtonGlyphs{
+    Glyph::Star, Glyph::Heart, Glyph::House, Glyph::Flower, Glyph::Sun, Glyph::Tree};
+
 // By character number 1-3, as the character dialog names its pictures.
 constexpr std::array<const char*, 3> kCharacterNames{"jaszczurka", "ślimak", "żółw"};
 
@@ -116,6 +120,8 @@ QString TProgramTexts::Line(const TAction& action)
         return TurtleDialogLine(action.Place);
     case TActionKind::ScreenDialog:
         return Words("Ekran, kolor tła: ") + ColorName(value);
+    case TActionKind::OwnButton:
+        return QString::fromStdString(action.Name);
     }
     return QString("?");
 }
@@ -157,6 +163,8 @@ Glyph TProgramTexts::LineGlyph(const TAction& action)
         return action.Pen.Down ? Glyph::PenDown : Glyph::PenUp;
     case TActionKind::TurtleDialog:
         return Glyph::Turtle;
+    case TActionKind::OwnButton:
+        return ButtonGlyph(action.Value);
     }
     return Glyph::Program;
 }
@@ -198,4 +206,10 @@ QColor TProgramTexts::Color(int colorIndex)
     return TSheetPalette::ValidColor(colorIndex)
         ? QColor::fromRgb(TSheetPalette::kColors[TSheetPalette::EntryOfIndex(colorIndex)])
         : QColor();
+}
+
+Glyph TProgramTexts::ButtonGlyph(int picture)
+{
+    return picture >= 0 && picture < TAction::kButtonPictures ? kButtonGlyphs[static_cast<size_t>(picture)]
+                                                              : kButtonGlyphs[0];
 }

@@ -32,4 +32,7 @@ public:
     static QString ColorName(int colorIndex);
     // The sheet colour of a colour index 0-15.
     static QColor Color(int colorIndex);
+    // An own button's picture by its number, 0 to TAction::kButtonPictures - 1; the first for
+    // any other number.
+    static Glyph ButtonGlyph(int picture);
 };

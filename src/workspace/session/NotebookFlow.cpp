@@ -33,6 +33,7 @@ void TNotebookFlow::InstallFunctions()
 void TNotebookFlow::Begin()
 {
     FProgram.StartPrograms();
+    FButtons.Take({});
     MarkSaved();
 }
 
@@ -76,6 +77,7 @@ int TNotebookFlow::NewNotebook()
 {
     FHost.ClearWorkspace();
     FProgram.StartPrograms();
+    FButtons.Take({});
     FDocument.New();
     FRecovery.Restart();
     MarkSaved();
@@ -91,7 +93,7 @@ int TNotebookFlow::LoadNotebook()
         FHost.Ask(read.refusal().message, win::mbOk | win::mbIconExclamation);
         return win::idCancel;
     }
-    ShowNotebook(read->Content, read->Programs);
+    ShowNotebook(*read);
     FRecovery.Restart();
     MarkSaved();
     return win::idOk;
@@ -99,7 +101,8 @@ int TNotebookFlow::LoadNotebook()
 
 int TNotebookFlow::SaveNotebook()
 {
-    const files::Result<void> saved = FDocument.Save(FProgram.Content(), FProgram.Programs());
+    const files::Result<void> saved
+        = FDocument.Save(FProgram.Content(), FProgram.Programs(), FButtons.Buttons());
     if (!saved) {
         // The close that asked for this save is cancelled, so the drawings stay on screen.
         FHost.Ask(saved.refusal().message, win::mbOk | win::mbIconExclamation);
@@ -112,16 +115,18 @@ int TNotebookFlow::SaveNotebook()
     return win::idOk;
 }
 
-void TNotebookFlow::ShowNotebook(const TNotebookContent& content, std::vector<TPageProgram> programs)
+void TNotebookFlow::ShowNotebook(TNotebookRead read)
 {
-    FNotebook.ReplaceNotebook(content);
-    FProgram.TakePrograms(std::move(programs));
+    FNotebook.ReplaceNotebook(read.Content);
+    FProgram.TakePrograms(std::move(read.Programs));
+    FButtons.Take(std::move(read.Buttons));
     FHost.ShowRecord();
 }
 
 void TNotebookFlow::MarkSaved()
 {
     FProgram.MarkSaved();
+    FButtons.MarkSaved();
     FDiskFile.Modified = false;
 }
 
@@ -227,10 +232,12 @@ void TNotebookFlow::MoveCursor(int cursor)
 
 bool TNotebookFlow::TakeChanges()
 {
-    if (!FLife.HasWorkspace() || FNotebook.PageCount() == 0 || FProgram.Version() == FTakenVersion)
+    if (!FLife.HasWorkspace() || FNotebook.PageCount() == 0
+        || (FProgram.Version() == FTakenVersion && FButtons.Version() == FTakenButtons))
         return false;
     FTakenVersion = FProgram.Version();
-    FDiskFile.Modified = FProgram.Modified();
+    FTakenButtons = FButtons.Version();
+    FDiskFile.Modified = FProgram.Modified() || FButtons.Modified();
     return true;
 }
 
@@ -249,7 +256,7 @@ void TNotebookFlow::OfferRecovery()
         if (read) {
             // Recovered drawings are not saved anywhere yet: they differ from what was last
             // marked saved, so the notebook shows as modified.
-            ShowNotebook(read->Content, read->Programs);
+            ShowNotebook(*read);
             return;
         }
         FHost.Ask(read.refusal().message, win::mbOk | win::mbIconExclamation);
@@ -275,5 +282,6 @@ void TNotebookFlow::WriteRecovery()
     // A command still walking is in its program already: the copy holds the page it ends on.
     // A copy refused is logged where it is refused; the next minute tries again, and the child
     // is not interrupted for a copy they never asked for.
-    static_cast<void>(FDocument.Store().WriteRecovery(FProgram.Content(), FProgram.Programs()));
+    static_cast<void>(
+        FDocument.Store().WriteRecovery(FProgram.Content(), FProgram.Programs(), FButtons.Buttons()));
 }

@@ -2,6 +2,7 @@
 
 #include "document/DiskFile.h"
 #include "workspace/notebook/NotebookDocument.h"
+#include "workspace/notebook/OwnButtons.h"
 #include "workspace/notebook/RecoveryTimer.h"
 #include "workspace/program/NotebookProgram.h"
 #include "workspace/session/NotebookFlowHost.h"
@@ -24,6 +25,10 @@ public:
     TNotebookProgram& Program() { return FProgram; }
     const TNotebookProgram& Program() const { return FProgram; }
     const TNotebookDocument& Document() const { return FDocument; }
+    // The notebook's own buttons: a new notebook has none, an opened one brings its own, and a
+    // change to them modifies the notebook as a change to a program does.
+    TOwnButtons& Buttons() { return FButtons; }
+    const TOwnButtons& Buttons() const { return FButtons; }
 
     // The start-up's notebook: every page begins its program, and there is nothing to save yet.
     void Begin();
@@ -76,7 +81,7 @@ private:
     // Readies a dialogue of the document component: the programs' state taken, any earlier
     // choice of name forgotten. False when there is no workspace to talk about.
     bool BeginDialogue();
-    void ShowNotebook(const TNotebookContent& content, std::vector<TPageProgram> programs);
+    void ShowNotebook(TNotebookRead read);
     void MarkSaved();
     void MoveCursor(int cursor);
     void WriteRecovery();
@@ -87,7 +92,9 @@ private:
     NotebookFlowHost& FHost;
     TNotebookDocument FDocument;
     TNotebookProgram FProgram;
+    TOwnButtons FButtons;
     TRecoveryTimer FRecovery;
     uint64_t FTakenVersion = 0;  // the programs' version TakeChanges last looked at
+    uint64_t FTakenButtons = 0;  // and the buttons'
     bool FRecoverySettled = false;  // the recovery copy was offered, or there was none
 };

@@ -8,7 +8,7 @@ bool TWindowLife::HasWorkspace() const
 bool TWindowLife::Walks() const
 {
     return FState == TState::Walking || FState == TState::Stepping || FState == TState::PlayingLine
-        || FState == TState::ClosingAfterWalk;
+        || FState == TState::ButtonLine || FState == TState::ClosingAfterWalk;
 }
 
 bool TWindowLife::Start()
@@ -33,6 +33,8 @@ bool TWindowLife::BeginWalk(TWalk walk)
         FState = walk == TWalk::Pressed ? TState::Walking : TState::Stepping;
     else if (FState == TState::Playing && walk == TWalk::Replayed)
         FState = TState::PlayingLine;
+    else if (FState == TState::Button && walk == TWalk::Pressed)
+        FState = TState::ButtonLine;
     else
         return false;
     return true;
@@ -47,6 +49,9 @@ bool TWindowLife::EndWalk()
         return false;
     case TState::PlayingLine:
         FState = TState::Playing;
+        return false;
+    case TState::ButtonLine:
+        FState = TState::Button;
         return false;
     case TState::ClosingAfterWalk:
         FState = TState::Idle;
@@ -81,5 +86,21 @@ bool TWindowLife::DeferClose()
     if (!Walks())
         return false;
     FState = TState::ClosingAfterWalk;
+    return true;
+}
+
+bool TWindowLife::RunButton()
+{
+    if (FState != TState::Idle)
+        return false;
+    FState = TState::Button;
+    return true;
+}
+
+bool TWindowLife::EndButton()
+{
+    if (FState != TState::Button)
+        return false;
+    FState = TState::Idle;
     return true;
 }

@@ -11,8 +11,12 @@
 //   Failed              |               |   +------------EndWalk-----------+
 //                       |               +--StopPlaying--> Idle
 //                       |                  (PlayingLine --StopPlaying--> Stepping)
+//                       |   --RunButton--> Button --BeginWalk(pressed)--> ButtonLine
+//                       |                    |   ^                            |
+//                       |                    |   +-----------EndWalk----------+
+//                       |                    +--EndButton--> Idle
 //                       |
-//  Walking, Stepping, PlayingLine --DeferClose--> ClosingAfterWalk --EndWalk--> Idle, close again
+//  Walking, Stepping, PlayingLine, ButtonLine --DeferClose--> ClosingAfterWalk --EndWalk--> Idle, close again
 //  any state --Close (the close accepted)--> Closed
 class TWindowLife {
 public:
@@ -24,6 +28,8 @@ public:
         Stepping,  // one line of the program walks again, at the panel's pace
         Playing,  // "Odtwórz": the next line is played in the next frame
         PlayingLine,  // "Odtwórz": a line walks at the panel's pace, then the next one follows
+        Button,  // an own button's lines: the next one follows in the next frame
+        ButtonLine,  // an own button's line walks at the turtle's pace, then the next follows
         ClosingAfterWalk,  // a close came while a command walked: it is done when the walk ends
         Closed,  // a close was accepted: nothing starts any more
     };
@@ -41,6 +47,8 @@ public:
     bool Plays() const { return FState == TState::Playing || FState == TState::PlayingLine; }
     // "Odtwórz" is between lines: the frame loop plays the next one.
     bool PlaysNextLine() const { return FState == TState::Playing; }
+    // An own button is between its lines: the frame loop runs the next one.
+    bool RunsButtonLine() const { return FState == TState::Button; }
     bool Closed() const { return FState == TState::Closed; }
 
     // Each transition returns whether it applied; one that does not fit the state changes nothing.
@@ -51,6 +59,8 @@ public:
     bool EndWalk();
     bool Play();  // Idle -> Playing
     bool StopPlaying();
+    bool RunButton();  // Idle -> Button
+    bool EndButton();  // Button -> Idle
     bool DeferClose();  // a walking state -> ClosingAfterWalk
     void Close() { FState = TState::Closed; }
 

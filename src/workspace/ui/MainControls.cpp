@@ -6,6 +6,7 @@
 #include "workspace/controls/ControlTable.h"
 #include "workspace/glyphs/Glyphs.h"
 #include "workspace/turtle/WorkspaceTexts.h"
+#include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/ProgramPanel.h"
 
 #include <QLabel>
@@ -152,8 +153,12 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
         QString::fromUtf8("Prawy przycisk myszy w polu żółwia odsuwa kamerę."));
 
     ProgramPanel = new TProgramPanel(client);
-    ProgramPanel->setGeometry(client->width(), 0, TProgramPanel::kWidth, client->height());
+    const int panelHeight = client->height() - TOwnButtonsRow::kHeight;
+    ProgramPanel->setGeometry(client->width(), 0, TProgramPanel::kWidth, panelHeight);
     ProgramPanel->hide();
+    OwnButtonsRow = new TOwnButtonsRow(client);
+    OwnButtonsRow->setGeometry(client->width(), panelHeight, TProgramPanel::kWidth, TOwnButtonsRow::kHeight);
+    OwnButtonsRow->hide();
 
     MainStatusBar = new QStatusBar(client);
     MainStatusBar->setGeometry(0, 407, 625, 19);

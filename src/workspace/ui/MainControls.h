@@ -11,6 +11,7 @@ class QAction;
 class QMenu;
 class TDXViewport;
 class TProgramPanel;
+class TOwnButtonsRow;
 enum class Control;
 enum class TCommand;
 
@@ -77,6 +78,8 @@ struct TMainControls {
     // Beside the client area's right edge, as high as the client: hidden, and outside the client
     // until the window widens it by TProgramPanel::kWidth to show it.
     TProgramPanel* ProgramPanel = nullptr;
+    // "Moje przyciski", under the program panel in the same column, shown and hidden with it.
+    TOwnButtonsRow* OwnButtonsRow = nullptr;
 
     QStatusBar* MainStatusBar = nullptr;
     QLabel* StatusPanels[5] = {};

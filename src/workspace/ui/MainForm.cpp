@@ -60,6 +60,7 @@ TMainForm::TMainForm()
     ConnectNotebookMenu();
     ConnectProgramPanel();
     ConnectLessons();
+    ConnectOwnButtons();
     ConnectKeys();
     ConnectSpeech();
     ConnectBigView();
@@ -213,6 +214,8 @@ void TMainForm::FrameLoop()
         FMotionEngine.StepMotion(FLife.AtPanelPace() ? ReplayFrame(t) : t);
         if (FLife.PlaysNextLine())
             PlayNextLine();
+        if (FLife.RunsButtonLine())
+            RunNextButtonLine();
         DXCore.Step();
         if (FFlow.TakeChanges())
             UpdateProgramViews();

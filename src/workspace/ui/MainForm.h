@@ -12,6 +12,7 @@
 #include "scene3d/DXSound.h"
 #include "scene3d/FramePacer.h"
 #include "workspace/lessons/LessonFollow.h"
+#include "workspace/program/ButtonRun.h"
 #include "workspace/program/StrokeReveal.h"
 #include "workspace/session/NotebookFlow.h"
 #include "workspace/session/WindowLife.h"
@@ -40,6 +41,7 @@ class TDisplayDlg;
 class TLessonView;
 class THelpWindow;
 class TOpenDlg;
+class TOwnButtonDlg;
 class TSaveDlg;
 class TPenDlg;
 class TPosDlg;
@@ -87,6 +89,7 @@ public:
     THelpWindow* HelpWindow;
     TOpenDlg* OpenDlg;
     TSaveDlg* SaveDlg;
+    TOwnButtonDlg* OwnButtonDlg = nullptr;
 
     // The workspace exists: started, and not closed.
     bool Started() const { return FLife.HasWorkspace(); }
@@ -143,6 +146,13 @@ public:
     void EndLesson();
     const TLessonFollow* Lesson() const { return FLesson ? &*FLesson : nullptr; }
     TLessonView* LessonView() const { return FLessonView; }
+    // The child's own buttons under the program panel (MainFormOwnButtons.cpp): "Zrób przycisk"
+    // from the lines selected in the panel, a press, and a right click's "Zmień nazwę", "Usuń".
+    void MakeOwnButton();
+    void PressOwnButton(int index);
+    void RenameOwnButton(int index);
+    void RemoveOwnButton(int index);
+    const TOwnButtons& OwnButtons() const { return FFlow.Buttons(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -241,6 +251,15 @@ private:
     // Starts a command's walk from the turtle as it stands; the page's program already holds it.
     void Walk(TCommand command, int32_t value, TWindowLife::TWalk walk);
 
+    // Own buttons (MainFormOwnButtons.cpp). A press's line is in the page's program at once;
+    // the window then walks the button's lines one by one from the page they start on, the
+    // record's page shown once the last is done.
+    void ConnectOwnButtons();
+    void UpdateOwnButtons();
+    void RunOwnButton(const TAction& action);
+    void RunNextButtonLine();
+    void ShowButtonPage();
+
     // Reading aloud (MainFormSpeech.cpp); says nothing while it is off.
     void ConnectSpeech();
     void Say(const QString& text);
@@ -288,4 +307,5 @@ private:
     bool FPraiseDue = false;  // the lesson was finished by a press still walking
     TBigView* FBigView = nullptr;  // made on the first big view; the client area owns it
     std::unique_ptr<TNormalView> FNormalView;  // while the big view is shown: the window to give back
+    std::unique_ptr<TButtonRun> FButtonRun;  // an own button's lines, while they run
 };

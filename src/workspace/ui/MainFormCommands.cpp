@@ -5,6 +5,7 @@
 #include "platform/win/MessageBox.h"
 #include "workspace/controls/CommandTable.h"
 #include "workspace/program/ActionPlayer.h"
+#include "workspace/program/ButtonRun.h"
 #include "workspace/sheet/BackgroundPicture.h"
 #include "workspace/sheet/IndicatorUpdate.h"
 #include "workspace/sheet/PageAction.h"
@@ -160,7 +161,10 @@ void TMainForm::PerformOnPage(const TAction& action)
             return;
         FProgram.Append(action);
         SayLine(action);
-        ShowRecord();
+        if (action.Kind == TActionKind::OwnButton)
+            RunOwnButton(action);
+        else
+            ShowRecord();
         return;
     }
     // The line shows at once; the page shows the command's end once the turtle got there.
@@ -197,6 +201,13 @@ void TMainForm::EndMotion()
 {
     const bool closeNow = FLife.EndWalk();
     DXAnimation.Play = false;
+    // Between an own button's lines the page is the run's, not yet the record's, and input
+    // waits until its last line is done.
+    if (FLife.RunsButtonLine()) {
+        ShowButtonPage();
+        return;
+    }
+    FButtonRun.reset();
     RefuseInput(false);
     unsetCursor();
     ShowRecord();

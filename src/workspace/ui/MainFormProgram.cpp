@@ -10,6 +10,7 @@
 #include "workspace/program/ProgramEdit.h"
 #include "workspace/program/ProgramTexts.h"
 #include "workspace/ui/LineEditDlg.h"
+#include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/ProgramPanel.h"
 
 #include <QAction>
@@ -73,6 +74,7 @@ void TMainForm::ShowProgramPanel(bool shown)
 {
     // The window grows to the right, so the 3D view and the buttons stay where they are.
     Controls.ProgramPanel->setVisible(shown);
+    Controls.OwnButtonsRow->setVisible(shown);
     const int width = kClientWidth + (shown ? Controls.ProgramPanel->width() : 0);
     FClient->setFixedSize(width, kClientHeight);
     setFixedSize(sizeHint());
@@ -89,6 +91,7 @@ void TMainForm::UpdateProgramPanel()
     // The line that is walking is the last one in force.
     Controls.ProgramPanel->SetRunning(FLife.Walks() ? program.Cursor - 1 : -1);
     Controls.ProgramPanel->SetPlaying(FLife.Plays());
+    UpdateOwnButtons();
     ShowBigViewLines();
 }
 

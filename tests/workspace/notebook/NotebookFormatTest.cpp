@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace {
@@ -36,14 +38,27 @@ QByteArray FirstVersion(const TNotebookContent& content)
     return bytes;
 }
 
+// A file as the second version wrote it: the pages, their programs and nothing after them.
+QByteArray SecondVersion(const TNotebookContent& content, std::span<const TPageProgram> programs)
+{
+    QByteArray bytes = TNotebookFormat::Encode(content, programs);
+    bytes.chop(4);  // no buttons
+    PutU32(bytes, 8, 2);
+    Reseal(bytes);
+    return bytes;
+}
+
 // A notebook of one page whose program holds `actions` as they stand in the file, under the
-// given count and cursor.
-QByteArray OneProgram(const std::string& actions, uint32_t count, uint32_t cursor)
+// given count and cursor, then `buttons` as they stand in the file.
+QByteArray OneProgram(const std::string& actions, uint32_t count, uint32_t cursor,
+    const std::string& buttons = std::string(4, '\0'))
 {
     QByteArray bytes = TNotebookFormat::Encode(SampleNotebook(1, 0), {});
+    bytes.chop(4);
     PutU32(bytes, bytes.size() - 8, count);
     PutU32(bytes, bytes.size() - 4, cursor);
     bytes.append(actions.data(), static_cast<qsizetype>(actions.size()));
+    bytes.append(buttons.data(), static_cast<qsizetype>(buttons.size()));
     Reseal(bytes);
     return bytes;
 }
@@ -71,7 +86,8 @@ TEST(NotebookFormatTest, EachActionIsItsKindByteThenItsOwnFields)
         program.Cursor = 1;
         const QByteArray bytes = TNotebookFormat::Encode(notebook, {&program, 1});
         const QByteArray expected = QByteArray("\x01\0\0\0\x01\0\0\0", 8)
-            + QByteArray(sample.Bytes.data(), static_cast<qsizetype>(sample.Bytes.size()));
+            + QByteArray(sample.Bytes.data(), static_cast<qsizetype>(sample.Bytes.size()))
+            + QByteArray(4, '\0');
         EXPECT_EQ(bytes.right(expected.size()), expected);
         const TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
         ASSERT_EQ(decoded.Fault, TNotebookFault::None);
@@ -121,9 +137,9 @@ TEST(NotebookFormatTest, FieldsAreLittleEndianWhereTheLayoutSaysAndTheChecksumIs
     notebook.Pages[0].State.X = 1.0;
     const QByteArray bytes = TNotebookFormat::Encode(notebook, {});
     EXPECT_EQ(bytes.left(8), QByteArray("OZE3DZSZ"));
-    EXPECT_EQ(bytes.mid(8, 4), QByteArray("\x02\0\0\0", 4));
+    EXPECT_EQ(bytes.mid(8, 4), QByteArray("\x03\0\0\0", 4));
     EXPECT_EQ(qFromLittleEndian<uint32_t>(bytes.data() + 12),
-        8u + 2 * TNotebookFormat::kPageSize + 2 * TNotebookFormat::kProgramHeadSize);
+        8u + 2 * TNotebookFormat::kPageSize + 2 * TNotebookFormat::kProgramHeadSize + 4);
     EXPECT_EQ(qFromLittleEndian<uint32_t>(bytes.data() + 16), TCrc32::Of(QByteArrayView(bytes).sliced(20)));
     EXPECT_EQ(bytes.mid(20, 8), QByteArray("\x02\0\0\0\x01\0\0\0", 8));
     const int state = 28;
@@ -224,7 +240,7 @@ TEST(NotebookFormatTest, RefusesADamagedProgram)
     };
     const Case cases[] = {
         {"kind 0", "\0"s, 1, 0},
-        {"kind past the last", "\x14"s, 1, 0},
+        {"kind past the last", "\x15"s, 1, 0},
         {"kind 255", "\xFF\0\0\0\0"s, 1, 0},
         {"forward 101", "\x01\x65\0\0\0"s, 1, 0},
         {"backward -1", "\x02\xFF\xFF\xFF\xFF"s, 1, 0},
@@ -256,6 +272,92 @@ TEST(NotebookFormatTest, RefusesADamagedProgram)
         EXPECT_EQ(decoded.Fault, TNotebookFault::Damaged);
         EXPECT_TRUE(decoded.Content.Pages.empty());
         EXPECT_TRUE(decoded.Programs.empty());
+    }
+}
+
+TEST(NotebookFormatTest, ButtonsComeBackAndSecondVersionFilesOpenWithout)
+{
+    const TNotebookContent notebook = SampleNotebook(2, 1);
+    const std::vector<TPageProgram> programs = SamplePrograms(notebook);
+    TOwnButtons buttons;
+    const TAction forward(TActionKind::Forward, 30);
+    ASSERT_FALSE(buttons.Make("dom", 2, std::vector<TAction>{forward, TAction(TActionKind::Right, 90)}));
+    ASSERT_FALSE(buttons.Make(QString::fromUtf8("Żółw2"), 5, std::vector<TAction>{forward}));
+    const QByteArray bytes = TNotebookFormat::Encode(notebook, programs, buttons.Buttons());
+    const TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
+    ASSERT_EQ(decoded.Fault, TNotebookFault::None);
+    EXPECT_TRUE(decoded.Programs == programs);
+    EXPECT_TRUE(decoded.Buttons == buttons.Buttons());
+    EXPECT_EQ(TNotebookFormat::Encode(decoded.Content, decoded.Programs, decoded.Buttons), bytes);
+
+    // The second version: programs without own buttons' lines, and no buttons after them.
+    std::vector<TPageProgram> older = programs;
+    for (TPageProgram& program : older) {
+        std::erase_if(program.Actions, [](const TAction& a) { return a.Kind == TActionKind::OwnButton; });
+        program.Cursor = std::min(program.Cursor, static_cast<int>(program.Actions.size()));
+    }
+    const TDecodedNotebook second = TNotebookFormat::Decode(SecondVersion(notebook, older));
+    ASSERT_EQ(second.Fault, TNotebookFault::None);
+    EXPECT_TRUE(second.Programs == older);
+    EXPECT_TRUE(second.Buttons.empty());
+    // An own button's line is damage in a file of the second version.
+    EXPECT_EQ(TNotebookFormat::Decode(SecondVersion(notebook, programs)).Fault, TNotebookFault::Damaged);
+}
+
+// Every own button this program could not have written, each alone in an otherwise whole file:
+// as a line of the program, or as one of the buttons after the programs.
+TEST(NotebookFormatTest, RefusesADamagedButton)
+{
+    using namespace std::string_literals;
+    const auto line = [](const std::string& picture, const std::string& name, const std::string& body) {
+        return "\x14"s + picture + static_cast<char>(name.size()) + name + body;
+    };
+    const std::string two = "\x02\0\0\0"s;
+    const std::string forward = "\x01\x0A\0\0\0"s;
+    const std::string body = "\x01\0\0\0"s + forward;
+    const std::string good = line(two, "dom", body);
+    const auto buttons = [](uint32_t count, const std::string& lines) {
+        std::string bytes(4, '\0');
+        qToLittleEndian(count, bytes.data());
+        return bytes + lines;
+    };
+    ASSERT_EQ(TNotebookFormat::Decode(OneProgram(good, 1, 1, buttons(1, good))).Fault, TNotebookFault::None);
+    struct Case {
+        const char* what;
+        std::string button;
+    };
+    const Case cases[] = {
+        {"picture 6", line("\x06\0\0\0"s, "dom", body)},
+        {"picture -1", line("\xFF\xFF\xFF\xFF"s, "dom", body)},
+        {"no name", line(two, "", body)},
+        {"a name too long", line(two, "domekdom", body)},
+        {"a name with a space", line(two, "a b", body)},
+        {"a name not UTF-8", line(two, "d\xFFm", body)},
+        {"an empty body", line(two, "dom", "\0\0\0\0"s)},
+        {"a body too long", line(two, "dom", "\xE9\x03\0\0"s + std::string(1001, '\x07'))},
+        {"a button in a body", line(two, "dom", "\x01\0\0\0"s + good)},
+        {"a bad line in a body", line(two, "dom", "\x01\0\0\0\x01\x65\0\0\0"s)},
+        {"a body count past the bytes", line(two, "dom", "\x05\0\0\0"s + forward)},
+        {"cut in the name", "\x14"s + two + "\x05" + "do"},
+        {"cut in the head", "\x14\x02\0"s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TNotebookFormat::Decode(OneProgram(c.button, 1, 1)).Fault, TNotebookFault::Damaged);
+        EXPECT_EQ(TNotebookFormat::Decode(OneProgram("", 0, 0, buttons(1, c.button))).Fault,
+            TNotebookFault::Damaged);
+    }
+    const std::string other = line(two, "DOM", body);
+    const Case lists[] = {
+        {"two buttons of one name", buttons(2, good + other)},
+        {"nine buttons", buttons(9, std::string())},
+        {"a count past the buttons", buttons(2, good)},
+        {"no count", ""},
+        {"a command where a button stands", buttons(1, forward)},
+    };
+    for (const Case& c : lists) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TNotebookFormat::Decode(OneProgram("", 0, 0, c.button)).Fault, TNotebookFault::Damaged);
     }
 }
 

@@ -99,6 +99,10 @@ inline std::vector<TActionSample> ActionSamples()
     picture.Picture = SamplePicture();
     const std::string pictureBytes(
         reinterpret_cast<const char*>(picture.Picture->data()), TSheet::kPixelCount);
+    TAction button = valued(TActionKind::OwnButton, 2);
+    button.Name = "dom";
+    button.Body = std::make_shared<const std::vector<TAction>>(
+        std::vector<TAction>{valued(TActionKind::Forward, 10), valued(TActionKind::Fill, 0)});
     return {
         {"forward", valued(TActionKind::Forward, 100), "\x01\x64\0\0\0"s},
         {"backward", valued(TActionKind::Backward, 0), "\x02\0\0\0\0"s},
@@ -123,6 +127,11 @@ inline std::vector<TActionSample> ActionSamples()
             "\x01\0\0\0\0\0\xF0\x3F"
             "\x9C\x75\0\x88\x3C\xE4\x37\xFE"s},
         {"screen dialog", valued(TActionKind::ScreenDialog, 7), "\x13\x07\0\0\0"s},
+        // Picture, the name's length and bytes, then the body's count and lines.
+        {"own button", button,
+            "\x14\x02\0\0\0\x03"
+            "dom"
+            "\x02\0\0\0\x01\x0A\0\0\0\x07"s},
     };
 }
 

@@ -26,6 +26,15 @@ TAction TurtleDialogOf(TPlace place)
     return action;
 }
 
+// An own button's line reads the button's name with its picture.
+TAction ButtonOf(const char* name, int picture)
+{
+    TAction action(TActionKind::OwnButton, picture);
+    action.Name = name;
+    action.Body = std::make_shared<const std::vector<TAction>>(1, TAction(TActionKind::Fill));
+    return action;
+}
+
 TAction PictureOf()
 {
     TAction action = TAction(TActionKind::Picture);
@@ -80,6 +89,9 @@ TEST(ProgramTextsTest, EveryKindReadsAsItsButtonWithItsValue)
         {TurtleDialogOf({.X = 0.0, .Y = -0.4, .Heading = -450.0 * std::numbers::pi / 180.0}),
             "Żółw: X 0, Y 0, kierunek -450", Glyph::Turtle},
         {TAction(ScreenDialog, 0), "Ekran, kolor tła: czarny", Glyph::Background},
+        {ButtonOf("Domek", 2), "Domek", Glyph::House},
+        {ButtonOf("żółw7", 5), "żółw7", Glyph::Tree},
+        {ButtonOf("gwiazda", 0), "gwiazda", Glyph::Star},
     };
     std::set<TActionKind> covered;
     for (const Case& c : cases) {
@@ -87,7 +99,7 @@ TEST(ProgramTextsTest, EveryKindReadsAsItsButtonWithItsValue)
         EXPECT_EQ(TProgramTexts::LineGlyph(c.action), c.glyph) << c.line;
         covered.insert(c.action.Kind);
     }
-    for (int kind = static_cast<int>(Forward); kind <= static_cast<int>(ScreenDialog); ++kind)
+    for (int kind = static_cast<int>(Forward); kind <= static_cast<int>(OwnButton); ++kind)
         EXPECT_TRUE(covered.contains(static_cast<TActionKind>(kind))) << "kind " << kind;
 }
 

@@ -12,7 +12,8 @@
 
 // Seeded random actions of every kind, as a child's presses and dialogs could make them: commands
 // at any slider value, every pen mode, width and colour, fills and clears, pictures (with entries
-// beyond the sixteen colours, as pictures have), and places near and beyond the border.
+// beyond the sixteen colours, as pictures have), places near and beyond the border, and own
+// buttons' lines running a few of the others.
 class TRandomProgram {
 public:
     explicit TRandomProgram(uint32_t seed)
@@ -21,6 +22,20 @@ public:
     }
 
     TAction Next()
+    {
+        if (Int(0, 19) > 0)
+            return Line();
+        TAction button(TActionKind::OwnButton, Int(0, TAction::kButtonPictures - 1));
+        button.Name = "dom";
+        std::vector<TAction> body;
+        for (int i = Int(1, 6); i > 0; --i)
+            body.push_back(Line());
+        button.Body = std::make_shared<const std::vector<TAction>>(std::move(body));
+        return button;
+    }
+
+    // Any action but an own button's line.
+    TAction Line()
     {
         TAction action;
         const int roll = Int(0, 99);

@@ -218,3 +218,36 @@ TEST_F(NotebookFlowTest, RecoveredDrawingsShowAsModified)
 }
 
 }  // namespace
+
+namespace {
+
+// The buttons belong to the notebook: a new one modifies it, saving keeps them, a new notebook
+// has none, and opening brings them back.
+TEST_F(NotebookFlowTest, OwnButtonsAreSavedAndOpenedWithTheNotebook)
+{
+    host.Name = "dom";
+    Press();
+    flow.Save();
+    ASSERT_TRUE(Saved("dom"));
+    EXPECT_FALSE(diskFile.Modified);
+
+    const std::vector<TAction> lines{TAction(TActionKind::Forward, 10), TAction(TActionKind::Right, 90)};
+    ASSERT_FALSE(flow.Buttons().Make("kot", 4, lines));
+    EXPECT_TRUE(flow.TakeChanges());
+    EXPECT_TRUE(diskFile.Modified) << "a new button is a change";
+    flow.Save();
+    EXPECT_FALSE(diskFile.Modified);
+    const std::vector<TOwnButton> saved = flow.Buttons().Buttons();
+
+    flow.New();
+    EXPECT_TRUE(flow.Buttons().Buttons().empty()) << "a new notebook has none";
+    flow.Load();
+    EXPECT_TRUE(flow.Buttons().Buttons() == saved);
+    flow.TakeChanges();
+    EXPECT_FALSE(diskFile.Modified);
+    flow.Buttons().Remove(0);
+    flow.TakeChanges();
+    EXPECT_TRUE(diskFile.Modified) << "a button removed is a change";
+}
+
+}  // namespace

@@ -43,6 +43,15 @@ TWindowLife At(S state)
         life.Play();
         life.BeginWalk(W::Replayed);
         break;
+    case S::Button:
+        life.Start();
+        life.RunButton();
+        break;
+    case S::ButtonLine:
+        life.Start();
+        life.RunButton();
+        life.BeginWalk(W::Pressed);
+        break;
     case S::ClosingAfterWalk:
         walkThen(W::Pressed);
         life.DeferClose();
@@ -57,7 +66,7 @@ TWindowLife At(S state)
 }
 
 const std::vector<S> kStates = {S::Starting, S::Failed, S::Idle, S::Walking, S::Stepping, S::Playing,
-    S::PlayingLine, S::ClosingAfterWalk, S::Closed};
+    S::PlayingLine, S::Button, S::ButtonLine, S::ClosingAfterWalk, S::Closed};
 
 // Every transition from every state: where it leads, and whether it applied. A transition that
 // does not fit leaves the state alone, so a handler that fires at the wrong moment changes nothing.
@@ -72,15 +81,18 @@ TEST(WindowLifeTest, EveryTransitionFromEveryState)
         {"Start", [](TWindowLife& l) { return l.Start(); }, {{S::Starting, S::Idle}}},
         {"Fail", [](TWindowLife& l) { return l.Fail(); }, {{S::Starting, S::Failed}, {S::Idle, S::Failed}}},
         {"BeginWalk(pressed)", [](TWindowLife& l) { return l.BeginWalk(W::Pressed); },
-            {{S::Idle, S::Walking}}},
+            {{S::Idle, S::Walking}, {S::Button, S::ButtonLine}}},
         {"BeginWalk(replayed)", [](TWindowLife& l) { return l.BeginWalk(W::Replayed); },
             {{S::Idle, S::Stepping}, {S::Playing, S::PlayingLine}}},
         {"Play", [](TWindowLife& l) { return l.Play(); }, {{S::Idle, S::Playing}}},
+        {"RunButton", [](TWindowLife& l) { return l.RunButton(); }, {{S::Idle, S::Button}}},
+        {"EndButton", [](TWindowLife& l) { return l.EndButton(); }, {{S::Button, S::Idle}}},
         {"StopPlaying", [](TWindowLife& l) { return l.StopPlaying(); },
             {{S::Playing, S::Idle}, {S::PlayingLine, S::Stepping}}},
         {"DeferClose", [](TWindowLife& l) { return l.DeferClose(); },
             {{S::Walking, S::ClosingAfterWalk}, {S::Stepping, S::ClosingAfterWalk},
-                {S::PlayingLine, S::ClosingAfterWalk}, {S::ClosingAfterWalk, S::ClosingAfterWalk}}},
+                {S::PlayingLine, S::ClosingAfterWalk}, {S::ButtonLine, S::ClosingAfterWalk},
+                {S::ClosingAfterWalk, S::ClosingAfterWalk}}},
     };
     for (const Transition& transition : transitions)
         for (const S from : kStates) {
@@ -101,6 +113,7 @@ TEST(WindowLifeTest, TheEndOfAWalkReturnsToWhereItBeganAndClosesWhenAskedMeanwhi
         {S::Walking, S::Idle, false},
         {S::Stepping, S::Idle, false},
         {S::PlayingLine, S::Playing, false},
+        {S::ButtonLine, S::Button, false},
         {S::ClosingAfterWalk, S::Idle, true},
         {S::Idle, S::Idle, false},
         {S::Closed, S::Closed, false},
@@ -127,6 +140,9 @@ TEST(WindowLifeTest, WhatEachStateAllows)
         {S::Stepping, true, false, true, true, false},
         {S::Playing, true, false, false, false, true},
         {S::PlayingLine, true, false, true, true, true},
+        // An own button's lines walk at the turtle's own pace, and no press comes between them.
+        {S::Button, true, false, false, false, false},
+        {S::ButtonLine, true, false, true, false, false},
         // The walk a close waits for ends at the turtle's own pace.
         {S::ClosingAfterWalk, true, false, true, false, false},
         {S::Closed, false, false, false, false, false},
@@ -139,6 +155,7 @@ TEST(WindowLifeTest, WhatEachStateAllows)
         EXPECT_EQ(life.AtPanelPace(), row.panelPace) << int(row.state);
         EXPECT_EQ(life.Plays(), row.plays) << int(row.state);
         EXPECT_EQ(life.PlaysNextLine(), row.state == S::Playing) << int(row.state);
+        EXPECT_EQ(life.RunsButtonLine(), row.state == S::Button) << int(row.state);
         EXPECT_EQ(life.Closed(), row.state == S::Closed) << int(row.state);
     }
 }

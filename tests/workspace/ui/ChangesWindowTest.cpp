@@ -6,8 +6,11 @@
 #include "WorkspaceWindow.h"
 
 #include "workspace/notebook/NotebookStore.h"
+#include "workspace/ui/OwnButtonDlg.h"
+#include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/PenDlg.h"
 #include "workspace/ui/PosDlg.h"
+#include "workspace/ui/ProgramPanel.h"
 #include "workspace/ui/ScreenDlg.h"
 #include "workspace/ui/ShapeDlg.h"
 
@@ -15,8 +18,10 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -115,6 +120,23 @@ protected:
             QMetaObject::invokeMethod(files, "accept");
         });
     }
+    // A button made of the page's lines, all selected in the panel.
+    void ownButton()
+    {
+        QListView* lines = form->Controls.ProgramPanel->Lines;
+        const QAbstractItemModel* model = lines->model();
+        lines->selectionModel()->select(
+            QItemSelection(model->index(0, 0), model->index(model->rowCount() - 1, 0)),
+            QItemSelectionModel::ClearAndSelect);
+        whenModal([](QWidget* modal) {
+            TOwnButtonDlg* dialog = as<TOwnButtonDlg>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->ButtonName->setText("krok");
+            dialog->OkBtn->click();
+        });
+        form->Controls.OwnButtonsRow->MakeBtn->click();
+        ASSERT_EQ(form->OwnButtons().Buttons().size(), 1u);
+    }
     void character()
     {
         whenModal([&](QWidget* modal) {
@@ -135,7 +157,9 @@ protected:
         int tries = 0;
         bool inStep = false;
         run([&](int) {
-            if (inStep || form->Motion() != msIdle || !form->isEnabled())
+            // Between an own button's lines the turtle stands, but the button is not done.
+            const bool busy = form->Life().HasWorkspace() && !form->Life().TakesPresses();
+            if (inStep || form->Motion() != msIdle || !form->isEnabled() || busy)
                 return true;
             if (next == list.size() || tries > 300)
                 return false;
@@ -191,6 +215,9 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
         {"the pen dialog", {}, [this] { dialog<TPenDlg>('O', 'P', &TPenDlg::WidthEdit, "5"); }},
         {"the turtle dialog", {}, [this] { dialog<TPosDlg>('O', 'W', &TPosDlg::XPosEdit, "40"); }},
         {"the screen dialog", {}, [this] { dialog<TScreenDlg>('O', 'E', &TScreenDlg::BGColorEdit, "1"); }},
+        {"an own button",
+            {click(&TMainControls::ForwardBtn), click(&TMainControls::RightBtn), [this] { ownButton(); }},
+            [this] { form->Controls.OwnButtonsRow->Buttons.at(0)->click(); }},
         {"a page added", {click(&TMainControls::ForwardBtn)}, click(&TMainControls::NewPageBtn), false},
         // The page deleted is the one the notebook began with: deleting a page added since would
         // bring back the notebook as it began, which is no change.

@@ -1,0 +1,175 @@
+// The child's own buttons through the real window: lines selected in the panel made into a
+// button with the dialog, the button pressed at another place drawing there what the same presses
+// draw by hand, one line for undo, and the notebook modified by a new button.
+#include "WorkspaceWindow.h"
+
+#include "workspace/program/PageRecord.h"
+#include "workspace/program/ProgramTexts.h"
+#include "workspace/ui/OwnButtonDlg.h"
+#include "workspace/ui/OwnButtonsRow.h"
+#include "workspace/ui/ProgramPanel.h"
+
+#include <QAbstractItemModel>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+class OwnButtonsWindowTest : public FreshNotebooksTest {
+protected:
+    const TPageRecord& shown() const { return form->Program().Shown(); }
+    std::vector<uint8_t> pixels() const
+    {
+        const auto all = form->Sheet().AllPixels();
+        return {all.begin(), all.end()};
+    }
+    void selectLines(int first, int count) const
+    {
+        QListView* lines = form->Controls.ProgramPanel->Lines;
+        const QAbstractItemModel* model = lines->model();
+        lines->selectionModel()->select(
+            QItemSelection(model->index(first, 0), model->index(first + count - 1, 0)),
+            QItemSelectionModel::ClearAndSelect);
+    }
+    // Steps run one per frame, each once the window takes presses again: an own button's lines
+    // walk one after another, and a step must not come between them.
+    void steps(std::vector<std::function<void()>> steps)
+    {
+        size_t next = 0;
+        run([&](int) {
+            if (form->Motion() != msIdle || !form->isEnabled() || !form->Life().TakesPresses())
+                return true;
+            if (next == steps.size())
+                return false;
+            steps[next++]();
+            return true;
+        });
+        EXPECT_EQ(next, steps.size());
+    }
+    // The house: a square and a roof on it.
+    std::vector<std::function<void()>> house()
+    {
+        TMainControls& c = form->Controls;
+        return {
+            [&c] { c.SquareTrack->setValue(40), c.SquareBtn->click(); },
+            [&c] { c.ForwardTrack->setValue(40), c.ForwardBtn->click(); },
+            [&c] { c.RightTrack->setValue(30), c.RightBtn->click(); },
+            [&c] { c.ForwardBtn->click(); },
+            [&c] { c.RightTrack->setValue(90), c.RightBtn->click(); },
+            [&c] { c.RightTrack->setValue(30), c.RightBtn->click(); },
+            [&c] { c.ForwardBtn->click(); },
+        };
+    }
+    // The dialog answered with `name` and picture `picture`.
+    void answerDialog(const QString& name, int picture)
+    {
+        whenModal([name, picture](QWidget* modal) {
+            auto* dialog = as<TOwnButtonDlg>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->ButtonName->setText(name);
+            dialog->Pictures[static_cast<size_t>(picture)]->click();
+            dialog->OkBtn->click();
+        });
+    }
+};
+
+TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesByHandDo)
+{
+    TMainControls& c = form->Controls;
+    std::vector<std::function<void()>> all = house();
+    const int houseLines = static_cast<int>(all.size());
+    std::vector<uint8_t> before, byButton;
+    TurtleState turtleBefore, turtleByButton;
+    all.push_back([&] {
+        form->ProgramMenuClick();
+        ASSERT_EQ(shown().Count(), houseLines);
+        EXPECT_FALSE(c.OwnButtonsRow->MakeBtn->isEnabled()) << "no lines selected";
+        selectLines(0, houseLines);
+        EXPECT_TRUE(c.OwnButtonsRow->MakeBtn->isEnabled());
+        answerDialog(QString::fromUtf8("Domek"), 2);
+        c.OwnButtonsRow->MakeBtn->click();
+        ASSERT_EQ(form->OwnButtons().Buttons().size(), 1u);
+        ASSERT_EQ(c.OwnButtonsRow->Buttons.size(), 1u);
+        EXPECT_EQ(c.OwnButtonsRow->Buttons[0]->text(), QString::fromUtf8("Domek"));
+        EXPECT_TRUE(form->DiskFile.Modified) << "a new button is a change to the notebook";
+        EXPECT_EQ(shown().Count(), houseLines) << "making a button is no line";
+    });
+    // Somewhere else, the pen lifted on the way.
+    all.push_back([&] { c.PenBtn->click(); });
+    all.push_back([&] { c.LeftTrack->setValue(90), c.LeftBtn->click(); });
+    all.push_back([&] { c.ForwardTrack->setValue(90), c.ForwardBtn->click(); });
+    all.push_back([&] { c.PenBtn->click(); });
+    all.push_back([&] {
+        before = pixels();
+        turtleBefore = form->Turtle();
+        c.OwnButtonsRow->Buttons[0]->click();
+        EXPECT_EQ(form->Life().State(), TWindowLife::TState::ButtonLine) << "the first line walks";
+        EXPECT_TRUE(form->Controls.OwnButtonsRow->Buttons[0]->isVisible());
+    });
+    all.push_back([&] {
+        const TAction& line = shown().Program().Actions.back();
+        EXPECT_EQ(line.Kind, TActionKind::OwnButton);
+        EXPECT_EQ(TProgramTexts::Line(line), QString::fromUtf8("Domek"));
+        byButton = pixels();
+        turtleByButton = form->Turtle();
+        const TPageRecord replayed(shown().Program(), form->Sheet());
+        EXPECT_TRUE(std::ranges::equal(replayed.Sheet().AllPixels(), form->Sheet().AllPixels()));
+        EXPECT_NE(byButton, before);
+        // Undo takes the whole button back in one step.
+        form->UndoBtnClick();
+        EXPECT_EQ(pixels(), before);
+        EXPECT_EQ(form->Turtle(), turtleBefore);
+    });
+    for (auto& press : house())
+        all.push_back(press);
+    all.push_back([&] {
+        EXPECT_EQ(pixels(), byButton) << "the house by hand from the same place";
+        EXPECT_EQ(form->Turtle(), turtleByButton);
+    });
+    steps(all);
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
+}
+
+TEST_F(OwnButtonsWindowTest, ARefusedNameKeepsTheDialogAndRemovingAsksFirst)
+{
+    TMainControls& c = form->Controls;
+    steps({
+        [&] { c.ForwardBtn->click(); },
+        [&] {
+            form->ProgramMenuClick();
+            selectLines(0, 1);
+            // "a b" breaks the name rule: a box, the dialog stays; then a good name.
+            whenModal([this](QWidget* modal) {
+                auto* dialog = as<TOwnButtonDlg>(modal);
+                dialog->ButtonName->setText("a b");
+                dialog->OkBtn->click();
+                EXPECT_TRUE(dialog->isVisible());
+                dialog->ButtonName->setText("krok");
+                dialog->OkBtn->click();
+            });
+            c.OwnButtonsRow->MakeBtn->click();
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, TOwnButtons::kRuleText);
+            ASSERT_EQ(form->OwnButtons().Buttons().size(), 1u);
+            whenModal([](QWidget* modal) {
+                auto* dialog = as<TOwnButtonDlg>(modal);
+                EXPECT_EQ(dialog->ButtonName->text(), "krok");
+                EXPECT_FALSE(dialog->Pictures[0]->isVisible()) << "a new name keeps the picture";
+                dialog->ButtonName->setText("skok");
+                dialog->OkBtn->click();
+            });
+            form->RenameOwnButton(0);
+            EXPECT_EQ(c.OwnButtonsRow->Buttons[0]->text(), "skok");
+            // The box answers No: the button stays.
+            form->RemoveOwnButton(0);
+            EXPECT_EQ(boxes.size(), 2u);
+            EXPECT_EQ(form->OwnButtons().Buttons().size(), 1u);
+        },
+    });
+}
+
+}  // namespace
