@@ -11,8 +11,8 @@
 // each other. Indices are the actions' own (0-based), so a node says where in the record its
 // lines are. Plain value; any thread.
 struct TOutlineNode {
-    // Another kind that holds lines of its own (a line that opens to show the lines it ran) fits
-    // here with Body holding those lines; Times and Period then stay 1 and Count.
+    // An own button's line is a Line: the lines it ran are in its action, not in the program, so
+    // the panel opens it without the outline.
     enum class TKind { Line, Repeat };
 
     TKind Kind = TKind::Line;

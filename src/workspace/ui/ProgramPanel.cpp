@@ -71,7 +71,9 @@ constexpr int kStartSpeed = 1;
 // once, when it comes; its picture is drawn once per glyph and colour and shared.
 class TProgramLines : public QAbstractListModel {
 public:
-    enum class TRowKind { Line, Closed, Open };
+    // A repeat's row is Closed or Open; an own button's line is Button, or ButtonOpen followed by
+    // a Ran row for each line the button ran.
+    enum class TRowKind { Line, Closed, Open, Button, ButtonOpen, Ran };
 
     explicit TProgramLines(QObject* parent)
         : QAbstractListModel(parent)
@@ -94,8 +96,10 @@ public:
         case Qt::DisplayRole:
             return row.Text;
         case Qt::DecorationRole:
-            return row.Kind == TRowKind::Line ? Picture(FActions[static_cast<size_t>(row.Node.First)], grey)
-                                              : QVariant();
+            if (row.Kind == TRowKind::Closed || row.Kind == TRowKind::Open)
+                return {};
+            return Picture(row.Kind == TRowKind::Ran ? RanLine(row) : FActions[static_cast<size_t>(row.Node.First)],
+                grey);
         case Qt::ForegroundRole:
             return grey ? kGreyInk : kInk;
         case Qt::FontRole:
@@ -107,13 +111,16 @@ public:
         case TProgramPanel::kRunningRole:
             return index.row() == RowOf(FRunning);
         case TProgramPanel::kRepeatRole:
-            return row.Kind != TRowKind::Line;
+            return row.Kind == TRowKind::Closed || row.Kind == TRowKind::Open;
+        case TProgramPanel::kButtonRole:
+            return row.Kind == TRowKind::Button || row.Kind == TRowKind::ButtonOpen;
         case TProgramPanel::kOpenRole:
-            return row.Kind == TRowKind::Open;
+            return row.Kind == TRowKind::Open || row.Kind == TRowKind::ButtonOpen;
         case TProgramPanel::kDepthRole:
             return row.Depth;
         case TProgramPanel::kFirstRole:
-            return row.Node.First;
+            // A line a button ran has no number of its own: the program holds the button's line.
+            return row.Kind == TRowKind::Ran ? -1 : row.Node.First;
         default:
             return {};
         }
@@ -141,10 +148,9 @@ public:
 
     void Toggle(int row)
     {
-        if (row < 0 || row >= rowCount() || FRows[static_cast<size_t>(row)].Kind == TRowKind::Line)
+        if (row < 0 || row >= rowCount() || !Opens(FRows[static_cast<size_t>(row)].Kind))
             return;
-        const TOutlineNode& node = FRows[static_cast<size_t>(row)].Node;
-        const TOpenKey key{node.First, node.Period};
+        const TOpenKey key = OpenKey(FRows[static_cast<size_t>(row)]);
         if (!FOpen.erase(key))
             FOpen.insert(key);
         const int all = static_cast<int>(FActions.size());
@@ -172,9 +178,12 @@ public:
             = std::ranges::upper_bound(FRows, action, {}, [](const TRow& r) { return r.Node.First; });
         if (action < 0 || after == FRows.begin())
             return -1;
-        const TRow& row = *(after - 1);
-        return row.Kind != TRowKind::Open && row.Node.End() > action
-            ? static_cast<int>(after - 1 - FRows.begin())
+        auto found = after - 1;
+        // The lines a button ran share its line's action: the button's row shows it.
+        while (found->Kind == TRowKind::Ran)
+            --found;
+        return found->Kind != TRowKind::Open && found->Node.End() > action
+            ? static_cast<int>(found - FRows.begin())
             : -1;
     }
 
@@ -189,30 +198,48 @@ public:
             return;
         emit layoutAboutToBeChanged();
         for (TRow& row : FRows)
-            row.Height = Height(row.Text, row.Depth);
+            row.Height = Height(row);
         emit layoutChanged();
     }
 
     int Cursor() const { return FCursor; }
     const TOutlineNode& Node(int row) const { return FRows[static_cast<size_t>(row)].Node; }
     TRowKind Kind(int row) const { return FRows[static_cast<size_t>(row)].Kind; }
+    static bool Opens(TRowKind kind) { return kind != TRowKind::Line && kind != TRowKind::Ran; }
+    // A button's line shows its triangle, then its picture: the words stand one picture further.
+    static int ButtonShift(TRowKind kind)
+    {
+        return kind == TRowKind::Button || kind == TRowKind::ButtonOpen ? kGlyph + kGap : 0;
+    }
     int Depth(int row) const { return FRows[static_cast<size_t>(row)].Depth; }
 
 private:
     struct TRow {
         TRowKind Kind;
-        TOutlineNode Node;
+        TOutlineNode Node;  // a Ran row: its button's line
         int Depth;
+        int Ran = -1;  // a Ran row: the index of its line in the button's
         QString Text;
         int Height = 0;
 
         bool SameShape(const TRow& other) const
         {
-            return Kind == other.Kind && Depth == other.Depth && Node == other.Node;
+            return Kind == other.Kind && Depth == other.Depth && Node == other.Node && Ran == other.Ran;
         }
     };
-    using TOpenKey = std::pair<int, int>;  // a repeat's first action and its body's length
+    // A repeat's first action and its body's length; a button's line and 0.
+    using TOpenKey = std::pair<int, int>;
 
+    static TOpenKey OpenKey(const TRow& row)
+    {
+        const bool button = row.Kind == TRowKind::Button || row.Kind == TRowKind::ButtonOpen;
+        return {row.Node.First, button ? 0 : row.Node.Period};
+    }
+
+    const TAction& RanLine(const TRow& row) const
+    {
+        return (*FActions[static_cast<size_t>(row.Node.First)].Body)[static_cast<size_t>(row.Ran)];
+    }
     // How many of the last actions are as they were, when no line came or went.
     int SameEnd(const std::vector<TAction>& before) const
     {
@@ -226,11 +253,20 @@ private:
     {
         for (const TOutlineNode& node : nodes) {
             if (!node.IsRepeat()) {
-                rows.push_back({TRowKind::Line, node, depth, {}});
+                const TAction& action = FActions[static_cast<size_t>(node.First)];
+                if (action.Kind != TActionKind::OwnButton || !action.Body) {
+                    rows.push_back({TRowKind::Line, node, depth});
+                    continue;
+                }
+                const bool open = FOpen.contains(TOpenKey{node.First, 0});
+                rows.push_back({open ? TRowKind::ButtonOpen : TRowKind::Button, node, depth});
+                if (open)
+                    for (size_t i = 0; i < action.Body->size(); ++i)
+                        rows.push_back({TRowKind::Ran, node, depth + 1, static_cast<int>(i)});
                 continue;
             }
             const bool open = FOpen.contains(TOpenKey{node.First, node.Period});
-            rows.push_back({open ? TRowKind::Open : TRowKind::Closed, node, depth, {}});
+            rows.push_back({open ? TRowKind::Open : TRowKind::Closed, node, depth});
             if (open)
                 for (int k = 0; k < node.Times; ++k)
                     Flatten(TProgramOutline::Shifted(node, k * node.Period).Body, depth + 1, rows);
@@ -244,11 +280,12 @@ private:
         std::vector<TRow> rows;
         rows.reserve(FActions.size());
         Flatten(FOutline, 0, rows);
-        // Keys of repeats no longer there are forgotten, so that a repeat found later starts closed.
+        // Keys of repeats and buttons no longer there are forgotten, so that one found later starts
+        // closed.
         std::set<TOpenKey> open;
         for (const TRow& row : rows)
-            if (row.Kind == TRowKind::Open)
-                open.insert({row.Node.First, row.Node.Period});
+            if (row.Kind == TRowKind::Open || row.Kind == TRowKind::ButtonOpen)
+                open.insert(OpenKey(row));
         FOpen = std::move(open);
 
         size_t head = 0;
@@ -271,8 +308,9 @@ private:
         const size_t newEnd = rows.size() - tail;
         if (newEnd > head) {
             for (size_t i = head; i < newEnd; ++i) {
-                rows[i].Text = TProgramOutline::Words(rows[i].Node, FActions);
-                rows[i].Height = Height(rows[i].Text, rows[i].Depth);
+                rows[i].Text = rows[i].Kind == TRowKind::Ran ? TProgramTexts::Line(RanLine(rows[i]))
+                                                             : TProgramOutline::Words(rows[i].Node, FActions);
+                rows[i].Height = Height(rows[i]);
             }
             beginInsertRows({}, static_cast<int>(head), static_cast<int>(newEnd) - 1);
             FRows.insert(FRows.begin() + static_cast<std::ptrdiff_t>(head),
@@ -282,11 +320,12 @@ private:
         }
     }
 
-    int Height(const QString& text, int depth) const
+    int Height(const TRow& row) const
     {
         const QFontMetrics metrics(FFont);
-        const int width = std::max(1, FTextWidth - depth * kIndent);
-        const int words = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height();
+        const int width = std::max(1, FTextWidth - row.Depth * kIndent - ButtonShift(row.Kind));
+        const int words
+            = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, row.Text).height();
         return std::max(kMinLineHeight, words + kMinLineHeight - metrics.height());
     }
 
@@ -370,21 +409,24 @@ public:
         const bool grey = index.data(TProgramPanel::kGreyRole).toBool();
         painter->setFont(PixelFont(kNumberPixels));
         painter->setPen(grey ? kGreyInk : kNumberInk);
-        const int number = index.data(TProgramPanel::kFirstRole).toInt() + 1;
-        painter->drawText(QRect(r.left() + kPadding, firstLine.top(), kNumberWidth, kGlyph),
-            Qt::AlignRight | Qt::AlignVCenter, QString("%1.").arg(number));
+        if (const int first = index.data(TProgramPanel::kFirstRole).toInt(); first >= 0)
+            painter->drawText(QRect(r.left() + kPadding, firstLine.top(), kNumberWidth, kGlyph),
+                Qt::AlignRight | Qt::AlignVCenter, QString("%1.").arg(first + 1));
         const int depth = index.data(TProgramPanel::kDepthRole).toInt();
-        const QRect glyph(r.left() + GlyphLeft(depth), firstLine.top(), kGlyph, kGlyph);
-        if (index.data(TProgramPanel::kRepeatRole).toBool())
+        QRect glyph(r.left() + GlyphLeft(depth), firstLine.top(), kGlyph, kGlyph);
+        const bool button = index.data(TProgramPanel::kButtonRole).toBool();
+        if (index.data(TProgramPanel::kRepeatRole).toBool() || button)
             PaintTriangle(*painter, glyph, index.data(TProgramPanel::kOpenRole).toBool(), grey);
-        else
+        if (button)
+            glyph.translate(kGlyph + kGap, 0);
+        if (!index.data(TProgramPanel::kRepeatRole).toBool())
             painter->drawPixmap(glyph.topLeft(), index.data(Qt::DecorationRole).value<QPixmap>());
         const QFont font = index.data(Qt::FontRole).value<QFont>();
         const int lineHeight = QFontMetrics(font).height();
         painter->setFont(font);
         painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
         const int textTop = firstLine.top() + (kGlyph - lineHeight) / 2;
-        const int textLeft = r.left() + kTextLeft + depth * kIndent;
+        const int textLeft = r.left() + kTextLeft + depth * kIndent + (button ? kGlyph + kGap : 0);
         painter->drawText(
             QRect(textLeft, textTop, r.left() + r.width() - textLeft - kPadding, r.bottom() - textTop),
             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, index.data().toString());
@@ -609,15 +651,15 @@ void TProgramPanel::RowClicked(int row, QPoint at)
     }
     const int depth = FLines->Depth(row);
     const int glyph = Lines->visualRect(FLines->index(row)).left() + GlyphLeft(depth);
-    const bool repeat = FLines->Kind(row) != TProgramLines::TRowKind::Line;
-    if (repeat && at.x() >= glyph && at.x() < glyph + kGlyph) {
+    if (TProgramLines::Opens(FLines->Kind(row)) && at.x() >= glyph && at.x() < glyph + kGlyph) {
         ToggleRepeat(row);
         return;
     }
     const TOutlineNode node = FLines->Node(row);
     FClicked = node;
-    // A repeat's row goes to the page after its last line.
-    emit LineClicked(repeat ? node.End() : node.First + 1);
+    // A repeat's row goes to the page after its last line, a line a button ran to the page after
+    // the button's.
+    emit LineClicked(node.End());
 }
 
 void TProgramPanel::RowDoubleClicked(QPoint at)

@@ -38,7 +38,8 @@ public:
     static constexpr int kRepeatRole = Qt::UserRole + 2;  // a repeat's row, open or closed
     static constexpr int kOpenRole = Qt::UserRole + 3;  // an open repeat's first row
     static constexpr int kDepthRole = Qt::UserRole + 4;  // int: how far inside open repeats
-    static constexpr int kFirstRole = Qt::UserRole + 5;  // int: the first action the row shows
+    static constexpr int kFirstRole = Qt::UserRole + 5;  // int: the first action the row shows; -1 for none
+    static constexpr int kButtonRole = Qt::UserRole + 6;  // an own button's line, which opens
 
     explicit TProgramPanel(QWidget* parent = nullptr);
 
@@ -50,7 +51,7 @@ public:
     // Highlights the row showing the action at `index` (0-based) and keeps it in view; -1 for
     // none.
     void SetRunning(int index);
-    // Opens or closes the repeat shown at `row`; nothing for another row.
+    // Opens or closes the repeat or the own button's line shown at `row`; nothing for another row.
     void ToggleRepeat(int row);
     // The outline node a row shows: a line, or a repeat (its first row when open).
     TOutlineNode RowNode(int row) const;

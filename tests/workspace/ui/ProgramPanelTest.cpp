@@ -5,6 +5,7 @@
 #include "workspace/ui/ProgramPanel.h"
 
 #include <QAbstractItemModel>
+#include <QItemSelectionModel>
 #include <QFont>
 #include <QLabel>
 #include <QListView>
@@ -243,6 +244,59 @@ TEST_F(ProgramPanelTest, RepeatsShowAsOneRowThatOpensAndClosesAgain)
     EXPECT_FALSE(Data(0, TProgramPanel::kGreyRole).toBool());
     EXPECT_TRUE(Data(1, TProgramPanel::kGreyRole).toBool());
     EXPECT_EQ(Data(1).toString(), QString::fromUtf8("Powtórz 3 × [Naprzód 100, W prawo 90]"));
+}
+
+TEST_F(ProgramPanelTest, AnOwnButtonsLineOpensToShowTheLinesItRan)
+{
+    TAction house(TActionKind::OwnButton, 2);
+    house.Name = "Domek";
+    house.Body = std::make_shared<const std::vector<TAction>>(
+        std::vector<TAction>{TAction(TActionKind::Square, 60), TAction(TActionKind::Forward, 60),
+            TAction(TActionKind::Right, 30)});
+    const std::vector<TAction> actions{TAction(TActionKind::Left, 90), house, TAction(TActionKind::Circle, 30)};
+    panel.ShowProgram(actions, 3);
+    ASSERT_EQ(Model().rowCount(), 3);
+    EXPECT_EQ(Data(1).toString(), QString::fromUtf8("Domek"));
+    EXPECT_TRUE(Data(1, TProgramPanel::kButtonRole).toBool());
+    EXPECT_FALSE(Data(1, TProgramPanel::kOpenRole).toBool());
+
+    QSignalSpy clicked(&panel, &TProgramPanel::LineClicked);
+    const auto click = [&](int row, int x) {
+        const QRect line = panel.Lines->visualRect(Model().index(row, 0));
+        QTest::mouseClick(
+            panel.Lines->viewport(), Qt::LeftButton, {}, QPoint(line.left() + x, line.center().y()));
+    };
+    // Its triangle opens it: the lines it ran, inside it, without numbers of their own.
+    click(1, 50);
+    EXPECT_EQ(clicked.count(), 0);
+    ASSERT_EQ(Model().rowCount(), 6);
+    EXPECT_TRUE(Data(1, TProgramPanel::kOpenRole).toBool());
+    const char* ran[] = {"Kwadrat 60", "Naprzód 60", "W prawo 30"};
+    for (int row = 2; row <= 4; ++row) {
+        EXPECT_EQ(Data(row).toString(), QString::fromUtf8(ran[row - 2])) << row;
+        EXPECT_EQ(Data(row, TProgramPanel::kDepthRole).toInt(), 1) << row;
+        EXPECT_EQ(Data(row, TProgramPanel::kFirstRole).toInt(), -1) << row;
+        EXPECT_FALSE(Data(row, TProgramPanel::kButtonRole).toBool()) << row;
+    }
+    EXPECT_EQ(Data(5).toString(), QString::fromUtf8("Okrąg 30"));
+    panel.SetRunning(1);
+    EXPECT_TRUE(Data(1, TProgramPanel::kRunningRole).toBool()) << "the button's row shows its line running";
+    panel.SetRunning(-1);
+    click(3, 150);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][0].toInt(), 2) << "a line it ran goes to the page after the button";
+    panel.Lines->selectionModel()->select(Model().index(3, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(panel.SelectedLines(), std::pair(1, 1)) << "a line it ran selects the button's line";
+    QApplication::processEvents();
+    EXPECT_TRUE(panel.grab().save(testOutputPath("program-panel-button-open.png")));
+
+    // Stays open as a line is added; closes again.
+    std::vector<TAction> more = actions;
+    more.emplace_back(TActionKind::Fill);
+    panel.ShowProgram(more, 4);
+    ASSERT_EQ(Model().rowCount(), 7);
+    panel.ToggleRepeat(1);
+    EXPECT_EQ(Model().rowCount(), 4);
 }
 
 TEST_F(ProgramPanelTest, SelectedRowsMakeOneBlockOrNone)
