@@ -83,3 +83,19 @@ bool TWindowLife::DeferClose()
     FState = TState::ClosingAfterWalk;
     return true;
 }
+
+bool TWindowLife::BeginFilming()
+{
+    if (FState != TState::Idle)
+        return false;
+    FState = TState::Filming;
+    return true;
+}
+
+bool TWindowLife::EndFilming()
+{
+    if (FState != TState::Filming)
+        return false;
+    FState = TState::Idle;
+    return true;
+}

@@ -11,6 +11,7 @@
 //   Failed              |               |   +------------EndWalk-----------+
 //                       |               +--StopPlaying--> Idle
 //                       |                  (PlayingLine --StopPlaying--> Stepping)
+//                       |   --BeginFilming--> Filming --EndFilming--> Idle
 //                       |
 //  Walking, Stepping, PlayingLine --DeferClose--> ClosingAfterWalk --EndWalk--> Idle, close again
 //  any state --Close (the close accepted)--> Closed
@@ -25,6 +26,7 @@ public:
         Playing,  // "Odtwórz": the next line is played in the next frame
         PlayingLine,  // "Odtwórz": a line walks at the panel's pace, then the next one follows
         ClosingAfterWalk,  // a close came while a command walked: it is done when the walk ends
+        Filming,  // "Eksportuj film…": the page's program is played again into a film
         Closed,  // a close was accepted: nothing starts any more
     };
     enum class TWalk { Pressed, Replayed };
@@ -41,6 +43,8 @@ public:
     bool Plays() const { return FState == TState::Playing || FState == TState::PlayingLine; }
     // "Odtwórz" is between lines: the frame loop plays the next one.
     bool PlaysNextLine() const { return FState == TState::Playing; }
+    // The frame loop makes the film's next frame instead of the turtle's.
+    bool Films() const { return FState == TState::Filming; }
     bool Closed() const { return FState == TState::Closed; }
 
     // Each transition returns whether it applied; one that does not fit the state changes nothing.
@@ -52,6 +56,8 @@ public:
     bool Play();  // Idle -> Playing
     bool StopPlaying();
     bool DeferClose();  // a walking state -> ClosingAfterWalk
+    bool BeginFilming();  // Idle -> Filming
+    bool EndFilming();  // Filming -> Idle
     void Close() { FState = TState::Closed; }
 
 private:

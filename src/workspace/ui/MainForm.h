@@ -2,6 +2,7 @@
 
 #include "archive/JoinFile.h"
 #include "document/DiskFile.h"
+#include "platform/files/Result.h"
 #include "platform/speech/Voice.h"
 #include "scene3d/DXAnimation.h"
 #include "scene3d/DXCamera.h"
@@ -36,6 +37,8 @@ class QSettings;
 class TAboutDlg;
 class TBigView;
 class TDisplayDlg;
+class TFilmProgressDlg;
+struct TFilmRecording;
 class THelpWindow;
 class TOpenDlg;
 class TSaveDlg;
@@ -120,6 +123,10 @@ public:
     void PrintMenuClick();
     void ExportMenuClick();
     void ExportProgramMenuClick();
+    // Writes the shown page's program, played again in the 3D view, as an AVI film; a box with a
+    // bar and "Anuluj" shows meanwhile (MainFormFilm.cpp).
+    void ExportFilmMenuClick();
+    TFilmProgressDlg* FilmProgressDlg = nullptr;
     // Shows or hides the program panel beside the 3D view (MainFormProgram.cpp).
     void ProgramMenuClick();
     // "Duży widok": the 3D view, the page's program and the turtle's figures fill the window's
@@ -229,6 +236,14 @@ private:
     // Starts a command's walk from the turtle as it stands; the page's program already holds it.
     void Walk(TCommand command, int32_t value, TWindowLife::TWalk walk);
 
+    // The film (MainFormFilm.cpp): one frame of it per turn of the frame loop; true when a frame
+    // was written, so the loop does not wait for the screen.
+    void ConnectFilm();
+    bool FilmFrame();
+    // The film is over, written or not; the window shows the page as it was before it.
+    void EndFilm(const std::optional<files::Refusal>& failure);
+    QSize FilmSize() const;
+
     // Reading aloud (MainFormSpeech.cpp); says nothing while it is off.
     void ConnectSpeech();
     void Say(const QString& text);
@@ -267,4 +282,5 @@ private:
     std::unique_ptr<speech::Voice> FVoice;
     TBigView* FBigView = nullptr;  // made on the first big view; the client area owns it
     std::unique_ptr<TNormalView> FNormalView;  // while the big view is shown: the window to give back
+    std::unique_ptr<TFilmRecording> FFilm;  // while a film is written
 };

@@ -47,6 +47,10 @@ TWindowLife At(S state)
         walkThen(W::Pressed);
         life.DeferClose();
         break;
+    case S::Filming:
+        life.Start();
+        life.BeginFilming();
+        break;
     case S::Closed:
         life.Start();
         life.Close();
@@ -57,7 +61,7 @@ TWindowLife At(S state)
 }
 
 const std::vector<S> kStates = {S::Starting, S::Failed, S::Idle, S::Walking, S::Stepping, S::Playing,
-    S::PlayingLine, S::ClosingAfterWalk, S::Closed};
+    S::PlayingLine, S::ClosingAfterWalk, S::Filming, S::Closed};
 
 // Every transition from every state: where it leads, and whether it applied. A transition that
 // does not fit leaves the state alone, so a handler that fires at the wrong moment changes nothing.
@@ -81,6 +85,8 @@ TEST(WindowLifeTest, EveryTransitionFromEveryState)
         {"DeferClose", [](TWindowLife& l) { return l.DeferClose(); },
             {{S::Walking, S::ClosingAfterWalk}, {S::Stepping, S::ClosingAfterWalk},
                 {S::PlayingLine, S::ClosingAfterWalk}, {S::ClosingAfterWalk, S::ClosingAfterWalk}}},
+        {"BeginFilming", [](TWindowLife& l) { return l.BeginFilming(); }, {{S::Idle, S::Filming}}},
+        {"EndFilming", [](TWindowLife& l) { return l.EndFilming(); }, {{S::Filming, S::Idle}}},
     };
     for (const Transition& transition : transitions)
         for (const S from : kStates) {
@@ -103,6 +109,7 @@ TEST(WindowLifeTest, TheEndOfAWalkReturnsToWhereItBeganAndClosesWhenAskedMeanwhi
         {S::PlayingLine, S::Playing, false},
         {S::ClosingAfterWalk, S::Idle, true},
         {S::Idle, S::Idle, false},
+        {S::Filming, S::Filming, false},
         {S::Closed, S::Closed, false},
     };
     for (const auto& [from, to, closeNow] : cases) {
@@ -129,6 +136,8 @@ TEST(WindowLifeTest, WhatEachStateAllows)
         {S::PlayingLine, true, false, true, true, true},
         // The walk a close waits for ends at the turtle's own pace.
         {S::ClosingAfterWalk, true, false, true, false, false},
+        // The film's turtle walks on the film's clock, not as a walk of the window's.
+        {S::Filming, true, false, false, false, false},
         {S::Closed, false, false, false, false, false},
     };
     for (const Row& row : rows) {
@@ -139,6 +148,7 @@ TEST(WindowLifeTest, WhatEachStateAllows)
         EXPECT_EQ(life.AtPanelPace(), row.panelPace) << int(row.state);
         EXPECT_EQ(life.Plays(), row.plays) << int(row.state);
         EXPECT_EQ(life.PlaysNextLine(), row.state == S::Playing) << int(row.state);
+        EXPECT_EQ(life.Films(), row.state == S::Filming) << int(row.state);
         EXPECT_EQ(life.Closed(), row.state == S::Closed) << int(row.state);
     }
 }
