@@ -92,7 +92,8 @@ FilmFigures measureFilm()
             }
             if (form.Life().Films())
                 return;
-            figures.writeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            figures.writeSeconds
+                = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             figures.frames = form.FilmProgressDlg->Bar->maximum();
             figures.filmSeconds = figures.frames / 25.0;
             figures.bytes = double(QFileInfo(path).size());
@@ -119,7 +120,8 @@ int main(int argc, char** argv)
             state.counters["film_s"] = figures.filmSeconds;
             state.counters["frames"] = figures.frames;
             state.counters["frames/s"] = figures.writeSeconds > 0 ? figures.frames / figures.writeSeconds : 0;
-            state.counters["write_vs_film"] = figures.filmSeconds > 0 ? figures.writeSeconds / figures.filmSeconds : 0;
+            state.counters["write_vs_film"]
+                = figures.filmSeconds > 0 ? figures.writeSeconds / figures.filmSeconds : 0;
             state.counters["MB"] = figures.bytes / 1e6;
         })
         ->Iterations(1)

@@ -59,8 +59,8 @@ int64_t seekInFile(void* opaque, int64_t offset, int whence)
 }
 
 // Hands the encoder a frame (null: the end) and writes every packet it gives back.
-int encode(AVCodecContext& codec, AVFormatContext& format, const AVStream& stream, AVFrame* frame,
-    AVPacket& packet)
+int encode(
+    AVCodecContext& codec, AVFormatContext& format, const AVStream& stream, AVFrame* frame, AVPacket& packet)
 {
     int result = avcodec_send_frame(&codec, frame);
     while (result >= 0) {

@@ -26,8 +26,7 @@ int TFilmReplay::FramesOf(const TPageProgram& program, const TSheet& sheet)
     TurtleState turtle;
     TSheet copy = sheet;
     TFilmReplay replay(program, turtle, copy, TUncounted{});
-    while (replay.Step()) {
-    }
+    while (replay.Step()) { }
     return replay.Frame();
 }
 

@@ -39,7 +39,7 @@ public:
     static int FramesOf(const TPageProgram& program, const TSheet& sheet);
 
 private:
-    struct TUncounted {};
+    struct TUncounted { };
     TFilmReplay(const TPageProgram& program, TurtleState& turtle, TSheet& sheet, TUncounted);
     // Performs the lines up to the next command, which it starts.
     void NextLines();

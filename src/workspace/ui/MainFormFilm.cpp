@@ -121,5 +121,6 @@ void TMainForm::EndFilm(const std::optional<files::Refusal>& failure)
     AimCamera();
     PlaceCharacter();
     if (failure)
-        win::messageBox(failure->message.toStdString(), TNotebookDocument::kTitle, win::mbOk | win::mbIconExclamation);
+        win::messageBox(
+            failure->message.toStdString(), TNotebookDocument::kTitle, win::mbOk | win::mbIconExclamation);
 }

@@ -1,7 +1,7 @@
 // A page's program played again as a film: how many frames the turtle's pace gives each line, and
 // that the film shows the page's start first and ends on the page the program makes.
-#include "RandomProgram.h"
 #include "workspace/program/FilmReplay.h"
+#include "RandomProgram.h"
 #include "workspace/program/PageRecord.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@ using K = TActionKind;
 TPageProgram programOf(std::vector<TAction> actions, int inForce)
 {
     TPageProgram program;
-    program.StartPixels = std::make_shared<const std::vector<uint8_t>>(TSheet::kPixelCount, TSheet::kInitialEntry);
+    program.StartPixels
+        = std::make_shared<const std::vector<uint8_t>>(TSheet::kPixelCount, TSheet::kInitialEntry);
     program.Actions = std::move(actions);
     program.Cursor = inForce;
     return program;
@@ -79,8 +80,7 @@ TEST(FilmReplayTest, ShowsTheStartStillThenTheTurtleOnItsWayThenTheFinishedPage)
 
     const TPageRecord record(program, TSheet());
     EXPECT_FALSE(std::ranges::equal(sheet.AllPixels(), record.Sheet().AllPixels()));
-    while (replay.Step()) {
-    }
+    while (replay.Step()) { }
     EXPECT_EQ(turtle, record.Turtle());
     EXPECT_TRUE(std::ranges::equal(sheet.AllPixels(), record.Sheet().AllPixels()));
 }
@@ -95,8 +95,7 @@ TEST(FilmReplayTest, TheLastFrameIsThePageTheProgramMakes)
         TurtleState turtle;
         TSheet sheet;
         TFilmReplay replay(program, turtle, sheet);
-        while (replay.Step()) {
-        }
+        while (replay.Step()) { }
         const TPageRecord record(program, TSheet());
         EXPECT_EQ(turtle, record.Turtle());
         EXPECT_TRUE(std::ranges::equal(sheet.AllPixels(), record.Sheet().AllPixels()));

@@ -110,7 +110,8 @@ double differing(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 60)
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))
+                > 60)
                 ++count;
         }
     return double(count) / (a.width() * a.height());
@@ -140,7 +141,8 @@ TEST_F(FilmWindowTest, TheFilmPlaysToItsEndOnTheFinishedDrawingAtTheTurtlesPace)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rysunek.avi"});
     const FilmFrames read = FilmFrames::read(path.toStdString());
     // A second's still at each end; the turtle walks 30 units and turns one radian a second.
-    const double lineFrames = std::ceil(50 / 0.03 / 40), turnFrames = std::ceil(std::numbers::pi / 2 / 0.001 / 40);
+    const double lineFrames = std::ceil(50 / 0.03 / 40),
+                 turnFrames = std::ceil(std::numbers::pi / 2 / 0.001 / 40);
     const double frames = 25 + lineFrames + turnFrames + lineFrames + 25;
     EXPECT_NEAR(double(read.frameCount), frames, 3);
     EXPECT_EQ(read.framesPerSecond, 25.0);
