@@ -103,12 +103,12 @@ FilmWriter::FilmWriter(const QString& path, QSize size)
 
 FilmWriter::~FilmWriter() = default;
 
-files::Result<void> FilmWriter::refuse(const char* what, int error)
+files::Refusal FilmWriter::refuse(const char* what, int error)
 {
     // Without commit() the QSaveFile removes its temporary file.
     encoder_.reset();
     const files::Refusal refusal
-        = filmRefusal::cannotWrite(path_.toStdString(), std::string(what) + ": " + describe(error));
+        = filmRefusal::cannotWrite(path_.toStdString(), error ? std::string(what) + ": " + describe(error) : what);
     qCWarning(lcMedia).noquote() << "film not written:" << path_ << refusal.reason;
     return refusal;
 }
@@ -123,7 +123,7 @@ files::Result<std::unique_ptr<FilmWriter>> FilmWriter::create(
         return writer->refuse("CreateFilm", AVERROR(EIO));
     Encoder& e = *writer->encoder_;
     if (!e.file.open(QIODevice::WriteOnly))
-        return writer->refuse(e.file.errorString().toUtf8().constData(), AVERROR(EACCES));
+        return writer->refuse(e.file.errorString().toUtf8().constData(), 0);
 
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
     if (!codec)
@@ -218,7 +218,7 @@ files::Result<void> FilmWriter::finish()
     if (e.io->error < 0)
         return refuse("avio_flush", e.io->error);
     if (!e.file.commit())
-        return refuse(e.file.errorString().toUtf8().constData(), AVERROR(EIO));
+        return refuse(e.file.errorString().toUtf8().constData(), 0);
     encoder_.reset();
     return {};
 }

@@ -42,7 +42,8 @@ public:
 private:
     struct Encoder;
     FilmWriter(const QString& path, QSize size);
-    files::Result<void> refuse(const char* what, int error);
+    // Drops the film; the reason is `what` with FFmpeg's words for the error, when there is one.
+    files::Refusal refuse(const char* what, int error);
 
     QString path_;
     QSize size_;

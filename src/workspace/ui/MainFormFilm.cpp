@@ -5,6 +5,7 @@
 #include "platform/media/FilmWriter.h"
 #include "platform/rm/Device.h"
 #include "platform/win/MessageBox.h"
+#include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
 #include "workspace/notebook/NotebookDocument.h"
 #include "workspace/notebook/PageExport.h"

@@ -2,6 +2,7 @@
 // end, whose last picture is the window's view of the finished drawing; and "Anuluj" leaving no
 // film and the window as it was.
 #include "FilmFrames.h"
+#include "TestOutput.h"
 #include "WorkspaceWindow.h"
 
 #include "workspace/program/PageRecord.h"
