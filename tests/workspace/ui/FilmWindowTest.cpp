@@ -164,9 +164,6 @@ TEST_F(FilmWindowTest, AnulujLeavesNoFilmAndTheWindowAsItWas)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("film.avi");
-    QFile earlier(path);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
-    earlier.close();
     bool cancelled = false;
     film(
         path,
@@ -179,9 +176,8 @@ TEST_F(FilmWindowTest, AnulujLeavesNoFilmAndTheWindowAsItWas)
         [&] { expectAsBefore(); });
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"film.avi"});
-    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
-    EXPECT_EQ(earlier.readAll(), "earlier");
+    // (An earlier file of the name stays as it was: FilmWriterTest.)
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 }  // namespace
