@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
