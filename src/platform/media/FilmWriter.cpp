@@ -107,8 +107,8 @@ files::Refusal FilmWriter::refuse(const char* what, int error)
 {
     // Without commit() the QSaveFile removes its temporary file.
     encoder_.reset();
-    const files::Refusal refusal
-        = filmRefusal::cannotWrite(path_.toStdString(), error ? std::string(what) + ": " + describe(error) : what);
+    const files::Refusal refusal = filmRefusal::cannotWrite(
+        path_.toStdString(), error ? std::string(what) + ": " + describe(error) : what);
     qCWarning(lcMedia).noquote() << "film not written:" << path_ << refusal.reason;
     return refusal;
 }
