@@ -84,6 +84,9 @@ const char* words(Control id)
     case Control::ExportProgramMenu:
         return "Zapisuje program strony, którą widzisz, jako plik tekstowy <b>.txt</b>: linia po linii, "
                R"(z numerami. <a href="program.html#papier">Więcej…</a>)";
+    case Control::ExportFilmMenu:
+        return "Zapisuje rysowanie strony, którą widzisz, jako film <b>.avi</b>: żółw jeszcze raz idzie "
+               R"(linia po linii. <a href="program.html#film">Więcej…</a>)";
     case Control::ExitMenu:
         return R"(Zamyka program. Gdy rysunki były zmienione, program zapyta, czy je zachować. <a href="zeszyt.html#koniec">Więcej…</a>)";
 

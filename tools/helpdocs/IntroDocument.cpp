@@ -361,6 +361,13 @@ chcesz zrobić. Przed usunięciem program zapyta, czy na pewno.</p>
 <p><b>Zeszyt → Drukuj…</b> drukuje program każdej strony obok jej rysunku.
 <b>Zeszyt → Eksportuj program…</b> zapisuje program strony, którą widzisz, jako plik tekstowy
 <b>.txt</b> z ponumerowanymi liniami.</p>
+
+<a name="film"></a><h2>Rysunek jako film</h2>
+<p><b>Zeszyt → Eksportuj film…</b> robi film z rysowania strony, którą widzisz. W filmie żółw jeszcze
+raz idzie linia po linii, tak jak na ekranie. Na końcu film chwilę pokazuje gotowy rysunek.</p>
+<p>Wpisz nazwę pliku <b>.avi</b> i kliknij <b>Zapisz</b>. Pokaże się okienko z paskiem, który rośnie,
+gdy film się zapisuje. <b>Anuluj</b> – filmu nie będzie, a rysunek zostaje taki, jak był.</p>
+<p>Film obejrzysz w odtwarzaczu filmów, który jest razem z programem, albo w innym.</p>
 )";
 
 const char* const kCamera = R"(

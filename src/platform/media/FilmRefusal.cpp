@@ -47,4 +47,9 @@ files::Refusal undecodable(const std::string& path, const std::string& reason)
     return refused("Nie udało się odczytać żadnego obrazu filmu " + quoted(path) + ".", reason);
 }
 
+files::Refusal cannotWrite(const std::string& path, const std::string& reason)
+{
+    return refused("Nie udało się zapisać filmu " + quoted(path) + ".", reason);
+}
+
 }  // namespace media::filmRefusal

@@ -59,6 +59,7 @@ public:
     // For tests and screenshots: keep a copy of each frame as it is shown, in device pixels.
     // The next frame is drawn even if nothing changed, so that there is a copy to look at.
     void setKeepFrames(bool keep);
+    bool keepsFrames() const { return keepFrames_; }
     const QImage& lastFrame() const { return lastFrame_; }
 
     // Makes the context current on the window; false when it cannot draw now.

@@ -25,6 +25,7 @@ constexpr TControlEntry kSheetItems[] = {
     {.Id = ExportProgramMenu,
         .Caption = "Eksportuj &program…",
         .Hint = "Zapisanie programu strony jako tekstu"},
+    {.Id = ExportFilmMenu, .Caption = "Eksportuj &film…", .Hint = "Zapisanie rysowania strony jako filmu"},
     {.Id = ExitMenu,
         .Caption = "&Koniec",
         .Hint = "Zakończ działanie programu",

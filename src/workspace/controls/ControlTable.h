@@ -36,6 +36,7 @@ enum class Control {
     PrintMenu,
     ExportMenu,
     ExportProgramMenu,
+    ExportFilmMenu,
     ExitMenu,
     EditMenu,
     UndoMenu,

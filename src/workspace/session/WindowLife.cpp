@@ -104,3 +104,19 @@ bool TWindowLife::EndButton()
     FState = TState::Idle;
     return true;
 }
+
+bool TWindowLife::BeginFilming()
+{
+    if (FState != TState::Idle)
+        return false;
+    FState = TState::Filming;
+    return true;
+}
+
+bool TWindowLife::EndFilming()
+{
+    if (FState != TState::Filming)
+        return false;
+    FState = TState::Idle;
+    return true;
+}

@@ -15,6 +15,7 @@
 //                       |                    |   ^                            |
 //                       |                    |   +-----------EndWalk----------+
 //                       |                    +--EndButton--> Idle
+//                       |   --BeginFilming--> Filming --EndFilming--> Idle
 //                       |
 //  Walking, Stepping, PlayingLine, ButtonLine --DeferClose--> ClosingAfterWalk --EndWalk--> Idle, close again
 //  any state --Close (the close accepted)--> Closed
@@ -31,6 +32,7 @@ public:
         Button,  // an own button's lines: the next one follows in the next frame
         ButtonLine,  // an own button's line walks at the turtle's pace, then the next follows
         ClosingAfterWalk,  // a close came while a command walked: it is done when the walk ends
+        Filming,  // "Eksportuj film…": the page's program is played again into a film
         Closed,  // a close was accepted: nothing starts any more
     };
     enum class TWalk { Pressed, Replayed };
@@ -49,6 +51,8 @@ public:
     bool PlaysNextLine() const { return FState == TState::Playing; }
     // An own button is between its lines: the frame loop runs the next one.
     bool RunsButtonLine() const { return FState == TState::Button; }
+    // The frame loop makes the film's next frame instead of the turtle's.
+    bool Films() const { return FState == TState::Filming; }
     bool Closed() const { return FState == TState::Closed; }
 
     // Each transition returns whether it applied; one that does not fit the state changes nothing.
@@ -62,6 +66,8 @@ public:
     bool RunButton();  // Idle -> Button
     bool EndButton();  // Button -> Idle
     bool DeferClose();  // a walking state -> ClosingAfterWalk
+    bool BeginFilming();  // Idle -> Filming
+    bool EndFilming();  // Filming -> Idle
     void Close() { FState = TState::Closed; }
 
 private:

@@ -243,6 +243,8 @@ QAction** TMainControls::ActionOf(Control id)
         return &ExportMenu;
     case Control::ExportProgramMenu:
         return &ExportProgramMenu;
+    case Control::ExportFilmMenu:
+        return &ExportFilmMenu;
     case Control::ExitMenu:
         return &ExitMenu;
     case Control::UndoMenu:

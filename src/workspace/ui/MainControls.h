@@ -92,6 +92,7 @@ struct TMainControls {
     QAction* PrintMenu = nullptr;
     QAction* ExportMenu = nullptr;
     QAction* ExportProgramMenu = nullptr;
+    QAction* ExportFilmMenu = nullptr;
     QAction* ExitMenu = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* UndoMenu = nullptr;

@@ -7,6 +7,7 @@
 #include "workspace/glyphs/Glyphs.h"
 #include "workspace/turtle/AnimationEntry.h"
 #include "workspace/ui/BigView.h"
+#include "workspace/ui/FilmRecording.h"
 #include "workspace/ui/ProgramPanel.h"
 #include "workspace/ui/ProgressForm.h"
 #include "workspace/ui/WorkspaceSettings.h"
@@ -64,6 +65,7 @@ TMainForm::TMainForm()
     ConnectKeys();
     ConnectSpeech();
     ConnectBigView();
+    ConnectFilm();
     TextureArchive = QString::fromLocal8Bit(files::DataPaths::installed().shipped("bmp.mte").c_str());
     StartTimer.setSingleShot(true);
     StartTimer.setInterval(400);
@@ -212,6 +214,8 @@ void TMainForm::FrameLoop()
             TDXCore::ComponentError(value);
         }
         FMotionEngine.StepMotion(FLife.AtPanelPace() ? ReplayFrame(t) : t);
+        // A film's frames follow one another as fast as they are made, on the film's own clock.
+        const bool filmed = FLife.Films() && FilmFrame();
         if (FLife.PlaysNextLine())
             PlayNextLine();
         if (FLife.RunsButtonLine())
@@ -222,10 +226,10 @@ void TMainForm::FrameLoop()
         FFlow.WriteRecoveryWhenDue();
         if (DXCore.SceneChanged())
             DXCore.RenderScene();
-        DXAnimation.Animate(t);
+        DXAnimation.Animate(FLife.Films() ? 0 : t);
         AimCamera();
         PlaceCharacter();
-        if (DXCore.Running)
+        if (DXCore.Running && !filmed)
             FramePacer.EndFrame();
         t = win::tickCount() - start;
         sum += t;

@@ -2,6 +2,7 @@
 
 #include "archive/JoinFile.h"
 #include "document/DiskFile.h"
+#include "platform/files/Result.h"
 #include "platform/speech/Voice.h"
 #include "scene3d/DXAnimation.h"
 #include "scene3d/DXCamera.h"
@@ -39,6 +40,8 @@ class TAboutDlg;
 class TBigView;
 class TDisplayDlg;
 class TLessonView;
+class TFilmProgressDlg;
+struct TFilmRecording;
 class THelpWindow;
 class TOpenDlg;
 class TOwnButtonDlg;
@@ -125,6 +128,10 @@ public:
     void PrintMenuClick();
     void ExportMenuClick();
     void ExportProgramMenuClick();
+    // Writes the shown page's program, played again in the 3D view, as an AVI film; a box with a
+    // bar and "Anuluj" shows meanwhile (MainFormFilm.cpp).
+    void ExportFilmMenuClick();
+    TFilmProgressDlg* FilmProgressDlg = nullptr;
     // Shows or hides the program panel beside the 3D view (MainFormProgram.cpp).
     void ProgramMenuClick();
     // "Duży widok": the 3D view, the page's program and the turtle's figures fill the window's
@@ -259,6 +266,13 @@ private:
     void RunOwnButton(const TAction& action);
     void RunNextButtonLine();
     void ShowButtonPage();
+    // The film (MainFormFilm.cpp): one frame of it per turn of the frame loop; true when a frame
+    // was written, so the loop does not wait for the screen.
+    void ConnectFilm();
+    bool FilmFrame();
+    // The film is over, written or not; the window shows the page as it was before it.
+    void EndFilm(const std::optional<files::Refusal>& failure);
+    QSize FilmSize() const;
 
     // Reading aloud (MainFormSpeech.cpp); says nothing while it is off.
     void ConnectSpeech();
@@ -308,4 +322,5 @@ private:
     TBigView* FBigView = nullptr;  // made on the first big view; the client area owns it
     std::unique_ptr<TNormalView> FNormalView;  // while the big view is shown: the window to give back
     std::unique_ptr<TButtonRun> FButtonRun;  // an own button's lines, while they run
+    std::unique_ptr<TFilmRecording> FFilm;  // while a film is written
 };

@@ -56,6 +56,10 @@ TWindowLife At(S state)
         walkThen(W::Pressed);
         life.DeferClose();
         break;
+    case S::Filming:
+        life.Start();
+        life.BeginFilming();
+        break;
     case S::Closed:
         life.Start();
         life.Close();
@@ -66,7 +70,7 @@ TWindowLife At(S state)
 }
 
 const std::vector<S> kStates = {S::Starting, S::Failed, S::Idle, S::Walking, S::Stepping, S::Playing,
-    S::PlayingLine, S::Button, S::ButtonLine, S::ClosingAfterWalk, S::Closed};
+    S::PlayingLine, S::Button, S::ButtonLine, S::ClosingAfterWalk, S::Filming, S::Closed};
 
 // Every transition from every state: where it leads, and whether it applied. A transition that
 // does not fit leaves the state alone, so a handler that fires at the wrong moment changes nothing.
@@ -93,6 +97,8 @@ TEST(WindowLifeTest, EveryTransitionFromEveryState)
             {{S::Walking, S::ClosingAfterWalk}, {S::Stepping, S::ClosingAfterWalk},
                 {S::PlayingLine, S::ClosingAfterWalk}, {S::ButtonLine, S::ClosingAfterWalk},
                 {S::ClosingAfterWalk, S::ClosingAfterWalk}}},
+        {"BeginFilming", [](TWindowLife& l) { return l.BeginFilming(); }, {{S::Idle, S::Filming}}},
+        {"EndFilming", [](TWindowLife& l) { return l.EndFilming(); }, {{S::Filming, S::Idle}}},
     };
     for (const Transition& transition : transitions)
         for (const S from : kStates) {
@@ -116,6 +122,7 @@ TEST(WindowLifeTest, TheEndOfAWalkReturnsToWhereItBeganAndClosesWhenAskedMeanwhi
         {S::ButtonLine, S::Button, false},
         {S::ClosingAfterWalk, S::Idle, true},
         {S::Idle, S::Idle, false},
+        {S::Filming, S::Filming, false},
         {S::Closed, S::Closed, false},
     };
     for (const auto& [from, to, closeNow] : cases) {
@@ -145,6 +152,8 @@ TEST(WindowLifeTest, WhatEachStateAllows)
         {S::ButtonLine, true, false, true, false, false},
         // The walk a close waits for ends at the turtle's own pace.
         {S::ClosingAfterWalk, true, false, true, false, false},
+        // The film's turtle walks on the film's clock, not as a walk of the window's.
+        {S::Filming, true, false, false, false, false},
         {S::Closed, false, false, false, false, false},
     };
     for (const Row& row : rows) {
@@ -156,6 +165,7 @@ TEST(WindowLifeTest, WhatEachStateAllows)
         EXPECT_EQ(life.Plays(), row.plays) << int(row.state);
         EXPECT_EQ(life.PlaysNextLine(), row.state == S::Playing) << int(row.state);
         EXPECT_EQ(life.RunsButtonLine(), row.state == S::Button) << int(row.state);
+        EXPECT_EQ(life.Films(), row.state == S::Filming) << int(row.state);
         EXPECT_EQ(life.Closed(), row.state == S::Closed) << int(row.state);
     }
 }

@@ -41,6 +41,7 @@ TEST_F(DialogsTest, MenuBarHasTheFourMenusWithTheirItemsAndHints)
     };
     const std::vector<std::vector<Row>> menus = {
         {{"&Zeszyt", "Tworzenie, otweiranie, zahpisywanie, drukowanie zeszytu", true},
+            {"Eksportuj &film…", "Zapisanie rysowania strony jako filmu", true}, {"-", "", true},
             {"&Koniec", "Zakończ działanie programu", true}},
         {{"&Edycja", "Edycja", true}, {"&Cofnij", "Cofni ostatnią operacje", false},
             {"&Ponów", "Ponów cofniętą operację", false}, {"-", "", true},

@@ -1,0 +1,127 @@
+// "Eksportuj film…": the shown page's program played again in the 3D view, frame by frame on the
+// film's own clock, and written as an AVI film while a box shows how far it got.
+#include "MainForm.h"
+
+#include "platform/media/FilmWriter.h"
+#include "platform/rm/Device.h"
+#include "platform/win/MessageBox.h"
+#include "scene3d/DXViewport.h"
+#include "scene3d/DirectX3DRM.h"
+#include "workspace/notebook/NotebookDocument.h"
+#include "workspace/notebook/PageExport.h"
+#include "workspace/ui/FilmProgressDlg.h"
+#include "workspace/ui/FilmRecording.h"
+
+#include <QAction>
+#include <QFileDialog>
+
+namespace {
+
+constexpr const char* kExportFilmCaption = "Eksportuj film";
+constexpr const char* kExportFilmFilter = "Filmy (*.avi)";
+
+rm::Device* ViewDevice(const TDXCore& core)
+{
+    const TDirectX3DRM* rm = core.GetD3DRM();
+    return rm ? rm->Device.get() : nullptr;
+}
+
+}  // namespace
+
+void TMainForm::ConnectFilm()
+{
+    FilmProgressDlg = new TFilmProgressDlg(this);
+    connect(Controls.ExportFilmMenu, &QAction::triggered, this, &TMainForm::ExportFilmMenuClick);
+    connect(FilmProgressDlg, &TFilmProgressDlg::Cancelled, this, [this] {
+        if (FLife.Films())
+            EndFilm(std::nullopt);
+    });
+}
+
+QSize TMainForm::FilmSize() const
+{
+    // The view as the screen shows it, pixel for pixel; the coding needs even sides.
+    const QSize view = Controls.DXViewport->size() * Controls.DXViewport->devicePixelRatio();
+    return {view.width() & ~1, view.height() & ~1};
+}
+
+void TMainForm::ExportFilmMenuClick()
+{
+    rm::Device* device = ViewDevice(DXCore);
+    if (!FLife.TakesPresses() || FNotebook.PageCount() == 0 || !device)
+        return;
+    // Qt's own dialog whatever the desktop offers, so that it speaks Polish like the rest.
+    QFileDialog dialog(this, QString::fromUtf8(kExportFilmCaption));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(TPageExport::StartFolder());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QString::fromUtf8(kExportFilmFilter));
+    dialog.setDefaultSuffix("avi");
+    dialog.selectFile(TPageExport::PageName(NotebookName(), FNotebook.CurrentPage() + 1) + ".avi");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !FLife.TakesPresses())
+        return;
+    files::Result<std::unique_ptr<media::FilmWriter>> writer
+        = media::FilmWriter::create(dialog.selectedFiles().first(), FilmSize());
+    if (!writer) {
+        win::messageBox(writer.refusal().message.toStdString(), TNotebookDocument::kTitle,
+            win::mbOk | win::mbIconExclamation);
+        return;
+    }
+    FLife.BeginFilming();
+    FFilm = std::make_unique<TFilmRecording>(
+        FProgram.Shown().Program(), FTurtle, FSheet, *std::move(writer), device->keepsFrames());
+    // Each frame is read back as it is shown, even one that looks like the one before.
+    device->setKeepFrames(true);
+    FilmProgressDlg->Start(FFilm->Replay.FrameCount());
+}
+
+bool TMainForm::FilmFrame()
+{
+    rm::Device* device = ViewDevice(DXCore);
+    if (!device)
+        return false;
+    TFilmReplay& replay = FFilm->Replay;
+    if (!FFilm->Pending) {
+        if (!replay.Step()) {
+            const files::Result<void> finished = FFilm->Writer->finish();
+            EndFilm(finished ? std::nullopt : std::optional(finished.refusal()));
+            return false;
+        }
+        UploadSheet();
+        if (FTurtle.Character != FShownCharacter)
+            ChangeCharacter(FTurtle.Character);
+        DXAnimation.Play = replay.Walking();
+        DXAnimation.Animate(TFilmReplay::kFrameMs);
+        AimCamera();
+        PlaceCharacter();
+    }
+    const uint64_t shown = device->presentedFrames();
+    DXCore.RenderScene();
+    // A view the window system does not show (a minimised window) draws nothing: the film waits.
+    FFilm->Pending = device->presentedFrames() == shown;
+    if (FFilm->Pending)
+        return false;
+    if (const files::Result<void> written = FFilm->Writer->write(device->lastFrame()); !written) {
+        EndFilm(written.refusal());
+        return false;
+    }
+    FilmProgressDlg->ShowFrame(replay.Frame());
+    return true;
+}
+
+void TMainForm::EndFilm(const std::optional<files::Refusal>& failure)
+{
+    if (rm::Device* device = ViewDevice(DXCore))
+        device->setKeepFrames(FFilm->KeptFrames);
+    // A film not finished removes its file here.
+    FFilm.reset();
+    FLife.EndFilming();
+    FilmProgressDlg->hide();
+    DXAnimation.Play = false;
+    ShowRecord();
+    AimCamera();
+    PlaceCharacter();
+    if (failure)
+        win::messageBox(
+            failure->message.toStdString(), TNotebookDocument::kTitle, win::mbOk | win::mbIconExclamation);
+}
