@@ -246,6 +246,8 @@ private:
     // The program panel (MainFormProgram.cpp).
     void ConnectProgramPanel();
     void ShowProgramPanel(bool shown);
+    // The row "Moje przyciski" under the panel, while the panel shows and no lesson is followed.
+    void PlaceOwnButtonsRow();
     void UpdateProgramPanel();
     // Plays the page's program from its start, the turtle walking at the panel's speed.
     void PlayProgram();

@@ -47,6 +47,7 @@ void TMainForm::StartLesson(const QString& file)
     if (!Controls.ProgramPanel->isVisible())
         ShowProgramPanel(true);
     Controls.ProgramPanel->ShowInPlaceOfLines(FLessonView);
+    PlaceOwnButtonsRow();
     FLessonView->Show(*FLesson);
     // Asked for from the help window: the child goes on in this one.
     raise();
@@ -59,6 +60,7 @@ void TMainForm::EndLesson()
     FLesson.reset();
     FPraiseDue = false;
     Controls.ProgramPanel->ShowInPlaceOfLines(nullptr);
+    PlaceOwnButtonsRow();
 }
 
 void TMainForm::FollowLesson(const TAction& action)

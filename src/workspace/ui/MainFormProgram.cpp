@@ -74,12 +74,22 @@ void TMainForm::ShowProgramPanel(bool shown)
 {
     // The window grows to the right, so the 3D view and the buttons stay where they are.
     Controls.ProgramPanel->setVisible(shown);
-    Controls.OwnButtonsRow->setVisible(shown);
+    PlaceOwnButtonsRow();
     const int width = kClientWidth + (shown ? Controls.ProgramPanel->width() : 0);
     FClient->setFixedSize(width, kClientHeight);
     setFixedSize(sizeHint());
     Controls.ProgramMenu->setChecked(shown);
     Controls.ProgramBtn->setChecked(shown);
+}
+
+void TMainForm::PlaceOwnButtonsRow()
+{
+    // A lesson's lines need the room more than the buttons, which a lesson does not use.
+    const bool shown = Controls.ProgramPanel->isVisible() && !FLesson;
+    Controls.OwnButtonsRow->setVisible(shown);
+    QRect panel = Controls.ProgramPanel->geometry();
+    panel.setHeight(kClientHeight - (shown ? Controls.OwnButtonsRow->height() : 0));
+    Controls.ProgramPanel->setGeometry(panel);
 }
 
 void TMainForm::UpdateProgramPanel()

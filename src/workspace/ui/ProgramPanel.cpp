@@ -98,7 +98,8 @@ public:
         case Qt::DecorationRole:
             if (row.Kind == TRowKind::Closed || row.Kind == TRowKind::Open)
                 return {};
-            return Picture(row.Kind == TRowKind::Ran ? RanLine(row) : FActions[static_cast<size_t>(row.Node.First)],
+            return Picture(
+                row.Kind == TRowKind::Ran ? RanLine(row) : FActions[static_cast<size_t>(row.Node.First)],
                 grey);
         case Qt::ForegroundRole:
             return grey ? kGreyInk : kInk;

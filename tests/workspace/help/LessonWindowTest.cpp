@@ -15,6 +15,7 @@
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/sheet/StripLayout.h"
 #include "workspace/ui/LessonView.h"
+#include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/ProgramPanel.h"
 
 #include <QCursor>
@@ -394,6 +395,9 @@ TEST_F(LessonWindowTest, TheHelpsLinkAndTheMenuStartALessonAndZakonczLeavesIt)
             EXPECT_FALSE(form->InBigView()) << "the lesson's lines stand in the normal window's panel";
             EXPECT_TRUE(LessonShown(*form));
             EXPECT_EQ(browser->source().fileName(), "lekcja03.html") << "the help stays on the lesson's page";
+            // The lesson's lines take the room of the own buttons' row, which a lesson does not use.
+            EXPECT_FALSE(form->Controls.OwnButtonsRow->isVisible());
+            const int fullHeight = form->Controls.ProgramPanel->height();
 
             // A link naming no lesson starts nothing and leaves the lesson followed.
             browser->setSource(QUrl("cwicz:lekcja99"));
@@ -411,6 +415,9 @@ TEST_F(LessonWindowTest, TheHelpsLinkAndTheMenuStartALessonAndZakonczLeavesIt)
             EXPECT_EQ(form->Lesson(), nullptr);
             EXPECT_FALSE(form->LessonView()->isVisible());
             EXPECT_TRUE(form->Controls.ProgramPanel->Lines->isVisible());
+            EXPECT_TRUE(form->Controls.OwnButtonsRow->isVisible());
+            EXPECT_EQ(
+                form->Controls.ProgramPanel->height() + form->Controls.OwnButtonsRow->height(), fullHeight);
             EXPECT_TRUE(boxes.empty());
         }});
     THelpWindow::SetHelpFolder(QString());

@@ -47,8 +47,8 @@ TEST(FilmReplayTest, EachCommandTakesTheFramesOfItsWalkAndEveryOtherLineNone)
         {"lines done at once", {{K::PenColor, 3}, {K::Forward, 50}, {K::Fill}, {K::Right, 90}, {K::Clear}}, 5,
             50 + 42 + 40},
         {"lines taken back are not filmed", {{K::Forward, 50}, {K::Right, 90}}, 1, 50 + 42},
-        {"an own button walks each line it ran", {ownButton({{K::Forward, 50}, {K::Fill}, {K::Right, 90}})}, 1,
-            50 + 42 + 40},
+        {"an own button walks each line it ran", {ownButton({{K::Forward, 50}, {K::Fill}, {K::Right, 90}})},
+            1, 50 + 42 + 40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

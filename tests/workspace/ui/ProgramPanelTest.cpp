@@ -5,8 +5,8 @@
 #include "workspace/ui/ProgramPanel.h"
 
 #include <QAbstractItemModel>
-#include <QItemSelectionModel>
 #include <QFont>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QScrollBar>
@@ -250,10 +250,11 @@ TEST_F(ProgramPanelTest, AnOwnButtonsLineOpensToShowTheLinesItRan)
 {
     TAction house(TActionKind::OwnButton, 2);
     house.Name = "Domek";
-    house.Body = std::make_shared<const std::vector<TAction>>(
-        std::vector<TAction>{TAction(TActionKind::Square, 60), TAction(TActionKind::Forward, 60),
-            TAction(TActionKind::Right, 30)});
-    const std::vector<TAction> actions{TAction(TActionKind::Left, 90), house, TAction(TActionKind::Circle, 30)};
+    house.Body
+        = std::make_shared<const std::vector<TAction>>(std::vector<TAction>{TAction(TActionKind::Square, 60),
+            TAction(TActionKind::Forward, 60), TAction(TActionKind::Right, 30)});
+    const std::vector<TAction> actions{
+        TAction(TActionKind::Left, 90), house, TAction(TActionKind::Circle, 30)};
     panel.ShowProgram(actions, 3);
     ASSERT_EQ(Model().rowCount(), 3);
     EXPECT_EQ(Data(1).toString(), QString::fromUtf8("Domek"));
