@@ -254,6 +254,9 @@ private:
     // Plays the line after the ones in force.
     void StepProgram();
     void PlayNextLine();
+    // The next of an own button's lines being played again (FButtonRun), or the record's page
+    // once they are all done.
+    void PlayNextButtonLine();
     // How far a line played again walks in a frame of t milliseconds, at the panel's speed.
     double ReplayFrame(uint32_t t) const;
     static constexpr double kLongestCommandMs = 1e9;

@@ -207,9 +207,18 @@ void TMainForm::EndMotion()
         ShowButtonPage();
         return;
     }
-    FButtonRun.reset();
     RefuseInput(false);
     unsetCursor();
+    if (FButtonRun && !closeNow && (FLife.PlaysNextLine() || FLife.TakesPresses())) {
+        // A button's line played again: "Odtwórz" goes on with its next line in the next frame,
+        // and "Krok" (or "Zatrzymaj" meanwhile) walks the rest of the button now.
+        if (FLife.TakesPresses())
+            PlayNextButtonLine();
+        else
+            ShowButtonPage();
+        return;
+    }
+    FButtonRun.reset();
     ShowRecord();
     QApplication::processEvents();
     if (closeNow) {

@@ -7,6 +7,7 @@
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/notebook/PageExport.h"
 #include "workspace/program/ActionPlayer.h"
+#include "workspace/program/ButtonRun.h"
 #include "workspace/program/ProgramEdit.h"
 #include "workspace/program/ProgramTexts.h"
 #include "workspace/ui/LineEditDlg.h"
@@ -58,6 +59,11 @@ void TMainForm::ConnectProgramPanel()
     connect(panel, &TProgramPanel::StepClicked, this, &TMainForm::StepProgram);
     connect(panel, &TProgramPanel::StopClicked, this, [this] {
         FLife.StopPlaying();
+        // Stopped between a button's lines: the rest of the button shows at once.
+        if (FLife.TakesPresses() && FButtonRun) {
+            FButtonRun.reset();
+            ShowRecord();
+        }
         UpdateProgramViews();
     });
     ShowProgramPanel(Choices().value(kPanelShownKey, false).toBool());
@@ -126,23 +132,48 @@ void TMainForm::StepProgram()
 void TMainForm::PlayNextLine()
 {
     const TPageRecord& shown = FProgram.Shown();
-    if (shown.Cursor() >= shown.Count()) {
-        FLife.StopPlaying();
-        UpdateProgramViews();
-        return;
-    }
     if (FLife.Plays() && Controls.ProgramPanel->Speed() == TProgramPanel::kInstant) {
         FLife.StopPlaying();
+        FButtonRun.reset();
         FProgram.MoveCursor(shown.Count());
         ShowRecord();
         return;
     }
-    const TAction action = shown.Program().Actions[static_cast<size_t>(shown.Cursor())];
-    FProgram.MoveCursor(shown.Cursor() + 1);
-    if (const auto command = TAction::CommandOf(action.Kind))
-        Walk(*command, action.Value, TWindowLife::TWalk::Replayed);
-    else
-        ShowRecord();
+    // The cursor is past a button's line while its lines still play.
+    if (!FButtonRun && shown.Cursor() >= shown.Count()) {
+        FLife.StopPlaying();
+        UpdateProgramViews();
+        return;
+    }
+    if (!FButtonRun) {
+        const TAction action = shown.Program().Actions[static_cast<size_t>(shown.Cursor())];
+        FProgram.MoveCursor(shown.Cursor() + 1);
+        if (const auto command = TAction::CommandOf(action.Kind)) {
+            Walk(*command, action.Value, TWindowLife::TWalk::Replayed);
+            return;
+        }
+        if (action.Kind != TActionKind::OwnButton || !action.Body) {
+            ShowRecord();
+            return;
+        }
+        // A button's line plays as its press walked: its lines one by one from the page before it.
+        FButtonRun = std::make_unique<TButtonRun>(action.Body, FTurtle, FSheet);
+    }
+    PlayNextButtonLine();
+}
+
+void TMainForm::PlayNextButtonLine()
+{
+    while (!FButtonRun->Done()) {
+        ShowButtonPage();
+        const TAction line = FButtonRun->Next();
+        if (const auto command = TAction::CommandOf(line.Kind)) {
+            Walk(*command, line.Value, TWindowLife::TWalk::Replayed);
+            return;
+        }
+    }
+    FButtonRun.reset();
+    ShowRecord();
 }
 
 void TMainForm::ExportProgramMenuClick()

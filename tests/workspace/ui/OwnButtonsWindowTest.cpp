@@ -134,6 +134,76 @@ TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesB
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
 }
 
+TEST_F(OwnButtonsWindowTest, ButtonLinesPlayedAgainWalkEachLineAsThePressDid)
+{
+    TMainControls& c = form->Controls;
+    TProgramPanel& panel = *c.ProgramPanel;
+    std::vector<uint8_t> blank, drawn;
+    TurtleState drawnTurtle;
+    std::vector<std::function<void()>> all{[&] { blank = pixels(); }};
+    const std::vector<std::function<void()>> byHand = house();
+    const int houseLines = static_cast<int>(byHand.size());
+    all.insert(all.end(), byHand.begin(), byHand.end());
+    all.push_back([&] {
+        form->ProgramMenuClick();
+        selectLines(0, houseLines);
+        answerDialog(QString::fromUtf8("Domek"), 2);
+        c.OwnButtonsRow->MakeBtn->click();
+        for (int i = 0; i < houseLines; ++i)
+            form->UndoBtnClick();
+        ASSERT_EQ(shown().Cursor(), 0);
+        c.OwnButtonsRow->Buttons[0]->click();  // drops the house's lines: one line, the button's
+    });
+    all.push_back([&] {
+        ASSERT_EQ(shown().Count(), 1);
+        drawn = pixels();
+        drawnTurtle = form->Turtle();
+    });
+    // "Odtwórz" at the turtle's own speed, then "Krok" from the start: each walks the button's
+    // lines one after another from the blank page, frame by frame as the press did, and ends on
+    // the page the press made. (The next line starts in the frame the last one ended, so the
+    // walks are counted as frames of a house partly drawn.)
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        TWindowLife::TState walking;
+    } plays[] = {
+        {"Odtwórz", [&] { panel.PlayBtn->click(); }, TWindowLife::TState::PlayingLine},
+        {"Krok", [&] { form->UndoBtnClick(), panel.StepBtn->click(); }, TWindowLife::TState::Stepping},
+    };
+    int playing = -1;
+    int partly = 0;
+    for (int i = 0; i < 2; ++i) {
+        all.push_back([&, i] {
+            playing = i;
+            partly = 0;
+            plays[i].start();
+        });
+        all.push_back([&, i] {
+            SCOPED_TRACE(plays[i].name);
+            EXPECT_GT(partly, 10 * houseLines) << "the house grew line by line";
+            EXPECT_EQ(pixels(), drawn);
+            EXPECT_EQ(form->Turtle(), drawnTurtle);
+        });
+    }
+    size_t next = 0;
+    run([&](int) {
+        if (playing >= 0 && form->Life().State() == plays[playing].walking) {
+            EXPECT_EQ(shown().Cursor(), 1) << "the button's line is the one in force";
+            const std::vector<uint8_t> now = pixels();
+            partly += now != blank && now != drawn;
+        }
+        if (form->Motion() != msIdle || !form->isEnabled() || !form->Life().TakesPresses())
+            return true;
+        if (next == all.size())
+            return false;
+        all[next++]();
+        return true;
+    });
+    EXPECT_EQ(next, all.size());
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
+}
+
 TEST_F(OwnButtonsWindowTest, ARefusedNameKeepsTheDialogAndRemovingAsksFirst)
 {
     TMainControls& c = form->Controls;
