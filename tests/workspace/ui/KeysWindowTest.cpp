@@ -120,20 +120,6 @@ protected:
     int colorNumber() const { return TSheetPalette::ColorIndexToNumber(form->Turtle().ColorIndex); }
     int backgroundNumber() const { return TSheetPalette::ColorIndexToNumber(form->Turtle().BackgroundIndex); }
     const TPageRecord& shown() const { return form->Program().Shown(); }
-    // As script(), waiting also while the page's program plays.
-    void keysScript(const std::vector<std::function<void()>>& steps)
-    {
-        size_t next = 0;
-        run([&](int) {
-            if (form->Motion() != msIdle || form->Life().Plays() || !form->isEnabled())
-                return true;
-            if (next == steps.size())
-                return false;
-            steps[next++]();
-            return true;
-        });
-        EXPECT_EQ(next, steps.size());
-    }
 };
 
 TEST_F(KeysWindowTest, EveryKeyDoesWhatItsRowSays)
@@ -269,7 +255,7 @@ TEST_F(KeysWindowTest, EveryKeyDoesWhatItsRowSays)
             }
         });
     }
-    keysScript(steps);
+    scriptAtRest(steps);
     EXPECT_TRUE(boxes.empty());
 }
 

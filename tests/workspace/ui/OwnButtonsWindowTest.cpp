@@ -35,21 +35,6 @@ protected:
             QItemSelection(model->index(first, 0), model->index(first + count - 1, 0)),
             QItemSelectionModel::ClearAndSelect);
     }
-    // Steps run one per frame, each once the window takes presses again: an own button's lines
-    // walk one after another, and a step must not come between them.
-    void steps(std::vector<std::function<void()>> steps)
-    {
-        size_t next = 0;
-        run([&](int) {
-            if (form->Motion() != msIdle || !form->isEnabled() || !form->Life().TakesPresses())
-                return true;
-            if (next == steps.size())
-                return false;
-            steps[next++]();
-            return true;
-        });
-        EXPECT_EQ(next, steps.size());
-    }
     // The house: a square and a roof on it.
     std::vector<std::function<void()>> house()
     {
@@ -130,7 +115,7 @@ TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesB
         EXPECT_EQ(pixels(), byButton) << "the house by hand from the same place";
         EXPECT_EQ(form->Turtle(), turtleByButton);
     });
-    steps(all);
+    scriptAtRest(all);
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
 }
 
@@ -186,28 +171,20 @@ TEST_F(OwnButtonsWindowTest, ButtonLinesPlayedAgainWalkEachLineAsThePressDid)
             EXPECT_EQ(form->Turtle(), drawnTurtle);
         });
     }
-    size_t next = 0;
-    run([&](int) {
+    scriptAtRest(all, [&](int) {
         if (playing >= 0 && form->Life().State() == plays[playing].walking) {
             EXPECT_EQ(shown().Cursor(), 1) << "the button's line is the one in force";
             const std::vector<uint8_t> now = pixels();
             partly += now != blank && now != drawn;
         }
-        if (form->Motion() != msIdle || !form->isEnabled() || !form->Life().TakesPresses())
-            return true;
-        if (next == all.size())
-            return false;
-        all[next++]();
-        return true;
     });
-    EXPECT_EQ(next, all.size());
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
 }
 
 TEST_F(OwnButtonsWindowTest, ARefusedNameKeepsTheDialogAndRemovingAsksFirst)
 {
     TMainControls& c = form->Controls;
-    steps({
+    scriptAtRest({
         [&] { c.ForwardBtn->click(); },
         [&] {
             form->ProgramMenuClick();

@@ -160,11 +160,22 @@ protected:
     // given, runs first in every frame (to vary the frames' length, say).
     void script(std::vector<std::function<void()>> steps, std::function<void(int frame)> eachFrame = {})
     {
+        runSteps(std::move(steps), std::move(eachFrame), false);
+    }
+    // As script(), each step once the window takes presses again: not while the page's program
+    // plays, nor between an own button's lines.
+    void scriptAtRest(std::vector<std::function<void()>> steps, std::function<void(int frame)> eachFrame = {})
+    {
+        runSteps(std::move(steps), std::move(eachFrame), true);
+    }
+    void runSteps(
+        std::vector<std::function<void()>> steps, std::function<void(int frame)> eachFrame, bool atRest)
+    {
         size_t next = 0;
         run([&](int frame) {
             if (eachFrame)
                 eachFrame(frame);
-            if (form->Motion() != msIdle || !form->isEnabled())
+            if (form->Motion() != msIdle || !form->isEnabled() || (atRest && !form->Life().TakesPresses()))
                 return true;
             if (next == steps.size())
                 return false;
