@@ -257,6 +257,11 @@ private:
     // The next of an own button's lines being played again (FButtonRun), or the record's page
     // once they are all done.
     void PlayNextButtonLine();
+    // Starts the walk of the button's next command, the lines before it done on the run's page;
+    // false when no command is left.
+    bool WalkNextButtonLine(TWindowLife::TWalk walk);
+    // The export's file name the child chose in the save dialog, beside the page's own name.
+    std::optional<QString> AskExportName(const char* caption, const char* filter, const char* suffix);
     // How far a line played again walks in a frame of t milliseconds, at the panel's speed.
     double ReplayFrame(uint32_t t) const;
     static constexpr double kLongestCommandMs = 1e9;

@@ -8,12 +8,10 @@
 #include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
 #include "workspace/notebook/NotebookDocument.h"
-#include "workspace/notebook/PageExport.h"
 #include "workspace/ui/FilmProgressDlg.h"
 #include "workspace/ui/FilmRecording.h"
 
 #include <QAction>
-#include <QFileDialog>
 
 namespace {
 
@@ -50,18 +48,11 @@ void TMainForm::ExportFilmMenuClick()
     rm::Device* device = ViewDevice(DXCore);
     if (!FLife.TakesPresses() || FNotebook.PageCount() == 0 || !device)
         return;
-    // Qt's own dialog whatever the desktop offers, so that it speaks Polish like the rest.
-    QFileDialog dialog(this, QString::fromUtf8(kExportFilmCaption));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDirectory(TPageExport::StartFolder());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QString::fromUtf8(kExportFilmFilter));
-    dialog.setDefaultSuffix("avi");
-    dialog.selectFile(TPageExport::PageName(NotebookName(), FNotebook.CurrentPage() + 1) + ".avi");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !FLife.TakesPresses())
+    const std::optional<QString> fileName = AskExportName(kExportFilmCaption, kExportFilmFilter, "avi");
+    if (!fileName || !FLife.TakesPresses())
         return;
     files::Result<std::unique_ptr<media::FilmWriter>> writer
-        = media::FilmWriter::create(dialog.selectedFiles().first(), FilmSize());
+        = media::FilmWriter::create(*fileName, FilmSize());
     if (!writer) {
         win::messageBox(writer.refusal().message.toStdString(), TNotebookDocument::kTitle,
             win::mbOk | win::mbIconExclamation);

@@ -93,19 +93,26 @@ void TMainForm::RunOwnButton(const TAction& action)
 
 void TMainForm::RunNextButtonLine()
 {
-    while (FButtonRun && !FButtonRun->Done() && FLife.RunsButtonLine()) {
-        ShowButtonPage();
-        const TAction line = FButtonRun->Next();
-        if (const auto command = TAction::CommandOf(line.Kind)) {
-            Walk(*command, line.Value, TWindowLife::TWalk::Pressed);
-            return;
-        }
-    }
+    if (FLife.RunsButtonLine() && WalkNextButtonLine(TWindowLife::TWalk::Pressed))
+        return;
     FButtonRun.reset();
     FLife.EndButton();
     RefuseInput(false);
     unsetCursor();
     ShowRecord();
+}
+
+bool TMainForm::WalkNextButtonLine(TWindowLife::TWalk walk)
+{
+    while (FButtonRun && !FButtonRun->Done()) {
+        ShowButtonPage();
+        const TAction line = FButtonRun->Next();
+        if (const auto command = TAction::CommandOf(line.Kind)) {
+            Walk(*command, line.Value, walk);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TMainForm::ShowButtonPage()

@@ -164,36 +164,39 @@ void TMainForm::PlayNextLine()
 
 void TMainForm::PlayNextButtonLine()
 {
-    while (!FButtonRun->Done()) {
-        ShowButtonPage();
-        const TAction line = FButtonRun->Next();
-        if (const auto command = TAction::CommandOf(line.Kind)) {
-            Walk(*command, line.Value, TWindowLife::TWalk::Replayed);
-            return;
-        }
-    }
+    if (WalkNextButtonLine(TWindowLife::TWalk::Replayed))
+        return;
     FButtonRun.reset();
     ShowRecord();
+}
+
+std::optional<QString> TMainForm::AskExportName(const char* caption, const char* filter, const char* suffix)
+{
+    // Qt's own dialog whatever the desktop offers, so that it speaks Polish like the rest.
+    QFileDialog dialog(this, QString::fromUtf8(caption));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(TPageExport::StartFolder());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QString::fromUtf8(filter));
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(
+        TPageExport::PageName(NotebookName(), FNotebook.CurrentPage() + 1) + "." + QString::fromUtf8(suffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
 void TMainForm::ExportProgramMenuClick()
 {
     if (!FLife.HasWorkspace() || FNotebook.PageCount() == 0)
         return;
-    // Qt's own dialog whatever the desktop offers, so that it speaks Polish like the rest.
-    QFileDialog dialog(this, QString::fromUtf8(kExportProgramCaption));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDirectory(TPageExport::StartFolder());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QString::fromUtf8(kExportProgramFilter));
-    dialog.setDefaultSuffix("txt");
-    dialog.selectFile(TPageExport::PageName(NotebookName(), FNotebook.CurrentPage() + 1) + ".txt");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::optional<QString> fileName = AskExportName(kExportProgramCaption, kExportProgramFilter, "txt");
+    if (!fileName)
         return;
     const TPageProgram& program = FProgram.Shown().Program();
     const std::span<const TAction> inForce(program.Actions.data(), static_cast<size_t>(program.Cursor));
     // Written whole or not at all: a failed write leaves whatever file was there.
-    QSaveFile file(dialog.selectedFiles().first());
+    QSaveFile file(*fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(TProgramTexts::ProgramText(inForce).toUtf8()) < 0
         || !file.commit())
         win::messageBox(QString::fromUtf8(kExportProgramFailedText).arg(file.fileName()).toStdString(),
