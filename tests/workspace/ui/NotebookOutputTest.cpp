@@ -1,5 +1,6 @@
 // What leaves the notebook through the real window: a page printed to a PDF file from the print
-// dialog, a page or all pages exported as pictures, and a walk right after a notebook is opened.
+// dialog, a page or all pages exported as pictures, the page's program as text, and a walk right
+// after a notebook is opened.
 #include "TestOutput.h"
 #include "WorkspaceWindow.h"
 
@@ -188,6 +189,33 @@ TEST_F(NotebookOutputTest, OnePageIsExportedUnderTheNameGivenAllPagesIntoAFolder
     });
     ASSERT_EQ(boxes.size(), 2u) << "the question, and no error";
     EXPECT_EQ(boxes[1].text, boxes[0].text);
+}
+
+TEST_F(NotebookOutputTest, TheProgramIsExportedAsTextUnderTheNameGivenOnlyItsLinesInForce)
+{
+    QTemporaryDir folder;
+    script({
+        [&] { form->Controls.ForwardBtn->click(); },
+        [&] { form->Controls.RightBtn->click(); },
+        [&] {
+            form->UndoBtnClick();  // "W prawo 90" taken back: not exported
+            fromMenu('Z', 'P', [&](QWidget* modal) {
+                auto* dialog = as<QFileDialog>(modal);
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+                EXPECT_EQ(dialog->defaultSuffix(), "txt");
+                ASSERT_FALSE(dialog->selectedFiles().isEmpty());
+                EXPECT_EQ(dialog->selectedFiles().first(),
+                    QDir(TPageExport::StartFolder()).filePath("zeszyt_strona1.txt"));
+                dialog->selectFile(folder.filePath("program"));
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            QFile file(folder.filePath("program.txt"));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(file.readAll()), QString::fromUtf8("1. Naprzód 100\n"));
+        },
+    });
+    EXPECT_TRUE(boxes.empty());
 }
 
 // The opened notebook gives the turtle back bit for bit; what made the walk after it end at
