@@ -351,8 +351,9 @@ wciśniętym klawiszem <span class="key">&nbsp;Shift&nbsp;</span>. Kliknij <b>Zr
 programem. Wpisz nazwę: od 1 do 7 liter albo cyfr. Wybierz obrazek i kliknij <b>Ok</b>. Nowy
 przycisk stanie w rzędzie <b>Moje przyciski</b>. Zmieści się tam osiem przycisków.</p>
 <p><b>Jak go użyć:</b> kliknij go. Żółw zrobi te same linie po kolei, od miejsca, w którym stoi.
-W programie pojawi się jedna linia z nazwą i obrazkiem przycisku. <b>Cofnij</b> cofa cały przycisk
-naraz.</p>
+W programie pojawi się jedna linia z nazwą i obrazkiem przycisku. Kliknij trójkąt przed nią, a
+zobaczysz linie, które zrobił przycisk. <b>Cofnij</b> cofa cały przycisk naraz, a <b>Odtwórz</b>
+pokaże znowu, jak żółw idzie linia po linii.</p>
 <p><b>Zmień nazwę</b> i <b>Usuń</b>: kliknij swój przycisk prawym przyciskiem myszy i wybierz, co
 chcesz zrobić. Przed usunięciem program zapyta, czy na pewno.</p>
 <p>Twoje przyciski zapisują się razem z zeszytem. Każdy zeszyt ma swoje.</p>
