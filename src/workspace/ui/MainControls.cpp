@@ -153,11 +153,10 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
         QString::fromUtf8("Prawy przycisk myszy w polu żółwia odsuwa kamerę."));
 
     ProgramPanel = new TProgramPanel(client);
-    const int panelHeight = client->height() - TOwnButtonsRow::kHeight;
-    ProgramPanel->setGeometry(client->width(), 0, TProgramPanel::kWidth, panelHeight);
+    ProgramPanel->setGeometry(client->width(), 0, TProgramPanel::kWidth, client->height());
     ProgramPanel->hide();
+    // Under the panel, which gives it the room its buttons need (TMainForm::PlaceOwnButtonsRow).
     OwnButtonsRow = new TOwnButtonsRow(client);
-    OwnButtonsRow->setGeometry(client->width(), panelHeight, TProgramPanel::kWidth, TOwnButtonsRow::kHeight);
     OwnButtonsRow->hide();
 
     MainStatusBar = new QStatusBar(client);

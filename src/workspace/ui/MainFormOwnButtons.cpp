@@ -33,6 +33,7 @@ void TMainForm::UpdateOwnButtons()
 {
     Controls.OwnButtonsRow->ShowButtons(FFlow.Buttons().Buttons());
     Controls.OwnButtonsRow->SetCanMake(Controls.ProgramPanel->SelectedLines().has_value());
+    PlaceOwnButtonsRow();
 }
 
 void TMainForm::MakeOwnButton()

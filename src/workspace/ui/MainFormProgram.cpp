@@ -90,12 +90,14 @@ void TMainForm::ShowProgramPanel(bool shown)
 
 void TMainForm::PlaceOwnButtonsRow()
 {
-    // A lesson's lines need the room more than the buttons, which a lesson does not use.
+    // A lesson's lines need the room more than the buttons, which a lesson does not use; the
+    // row is only as tall as its buttons need, so the program's lines keep the rest.
     const bool shown = Controls.ProgramPanel->isVisible() && !FLesson;
+    const int rowHeight = shown ? Controls.OwnButtonsRow->NeededHeight() : 0;
+    const QRect panel = Controls.ProgramPanel->geometry();
+    Controls.ProgramPanel->setGeometry(panel.left(), 0, panel.width(), kClientHeight - rowHeight);
+    Controls.OwnButtonsRow->setGeometry(panel.left(), kClientHeight - rowHeight, panel.width(), rowHeight);
     Controls.OwnButtonsRow->setVisible(shown);
-    QRect panel = Controls.ProgramPanel->geometry();
-    panel.setHeight(kClientHeight - (shown ? Controls.OwnButtonsRow->height() : 0));
-    Controls.ProgramPanel->setGeometry(panel);
 }
 
 void TMainForm::UpdateProgramPanel()

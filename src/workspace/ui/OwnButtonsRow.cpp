@@ -91,9 +91,16 @@ void TOwnButtonsRow::ShowButtons(const std::vector<TOwnButton>& buttons)
         connect(button, &QToolButton::customContextMenuRequested, this,
             [this, i, button](QPoint at) { OfferMenu(i, button->mapToGlobal(at)); });
         FGrid->addWidget(button, i / kColumns, i % kColumns);
+        // At once rather than once the layout gets to it, so that NeededHeight counts it.
+        button->show();
         Buttons.push_back(button);
     }
     SetCanMake(FCanMake);
+}
+
+int TOwnButtonsRow::NeededHeight() const
+{
+    return layout()->sizeHint().height();
 }
 
 void TOwnButtonsRow::SetCanMake(bool canMake)

@@ -17,9 +17,11 @@ class TOwnButtonsRow : public QFrame {
     Q_OBJECT
 
 public:
-    static constexpr int kHeight = 132;
-
     explicit TOwnButtonsRow(QWidget* parent = nullptr);
+
+    // The room the row needs: its title, then a row of buttons for each four; the program's lines
+    // above it keep the rest.
+    int NeededHeight() const;
 
     // Rebuilt only when the buttons differ from those shown.
     void ShowButtons(const std::vector<TOwnButton>& buttons);

@@ -290,12 +290,6 @@ bool LessonShown(TMainForm& form)
 
 TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPressIsPointedOut)
 {
-    // The window as the child sees it: a grab leaves the 3D view blank, so its last frame goes in.
-    const auto seen = [this] {
-        QImage shot = form->grab().toImage();
-        QPainter(&shot).drawImage(form->Controls.DXViewport->mapTo(form.get(), QPoint(0, 0)), view());
-        return shot;
-    };
     auto voice = std::make_unique<RecordingVoice>();
     RecordingVoice& said = *voice;
     form->UseVoice(std::move(voice));

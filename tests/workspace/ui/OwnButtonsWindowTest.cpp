@@ -1,6 +1,7 @@
 // The child's own buttons through the real window: lines selected in the panel made into a
 // button with the dialog, the button pressed at another place drawing there what the same presses
 // draw by hand, one line for undo, and the notebook modified by a new button.
+#include "TestOutput.h"
 #include "WorkspaceWindow.h"
 
 #include "workspace/program/PageRecord.h"
@@ -73,6 +74,7 @@ TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesB
         form->ProgramMenuClick();
         ASSERT_EQ(shown().Count(), houseLines);
         EXPECT_FALSE(c.OwnButtonsRow->MakeBtn->isEnabled()) << "no lines selected";
+        const int emptyRow = c.OwnButtonsRow->height();
         selectLines(0, houseLines);
         EXPECT_TRUE(c.OwnButtonsRow->MakeBtn->isEnabled());
         answerDialog(QString::fromUtf8("Domek"), 2);
@@ -82,6 +84,11 @@ TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesB
         EXPECT_EQ(c.OwnButtonsRow->Buttons[0]->text(), QString::fromUtf8("Domek"));
         EXPECT_TRUE(form->DiskFile.Modified) << "a new button is a change to the notebook";
         EXPECT_EQ(shown().Count(), houseLines) << "making a button is no line";
+        // The row grows by a row of buttons, the program's lines above it keep the rest.
+        EXPECT_GT(c.OwnButtonsRow->height(), emptyRow);
+        EXPECT_EQ(c.OwnButtonsRow->geometry().top(), c.ProgramPanel->geometry().bottom() + 1);
+        EXPECT_EQ(
+            c.ProgramPanel->height() + c.OwnButtonsRow->height(), c.ProgramPanel->parentWidget()->height());
     });
     // Somewhere else, the pen lifted on the way.
     all.push_back([&] { c.PenBtn->click(); });
@@ -104,6 +111,15 @@ TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesB
         const TPageRecord replayed(shown().Program(), form->Sheet());
         EXPECT_TRUE(std::ranges::equal(replayed.Sheet().AllPixels(), form->Sheet().AllPixels()));
         EXPECT_NE(byButton, before);
+        // The button's line opened, as the child sees it.
+        TProgramPanel& panel = *c.ProgramPanel;
+        const int buttonRow = panel.Lines->model()->rowCount() - 1;
+        panel.ToggleRepeat(buttonRow);
+        panel.Lines->scrollTo(
+            panel.Lines->model()->index(buttonRow - 2, 0), QAbstractItemView::PositionAtTop);
+        QApplication::processEvents();
+        EXPECT_TRUE(seen().save(testOutputPath("own-buttons.png")));
+        panel.ToggleRepeat(buttonRow);
         // Undo takes the whole button back in one step.
         form->UndoBtnClick();
         EXPECT_EQ(pixels(), before);

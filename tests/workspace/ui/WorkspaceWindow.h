@@ -7,6 +7,7 @@
 #include "platform/core/Faults.h"
 #include "platform/win/Clock.h"
 #include "platform/win/MessageBox.h"
+#include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/ui/MainForm.h"
@@ -15,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QPainter>
 #include <QProcess>
 #include <QTimer>
 #include <QToolButton>
@@ -101,6 +103,13 @@ protected:
     }
 
     QImage view() const { return form->DXCore.GetD3DRM()->Device->lastFrame(); }
+    // The window as the child sees it: a grab leaves the 3D view blank, so its last frame goes in.
+    QImage seen() const
+    {
+        QImage shot = form->grab().toImage();
+        QPainter(&shot).drawImage(form->Controls.DXViewport->mapTo(form.get(), QPoint(0, 0)), view());
+        return shot;
+    }
 
     // Presses Alt+menuKey and then itemKey on the X server, as a child opening a menu item by its
     // access keys; `onModal` gets the modal window that opens, and closes it.
