@@ -46,14 +46,8 @@ std::optional<QString> TOwnButtons::Make(const QString& name, int picture, std::
         return Words(kNoLinesText);
     if (auto refused = RefuseName(name, -1))
         return refused;
-    auto flat = std::make_shared<std::vector<TAction>>();
-    for (const TAction& line : lines) {
-        if (line.Kind == TActionKind::OwnButton && line.Body)
-            flat->insert(flat->end(), line.Body->begin(), line.Body->end());
-        else
-            flat->push_back(line);
-    }
-    TOwnButton button{TNotebookName::Normalized(name).toStdString(), picture, std::move(flat)};
+    TOwnButton button{TNotebookName::Normalized(name).toStdString(), picture,
+        std::make_shared<const std::vector<TAction>>(TAction::Opened(lines))};
     if (!button.Press().ValidBody())
         return Words(kTooLongText);
     if (!button.Press().Valid())

@@ -81,3 +81,16 @@ bool TAction::ValidBody() const
     return std::ranges::all_of(
         *Body, [](const TAction& line) { return line.Kind != TActionKind::OwnButton && line.Valid(); });
 }
+
+std::vector<TAction> TAction::Opened(std::span<const TAction> lines)
+{
+    std::vector<TAction> opened;
+    opened.reserve(lines.size());
+    for (const TAction& line : lines) {
+        if (line.Kind == TActionKind::OwnButton && line.Body)
+            opened.insert(opened.end(), line.Body->begin(), line.Body->end());
+        else
+            opened.push_back(line);
+    }
+    return opened;
+}

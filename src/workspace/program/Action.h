@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,8 @@ struct TAction {
     bool Valid() const;
     // Body holds 1 to kMaxBodyLines lines, each Valid() and none an own button's.
     bool ValidBody() const;
+    // The lines as the turtle does them: each own button's line opened into the lines it ran.
+    static std::vector<TAction> Opened(std::span<const TAction> lines);
 };
 
 static_assert(TAction::KindOf(TCommand::Forward) == TActionKind::Forward

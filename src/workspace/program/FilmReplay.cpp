@@ -12,15 +12,10 @@ TFilmReplay::TFilmReplay(const TPageProgram& program, TurtleState& turtle, TShee
 }
 
 TFilmReplay::TFilmReplay(const TPageProgram& program, TurtleState& turtle, TSheet& sheet, TUncounted)
-    : FTurtle(turtle)
+    : FLines(TAction::Opened(std::span(program.Actions).first(static_cast<size_t>(program.Cursor))))
+    , FTurtle(turtle)
     , FSheet(sheet)
 {
-    for (const TAction& action : std::span(program.Actions).first(static_cast<size_t>(program.Cursor))) {
-        if (action.Kind == TActionKind::OwnButton && action.Body)
-            FLines.insert(FLines.end(), action.Body->begin(), action.Body->end());
-        else
-            FLines.push_back(action);
-    }
     FTurtle = program.StartState;
     std::ranges::copy(*program.StartPixels, FSheet.AllPixels().begin());
     TActionPlayer::TakePen(FTurtle, FSheet);
