@@ -1,12 +1,13 @@
-# project_test(NAME SOURCES... LIBS... [DISPLAY] [QT_MAIN | OWN_MAIN])
+# project_test(NAME SOURCES... LIBS... [DISPLAY] [QT_MAIN | OWN_MAIN] [ALONE])
 #   One GoogleTest program, registered with CTest test by test.
 #   Tests that need a display (an X server, OpenGL) are labelled "display" and are left out of
 #   the sanitizer build; all others are labelled "logic".
 #   QT_MAIN: the tests run in a Qt application (tests/support/QtTestMain.cpp), on the display for
 #   display tests, off screen for the others.
+#   ALONE: the tests run with no other test beside them.
 #   TEST_OUTPUT_DIR names the test's build folder, where it leaves pictures worth a look.
 function(project_test name)
-    cmake_parse_arguments(T "DISPLAY;QT_MAIN;OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "DISPLAY;QT_MAIN;OWN_MAIN;ALONE" "" "SOURCES;LIBS" ${ARGN})
     if(T_DISPLAY AND LOGIC_TESTS_ONLY)
         return()
     endif()
@@ -25,6 +26,11 @@ function(project_test name)
         set(properties LABELS display RESOURCE_LOCK x_display)
     else()
         set(properties LABELS logic)
+    endif()
+    # A test that measures what is heard against what is seen needs the machine's cores to
+    # itself: next to a busy test, the sound server and the recorder fall behind the pictures.
+    if(T_ALONE)
+        list(APPEND properties RUN_SERIAL TRUE)
     endif()
     # A test that waits for a window nobody closes fails instead of holding up the run.
     list(APPEND properties TIMEOUT 300)

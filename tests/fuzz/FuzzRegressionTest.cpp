@@ -45,6 +45,8 @@ const Case kCases[] = {
             }()},
     {"bitmap whose header promises more rows than it holds", fuzz::backgroundPicture,
         "BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\0\x10\0\0\0\x10\0\0\x01\0\x18\0\0\0\0\0\0\0\0\0"s},
+    {"bitmap whose rows times their length overflow", fuzz::backgroundPicture,
+        "BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\xff\xff\xff\x7f\xff\xff\xff\x7f\x01\0\xff\xff\0\0\0\0\0\0\0\0"s},
     {"empty notebook", fuzz::notebook, ""s},
     {"notebook payload of one page cut short", fuzz::notebook, "\x01\0\0\0\0\0\0\0"s},
     {"notebook program counting more actions than it holds", fuzz::notebook,

@@ -44,6 +44,10 @@ bool TBitmapFileCheck::Complete(const QString& fileName)
         if (compression != kUncompressed && compression != BitFields)
             return true;
     }
+    // Divided rather than multiplied: a forged header's rows times their length overflows.
     const int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    return file.size() >= int64_t(pixelOffset) + rowBytes * height;
+    const int64_t pixelBytes = file.size() - int64_t(pixelOffset);
+    if (pixelBytes < 0)
+        return false;
+    return rowBytes == 0 || height <= pixelBytes / rowBytes;
 }
