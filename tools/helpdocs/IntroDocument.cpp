@@ -358,6 +358,17 @@ pokaże znowu, jak żółw idzie linia po linii.</p>
 chcesz zrobić. Przed usunięciem program zapyta, czy na pewno.</p>
 <p>Twoje przyciski zapisują się razem z zeszytem. Każdy zeszyt ma swoje.</p>
 
+<a name="klawisze"></a><h2>Program bez myszy</h2>
+<p>Klawisz <b>Tab</b> dochodzi też do linii programu i do twoich przycisków. Na liniach programu:</p>
+<ul>
+<li><b>↑</b> i <b>↓</b> wybierają linię, a z wciśniętym <b>Shift</b> zaznaczają kilka linii;</li>
+<li><b>spacja</b> robi to samo co kliknięcie: kartka będzie taka, jak zaraz po wybranej linii;</li>
+<li><b>Enter</b> otwiera okienko zmiany linii;</li>
+<li><b>→</b> otwiera linię <b>Powtórz</b> albo linię twojego przycisku, a <b>←</b> ją zamyka.</li>
+</ul>
+<p>Na <b>Zrób przycisk</b> i na twoim przycisku <b>spacja</b> go naciska. Klawisz menu na twoim
+przycisku daje <b>Zmień nazwę</b> i <b>Usuń</b>.</p>
+
 <a name="papier"></a><h2>Program na papierze i w pliku</h2>
 <p><b>Zeszyt → Drukuj…</b> drukuje program każdej strony obok jej rysunku.
 <b>Zeszyt → Eksportuj program…</b> zapisuje program strony, którą widzisz, jako plik tekstowy
@@ -463,6 +474,8 @@ const char* const kKeys = R"(
 strzałkami z wciśniętym <b>Shift</b>, a przybliżasz i oddalasz strzałkami z <b>Ctrl</b>.</p>
 <p><b>Tab</b> przechodzi do następnego przycisku (ma pomarańczową ramkę), a <b>spacja</b> go naciska.
 Klawisze <b>+</b> i <b>−</b> przesuwają suwak polecenia z ramką albo ostatniego polecenia.</p>
+<p><b>Tab</b> dochodzi też do linii programu i do twoich przycisków: zobacz
+<a href="program.html#klawisze">Program bez myszy</a>.</p>
 )";
 
 const char* const kKeysAfter = R"(

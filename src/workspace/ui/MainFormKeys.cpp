@@ -58,18 +58,26 @@ protected:
     }
 };
 
-// A focused slider or list keeps the keys it moves by; everywhere else they are the key table's.
+// A focused slider or list keeps the keys it moves by, a list also Shift with ↑ and ↓, which
+// select lines; everywhere else they are the key table's.
 class TMovingKeys : public QObject {
 public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::ShortcutOverride)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & ~Qt::KeypadModifier)
+        const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+        const bool selects = qobject_cast<QAbstractItemView*>(watched) && held == Qt::ShiftModifier
+            && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
+        if (selects) {
+            event->accept();
+            return true;
+        }
+        if (held)
             return false;
         switch (key->key()) {
         case Qt::Key_Up:

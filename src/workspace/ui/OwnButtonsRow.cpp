@@ -38,7 +38,6 @@ TOwnButtonsRow::TOwnButtonsRow(QWidget* parent)
     MakeBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     MakeBtn->setToolTip(QString::fromUtf8("Zaznacz linie programu i zrób z nich swój przycisk"));
     MakeBtn->setStatusTip(MakeBtn->toolTip());
-    MakeBtn->setFocusPolicy(Qt::NoFocus);
     MakeBtn->setEnabled(false);
     connect(MakeBtn, &QToolButton::clicked, this, &TOwnButtonsRow::MakeClicked);
 
@@ -82,7 +81,6 @@ void TOwnButtonsRow::ShowButtons(const std::vector<TOwnButton>& buttons)
         button->setIconSize(QSize(kGlyph, kGlyph));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFixedSize(58, 46);
-        button->setFocusPolicy(Qt::NoFocus);
         button->setToolTip(
             QString::fromUtf8("Mój przycisk %1. Prawy przycisk myszy: zmień nazwę albo usuń").arg(name));
         button->setStatusTip(button->toolTip());

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -220,7 +221,7 @@ private:
         TOutlineNode Node;  // a Ran row: its button's line
         int Depth;
         int Ran = -1;  // a Ran row: the index of its line in the button's
-        QString Text;
+        QString Text{};
         int Height = 0;
 
         bool SameShape(const TRow& other) const
@@ -527,7 +528,9 @@ TProgramPanel::TProgramPanel(QWidget* parent)
     Lines->setItemDelegate(new TLineDelegate(Lines));
     Lines->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Lines->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the lines, a click does not: after a click the arrows still walk the turtle.
+    Lines->setFocusPolicy(Qt::TabFocus);
+    Lines->installEventFilter(this);
     Lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Lines->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -661,6 +664,50 @@ void TProgramPanel::RowClicked(int row, QPoint at)
     // A repeat's row goes to the page after its last line, a line a button ran to the page after
     // the button's.
     emit LineClicked(node.End());
+}
+
+bool TProgramPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Lines || event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int row = Lines->currentIndex().row();
+    if (key->modifiers() & ~Qt::KeypadModifier || row < 0)
+        return false;
+    const TProgramLines::TRowKind kind = FLines->Kind(row);
+    switch (key->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Left: {
+        const bool open
+            = kind == TProgramLines::TRowKind::Open || kind == TProgramLines::TRowKind::ButtonOpen;
+        if (TProgramLines::Opens(kind) && open == (key->key() == Qt::Key_Left)) {
+            ToggleRepeat(row);
+            // The row was built again: it keeps the keyboard's place.
+            Lines->setCurrentIndex(FLines->index(row));
+        }
+        return true;
+    }
+    case Qt::Key_Space: {
+        // As a click on the row's words. The rows may be built again around the new cursor; the
+        // keyboard's place stays on the row, or else on the row now showing its last line.
+        const TOutlineNode node = FLines->Node(row);
+        FClicked = node;
+        emit LineClicked(node.End());
+        const bool kept = row < FLines->rowCount() && FLines->Node(row) == node;
+        if (const int place = kept ? row : FLines->RowOf(node.End() - 1); place >= 0)
+            Lines->setCurrentIndex(FLines->index(place));
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // As a double click on the row's number; the lines a button ran have none.
+        if (kind != TProgramLines::TRowKind::Ran)
+            QMetaObject::invokeMethod(
+                this, [this, node = FLines->Node(row)] { emit EditAsked(node); }, Qt::QueuedConnection);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TProgramPanel::RowDoubleClicked(QPoint at)

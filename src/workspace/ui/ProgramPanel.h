@@ -22,9 +22,9 @@ class TProgramLines;
 // "Powtórz 4 × [...]" whose triangle opens it to show every line, indented, and closes it again.
 // The rows past the cursor, taken back by undo or a click on an earlier line, are grey; the row
 // holding the line the turtle is doing is highlighted. A double click on a row's number asks to
-// edit it. Below them "Odtwórz", "Krok", "Zatrzymaj" and the speed of playing.
-// The panel shows and asks; the window owns the program and answers the signals.
-// Main thread only.
+// edit it. Tab reaches the lines, where keys do what the mouse does. Below them "Odtwórz", "Krok",
+// "Zatrzymaj" and the speed of playing. The panel shows and asks; the window owns the program and answers the
+// signals. Main thread only.
 class TProgramPanel : public QFrame {
     Q_OBJECT
 
@@ -88,6 +88,11 @@ signals:
     void StepClicked();
     void StopClicked();
     void SpeedChanged();
+
+protected:
+    // The keys of the focused lines: → opens the row, ← closes it, Space goes to the page after
+    // it as a click does, Enter asks to edit it as a double click on its number does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void UpdateButtons();

@@ -1,16 +1,27 @@
-// The workspace window from the keyboard alone: the key table as a table, and each of its keys
-// pressed in the real window doing what its row says.
+// The workspace window from the keyboard alone: the key table as a table, each of its keys
+// pressed in the real window doing what its row says, and the program's lines and the child's own
+// buttons, which Tab reaches.
+#include "TestOutput.h"
 #include "WorkspaceWindow.h"
 
 #include "workspace/controls/ControlTable.h"
 #include "workspace/controls/KeyTable.h"
+#include "workspace/program/PageRecord.h"
 #include "workspace/sheet/SheetPalette.h"
+#include "workspace/ui/LineEditDlg.h"
+#include "workspace/ui/OwnButtonDlg.h"
+#include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/ProgramPanel.h"
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <map>
 #include <set>
@@ -257,6 +268,124 @@ TEST_F(KeysWindowTest, EveryKeyDoesWhatItsRowSays)
     }
     scriptAtRest(steps);
     EXPECT_TRUE(boxes.empty());
+}
+
+// Tab reaches the program's lines and the own buttons, and there the keys do what the mouse does:
+// → and ← open and close a repeat, Enter edits a row, Space goes to the page after it, Shift with
+// ↓ selects lines; Space presses "Zrób przycisk" and an own button, the menu key offers its menu.
+TEST_F(KeysWindowTest, TabReachesTheProgramsLinesAndOwnButtonsWhereKeysDoWhatTheMouseDoes)
+{
+    TMainControls& c = form->Controls;
+    QListView* lines = c.ProgramPanel->Lines;
+    const QAbstractItemModel& rows = *lines->model();
+    // As the keyboard presses: to the widget with the focus, the list laid out between keys.
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers held = {}) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), k, held);
+        QApplication::processEvents();
+    };
+    const auto tabTo = [key](QWidget* target) {
+        for (int i = 0; i < 100 && QApplication::focusWidget() != target; ++i)
+            key(Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    };
+    const auto current = [lines] { return lines->currentIndex().row(); };
+    // Xvfb has no window manager to give the window back its activation after a dialog; the
+    // window's focus goes back to where it was.
+    const auto backFromDialog = [this] {
+        form->activateWindow();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+    };
+    std::vector<std::function<void()>> steps{[&] {
+        form->activateWindow();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+        form->ProgramMenuClick();
+    }};
+    for (int side = 0; side < 4; ++side) {
+        steps.push_back([&] { c.ForwardBtn->click(); });
+        steps.push_back([&] { c.RightBtn->click(); });
+    }
+    steps.push_back([&] {
+        ASSERT_EQ(rows.rowCount(), 1);
+        QTest::mouseClick(
+            lines->viewport(), Qt::LeftButton, {}, lines->visualRect(rows.index(0, 0)).center());
+        EXPECT_NE(QApplication::focusWidget(), lines) << "a click leaves the arrows to the turtle";
+        ASSERT_TRUE(tabTo(lines));
+        ASSERT_EQ(current(), 0);
+
+        // Enter on the closed repeat: its edit box, for every repetition.
+        bool asked = false;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = as<TLineEditDlg>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->Boxes.size(), 2u);
+            dialog->CancelBtn->click();
+            asked = true;
+        });
+        key(Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return asked; }));
+        EXPECT_EQ(form->Program().Shown().Count(), 8) << "cancelled, nothing changed";
+        backFromDialog();
+        ASSERT_EQ(QApplication::focusWidget(), lines);
+
+        key(Qt::Key_Right);
+        EXPECT_EQ(rows.rowCount(), 9);
+        EXPECT_EQ(current(), 0);
+        key(Qt::Key_Right);
+        EXPECT_EQ(rows.rowCount(), 9) << "→ on an open repeat leaves it open";
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        ASSERT_EQ(current(), 2);
+        key(Qt::Key_Space);
+        EXPECT_EQ(form->Program().Shown().Cursor(), 2) << "the page after the second line";
+        EXPECT_EQ(rows.index(current(), 0).data(TProgramPanel::kFirstRole).toInt(), 1);
+        key(Qt::Key_End);
+        key(Qt::Key_Space);
+        EXPECT_EQ(form->Program().Shown().Cursor(), 8);
+
+        // Shift with ↓ selects the first two lines, and "Zrób przycisk" makes them a button.
+        key(Qt::Key_Home);
+        key(Qt::Key_Right);
+        ASSERT_EQ(rows.rowCount(), 9);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_EQ(c.ProgramPanel->SelectedLines(), (std::pair{0, 2}));
+        QTest::qWait(200);  // the list paints its selection and the focus frame
+        EXPECT_TRUE(seen().save(testOutputPath("keys-program.png")));
+        ASSERT_TRUE(c.OwnButtonsRow->MakeBtn->isEnabled());
+        ASSERT_TRUE(tabTo(c.OwnButtonsRow->MakeBtn));
+        whenModal([](QWidget* modal) {
+            auto* dialog = as<TOwnButtonDlg>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->ButtonName->setText("bok");
+            dialog->OkBtn->click();
+        });
+        key(Qt::Key_Space);
+        ASSERT_TRUE(waitFor([&] { return c.OwnButtonsRow->Buttons.size() == 1; }));
+        backFromDialog();
+        ASSERT_TRUE(tabTo(c.OwnButtonsRow->Buttons[0]));
+        key(Qt::Key_Space);
+    });
+    steps.push_back([&] {
+        EXPECT_EQ(form->Program().Shown().Count(), 9) << "Space pressed the own button";
+        // The menu key, as the keyboard sends it: the button's menu, read and closed from inside
+        // the menu's own loop.
+        QStringList offered;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions())
+                    offered << action->text();
+                menu->close();
+            }
+        });
+        poll.start(10);
+        xkey("Menu");
+        ASSERT_TRUE(waitFor([&] { return !offered.isEmpty(); }));
+        EXPECT_EQ(offered, (QStringList{QString::fromUtf8("Zmień nazwę"), QString::fromUtf8("Usuń")}));
+        form->ProgramMenuClick();  // hidden again, as the next test expects the window to start
+    });
+    scriptAtRest(steps);
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
 }
 
 }  // namespace
