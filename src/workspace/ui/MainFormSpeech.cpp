@@ -1,5 +1,6 @@
 // Reading aloud, for a child who cannot read yet: the hint of the control the pointer rests on or
-// the keyboard reaches, each new line of the page's program, and every message box. Off until it
+// the keyboard reaches, each new line of the page's program, the line the keyboard chooses in
+// it, and every message box. Off until it
 // is turned on, and remembered across runs like the program panel; where nothing here speaks
 // Polish the menu item is grey and says why, and the workspace works as ever.
 #include "MainForm.h"
@@ -8,10 +9,14 @@
 #include "platform/win/MessageBox.h"
 #include "workspace/controls/CommandTable.h"
 #include "workspace/program/ProgramTexts.h"
+#include "workspace/ui/ProgramPanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QSettings>
 #include <QSlider>
@@ -36,27 +41,33 @@ QString SpokenHint(const QWidget* control)
     return name;
 }
 
-// Hands the hint of a watched control to `say` when the pointer rests on it (the moment its
-// tool tip would show) or the keyboard focus reaches it. Lets every event through.
+// Hands the hint of a control inside `area` to `say` when the pointer rests on it (the moment its
+// tool tip would show) or the keyboard focus reaches it. It watches the whole application, so
+// controls made later (the child's own buttons) are read as the first ones are. Lets every event
+// through.
 class THintReader : public QObject {
 public:
-    THintReader(QObject* parent, std::function<void(const QString&)> say)
-        : QObject(parent)
+    THintReader(QWidget* area, std::function<void(const QString&)> say)
+        : QObject(area)
+        , FArea(area)
         , FSay(std::move(say))
     {
+        qApp->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::ToolTip || event->type() == QEvent::FocusIn)
-            if (const auto* control = qobject_cast<const QWidget*>(watched))
+            if (const auto* control = qobject_cast<const QWidget*>(watched);
+                control && FArea->isAncestorOf(control))
                 if (const QString hint = SpokenHint(control); !hint.isEmpty())
                     FSay(hint);
         return false;
     }
 
 private:
+    QWidget* FArea;
     std::function<void(const QString&)> FSay;
 };
 
@@ -71,10 +82,14 @@ void TMainForm::ConnectSpeech()
     Controls.ColorImage->setAccessibleName(QString::fromUtf8(kColorStripName));
     Controls.WidthImage->setAccessibleName(QString::fromUtf8(kWidthStripName));
 
-    auto* reader = new THintReader(this, [this](const QString& hint) { Say(hint); });
-    for (QWidget* control : FClient->findChildren<QWidget*>())
-        if (!SpokenHint(control).isEmpty())
-            control->installEventFilter(reader);
+    new THintReader(FClient, [this](const QString& hint) { Say(hint); });
+    // The program's line the keyboard chooses, as the line's words.
+    QListView* lines = Controls.ProgramPanel->Lines;
+    connect(lines->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this, lines](const QModelIndex& now) {
+            if (lines->hasFocus() && now.isValid())
+                Say(now.data().toString());
+        });
 
     connect(Controls.ReadAloudMenu, &QAction::triggered, this, &TMainForm::ReadAloudMenuClick);
     // Only this item has a tool tip of its own in the menu: the grey item says why there.

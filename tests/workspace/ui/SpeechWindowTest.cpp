@@ -1,13 +1,23 @@
 // Reading aloud through the real window, with a voice that records what it is asked to say:
-// hints when the pointer rests on a control or the keyboard reaches it, each new line of the
-// program, every message box; and a machine where nothing speaks Polish.
+// hints when the pointer rests on a control or the keyboard reaches it, own buttons made later
+// too, each new line of the program and the line the keyboard chooses, every message box; and a
+// machine where nothing speaks Polish.
 #include "RecordingVoice.h"
 #include "WorkspaceWindow.h"
 
+#include "workspace/ui/OwnButtonDlg.h"
+#include "workspace/ui/OwnButtonsRow.h"
+#include "workspace/ui/ProgramPanel.h"
+
 #include <QAction>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 namespace {
 
@@ -79,6 +89,50 @@ TEST_F(SpeechWindowTest, WhileOnHintsNewLinesAndBoxesAreSaid)
     item().trigger();
     useVoice();
     EXPECT_FALSE(item().isChecked());
+}
+
+// The watch on hints covers controls made after the window: the child's own buttons. In the
+// program's lines the keyboard reaches, each line it chooses is said.
+TEST_F(SpeechWindowTest, OwnButtonsAndTheLineTheKeyboardChoosesAreSaid)
+{
+    RecordingVoice& voice = useVoice();
+    TMainControls& c = form->Controls;
+    QListView* lines = c.ProgramPanel->Lines;
+    scriptAtRest({
+        [&] {
+            form->activateWindow();
+            ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+            form->ProgramMenuClick();
+            c.ForwardBtn->click();
+        },
+        [&] { c.RightBtn->click(); },
+        [&] {
+            lines->selectionModel()->select(lines->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+            whenModal([](QWidget* modal) {
+                auto* dialog = as<TOwnButtonDlg>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->ButtonName->setText("krok");
+                dialog->OkBtn->click();
+            });
+            c.OwnButtonsRow->MakeBtn->click();
+            ASSERT_EQ(c.OwnButtonsRow->Buttons.size(), 1u);
+            form->activateWindow();
+            ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+
+            item().trigger();
+            hover(c.OwnButtonsRow->Buttons[0]);
+            lines->setFocus(Qt::TabFocusReason);
+            lines->setCurrentIndex(lines->model()->index(0, 0));
+            QTest::keyClick(lines, Qt::Key_Down);
+            item().trigger();
+            form->ProgramMenuClick();  // hidden again, as the next test expects the window to start
+        },
+    });
+
+    ASSERT_GE(voice.Said.size(), 2) << voice.Said.join(" | ").toStdString();
+    EXPECT_TRUE(voice.Said.front().startsWith(QString::fromUtf8("Mój przycisk krok")))
+        << voice.Said.front().toStdString();
+    EXPECT_EQ(voice.Said.back(), QString::fromUtf8("W prawo 90")) << voice.Said.join(" | ").toStdString();
 }
 
 TEST_F(SpeechWindowTest, WithoutAPolishVoiceTheItemIsGreyAndSaysWhy)
