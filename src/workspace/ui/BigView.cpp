@@ -1,12 +1,16 @@
 #include "BigView.h"
 
+#include "workspace/program/ProgramOutline.h"
 #include "workspace/program/ProgramTexts.h"
 #include "workspace/ui/PixelFont.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,26 +71,32 @@ void TBigView::Place(const TBigViewLayout& layout)
     QLabel* figures[4] = {Page, X, Y, Heading};
     for (int i = 0; i < 4; ++i) {
         figures[i]->setGeometry(left, row.top(), widths[i], row.height());
-        figures[i]->setFont(PixelFont(layout.FigurePixels, true));
         left += widths[i];
     }
+    FFigurePixels = layout.FigurePixels;
+    FitFigures();
 }
 
 void TBigView::ShowLines(std::span<const TAction> actions, int cursor, int running)
 {
     // A program is a lesson's few dozen lines and changes once per press: made anew each time.
+    // Repeats stay closed, one row each, as the back of the room reads them best.
     Lines->setUpdatesEnabled(false);
     Lines->clear();
-    for (size_t i = 0; i < actions.size(); ++i) {
-        const int row = static_cast<int>(i);
-        auto* line = new QListWidgetItem(QIcon(TProgramTexts::LinePicture(actions[i], FGlyphPixels)),
-            QString("%1. %2").arg(row + 1).arg(TProgramTexts::Line(actions[i])), Lines);
-        line->setForeground(row < cursor ? kInk : kGreyInk);
-        if (row == running)
+    const int shown = running >= 0 ? running : cursor - 1;
+    QListWidgetItem* kept = nullptr;
+    for (const TOutlineNode& node : TProgramOutline::Outline(actions, cursor)) {
+        auto* line = new QListWidgetItem(
+            QIcon(TProgramTexts::LinePicture(actions[static_cast<size_t>(node.First)], FGlyphPixels)),
+            QString("%1. %2").arg(node.First + 1).arg(TProgramOutline::Words(node, actions)), Lines);
+        line->setForeground(node.First < cursor ? kInk : kGreyInk);
+        const bool holds = shown >= node.First && shown < node.End();
+        if (holds && running >= 0)
             line->setBackground(kRunning);
+        kept = holds ? line : kept;
     }
-    if (const int shown = running >= 0 ? running : cursor - 1; shown >= 0 && shown < Lines->count())
-        Lines->scrollToItem(Lines->item(shown), QAbstractItemView::PositionAtCenter);
+    if (kept)
+        Lines->scrollToItem(kept, QAbstractItemView::PositionAtCenter);
     Lines->setUpdatesEnabled(true);
 }
 
@@ -96,4 +106,18 @@ void TBigView::ShowFigures(const TStatusPanels& panels)
     X->setText(panels.X);
     Y->setText(panels.Y);
     Heading->setText(panels.Heading);
+    FitFigures();
+}
+
+void TBigView::FitFigures()
+{
+    // A figure longer than its room (the heading after a few whole turns, "K = 360.0") is set
+    // smaller rather than cut off by the program's column.
+    for (QLabel* figure : {Page, X, Y, Heading}) {
+        QFont font = PixelFont(FFigurePixels, true);
+        const int needed = QFontMetrics(font).horizontalAdvance(figure->text());
+        if (needed > figure->width())
+            font = PixelFont(std::max(1, FFigurePixels * figure->width() / needed), true);
+        figure->setFont(font);
+    }
 }

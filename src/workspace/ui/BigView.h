@@ -21,7 +21,8 @@ public:
 
     void Place(const TBigViewLayout& layout);
     // The page's actions, how many are in force (the rest grey) and the one the turtle is doing
-    // (0-based, -1 for none); the last line in force is kept in view.
+    // (0-based, -1 for none); the last line in force is kept in view. The same lines following
+    // each other show as one closed "Powtórz" row, as in the program panel.
     void ShowLines(std::span<const TAction> actions, int cursor, int running);
     void ShowFigures(const TStatusPanels& panels);
 
@@ -32,5 +33,8 @@ public:
     QLabel* Heading;
 
 private:
+    void FitFigures();
+
     int FGlyphPixels = 32;
+    int FFigurePixels = 14;
 };

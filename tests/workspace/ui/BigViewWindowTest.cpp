@@ -1,5 +1,6 @@
 // "Duży widok" through the real window: the screen filled by the view drawn at its own pixels,
 // the program and figures beside and under it, the keys still acting, and the window given back.
+#include "TestOutput.h"
 #include "WorkspaceWindow.h"
 
 #include "scene3d/DXViewport.h"
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -157,6 +159,33 @@ TEST_F(BigViewWindowTest, TheProgramPanelShownStaysShownAndTheToolBarButtonEnter
             form->Controls.ProgramBtn->trigger();  // the panel's choice is remembered; put it back
         },
     });
+}
+
+// The square pressed side by side reads as one "Powtórz" row from the back of the room, its
+// number the line it starts at; the line after it keeps its own number.
+TEST_F(BigViewWindowTest, TheSameLinesFollowingEachOtherShowAsOneRepeatRow)
+{
+    TMainControls& c = form->Controls;
+    std::vector<std::function<void()>> steps{[&] { c.BigViewBtn->trigger(); }};
+    for (int side = 0; side < 4; ++side) {
+        steps.push_back([&] { c.ForwardBtn->click(); });
+        steps.push_back([&] { c.RightBtn->click(); });
+    }
+    steps.push_back([&] { c.ForwardBtn->click(); });
+    steps.push_back([&] {
+        EXPECT_EQ(Lines(),
+            (QStringList{QString::fromUtf8("1. Powtórz 4 × [Naprzód 100, W prawo 90]"),
+                QString::fromUtf8("9. Naprzód 100")}));
+        // Four turns make "K = 360.0", which still fits the row under the view.
+        for (const QLabel* figure :
+            {form->BigView()->Page, form->BigView()->X, form->BigView()->Y, form->BigView()->Heading})
+            EXPECT_LE(figure->fontMetrics().horizontalAdvance(figure->text()), figure->width())
+                << figure->text().toStdString();
+        QTest::qWait(200);
+        EXPECT_TRUE(seen().save(testOutputPath("bigview-repeat.png")));
+        c.BigViewBtn->trigger();
+    });
+    script(steps);
 }
 
 // The close the window system sends while the class watches: the workspace ends as from the window.
