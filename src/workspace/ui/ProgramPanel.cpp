@@ -659,11 +659,22 @@ void TProgramPanel::RowClicked(int row, QPoint at)
         ToggleRepeat(row);
         return;
     }
-    const TOutlineNode node = FLines->Node(row);
+    GoAfter(FLines->Node(row));
+}
+
+void TProgramPanel::GoAfter(const TOutlineNode& node)
+{
     FClicked = node;
     // A repeat's row goes to the page after its last line, a line a button ran to the page after
     // the button's.
     emit LineClicked(node.End());
+}
+
+void TProgramPanel::AskEdit(const TOutlineNode& node)
+{
+    // Posted: the dialog it opens must not run inside the list's mouse or key handling.
+    QMetaObject::invokeMethod(
+        this, [this, node] { emit EditAsked(node); }, Qt::QueuedConnection);
 }
 
 bool TProgramPanel::eventFilter(QObject* watched, QEvent* event)
@@ -691,8 +702,7 @@ bool TProgramPanel::eventFilter(QObject* watched, QEvent* event)
         // As a click on the row's words. The rows may be built again around the new cursor; the
         // keyboard's place stays on the row, or else on the row now showing its last line.
         const TOutlineNode node = FLines->Node(row);
-        FClicked = node;
-        emit LineClicked(node.End());
+        GoAfter(node);
         const bool kept = row < FLines->rowCount() && FLines->Node(row) == node;
         if (const int place = kept ? row : FLines->RowOf(node.End() - 1); place >= 0)
             Lines->setCurrentIndex(FLines->index(place));
@@ -702,8 +712,7 @@ bool TProgramPanel::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Enter:
         // As a double click on the row's number; the lines a button ran have none.
         if (kind != TProgramLines::TRowKind::Ran)
-            QMetaObject::invokeMethod(
-                this, [this, node = FLines->Node(row)] { emit EditAsked(node); }, Qt::QueuedConnection);
+            AskEdit(FLines->Node(row));
         return true;
     default:
         return false;
@@ -716,9 +725,7 @@ void TProgramPanel::RowDoubleClicked(QPoint at)
     FSwallowClick = true;
     if (!FClicked || !OnNumber(at.x() - Lines->viewport()->rect().left()))
         return;
-    // Posted: the dialog it opens must not run inside the list's mouse handling.
-    QMetaObject::invokeMethod(
-        this, [this, node = *FClicked] { emit EditAsked(node); }, Qt::QueuedConnection);
+    AskEdit(*FClicked);
 }
 
 void TProgramPanel::SetPlaying(bool playing)

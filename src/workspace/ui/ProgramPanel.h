@@ -99,6 +99,9 @@ private:
     void ShowSpeed();
     void RowClicked(int row, QPoint at);
     void RowDoubleClicked(QPoint at);
+    // What a click on a row's words and a double click on its number do, also from the keys.
+    void GoAfter(const TOutlineNode& node);
+    void AskEdit(const TOutlineNode& node);
 
     TProgramLines* FLines;
     bool FPlaying = false;
