@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <memory>
+#include <string>
 
 namespace media {
 
@@ -27,5 +28,13 @@ using FrameHandle = std::unique_ptr<AVFrame, FfmpegDeleter>;
 using PacketHandle = std::unique_ptr<AVPacket, FfmpegDeleter>;
 using ResamplerHandle = std::unique_ptr<SwrContext, FfmpegDeleter>;
 using ScalerHandle = std::unique_ptr<SwsContext, FfmpegDeleter>;
+
+// FFmpeg's words for one of its error codes.
+inline std::string errorText(int error)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof text);
+    return text;
+}
 
 }  // namespace media

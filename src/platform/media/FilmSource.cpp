@@ -11,13 +11,6 @@ constexpr AVRational kMicroseconds{1, 1000000};
 // Above this a time base is no frame rate but a clock (as in containers other than AVI).
 constexpr int kMostFramesPerSecond = 240;
 
-std::string describe(int error)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(error, text, sizeof text);
-    return text;
-}
-
 bool valid(AVRational r)
 {
     return r.num > 0 && r.den > 0;
@@ -55,7 +48,7 @@ files::Result<void> FilmSource::load(const std::string& path)
     // Damaged films are expected here and handled; FFmpeg's reports of them are for no one.
     av_log_set_level(AV_LOG_FATAL);
     if (const core::Result armed = core::faults::check("OpenFilm"))
-        return filmRefusal::cannotOpen(path, describe(armed));
+        return filmRefusal::cannotOpen(path, errorText(armed));
     AVFormatContext* format = avformat_alloc_context();
     if (!format)
         return filmRefusal::noMemory(path);
@@ -63,15 +56,15 @@ files::Result<void> FilmSource::load(const std::string& path)
     // avformat_open_input frees the context when it fails.
     const int opened = avformat_open_input(&format, path.c_str(), nullptr, nullptr);
     if (opened < 0)
-        return filmRefusal::cannotOpen(path, describe(opened));
+        return filmRefusal::cannotOpen(path, errorText(opened));
     format_.reset(format);
     const int probed = avformat_find_stream_info(format_.get(), nullptr);
     if (probed < 0)
-        return filmRefusal::cannotRead(path, describe(probed));
+        return filmRefusal::cannotRead(path, errorText(probed));
 
     videoIndex_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (videoIndex_ < 0)
-        return filmRefusal::noPictures(path, describe(videoIndex_));
+        return filmRefusal::noPictures(path, errorText(videoIndex_));
     video_ = openCodec(*format_->streams[videoIndex_]);
     if (!video_)
         return filmRefusal::unknownPictures(path,

@@ -15,13 +15,6 @@ namespace {
 constexpr int kQuantiser = 3;
 constexpr int kIoBufferSize = 64 * 1024;
 
-std::string describe(int error)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(error, text, sizeof text);
-    return text;
-}
-
 // An output context: FfmpegDeleter's avformat_close_input is for the contexts that read.
 struct OutputDeleter {
     void operator()(AVFormatContext* p) const { avformat_free_context(p); }
@@ -108,7 +101,7 @@ files::Refusal FilmWriter::refuse(const char* what, int error)
     // Without commit() the QSaveFile removes its temporary file.
     encoder_.reset();
     const files::Refusal refusal = filmRefusal::cannotWrite(
-        path_.toStdString(), error ? std::string(what) + ": " + describe(error) : what);
+        path_.toStdString(), error ? std::string(what) + ": " + errorText(error) : what);
     qCWarning(lcMedia).noquote() << "film not written:" << path_ << refusal.reason;
     return refusal;
 }
