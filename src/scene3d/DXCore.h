@@ -29,9 +29,9 @@ class RenderWindow;
 //
 // turtle3d uses: DXViewport, DXScene, DXInput, DXSound, Running, Create, Destroy, Step,
 // SceneChanged, RenderScene, GetMouseState, Textures, MeshTexture, AddMeshFromFile,
-// ComponentError, and GetD3DRM in its tests. Every other member is the component's specified
-// surface: kept as the component set describes it and tested in tests/scene3d, though no program
-// of ours calls it.
+// ComponentError, and GetD3DRM in its tests. Every other member is the rest of the component's
+// public surface: kept whole for the component set's other users and tested in tests/scene3d,
+// though no program of ours calls it.
 class TDXCore {
 public:
     explicit TDXCore(QWidget* owner);

@@ -26,7 +26,7 @@ TEST(CommandLineTest, FindsTheFilmNameAsTheWordWithTheLastDot)
         {{"my film.avi"}, "film.avi"},
         // ...and everything after the word that holds the last dot stays with it.
         {{"intro.avi", "extra"}, "intro.avi extra"},
-        // Bytes of 128 and above end a word, as on the original system.
+        // Bytes of 128 and above end a word, as the disc's menus expect.
         {{"\xC5\xBC\xC3\xB3\xC5\x82w.avi"}, "w.avi"},
         {{"/home/ala.b/film"}, "/home/ala.b/film"},
         // No dot at all: the last word; a dot at the end: the word that ends with it.

@@ -87,8 +87,8 @@ int messageBox(const std::string& text, const std::string& caption, unsigned fla
     for (const ButtonSpec& button : specs)
         answers.emplace_back(box.addButton(QString::fromUtf8(button.text), button.role), button.answer);
     box.setDefaultButton(static_cast<QPushButton*>(answers.front().first));
-    // Closing the box with Esc or the title bar answers like the boxes of the original system:
-    // Cancel where there is one, otherwise the only or the last button.
+    // Closing the box with Esc or the title bar is the cautious answer the callers expect: Cancel
+    // where there is one, otherwise the only or the last button.
     box.setEscapeButton(answers.back().first);
     box.exec();
 

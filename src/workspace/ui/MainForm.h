@@ -106,6 +106,19 @@ public:
     void StartTimerTimer();
     void ExitMenuClick();
 
+    // The six command buttons' clicks, which the loop over the command table connects, and the
+    // page buttons'.
+    void ForwardBtnClick();
+    void BackwardBtnClick();
+    void RightBtnClick();
+    void LeftBtnClick();
+    void CircleBtnClick();
+    void SquareBtnClick();
+    void NewPageBtnClick();
+    void DelPageBtnClick();
+    void PrevPageBtnClick();
+    void NextPageBtnClick();
+
     // The menus, the tool bar's help buttons and the character button.
     void PenMenuClick();
     void PosMenuClick();
@@ -185,6 +198,7 @@ private:
 
     // The turtle's commands.
     void ConnectCommands();
+    void PressCommand(TCommand command);
     // The one way a press changes the shown page: the action goes into the page's program and
     // the page shows what the program now makes; a command walks there. An action that would
     // change nothing is no line of the program. Refused while a command runs. Every press taken

@@ -15,6 +15,7 @@
 #include "workspace/ui/ProgramPanel.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QApplication>
 #include <QLabel>
@@ -23,14 +24,29 @@
 #include <QToolButton>
 #include <QWindow>
 
+namespace {
+
+// Each command button's click handler.
+struct CommandHandler {
+    TCommand Command;
+    void (TMainForm::*Click)();
+};
+constexpr std::array<CommandHandler, kCommandTable.size()> kCommandHandlers{{
+    {TCommand::Forward, &TMainForm::ForwardBtnClick},
+    {TCommand::Backward, &TMainForm::BackwardBtnClick},
+    {TCommand::Right, &TMainForm::RightBtnClick},
+    {TCommand::Left, &TMainForm::LeftBtnClick},
+    {TCommand::Circle, &TMainForm::CircleBtnClick},
+    {TCommand::Square, &TMainForm::SquareBtnClick},
+}};
+
+}  // namespace
+
 void TMainForm::ConnectCommands()
 {
-    for (const TCommandEntry& row : kCommandTable) {
-        const TCommandControls controls = Controls.Command(row.Command);
-        const TActionKind kind = TAction::KindOf(row.Command);
-        connect(controls.Button, &QToolButton::clicked, this, [this, kind, track = controls.Track] {
-            Perform({kind, track->value()});
-        });
+    for (const CommandHandler& handler : kCommandHandlers) {
+        const TCommandControls controls = Controls.Command(handler.Command);
+        connect(controls.Button, &QToolButton::clicked, this, handler.Click);
         connect(controls.Track, &QSlider::valueChanged, controls.Label,
             [label = controls.Label](int value) { label->setText(TWorkspaceTexts::TrackValue(value)); });
     }
@@ -40,30 +56,73 @@ void TMainForm::ConnectCommands()
     connect(Controls.FillBtn, &QToolButton::clicked, this, &TMainForm::FillBtnClick);
     connect(Controls.ClearBtn, &QToolButton::clicked, this, &TMainForm::ClearBtnClick);
     connect(Controls.ShowBtn, &QToolButton::clicked, this, &TMainForm::ShowBtnClick);
-    connect(Controls.NewPageBtn, &QToolButton::clicked, this, [this] {
-        if (FLife.HasWorkspace()) {
-            const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
-            ApplyPageAction(FProgram.AddPage(shift, [this](TurtleState& state) { ResetTurtle(state); }));
-        }
-    });
-    connect(Controls.DelPageBtn, &QToolButton::clicked, this, [this] {
-        if (FLife.HasWorkspace())
-            ApplyPageAction(FProgram.DeletePage());
-    });
-    connect(Controls.PrevPageBtn, &QToolButton::clicked, this, [this] {
-        if (FLife.HasWorkspace())
-            ApplyPageAction(FNotebook.PreviousPage());
-    });
-    connect(Controls.NextPageBtn, &QToolButton::clicked, this, [this] {
-        if (FLife.HasWorkspace())
-            ApplyPageAction(FNotebook.NextPage());
-    });
+    connect(Controls.NewPageBtn, &QToolButton::clicked, this, &TMainForm::NewPageBtnClick);
+    connect(Controls.DelPageBtn, &QToolButton::clicked, this, &TMainForm::DelPageBtnClick);
+    connect(Controls.PrevPageBtn, &QToolButton::clicked, this, &TMainForm::PrevPageBtnClick);
+    connect(Controls.NextPageBtn, &QToolButton::clicked, this, &TMainForm::NextPageBtnClick);
     Controls.ColorImage->installEventFilter(this);
     Controls.WidthImage->installEventFilter(this);
     Controls.ColorImage->setPixmap(QPixmap::fromImage(TStripPictures::ColorStrip()));
     Controls.WidthImage->setPixmap(QPixmap::fromImage(TStripPictures::WidthStrip()));
     connect(Controls.ExitMenu, &QAction::triggered, this, &TMainForm::ExitMenuClick);
     connect(Controls.ToolButton7, &QAction::triggered, this, &TMainForm::ExitMenuClick);
+}
+
+// A command presses the value its slider stands at.
+void TMainForm::PressCommand(TCommand command)
+{
+    Perform({TAction::KindOf(command), Controls.Command(command).Track->value()});
+}
+
+void TMainForm::ForwardBtnClick()
+{
+    PressCommand(TCommand::Forward);
+}
+void TMainForm::BackwardBtnClick()
+{
+    PressCommand(TCommand::Backward);
+}
+void TMainForm::RightBtnClick()
+{
+    PressCommand(TCommand::Right);
+}
+void TMainForm::LeftBtnClick()
+{
+    PressCommand(TCommand::Left);
+}
+void TMainForm::CircleBtnClick()
+{
+    PressCommand(TCommand::Circle);
+}
+void TMainForm::SquareBtnClick()
+{
+    PressCommand(TCommand::Square);
+}
+
+void TMainForm::NewPageBtnClick()
+{
+    if (FLife.HasWorkspace()) {
+        const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
+        ApplyPageAction(FProgram.AddPage(shift, [this](TurtleState& state) { ResetTurtle(state); }));
+    }
+}
+
+void TMainForm::DelPageBtnClick()
+{
+    if (FLife.HasWorkspace())
+        ApplyPageAction(FProgram.DeletePage());
+}
+
+void TMainForm::PrevPageBtnClick()
+{
+    if (FLife.HasWorkspace())
+        ApplyPageAction(FNotebook.PreviousPage());
+}
+
+void TMainForm::NextPageBtnClick()
+{
+    if (FLife.HasWorkspace())
+        ApplyPageAction(FNotebook.NextPage());
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)

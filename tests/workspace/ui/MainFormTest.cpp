@@ -30,7 +30,7 @@ TEST_F(MainFormTest, ForwardWalksDrawsAndShowsOnTheFloor)
         const TurtleState& turtle = form->Turtle();
         EXPECT_NEAR(turtle.Y, 100.0, 1e-9);
         EXPECT_NEAR(turtle.X, 0.0, 1e-9);
-        // The trace runs north from the centre in the pen colour (blue), drawn up to a unit short.
+        // The trace runs north from the centre to the turtle in the pen colour (blue).
         const uint8_t blue = TSheetPalette::EntryOfIndex(12);
         EXPECT_EQ(form->Sheet().Pixel(127, 126), blue);
         EXPECT_EQ(form->Sheet().Pixel(127, 60), blue);
