@@ -25,8 +25,8 @@ files::Refusal SaveFailure(
     const QString& path, const QString& name, const QString& why, const QString& reason)
 {
     qCInfo(lcNotebook).noquote() << "notebook" << QDir::toNativeSeparators(path) << "not written:" << reason;
-    return {
-        QString::fromUtf8("Nie można zapisać zeszytu %1: %2. Rysunki pozostają na ekranie.").arg(Quoted(name), why),
+    return {QString::fromUtf8("Nie można zapisać zeszytu %1: %2. Rysunki pozostają na ekranie.")
+                .arg(Quoted(name), why),
         reason};
 }
 

@@ -32,8 +32,9 @@ TOpenDlg::TOpenDlg(QWidget* parent)
         if (row >= 0 && TNotebookListing::RowNamed(FListed, FileName->text()) != row)
             FileName->setText(FListed[row].Name);
     });
-    connect(FileName, &QLineEdit::textEdited, this,
-        [this](const QString& typed) { NotebookList->setCurrentRow(TNotebookListing::RowNamed(FListed, typed)); });
+    connect(FileName, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        NotebookList->setCurrentRow(TNotebookListing::RowNamed(FListed, typed));
+    });
     connect(NotebookList, &QListWidget::itemDoubleClicked, this, &TOpenDlg::accept);
 }
 

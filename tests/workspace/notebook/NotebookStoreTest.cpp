@@ -109,7 +109,8 @@ TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebookAndLogT
             "not a notebook"},
         {"cut short", [&] { WriteFile(path, good.left(good.size() - 100)); }, "Zeszyt „Zosia” jest niepełny",
             "cut short"},
-        {"damaged", [&] { WriteFile(path, damaged); }, "Zeszyt „Zosia” jest uszkodzony", "checksum or layout"},
+        {"damaged", [&] { WriteFile(path, damaged); }, "Zeszyt „Zosia” jest uszkodzony",
+            "checksum or layout"},
         {"newer", [&] { WriteFile(path, newer); },
             "Zeszyt „Zosia” został zapisany przez nowszą wersję programu", "written by a newer version"},
         {"longer than any notebook",
@@ -143,8 +144,8 @@ TEST_F(NotebookStoreTest, AFolderThatCannotBeMadeIsReported)
     const files::Result<void> saved = blocked.Save("ala", SampleNotebook(1, 0), {});
     ASSERT_FALSE(saved);
     const QString& message = saved.refusal().message;
-    EXPECT_TRUE(
-        message.startsWith(QString::fromUtf8("Nie można zapisać zeszytu „ala”: nie można utworzyć katalogu ")))
+    EXPECT_TRUE(message.startsWith(
+        QString::fromUtf8("Nie można zapisać zeszytu „ala”: nie można utworzyć katalogu ")))
         << message.toStdString();
     EXPECT_TRUE(message.contains("/file/data/KARTKI"));
 }
@@ -178,7 +179,8 @@ TEST_F(NotebookStoreTest, AFailedSaveSaysWhyAndKeepsTheOldNotebook)
     };
     const Case cases[] = {
         {"disk full", "size=256k", false, "Nie można zapisać zeszytu „Ala”: brak miejsca na dysku."},
-        {"read-only", "size=1m", true, "Nie można zapisać zeszytu „Ala”: brak uprawnień do zapisu w katalogu "},
+        {"read-only", "size=1m", true,
+            "Nie można zapisać zeszytu „Ala”: brak uprawnień do zapisu w katalogu "},
     };
     QDir().mkpath(store.Folder());
     for (const Case& c : cases) {
