@@ -8,8 +8,9 @@ using enum TKeyAction;
 
 // The arrows walk and turn, as the command buttons' pictures point; Shift turns the camera the
 // same ways and Ctrl pulls it, as the left and right mouse buttons do. Letters are the first of
-// the Polish word the child sees. Tab, Space and Enter stay Qt's own (moving the focus and
-// pressing the focused button), Esc and F11 the big view's, Ctrl with letters the menus'.
+// the Polish word the child sees; F1 is the help, as in most programs. Tab, Space and Enter stay
+// Qt's own (moving the focus and pressing the focused button), Esc and F11 the big view's, Ctrl
+// with letters the menus'.
 constexpr TKeyEntry kKeys[] = {
     {"Up", Command, "Naprzód", Control::ForwardBtn, TCommand::Forward},
     {"Down", Command, "Do tyłu", Control::BackwardBtn, TCommand::Backward},
@@ -32,6 +33,7 @@ constexpr TKeyEntry kKeys[] = {
     {"Home", Press, "Żółw wraca na środek", Control::HomeBtn},
     {"PgUp", Press, "Poprzednia strona", Control::PrevPageBtn},
     {"PgDown", Press, "Następna strona", Control::NextPageBtn},
+    {"F1", Press, "Otwiera pomoc (Esc ją zamyka)", Control::HelpBtn},
     {"F5", Press, "Odtwarza cały program strony", Control::PlayBtn},
     {"F6", Press, "Następny krok programu", Control::StepBtn},
     {"Shift+Left", Camera, "Kamera w lewo", std::nullopt, std::nullopt, TCameraStep::TurnLeft},

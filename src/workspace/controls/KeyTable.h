@@ -15,7 +15,7 @@ enum class TKeyAction {
     Command,  // presses the command's button, with its slider where it stands
     Larger,  // the chosen command's slider up to its next tick
     Smaller,  // and down to its previous one
-    Press,  // presses the row's button: pen, fill, character, clear, "Wróć", pages, program
+    Press,  // presses the row's button: pen, fill, character, clear, "Wróć", pages, program, help
     NextColor,  // the pen's colour: the next one along the strip, after the last the first
     PreviousColor,
     NextBackground,  // the background's colour, as the strip with Shift held

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QFont>
+#include <QShortcut>
 #include <QToolBar>
 #include <QUrl>
 
@@ -48,6 +49,9 @@ THelpWindow::THelpWindow(QWidget* owner)
     ForwardBtn->setShortcut(QKeySequence::Forward);
     BackBtn->setEnabled(false);
     ForwardBtn->setEnabled(false);
+
+    // Esc puts the help away as it closes a dialog, back to the turtle.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     connect(BackBtn, &QAction::triggered, Browser, &QTextBrowser::backward);
     connect(ForwardBtn, &QAction::triggered, Browser, &QTextBrowser::forward);

@@ -11,7 +11,7 @@ class THelpBrowser;
 // shows a help document ("Oze", the introduction, or "OzeLess", the lessons) and lets the child
 // go back, forward and to the document's contents. A help document is a folder of HTML pages
 // with its contents on "index.html", installed beside the program in "help/<name>/"; a missing
-// one shows a Polish page saying so. GUI thread only.
+// one shows a Polish page saying so. Esc closes it. GUI thread only.
 class THelpWindow : public QMainWindow {
     Q_OBJECT
 public:

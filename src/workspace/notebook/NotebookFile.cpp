@@ -13,13 +13,20 @@
 
 namespace {
 
+// The notebook's name in a message, in Polish quotes: a name is a word of its own ("pełny",
+// "nowy") and would otherwise read as part of the sentence.
+QString Quoted(const QString& name)
+{
+    return QString::fromUtf8("„%1”").arg(name);
+}
+
 // `why` is the Polish part of the message, `reason` the developer's.
 files::Refusal SaveFailure(
     const QString& path, const QString& name, const QString& why, const QString& reason)
 {
     qCInfo(lcNotebook).noquote() << "notebook" << QDir::toNativeSeparators(path) << "not written:" << reason;
-    return {
-        QString::fromUtf8("Nie można zapisać zeszytu %1: %2. Rysunki pozostają na ekranie.").arg(name, why),
+    return {QString::fromUtf8("Nie można zapisać zeszytu %1: %2. Rysunki pozostają na ekranie.")
+                .arg(Quoted(name), why),
         reason};
 }
 
@@ -43,7 +50,7 @@ QString WhyNotWritten(const QSaveFile& file, const QString& folder, qsizetype si
 files::Refusal ReadFailure(const QString& path, const char* reason, const QString& name, const QString& what)
 {
     qCInfo(lcNotebook).noquote() << "notebook" << QDir::toNativeSeparators(path) << "refused:" << reason;
-    return {what.arg(name) + QString::fromUtf8(" Zeszyt na ekranie pozostaje bez zmian."),
+    return {what.arg(Quoted(name)) + QString::fromUtf8(" Zeszyt na ekranie pozostaje bez zmian."),
         QString::fromUtf8(reason)};
 }
 

@@ -1,8 +1,11 @@
 #include "workspace/notebook/NotebookListing.h"
 
+#include "workspace/notebook/NotebookName.h"
 #include "workspace/notebook/SheetImage.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,4 +47,13 @@ std::vector<TListedNotebook> TNotebookListing::Items(
         items.push_back(item);
     }
     return items;
+}
+
+int TNotebookListing::RowNamed(std::span<const TListedNotebook> items, const QString& typed)
+{
+    const QString key = TNotebookName::Key(typed);
+    if (key.isEmpty())
+        return -1;
+    const auto named = std::ranges::find(items, key, &TListedNotebook::Name);
+    return named == items.end() ? -1 : static_cast<int>(named - items.begin());
 }

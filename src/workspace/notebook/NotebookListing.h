@@ -26,4 +26,7 @@ public:
     static QString PagesText(int count);
     static std::vector<TListedNotebook> Items(
         const std::vector<TNotebookEntry>& entries, std::span<const QRgb> palette = {});
+    // The line of the notebook a typed name opens (case and a letter typed with its accent
+    // apart do not count); -1 when none has it.
+    static int RowNamed(std::span<const TListedNotebook> items, const QString& typed);
 };

@@ -3,6 +3,7 @@
 #include "platform/win/TrackBar.h"
 #include "workspace/controls/CommandTable.h"
 #include "workspace/program/ProgramTexts.h"
+#include "workspace/ui/FocusMark.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -94,6 +95,10 @@ TLineEditDlg::TLineEditDlg(const TPageProgram& program, const TOutlineNode& row,
     closes->addWidget(CancelBtn);
     layout->addLayout(moves);
     layout->addLayout(closes);
+
+    // Opened from the program panel, where the orange frame shows which control has the
+    // keyboard: the same frame here, from the first slider on.
+    new TFocusMark(this);
 
     connect(DeleteBtn, &QPushButton::clicked, this, [this] { Choose(TLineEditChoice::Delete); });
     connect(UpBtn, &QPushButton::clicked, this, [this] { Choose(TLineEditChoice::Up); });

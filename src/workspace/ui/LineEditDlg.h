@@ -14,8 +14,9 @@ class QSpinBox;
 // "Zmień linię": a row of the program panel, to change, delete or move. A line of a command
 // shows its word and picture with a slider and a number box in its slider's range; a closed
 // repeat one slider per line of its body that has a value, and says before OK that the change
-// goes into every repetition. Other lines can only be deleted or moved. The dialog asks; the
-// window applies the answer (TProgramEdit::Apply). Main thread only.
+// goes into every repetition. Other lines can only be deleted or moved. The control with the
+// keyboard wears the main window's orange frame. The dialog asks; the window applies the answer
+// (TProgramEdit::Apply). Main thread only.
 class TLineEditDlg : public QDialog {
     Q_OBJECT
 

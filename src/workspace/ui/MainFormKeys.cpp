@@ -6,57 +6,20 @@
 #include "workspace/controls/CommandTable.h"
 #include "workspace/controls/KeyTable.h"
 #include "workspace/sheet/SheetPalette.h"
+#include "workspace/ui/FocusMark.h"
 #include "workspace/ui/ProgramPanel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QShortcut>
 #include <QSlider>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
 
 namespace {
-
-// A thick frame drawn just outside the focused control, over its neighbours' margins; the
-// pointer goes through it.
-class TFocusMark : public QWidget {
-public:
-    static constexpr int kWidth = 3;
-
-    explicit TFocusMark(QWidget* parent)
-        : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
-
-    void Follow(QWidget* focused)
-    {
-        if (!focused || focused == this || !focused->parentWidget()) {
-            hide();
-            return;
-        }
-        setParent(focused->parentWidget());
-        setGeometry(focused->geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth));
-        show();
-        raise();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(255, 111, 0), kWidth));
-        p.setBrush(Qt::NoBrush);
-        const double half = kWidth / 2.0;
-        p.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 3, 3);
-    }
-};
 
 // A focused slider or list keeps the keys it moves by, a list also Shift with ↑ and ↓, which
 // select lines; everywhere else they are the key table's.
@@ -120,6 +83,8 @@ QToolButton* ButtonOf(const TMainControls& controls, Control id)
         return controls.ProgramPanel->PlayBtn;
     case Control::StepBtn:
         return controls.ProgramPanel->StepBtn;
+    case Control::HelpBtn:
+        return qobject_cast<QToolButton*>(controls.MainToolBar->widgetForAction(controls.HelpBtn));
     default:
         return nullptr;
     }
@@ -137,10 +102,7 @@ void TMainForm::ConnectKeys()
     for (QWidget* widget : FClient->findChildren<QWidget*>())
         if (qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QAbstractItemView*>(widget))
             widget->installEventFilter(moving);
-    auto* mark = new TFocusMark(FClient);
-    connect(qApp, &QApplication::focusChanged, mark, [this, mark](QWidget*, QWidget* now) {
-        mark->Follow(now && now->window() == this && FClient->isAncestorOf(now) ? now : nullptr);
-    });
+    new TFocusMark(FClient);
     Controls.ForwardBtn->setFocus();
 
     // The command the size keys change: the one whose button or slider has the focus, else the

@@ -5,14 +5,11 @@
 class QLineEdit;
 
 // What the notebook's open and name dialogs share beyond the dialogs' frame: the edit FileName,
-// which keeps the last typed name between openings. OK takes only a name that keeps the name
-// rule: any other gets the rule in a message and the dialog stays, with the typed text, for
-// another try.
+// which keeps the last typed name between openings and has the keyboard when the dialog opens.
+// OK takes only a name that keeps the name rule: any other gets the rule in a message and the
+// dialog stays, with the typed text, for another try.
 class TNotebookDlg : public TSettingsDlg {
 public:
-    // Shows the dialog modally with the name ready for typing: 1 when closed with a name, 2
-    // with "Anuluj" or the close box.
-    int ShowModal();
     void accept() override;
 
     QLineEdit* FileName;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workspace/notebook/NotebookListing.h"
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/ui/NotebookDlg.h"
 
@@ -12,7 +13,11 @@ class QListWidget;
 class QScrollBar;
 
 // "Otwórz zeszyt": the saved notebooks, newest first, each with its first page and its page
-// count. A click puts the notebook's name into FileName; a double click opens it.
+// count. The field and the list name one notebook: it opens with the first line highlighted and
+// its name in the field, ready to be typed over; a line chosen by a click or the arrows puts its
+// name in the field, a typed name highlights its line (none when no notebook has it). The arrows
+// move along the list from the field too; Enter and OK open what the field names, a double
+// click the line clicked.
 class TOpenDlg : public TNotebookDlg {
 public:
     explicit TOpenDlg(QWidget* parent = nullptr);
@@ -22,4 +27,10 @@ public:
 
     QListWidget* NotebookList;
     QScrollBar* ScrollBar1;  // the list's own, along the frame's right edge
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<TListedNotebook> FListed;
 };

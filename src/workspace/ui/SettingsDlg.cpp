@@ -31,6 +31,19 @@ std::vector<QWidget*> ReadingOrder(std::vector<QWidget*> widgets)
     return widgets;
 }
 
+bool TakesKeyboard(const QWidget* widget)
+{
+    return widget->focusPolicy() != Qt::NoFocus;
+}
+
+// A label or the bevel around the fields has no place in the order, and must not make a row of
+// its own: the bevel's middle would take the whole dialog into its row.
+bool HoldsField(const QWidget* widget)
+{
+    const QList<QWidget*> inside = widget->findChildren<QWidget*>();
+    return TakesKeyboard(widget) || std::any_of(inside.begin(), inside.end(), TakesKeyboard);
+}
+
 // The widgets that take the keyboard among `parent`'s children, in reading order; a child that
 // takes none (a frame, a group box) stands for its own such widgets.
 void CollectFields(const QWidget* parent, std::vector<QWidget*>& fields)
@@ -38,9 +51,9 @@ void CollectFields(const QWidget* parent, std::vector<QWidget*>& fields)
     const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     std::vector<QWidget*> placed;
     std::copy_if(children.begin(), children.end(), std::back_inserter(placed),
-        [](QWidget* child) { return !child->isWindow(); });
+        [](QWidget* child) { return !child->isWindow() && HoldsField(child); });
     for (QWidget* child : ReadingOrder(std::move(placed))) {
-        if (child->focusPolicy() != Qt::NoFocus)
+        if (TakesKeyboard(child))
             fields.push_back(child);
         else
             CollectFields(child, fields);

@@ -65,6 +65,24 @@ TEST(NotebookListingTest, PageCountsReadAsPolishSays)
         EXPECT_EQ(TNotebookListing::PagesText(count), QString::fromUtf8(text));
 }
 
+TEST(NotebookListingTest, ATypedNameFindsTheLineOfTheNotebookItOpens)
+{
+    const std::vector<TListedNotebook> items{{"nowy", {}, {}}, {QString::fromUtf8("żółw"), {}, {}}};
+    const std::pair<const char*, int> cases[] = {
+        {"nowy", 0},
+        {"NoWy", 0},
+        {"ŻÓŁW", 1},
+        {"z\u0307o\u0301\u0142w", 1},  // ż and ó typed as a letter and its accent
+        {"now", -1},
+        {"nowy1", -1},
+        {"", -1},
+        {"../nowy", -1},
+    };
+    for (const auto& [typed, row] : cases)
+        EXPECT_EQ(TNotebookListing::RowNamed(items, QString::fromUtf8(typed)), row) << typed;
+    EXPECT_EQ(TNotebookListing::RowNamed({}, "nowy"), -1);
+}
+
 TEST(SaveDlgTest, CaptionSizeTextsAndButtons)
 {
     TSaveDlg dialog;
@@ -144,6 +162,30 @@ TEST_F(OpenDlgTest, CaptionSizeFrameAndTheListNewestFirst)
 
     dialog.Fill({});
     EXPECT_EQ(dialog.NotebookList->count(), 0);
+}
+
+TEST_F(OpenDlgTest, ItOpensOnTheNewestAndATypedNameHighlightsItsLineOrNone)
+{
+    const int answer = ShowAndDo(dialog, [&] {
+        QListWidget* list = dialog.NotebookList;
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(dialog.FileName->text(), "nowy");
+        EXPECT_EQ(dialog.FileName->selectedText(), "nowy") << "ready to be typed over";
+        QTest::keyClicks(dialog.FileName, "Stary");
+        EXPECT_EQ(list->currentRow(), 1);
+        EXPECT_EQ(dialog.FileName->text(), "Stary") << "as typed";
+        QTest::keyClick(dialog.FileName, Qt::Key_X);
+        EXPECT_EQ(list->currentRow(), -1);
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+        QTest::keyClick(dialog.FileName, Qt::Key_Down);
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(dialog.FileName->text(), "nowy");
+        QTest::keyClick(dialog.FileName, Qt::Key_Down);
+        EXPECT_EQ(dialog.FileName->text(), "stary");
+        QTest::keyClick(dialog.FileName, Qt::Key_Return);
+    });
+    EXPECT_EQ(answer, win::idOk);
+    EXPECT_EQ(dialog.FileName->text(), "stary");
 }
 
 TEST_F(OpenDlgTest, AClickNamesTheNotebookAndADoubleClickOpensIt)

@@ -96,7 +96,7 @@ TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebookAndLogT
         const char* logs;  // the developer's log's reason
     };
     const Case cases[] = {
-        {"missing", [] {}, "Nie ma zeszytu o nazwie Zosia.", "no such file"},
+        {"missing", [] {}, "Nie ma zeszytu o nazwie „Zosia”.", "no such file"},
         {"a directory", [&] { QDir().mkpath(path); }, "w jego miejscu jest katalog", "a folder"},
         {"a named pipe",
             [&] {
@@ -104,17 +104,18 @@ TEST_F(NotebookStoreTest, RefusedFilesGiveAPolishMessageNamingTheNotebookAndLogT
                 ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
             },
             "to nie jest zwykły plik", "not a regular file"},
-        {"empty", [&] { WriteFile(path, {}); }, "Zeszyt Zosia jest pusty", "no bytes"},
+        {"empty", [&] { WriteFile(path, {}); }, "Zeszyt „Zosia” jest pusty", "no bytes"},
         {"another format", [&] { WriteFile(path, "GIF89a and more"); }, "nie jest zeszytem programu OZE 3D",
             "not a notebook"},
-        {"cut short", [&] { WriteFile(path, good.left(good.size() - 100)); }, "Zeszyt Zosia jest niepełny",
+        {"cut short", [&] { WriteFile(path, good.left(good.size() - 100)); }, "Zeszyt „Zosia” jest niepełny",
             "cut short"},
-        {"damaged", [&] { WriteFile(path, damaged); }, "Zeszyt Zosia jest uszkodzony", "checksum or layout"},
+        {"damaged", [&] { WriteFile(path, damaged); }, "Zeszyt „Zosia” jest uszkodzony",
+            "checksum or layout"},
         {"newer", [&] { WriteFile(path, newer); },
-            "Zeszyt Zosia został zapisany przez nowszą wersję programu", "written by a newer version"},
+            "Zeszyt „Zosia” został zapisany przez nowszą wersję programu", "written by a newer version"},
         {"longer than any notebook",
             [&] { WriteFile(path, good + QByteArray(TNotebookFormat::kMaxFileSize, 'x')); },
-            "Zeszyt Zosia jest uszkodzony", "checksum or layout"},
+            "Zeszyt „Zosia” jest uszkodzony", "checksum or layout"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,8 +144,8 @@ TEST_F(NotebookStoreTest, AFolderThatCannotBeMadeIsReported)
     const files::Result<void> saved = blocked.Save("ala", SampleNotebook(1, 0), {});
     ASSERT_FALSE(saved);
     const QString& message = saved.refusal().message;
-    EXPECT_TRUE(
-        message.startsWith(QString::fromUtf8("Nie można zapisać zeszytu ala: nie można utworzyć katalogu ")))
+    EXPECT_TRUE(message.startsWith(
+        QString::fromUtf8("Nie można zapisać zeszytu „ala”: nie można utworzyć katalogu ")))
         << message.toStdString();
     EXPECT_TRUE(message.contains("/file/data/KARTKI"));
 }
@@ -160,7 +161,7 @@ TEST_F(NotebookStoreTest, ANotebookTooLargeToReadBackIsNotSavedAndTheOldOneStays
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.refusal().message,
         QString::fromUtf8(
-            "Nie można zapisać zeszytu Ala: zeszyt jest za duży. Rysunki pozostają na ekranie."));
+            "Nie można zapisać zeszytu „Ala”: zeszyt jest za duży. Rysunki pozostają na ekranie."));
     EXPECT_EQ(log.taken(),
         QStringList{"oze.workspace.notebook: notebook " + store.PathOf("ala")
             + " not written: the notebook is beyond the format's sizes"});
@@ -177,8 +178,9 @@ TEST_F(NotebookStoreTest, AFailedSaveSaysWhyAndKeepsTheOldNotebook)
         const char* says;
     };
     const Case cases[] = {
-        {"disk full", "size=256k", false, "Nie można zapisać zeszytu Ala: brak miejsca na dysku."},
-        {"read-only", "size=1m", true, "Nie można zapisać zeszytu Ala: brak uprawnień do zapisu w katalogu "},
+        {"disk full", "size=256k", false, "Nie można zapisać zeszytu „Ala”: brak miejsca na dysku."},
+        {"read-only", "size=1m", true,
+            "Nie można zapisać zeszytu „Ala”: brak uprawnień do zapisu w katalogu "},
     };
     QDir().mkpath(store.Folder());
     for (const Case& c : cases) {

@@ -7,10 +7,12 @@
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/ui/AboutDlg.h"
 #include "workspace/ui/DisplayDlg.h"
+#include "workspace/ui/OpenDlg.h"
 #include "workspace/ui/PenDlg.h"
 #include "workspace/ui/PosDlg.h"
 #include "workspace/ui/ProgramPanel.h"
 #include "workspace/ui/RadioGroup.h"
+#include "workspace/ui/SaveDlg.h"
 #include "workspace/ui/ScreenDlg.h"
 #include "workspace/ui/ShapeDlg.h"
 
@@ -20,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -227,7 +230,13 @@ TEST_F(DialogsTest, SettingsDialogsTakeTheKeyboardInReadingOrder)
                 {display->CheckBoxes[0], display->CheckBoxes[1], display->CheckBoxes[2],
                     display->CheckBoxes[3], display->CheckBoxes[4]}},
             {"character", form->ShapeDlg, {}},
+            // The bevel around the open dialog's field and list is no row of its own.
+            {"open", form->OpenDlg, {form->OpenDlg->FileName, form->OpenDlg->NotebookList}},
+            {"name", form->SaveDlg, {form->SaveDlg->FileName}},
         };
+        // A name that keeps the rule, so that Enter closes the notebook's dialogs.
+        form->OpenDlg->FileName->setText("ala");
+        form->SaveDlg->FileName->setText("ala");
         const auto focusOn = [](QWidget* widget) {
             return waitFor([widget] { return QApplication::focusWidget() == widget; });
         };
@@ -321,10 +330,22 @@ TEST_F(DialogsTest, AboutBoxAndHelpWindows)
                 EXPECT_TRUE(about->TextLabel->text().contains(library)) << library;
             about->OkBtn->click();
         });
+        THelpWindow* help = form->HelpWindow;
+        // Esc puts the help away; F1 in the workspace window brings it as the menu does.
+        const auto escCloses = [help] {
+            ASSERT_TRUE(waitFor([help] { return QApplication::activeWindow() == help; }));
+            xkey("Escape");
+            EXPECT_TRUE(waitFor([help] { return !help->isVisible(); }));
+        };
         pressMenu('C', 'W');
-        EXPECT_TRUE(waitFor([&] { return form->HelpWindow->isVisible(); }));
-        EXPECT_TRUE(form->HelpWindow->windowTitle().contains("Pomoc"));
-        form->HelpWindow->close();
+        EXPECT_TRUE(waitFor([&] { return help->isVisible(); }));
+        EXPECT_TRUE(help->windowTitle().contains("Pomoc"));
+        escCloses();
+        form->activateWindow();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+        xkey("F1");
+        EXPECT_TRUE(waitFor([&] { return help->isVisible(); })) << "F1";
+        escCloses();
         form->Controls.TutorBtn->trigger();
         EXPECT_TRUE(form->HelpWindow->isVisible());
         form->HelpWindow->close();

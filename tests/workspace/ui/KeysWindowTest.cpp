@@ -6,6 +6,7 @@
 
 #include "workspace/controls/ControlTable.h"
 #include "workspace/controls/KeyTable.h"
+#include "workspace/helpwindow/HelpWindow.h"
 #include "workspace/program/PageRecord.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/ui/LineEditDlg.h"
@@ -218,6 +219,13 @@ TEST_F(KeysWindowTest, EveryKeyDoesWhatItsRowSays)
                 case Control::StepBtn:
                     EXPECT_EQ(shown().Cursor(), shown().Count()) << "played to the end";
                     break;
+                case Control::HelpBtn:
+                    // The help takes the keyboard; the keys after it are the window's again.
+                    EXPECT_TRUE(form->HelpWindow->isVisible());
+                    form->HelpWindow->close();
+                    form->activateWindow();
+                    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+                    break;
                 default:
                     ADD_FAILURE() << "a button the test does not know";
                 }
@@ -318,6 +326,11 @@ TEST_F(KeysWindowTest, TabReachesTheProgramsLinesAndOwnButtonsWhereKeysDoWhatThe
             auto* dialog = as<TLineEditDlg>(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->Boxes.size(), 2u);
+            // The first slider has the keyboard and shows it, as the window's controls do.
+            EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == dialog->Tracks[0]; }));
+            const QRect track = dialog->Tracks[0]->geometry();
+            EXPECT_EQ(dialog->grab().toImage().pixelColor(track.left() - 2, track.center().y()),
+                QColor(255, 111, 0));
             dialog->CancelBtn->click();
             asked = true;
         });

@@ -5,6 +5,7 @@
 
 #include "workspace/notebook/Crc32.h"
 #include "workspace/notebook/NotebookFormat.h"
+#include "workspace/notebook/NotebookName.h"
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/ui/OpenDlg.h"
@@ -12,6 +13,7 @@
 
 #include <QtEndian>
 
+#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -106,6 +108,91 @@ TEST_F(NotebookWindowTest, ClosingAfterDrawingSavesAndOpeningBringsEveryPageBack
         EXPECT_FALSE(form->DiskFile.Modified);
     }});
     EXPECT_EQ(saveQuestions, 0) << "an opened, untouched notebook closes without asking";
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Zeszyt › Otwórz with the keyboard alone, by real key presses: the dialog opens with the newest
+// notebook highlighted and named in the field, which has the keyboard; Enter opens what it names.
+TEST_F(NotebookWindowTest, TheOpenDialogOpensTheHighlightedOrTypedNotebookFromTheKeyboard)
+{
+    // Saved one after the other, newest last; the list shows them newest first.
+    const char* const saved[] = {"stary", "srodek", "nowy"};
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < 3; ++i) {
+        TNotebookContent content;
+        content.Pages.resize(i + 1);
+        ASSERT_TRUE(TNotebookStore().Save(saved[i], content, {}));
+        QFile file(TNotebookStore().PathOf(saved[i]));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(now.addSecs(60 * (i - 3)), QFileDevice::FileModificationTime));
+    }
+    const struct {
+        const char* what;
+        std::vector<const char*> keys;  // as the X server names them
+        QString opened;  // empty: nothing opened
+        std::vector<std::string> says;
+    } cases[] = {
+        {"Enter at once", {"Return"}, "nowy", {}},
+        {"a name typed over the highlighted one", {"s", "t", "a", "r", "y", "Return"}, "stary", {}},
+        {"the arrows from the field", {"Down", "Down", "Up", "Return"}, "srodek", {}},
+        {"the arrows in the list", {"Tab", "Down", "Down", "Return"}, "stary", {}},
+        {"a name no notebook has", {"b", "r", "a", "k", "Return"}, "",
+            {"Nie ma zeszytu o nazwie „brak”. Zeszyt na ekranie pozostaje bez zmian."}},
+        {"a name against the rule stays for another try", {"a", "period", "Return", "Escape"}, "",
+            {TNotebookName::kRuleText}},
+    };
+    std::vector<std::function<void()>> list;
+    for (const auto& c : cases)
+        list.push_back([&] {
+            SCOPED_TRACE(c.what);
+            boxes.clear();
+            form->NewBtnClick();  // no name, so what opens shows
+            bool done = false;
+            whenModal([&](QWidget* modal) {
+                auto* dialog = dynamic_cast<TOpenDlg*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == dialog->FileName; }));
+                EXPECT_EQ(dialog->NotebookList->currentRow(), 0);
+                EXPECT_EQ(dialog->FileName->text(), "nowy");
+                for (const char* key : c.keys)
+                    xkey(key);
+                EXPECT_TRUE(waitFor([&] { return !dialog->isVisible(); }));
+                done = true;
+            });
+            form->activateWindow();
+            ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+            xkey("ctrl+o");
+            ASSERT_TRUE(waitFor([&] { return done; }));
+            EXPECT_EQ(form->NotebookName(), c.opened);
+            std::vector<std::string> said;
+            for (const auto& box : boxes)
+                said.push_back(box.text);
+            EXPECT_EQ(said, c.says);
+        });
+    steps(list);
+}
+
+// The name dialog has no list: its field has the keyboard, so a name typed at once and Enter save.
+TEST_F(NotebookWindowTest, ANameTypedAtOnceAndEnterSaveTheNotebook)
+{
+    steps({
+        [&] { form->Controls.ForwardBtn->click(); },
+        [&] {
+            whenModal([](QWidget* modal) {
+                auto* dialog = dynamic_cast<TSaveDlg*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == dialog->FileName; }));
+                for (const char* key : {"k", "o", "t", "Return"})
+                    xkey(key);
+                EXPECT_TRUE(waitFor([&] { return !dialog->isVisible(); }));
+            });
+            form->activateWindow();
+            ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+            xkey("ctrl+s");
+            EXPECT_TRUE(waitFor([] { return QFile::exists(TNotebookStore().PathOf("kot")); }));
+            EXPECT_EQ(form->NotebookName(), "kot");
+        },
+    });
     EXPECT_TRUE(boxes.empty());
 }
 
