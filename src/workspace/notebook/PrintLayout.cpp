@@ -118,17 +118,17 @@ size_t DrawColumns(QPainter& painter, const TTable& table, QRect area, const QSt
             painter.setPen(kRule);
             painter.drawLine(left, top, left + table.Column() - 1, top);
             painter.setPen(Qt::black);
-            const TRow& row = program[line];
-            if (row.Number)
+            const TRow& printed = program[line];
+            if (printed.Number)
                 painter.drawText(QRect(left, top, table.Number, table.Row), Qt::AlignRight | Qt::AlignVCenter,
-                    QString("%1.").arg(row.Number));
-            const int indent = row.Number ? 0 : table.Indent;
+                    QString("%1.").arg(printed.Number));
+            const int indent = printed.Number ? 0 : table.Indent;
             const int glyphLeft = left + table.Number + table.Gap + indent;
-            painter.drawPixmap(glyphLeft, top + (table.Row - table.Glyph) / 2, pictures.Of(*row.Line));
+            painter.drawPixmap(glyphLeft, top + (table.Row - table.Glyph) / 2, pictures.Of(*printed.Line));
             const int wordsLeft = glyphLeft + table.Glyph + table.Gap;
             const int room = table.Words + table.Gap - indent;
             painter.drawText(QRect(wordsLeft, top, room, table.Row), Qt::AlignLeft | Qt::AlignVCenter,
-                metrics.elidedText(TProgramTexts::Line(*row.Line), Qt::ElideRight, room));
+                metrics.elidedText(TProgramTexts::Line(*printed.Line), Qt::ElideRight, room));
         }
     }
     painter.restore();

@@ -239,7 +239,7 @@ TEST(PrintLayoutTest, AnOwnButtonsLinesStandUnderItUnnumberedAndIndented)
     std::vector<int> tops;
     int left = paper.width();
     for (int y = 0; y < paper.height(); ++y)
-        for (int x = paper.width() / 3; x < paper.width(); ++x)
+        for (int x = paper.width() / 3; x + 1 < paper.width(); ++x)
             if (paper.pixel(x, y) == rule && paper.pixel(x + 1, y) == rule) {
                 if (tops.empty() || tops.back() != y)
                     tops.push_back(y);
@@ -256,8 +256,9 @@ TEST(PrintLayoutTest, AnOwnButtonsLinesStandUnderItUnnumberedAndIndented)
                     from = x;
         inkFrom.push_back(from - left);
     }
-    EXPECT_EQ(inkFrom[0], inkFrom[1]) << "the button's line is numbered";
-    EXPECT_EQ(inkFrom[0], inkFrom[5]);
+    // Digits differ a little in where their ink begins.
+    EXPECT_NEAR(inkFrom[1], inkFrom[0], 5) << "the button's line is numbered";
+    EXPECT_NEAR(inkFrom[5], inkFrom[0], 5);
     for (size_t row = 2; row < 5; ++row)
         EXPECT_GT(inkFrom[row], inkFrom[0] + 30) << "row " << row << ": no number, further in";
 }

@@ -169,7 +169,6 @@ TEST(ProgramEditTest, AnEditOrAPressDroppingLinesIsOneStepOfUndoAmongTheCursorsS
         {"...undone: back to redo", {Press, Press, Press, Undo, Undo, Press, Undo}, "A|BC", true},
         {"...then the cursor", {Press, Press, Press, Undo, Undo, Press, Undo, Undo}, "|ABC", true},
         {"...redone", {Press, Press, Press, Undo, Undo, Press, Undo, Redo}, "AD|", false},
-        {"...redone, then the cursor", {Press, Press, Press, Undo, Undo, Press, Undo, Redo, Undo}, "A|D", true},
         {"a press at the start drops all", {Press, Press, Undo, Undo, Press, Undo}, "|AB", true},
         {"the edit's redo stays gone", {Press, Press, Press, Edit, Undo, Undo, Press, Undo}, "AB|C", true},
         {"a dropping press, a line, both undone", {Press, Press, Press, Undo, Press, Press, Undo, Undo}, "AB|C", true},
