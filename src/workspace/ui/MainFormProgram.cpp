@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QSaveFile>
 #include <QSettings>
+#include <QSlider>
 
 namespace {
 
