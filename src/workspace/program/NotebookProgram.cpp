@@ -124,7 +124,8 @@ void TNotebookProgram::BeginReplay()
 {
     const TPageRecord& shown = Shown();
     const auto pixels = shown.Sheet().AllPixels();
-    FReplay = TReplay{FNotebook.CurrentPage(), shown.Program(), shown.Turtle(), {pixels.begin(), pixels.end()}};
+    FReplay
+        = TReplay{FNotebook.CurrentPage(), shown.Program(), shown.Turtle(), {pixels.begin(), pixels.end()}};
     MoveCursor(0);
 }
 
@@ -153,7 +154,8 @@ void TNotebookProgram::KeepReplayPlace()
 
 const TPageProgram& TNotebookProgram::Kept(size_t page) const
 {
-    return FReplay && static_cast<size_t>(FReplay->Page) == page ? FReplay->Program : FRecords[page].Program();
+    return FReplay && static_cast<size_t>(FReplay->Page) == page ? FReplay->Program
+                                                                 : FRecords[page].Program();
 }
 
 std::vector<TPageProgram> TNotebookProgram::Programs() const

@@ -548,10 +548,9 @@ TProgramPanel::TProgramPanel(QWidget* parent)
     auto* watch = new TViewportWatch(
         Lines->viewport(), FLines, [this] { FSwallowClick = false; },
         [this](QPoint at) { RowDoubleClicked(at); });
-    connect(Lines, &QListView::clicked, this,
-        [this, watch](const QModelIndex& index) {
-            RowClicked(index.row(), watch->PressedAt(), watch->PressedWith());
-        });
+    connect(Lines, &QListView::clicked, this, [this, watch](const QModelIndex& index) {
+        RowClicked(index.row(), watch->PressedAt(), watch->PressedWith());
+    });
     connect(Lines->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &TProgramPanel::SelectionChanged);
 

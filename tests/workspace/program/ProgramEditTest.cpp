@@ -171,7 +171,8 @@ TEST(ProgramEditTest, AnEditOrAPressDroppingLinesIsOneStepOfUndoAmongTheCursorsS
         {"...redone", {Press, Press, Press, Undo, Undo, Press, Undo, Redo}, "AD|", false},
         {"a press at the start drops all", {Press, Press, Undo, Undo, Press, Undo}, "|AB", true},
         {"the edit's redo stays gone", {Press, Press, Press, Edit, Undo, Undo, Press, Undo}, "AB|C", true},
-        {"a dropping press, a line, both undone", {Press, Press, Press, Undo, Press, Press, Undo, Undo}, "AB|C", true},
+        {"a dropping press, a line, both undone", {Press, Press, Press, Undo, Press, Press, Undo, Undo},
+            "AB|C", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -150,7 +150,8 @@ TEST(ProgramTextsTest, TheTextFileNumbersEveryLineWithTheNumbersAligned)
     TAction button = ButtonOf("domek", 2);
     button.Body = std::make_shared<const std::vector<TAction>>(
         std::vector<TAction>{TAction(TActionKind::Square, 40), TAction(TActionKind::Right, 30)});
-    const std::vector<TAction> withButton{TAction(TActionKind::Forward, 10), button, TAction(TActionKind::Left, 45)};
+    const std::vector<TAction> withButton{
+        TAction(TActionKind::Forward, 10), button, TAction(TActionKind::Left, 45)};
     EXPECT_EQ(TProgramTexts::ProgramText(withButton).split('\n'),
         (QStringList{QString::fromUtf8("1. Naprzód 10"), "2. " + TProgramTexts::Line(button),
             QString::fromUtf8("      Kwadrat 40"), QString::fromUtf8("      W prawo 30"),

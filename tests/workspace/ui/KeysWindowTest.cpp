@@ -427,6 +427,8 @@ TEST_F(KeysWindowTest, TabIntoTheLinesChoosesALineTheChildSeesFromTheFirstKey)
             expectChosen(rows - 2);
             key(Qt::Key_Up);
             expectChosen(rows - 3);
+            QTest::qWait(200);  // the list paints its selection
+            EXPECT_TRUE(seen().save(testOutputPath("keys-tab-chosen.png")));
             form->ProgramMenuClick();  // hidden again, as the next test expects the window to start
         },
     });

@@ -154,7 +154,8 @@ TEST_F(NotebookWindowTest, ACloseDuringAReplaySavesThePageAsItWasBeforeIt)
             c.ProgramPanel->PlayBtn->click();
         }),
         [&] {
-            if (form->Life().State() != TWindowLife::TState::PlayingLine || form->Program().Shown().Cursor() != 2)
+            if (form->Life().State() != TWindowLife::TState::PlayingLine
+                || form->Program().Shown().Cursor() != 2)
                 return false;
             saveAnswer = win::idYes;
             EXPECT_FALSE(form->close()) << "the close waits for the line walking";
