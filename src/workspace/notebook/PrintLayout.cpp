@@ -19,6 +19,7 @@ struct TTable {
     int Number;
     int Glyph;
     int Gap;
+    int Indent;  // an own button's lines under it
     int Words;
     int Row;
     int Heading;
@@ -26,20 +27,40 @@ struct TTable {
     int Column() const { return Number + Glyph + Words + 3 * Gap; }
 };
 
+// A row of the table: a numbered line of the program, or a line an own button runs, under it.
+struct TRow {
+    const TAction* Line;
+    size_t Number;  // 1-based; 0 for a button's line
+};
+
+std::vector<TRow> Rows(std::span<const TAction> program)
+{
+    std::vector<TRow> rows;
+    rows.reserve(program.size());
+    for (size_t i = 0; i < program.size(); ++i) {
+        rows.push_back({&program[i], i + 1});
+        for (const TAction& line : TProgramTexts::ButtonLines(program[i]))
+            rows.push_back({&line, 0});
+    }
+    return rows;
+}
+
 constexpr double kMostOfThePaper = 0.4;  // the widest a column gets, of the paper's width
 const QColor kRule(200, 200, 205);
 
-TTable Measure(const QFontMetrics& metrics, QRect paper, std::span<const TAction> program)
+TTable Measure(const QFontMetrics& metrics, QRect paper, std::span<const TRow> rows, size_t lines)
 {
     TTable table{};
     table.Gap = std::max(1, metrics.height() / 2);
-    table.Number = metrics.horizontalAdvance(QString("%1.").arg(program.size()));
+    table.Number = metrics.horizontalAdvance(QString("%1.").arg(lines));
     table.Glyph = metrics.height() * 4 / 3;
+    table.Indent = table.Glyph * 2 / 3;
     table.Row = table.Glyph + metrics.height() / 3;
     table.Heading = table.Row;
     int words = 0;
-    for (const TAction& action : program)
-        words = std::max(words, metrics.horizontalAdvance(TProgramTexts::Line(action)));
+    for (const TRow& row : rows)
+        words = std::max(words,
+            metrics.horizontalAdvance(TProgramTexts::Line(*row.Line)) + (row.Number ? 0 : table.Indent));
     const int room
         = static_cast<int>(paper.width() * kMostOfThePaper) - table.Number - table.Glyph - 3 * table.Gap;
     table.Words = std::max(1, std::min(words, room));
@@ -71,10 +92,10 @@ private:
     QHash<QString, QPixmap> FPictures;
 };
 
-// Lines from `first` on, under a heading, top to bottom in columns from the area's left; at
-// least one line, in at least one column. Returns how many it drew.
+// Rows from `first` on, under a heading, top to bottom in columns from the area's left; at
+// least one row, in at least one column. Returns how many it drew.
 size_t DrawColumns(QPainter& painter, const TTable& table, QRect area, const QString& heading,
-    std::span<const TAction> program, size_t first)
+    std::span<const TRow> program, size_t first)
 {
     QFont bold = painter.font();
     bold.setBold(true);
@@ -97,15 +118,17 @@ size_t DrawColumns(QPainter& painter, const TTable& table, QRect area, const QSt
             painter.setPen(kRule);
             painter.drawLine(left, top, left + table.Column() - 1, top);
             painter.setPen(Qt::black);
-            painter.drawText(QRect(left, top, table.Number, table.Row), Qt::AlignRight | Qt::AlignVCenter,
-                QString("%1.").arg(line + 1));
-            const int glyphLeft = left + table.Number + table.Gap;
-            painter.drawPixmap(glyphLeft, top + (table.Row - table.Glyph) / 2, pictures.Of(program[line]));
+            const TRow& printed = program[line];
+            if (printed.Number)
+                painter.drawText(QRect(left, top, table.Number, table.Row), Qt::AlignRight | Qt::AlignVCenter,
+                    QString("%1.").arg(printed.Number));
+            const int indent = printed.Number ? 0 : table.Indent;
+            const int glyphLeft = left + table.Number + table.Gap + indent;
+            painter.drawPixmap(glyphLeft, top + (table.Row - table.Glyph) / 2, pictures.Of(*printed.Line));
             const int wordsLeft = glyphLeft + table.Glyph + table.Gap;
-            painter.drawText(QRect(wordsLeft, top, table.Words + table.Gap, table.Row),
-                Qt::AlignLeft | Qt::AlignVCenter,
-                metrics.elidedText(
-                    TProgramTexts::Line(program[line]), Qt::ElideRight, table.Words + table.Gap));
+            const int room = table.Words + table.Gap - indent;
+            painter.drawText(QRect(wordsLeft, top, room, table.Row), Qt::AlignLeft | Qt::AlignVCenter,
+                metrics.elidedText(TProgramTexts::Line(*printed.Line), Qt::ElideRight, room));
         }
     }
     painter.restore();
@@ -137,9 +160,10 @@ size_t TPrintLayout::DrawPage(QPainter& painter, QRect paper, const QImage& pict
     const int captionHeight = metrics.height() * 2;
     TPlacement place = Place(paper, picture.size(), captionHeight);
     std::optional<TTable> table;
+    const std::vector<TRow> rows = Rows(program);
     if (!program.empty()) {
         // The picture at the left edge, its whole factor in the room the table leaves.
-        table = Measure(metrics, paper, program);
+        table = Measure(metrics, paper, rows, program.size());
         const QRect room = paper.adjusted(0, 0, -(table->Column() + 2 * table->Gap), 0);
         place = Place(room, picture.size(), captionHeight);
         place.Picture.moveLeft(paper.left());
@@ -155,15 +179,21 @@ size_t TPrintLayout::DrawPage(QPainter& painter, QRect paper, const QImage& pict
         return 0;
     const int left = place.Picture.right() + 1 + 2 * table->Gap;
     return DrawColumns(painter, *table, QRect(left, paper.top(), paper.right() + 1 - left, paper.height()),
-        QString::fromUtf8("Program"), program, 0);
+        QString::fromUtf8("Program"), rows, 0);
 }
 
 size_t TPrintLayout::DrawProgramSheet(
     QPainter& painter, QRect paper, const QString& caption, std::span<const TAction> program, size_t first)
 {
-    const TTable table = Measure(QFontMetrics(painter.font(), painter.device()), paper, program);
+    const std::vector<TRow> rows = Rows(program);
+    const TTable table = Measure(QFontMetrics(painter.font(), painter.device()), paper, rows, program.size());
     return DrawColumns(
-        painter, table, paper, QString::fromUtf8("%1 – program, ciąg dalszy").arg(caption), program, first);
+        painter, table, paper, QString::fromUtf8("%1 – program, ciąg dalszy").arg(caption), rows, first);
+}
+
+size_t TPrintLayout::RowCount(std::span<const TAction> program)
+{
+    return Rows(program).size();
 }
 
 bool TPrintLayout::Print(QPagedPaintDevice& device, const QString& notebookName,
@@ -179,8 +209,9 @@ bool TPrintLayout::Print(QPagedPaintDevice& device, const QString& notebookName,
         const QString caption = Caption(notebookName, pages[i].Number);
         const std::span<const TAction> program
             = i < programs.size() ? std::span(programs[i]) : std::span<const TAction>();
+        const size_t rows = RowCount(program);
         size_t printed = DrawPage(painter, paper, pages[i].Picture, caption, program);
-        while (printed < program.size()) {
+        while (printed < rows) {
             if (!device.newPage())
                 return false;
             printed += DrawProgramSheet(painter, paper, caption, program, printed);

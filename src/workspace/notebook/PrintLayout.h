@@ -21,8 +21,9 @@ class QPainter;
 // the closer the picture comes to the full width.
 // A page with a program gets it beside its picture, as a table of numbered lines with their
 // glyphs and words, in as many columns as fit the paper's right side; the picture keeps a whole
-// factor in what is left, at the left edge. Lines that do not fit go on further sheets of their
-// own, in columns over the whole sheet.
+// factor in what is left, at the left edge. Under an own button's line stand the lines it runs,
+// unnumbered and indented, as the panel opens it. Rows that do not fit go on further sheets of
+// their own, in columns over the whole sheet.
 // Main thread only: the caption's text needs the application's fonts.
 class TPrintLayout {
 public:
@@ -34,10 +35,13 @@ public:
     // At least the picture's own size, even on a device too small for it.
     static TPlacement Place(QRect paper, QSize picture, int captionHeight);
     static QString Caption(const QString& notebookName, int number);
-    // Returns how many of the program's lines the sheet holds.
+    // The rows of a program's table: its lines, and under each own button's line the lines it
+    // runs.
+    static size_t RowCount(std::span<const TAction> program);
+    // Returns how many of the program's rows the sheet holds.
     static size_t DrawPage(QPainter& painter, QRect paper, const QImage& picture, const QString& caption,
         std::span<const TAction> program = {});
-    // A further sheet of a page's program, from line `first` on; returns how many lines it holds.
+    // A further sheet of a page's program, from row `first` on; returns how many rows it holds.
     static size_t DrawProgramSheet(QPainter& painter, QRect paper, const QString& caption,
         std::span<const TAction> program, size_t first);
     // `programs`, when given, holds the program in force of each page, at the page's place in

@@ -12,6 +12,7 @@ TPageProgram TNotebookProgram::StartOf(const TurtleState& state, TSheet::ConstPi
 
 void TNotebookProgram::StartPrograms()
 {
+    FReplay.reset();
     FRecords.clear();
     for (int i = 0; i < FNotebook.PageCount(); ++i) {
         const TNotebook::TPageView page = FNotebook.Page(i);
@@ -22,6 +23,7 @@ void TNotebookProgram::StartPrograms()
 
 void TNotebookProgram::TakePrograms(std::vector<TPageProgram> programs)
 {
+    FReplay.reset();
     const bool fits = static_cast<int>(programs.size()) == FNotebook.PageCount()
         && std::all_of(programs.begin(), programs.end(), [](const TPageProgram& p) { return p.Valid(); });
     if (!fits) {
@@ -46,11 +48,17 @@ TNotebookContent TNotebookProgram::Content() const
         const auto pixels = FRecords[i].Sheet().AllPixels();
         std::copy(pixels.begin(), pixels.end(), content.Pages[i].Pixels.begin());
     }
+    if (FReplay) {
+        TPageContent& watched = content.Pages[static_cast<size_t>(FReplay->Page)];
+        watched.State = FReplay->Turtle;
+        std::ranges::copy(FReplay->Pixels, watched.Pixels.begin());
+    }
     return content;
 }
 
 TPageAction TNotebookProgram::AddPage(bool shift, const std::function<void(TurtleState&)>& resetTurtle)
 {
+    EndReplay();
     const int pages = FNotebook.PageCount();
     TPageAction action = FNotebook.AddPage(shift, resetTurtle);
     if (FNotebook.PageCount() != pages) {
@@ -63,6 +71,7 @@ TPageAction TNotebookProgram::AddPage(bool shift, const std::function<void(Turtl
 
 TPageAction TNotebookProgram::DeletePage()
 {
+    EndReplay();
     const int pages = FNotebook.PageCount();
     const int deleted = FNotebook.CurrentPage();
     TPageAction action = FNotebook.DeletePage();
@@ -111,12 +120,50 @@ void TNotebookProgram::ShowShown()
     std::copy(pixels.begin(), pixels.end(), FSheet.AllPixels().begin());
 }
 
+void TNotebookProgram::BeginReplay()
+{
+    const TPageRecord& shown = Shown();
+    const auto pixels = shown.Sheet().AllPixels();
+    FReplay
+        = TReplay{FNotebook.CurrentPage(), shown.Program(), shown.Turtle(), {pixels.begin(), pixels.end()}};
+    MoveCursor(0);
+}
+
+int TNotebookProgram::PlayEnd() const
+{
+    return FReplay ? FReplay->Program.Cursor : Shown().Count();
+}
+
+void TNotebookProgram::EndReplay()
+{
+    if (!FReplay)
+        return;
+    const TReplay replay = std::move(*FReplay);
+    FReplay.reset();
+    FRecords[static_cast<size_t>(replay.Page)].MoveCursor(replay.Program.Cursor);
+    ++FVersion;
+}
+
+void TNotebookProgram::KeepReplayPlace()
+{
+    if (!FReplay)
+        return;
+    FReplay.reset();
+    ++FVersion;
+}
+
+const TPageProgram& TNotebookProgram::Kept(size_t page) const
+{
+    return FReplay && static_cast<size_t>(FReplay->Page) == page ? FReplay->Program
+                                                                 : FRecords[page].Program();
+}
+
 std::vector<TPageProgram> TNotebookProgram::Programs() const
 {
     std::vector<TPageProgram> programs;
     programs.reserve(FRecords.size());
-    for (const TPageRecord& record : FRecords)
-        programs.push_back(record.Program());
+    for (size_t i = 0; i < FRecords.size(); ++i)
+        programs.push_back(Kept(i));
     return programs;
 }
 
@@ -130,7 +177,7 @@ bool TNotebookProgram::Modified() const
     if (FSaved.size() != FRecords.size())
         return true;
     for (size_t i = 0; i < FRecords.size(); ++i)
-        if (!FRecords[i].Program().SamePage(FSaved[i]))
+        if (!Kept(i).SamePage(FSaved[i]))
             return true;
     return false;
 }

@@ -5,6 +5,7 @@
 #include "workspace/sheet/PageAction.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The programs of every notebook page, kept in step with the notebook's pages: the one record
@@ -45,6 +46,19 @@ public:
     // The window's turtle and sheet take the shown record's page.
     void ShowShown();
 
+    // "Odtwórz" watches the shown page drawn again: its record goes back to the page's start and
+    // the window moves its cursor line by line up to PlayEnd(), the lines in force before. A
+    // replay changes nothing: until it ends, what is saved and compared for Modified() is the
+    // page as it was before it began. EndReplay puts the page back so; KeepReplayPlace leaves
+    // it where the replay got to, as a click on that line would (a "Krok" taking over).
+    void BeginReplay();
+    bool Replaying() const { return FReplay.has_value(); }
+    // Where playing the shown page's lines stops: a replay at the lines in force before it, a
+    // "Krok" at the program's end.
+    int PlayEnd() const;
+    void EndReplay();
+    void KeepReplayPlace();
+
     const TPageRecord& Record(int page) const { return FRecords[static_cast<size_t>(page)]; }
     std::vector<TPageProgram> Programs() const;
     // Every page as its program makes it, the shown one too even while a command walks there:
@@ -58,12 +72,22 @@ public:
     uint64_t Version() const { return FVersion; }
 
 private:
+    // The page a replay watches, as it was before the replay began.
+    struct TReplay {
+        int Page = 0;
+        TPageProgram Program;
+        TurtleState Turtle;
+        std::vector<uint8_t> Pixels;
+    };
     TPageProgram StartOf(const TurtleState& state, TSheet::ConstPixels pixels) const;
+    // The program of the page at `page` as saving sees it: before the replay, if one watches it.
+    const TPageProgram& Kept(size_t page) const;
 
     TNotebook& FNotebook;
     TurtleState& FTurtle;
     TSheet& FSheet;
     std::vector<TPageRecord> FRecords;
     std::vector<TPageProgram> FSaved;
+    std::optional<TReplay> FReplay;
     uint64_t FVersion = 0;
 };

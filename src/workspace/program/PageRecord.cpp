@@ -34,9 +34,18 @@ TPageRecord::TPageRecord(
 
 void TPageRecord::Append(const TAction& action)
 {
-    FProgram.Actions.resize(static_cast<size_t>(FProgram.Cursor));
     // A new line makes a new history from here: nothing taken back can be done again.
     FRedoEdits.clear();
+    if (Cursor() < Count()) {
+        // The lines taken back are dropped, which no cursor step brings back: the press is an
+        // edit, whose undo gives them back as lines to redo.
+        TPageProgram after = FProgram;
+        after.Actions.resize(static_cast<size_t>(after.Cursor));
+        after.Actions.push_back(action);
+        after.Cursor = static_cast<int>(after.Actions.size());
+        FUndoEdits.push_back({FProgram, std::move(after)});
+    }
+    FProgram.Actions.resize(static_cast<size_t>(FProgram.Cursor));
     const size_t valid = static_cast<size_t>(FProgram.Cursor / kCheckpointEvery + 1);
     if (FCheckpoints.size() > valid)
         FCheckpoints.resize(valid);

@@ -34,7 +34,8 @@ public:
     const TurtleState& Turtle() const { return FTurtle; }
     const TSheet& Sheet() const { return FSheet; }
 
-    // A new action after the ones in force: those taken back are dropped, as after an undo.
+    // A new action after the ones in force. Those taken back are dropped: then it is an edit,
+    // one step of undo that brings back the page before it and the dropped lines to redo.
     void Append(const TAction& action);
     // The page after the first `cursor` actions (0 to Count()), the rest kept for redo.
     void MoveCursor(int cursor);

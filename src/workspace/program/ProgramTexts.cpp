@@ -189,10 +189,22 @@ QPixmap TProgramTexts::LinePicture(const TAction& action, int size)
 QString TProgramTexts::ProgramText(std::span<const TAction> actions)
 {
     const int digits = static_cast<int>(QString::number(actions.size()).size());
+    // An own button's lines stand under its words, a step further in, as the panel opens it.
+    const QString under(digits + 2 + kButtonLineIndent, ' ');
     QString text;
-    for (size_t i = 0; i < actions.size(); ++i)
+    for (size_t i = 0; i < actions.size(); ++i) {
         text += QString("%1. ").arg(static_cast<qulonglong>(i + 1), digits) + Line(actions[i]) + '\n';
+        for (const TAction& line : ButtonLines(actions[i]))
+            text += under + Line(line) + '\n';
+    }
     return text;
+}
+
+std::span<const TAction> TProgramTexts::ButtonLines(const TAction& action)
+{
+    if (action.Kind != TActionKind::OwnButton || !action.Body)
+        return {};
+    return *action.Body;
 }
 
 QString TProgramTexts::ColorName(int colorIndex)

@@ -24,8 +24,13 @@ public:
     // The line's glyph in its tint.
     static QPixmap LinePicture(const TAction& action, int size);
     // The whole program as a text file's content: one numbered line each, numbers right-aligned,
-    // every line ending in "\n"; empty for no actions. The caller writes it as UTF-8.
+    // under an own button's line the lines it runs, unnumbered and kButtonLineIndent further in
+    // than the words; every line ending in "\n"; empty for no actions. The caller writes it as
+    // UTF-8.
+    static constexpr int kButtonLineIndent = 3;
     static QString ProgramText(std::span<const TAction> actions);
+    // The lines an own button's line runs, shown under it; none for any other line.
+    static std::span<const TAction> ButtonLines(const TAction& action);
 
     // A sheet colour's name as a child says it ("niebieski"), by colour index 0-15 (TAction's
     // numbering, not the number the child types); empty outside.

@@ -218,6 +218,14 @@ bool TNotebookFlow::Edit(TPageProgram program)
     return true;
 }
 
+void TNotebookFlow::BeginReplay()
+{
+    if (!FLife.Plays() || FNotebook.PageCount() == 0)
+        return;
+    FProgram.BeginReplay();
+    FHost.ShowRecord();
+}
+
 void TNotebookFlow::GoToLine(int count)
 {
     if (FLife.TakesPresses() && FNotebook.PageCount() > 0)
@@ -232,6 +240,9 @@ void TNotebookFlow::MoveCursor(int cursor)
 
 bool TNotebookFlow::TakeChanges()
 {
+    // Stopped, played to its end, or a close came: the replay changed nothing.
+    if (FProgram.Replaying() && !FLife.Plays())
+        FProgram.EndReplay();
     if (!FLife.HasWorkspace() || FNotebook.PageCount() == 0
         || (FProgram.Version() == FTakenVersion && FButtons.Version() == FTakenButtons))
         return false;

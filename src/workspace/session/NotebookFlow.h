@@ -52,6 +52,11 @@ public:
     void GoToLine(int count);
     bool CanUndo() const;
     bool CanRedo() const;
+    // "Odtwórz", once the window's life plays: the shown page goes back to its start to be
+    // watched drawn again (TNotebookProgram::BeginReplay). The replay lasts as long as the life
+    // plays; TakeChanges then puts the page back as it was, and a walk still going on shows it
+    // when it ends.
+    void BeginReplay();
     // The shown page's lines changed (made by TProgramEdit from its program), the page worked out
     // again at once; one step of undo. False when refused: a command walks, or the program does
     // not start as the page's did.

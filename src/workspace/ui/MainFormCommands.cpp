@@ -293,12 +293,13 @@ void TMainForm::HomeBtnClick()
 
 void TMainForm::ShowRecord()
 {
+    // Before any pump, which may already hold the child's Ctrl+Z for this change; and first, so
+    // that a replay that stopped puts its page back before it shows.
+    FFlow.TakeChanges();
     FProgram.ShowShown();
     UploadSheet();
     ApplyTurtleRecord();
     UpdateStatusBar();
-    // Before any pump, which may already hold the child's Ctrl+Z for this change.
-    FFlow.TakeChanges();
     UpdateProgramViews();
 }
 

@@ -19,10 +19,12 @@
 #include <QFileDialog>
 #include <QSaveFile>
 #include <QSettings>
+#include <QSlider>
 
 namespace {
 
 constexpr const char* kPanelShownKey = "ProgramPanel/Shown";
+constexpr const char* kSpeedKey = "ProgramPanel/Speed";  // the speed track's position
 constexpr const char* kExportProgramCaption = "Eksportuj program";
 constexpr const char* kExportProgramFilter = "Pliki tekstowe (*.txt)";
 constexpr const char* kExportProgramFailedText = "Nie udało się zapisać programu w pliku %1.";
@@ -59,14 +61,19 @@ void TMainForm::ConnectProgramPanel()
     connect(panel, &TProgramPanel::StepClicked, this, &TMainForm::StepProgram);
     connect(panel, &TProgramPanel::StopClicked, this, [this] {
         FLife.StopPlaying();
-        // Stopped between a button's lines: the rest of the button shows at once.
-        if (FLife.TakesPresses() && FButtonRun) {
+        // Stopped between lines: the page as it was before "Odtwórz" shows at once, the rest of
+        // a button's lines too. A line still walking shows it when it ends.
+        if (FLife.TakesPresses()) {
             FButtonRun.reset();
             ShowRecord();
         }
         UpdateProgramViews();
     });
     ShowProgramPanel(Choices().value(kPanelShownKey, false).toBool());
+    // The speed the child last chose; the track keeps a stored position within its range.
+    panel->SpeedTrack->setValue(Choices().value(kSpeedKey, panel->SpeedTrack->value()).toInt());
+    connect(panel, &TProgramPanel::SpeedChanged, this,
+        [panel] { Choices().setValue(kSpeedKey, panel->SpeedTrack->value()); });
 }
 
 void TMainForm::ProgramMenuClick()
@@ -117,8 +124,7 @@ void TMainForm::PlayProgram()
 {
     if (!FLife.Play())
         return;
-    FProgram.MoveCursor(0);
-    ShowRecord();
+    FFlow.BeginReplay();
     PlayNextLine();
 }
 
@@ -126,7 +132,8 @@ void TMainForm::StepProgram()
 {
     if (!FLife.TakesPresses() && !FLife.PlaysNextLine())
         return;
-    // A step between two played lines stops the play there.
+    // A step between two played lines stops the play there, and the child goes on from there.
+    FProgram.KeepReplayPlace();
     FLife.StopPlaying();
     PlayNextLine();
 }
@@ -135,14 +142,14 @@ void TMainForm::PlayNextLine()
 {
     const TPageRecord& shown = FProgram.Shown();
     if (FLife.Plays() && Controls.ProgramPanel->Speed() == TProgramPanel::kInstant) {
+        // The replay ends at once on the page it began on.
         FLife.StopPlaying();
         FButtonRun.reset();
-        FProgram.MoveCursor(shown.Count());
         ShowRecord();
         return;
     }
     // The cursor is past a button's line while its lines still play.
-    if (!FButtonRun && shown.Cursor() >= shown.Count()) {
+    if (!FButtonRun && shown.Cursor() >= FProgram.PlayEnd()) {
         FLife.StopPlaying();
         UpdateProgramViews();
         return;

@@ -8,6 +8,7 @@
 
 #include <QAbstractListModel>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
@@ -470,13 +471,16 @@ public:
     }
 
     QPoint PressedAt() const { return FPressedAt; }
+    Qt::KeyboardModifiers PressedWith() const { return FPressedWith; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Resize)
             FLines->SetTextWidth(static_cast<QWidget*>(watched)->width() - kTextLeft - kPadding);
         else if (event->type() == QEvent::MouseButtonPress) {
-            FPressedAt = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            FPressedAt = mouse->position().toPoint();
+            FPressedWith = mouse->modifiers();
             FPressed();
         } else if (event->type() == QEvent::MouseButtonDblClick)
             FDoubleClicked(static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -488,6 +492,7 @@ private:
     std::function<void()> FPressed;
     std::function<void(QPoint)> FDoubleClicked;
     QPoint FPressedAt;
+    Qt::KeyboardModifiers FPressedWith;
 };
 
 QToolButton* PanelButton(QWidget* parent, Control id)
@@ -543,8 +548,9 @@ TProgramPanel::TProgramPanel(QWidget* parent)
     auto* watch = new TViewportWatch(
         Lines->viewport(), FLines, [this] { FSwallowClick = false; },
         [this](QPoint at) { RowDoubleClicked(at); });
-    connect(Lines, &QListView::clicked, this,
-        [this, watch](const QModelIndex& index) { RowClicked(index.row(), watch->PressedAt()); });
+    connect(Lines, &QListView::clicked, this, [this, watch](const QModelIndex& index) {
+        RowClicked(index.row(), watch->PressedAt(), watch->PressedWith());
+    });
     connect(Lines->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &TProgramPanel::SelectionChanged);
 
@@ -607,6 +613,9 @@ void TProgramPanel::ShowProgram(std::span<const TAction> actions, int cursor)
         Lines->scrollToBottom();
     else if (const int row = FLines->RowOf(FLines->Cursor() - 1); FLines->Cursor() != before && row >= 0)
         Lines->scrollTo(FLines->index(row));
+    // The page went elsewhere since the click: a selection then has nothing to take back.
+    if (FClickMoved && FLines->Cursor() != FClickMoved->second)
+        FClickMoved.reset();
     UpdateButtons();
 }
 
@@ -647,7 +656,7 @@ std::optional<std::pair<int, int>> TProgramPanel::SelectedLines() const
     return std::pair{spans.front().first, end - spans.front().first};
 }
 
-void TProgramPanel::RowClicked(int row, QPoint at)
+void TProgramPanel::RowClicked(int row, QPoint at, Qt::KeyboardModifiers held)
 {
     if (FSwallowClick) {
         FSwallowClick = false;
@@ -659,7 +668,33 @@ void TProgramPanel::RowClicked(int row, QPoint at)
         ToggleRepeat(row);
         return;
     }
-    GoAfter(FLines->Node(row));
+    // Shift or Ctrl selects lines (for "Zrób przycisk") and leaves the page where it is in time:
+    // where the plain click the selection began with moved it, it goes back. A press after the
+    // selection then drops nothing.
+    if (held & (Qt::ShiftModifier | Qt::ControlModifier)) {
+        if (FClickMoved && FLines->Cursor() == FClickMoved->second)
+            emit LineClicked(FClickMoved->first);
+        FClickMoved.reset();
+        return;
+    }
+    const TOutlineNode node = FLines->Node(row);
+    FClickMoved = std::pair{FLines->Cursor(), node.End()};
+    GoAfter(node);
+}
+
+void TProgramPanel::ChooseShownLine()
+{
+    if (FLines->rowCount() == 0)
+        return;
+    // The keyboard's place: where it was, else the last line in force, which the list shows.
+    QModelIndex chosen = Lines->currentIndex();
+    if (!chosen.isValid())
+        chosen = FLines->index(std::max(0, FLines->RowOf(FLines->Cursor() - 1)));
+    // Lines selected before stay selected.
+    QItemSelectionModel* selection = Lines->selectionModel();
+    selection->setCurrentIndex(chosen,
+        selection->isSelected(chosen) ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+    Lines->scrollTo(chosen);
 }
 
 void TProgramPanel::GoAfter(const TOutlineNode& node)
@@ -679,6 +714,12 @@ void TProgramPanel::AskEdit(const TOutlineNode& node)
 
 bool TProgramPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    // Tab came to the lines: the first arrow goes from a line the child sees chosen.
+    if (watched == Lines && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            ChooseShownLine();
+    }
     if (watched != Lines || event->type() != QEvent::KeyPress)
         return QFrame::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -97,7 +97,9 @@ protected:
 private:
     void UpdateButtons();
     void ShowSpeed();
-    void RowClicked(int row, QPoint at);
+    void RowClicked(int row, QPoint at, Qt::KeyboardModifiers held);
+    // Makes the keyboard's row current, selected and in view.
+    void ChooseShownLine();
     void RowDoubleClicked(QPoint at);
     // What a click on a row's words and a double click on its number do, also from the keys.
     void GoAfter(const TOutlineNode& node);
@@ -108,5 +110,7 @@ private:
     // The row a click went to, which a double click edits even when the click changed the rows.
     std::optional<TOutlineNode> FClicked;
     bool FSwallowClick = false;  // the release that ends a double click is no second click
+    // The cursor before the last plain click on a line and the one it went to.
+    std::optional<std::pair<int, int>> FClickMoved;
     QWidget* FInPlaceOfLines = nullptr;
 };

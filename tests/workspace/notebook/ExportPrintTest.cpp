@@ -208,6 +208,61 @@ TEST(PrintLayoutTest, AProgramStandsBesideThePictureWhichKeepsAWholeScaleAtTheLe
     EXPECT_GT(red, 20);
 }
 
+// An own button's line, and under it the lines it runs, each a row of its own without a number
+// and further in, as the panel opens it; the next line numbered again.
+TEST(PrintLayoutTest, AnOwnButtonsLinesStandUnderItUnnumberedAndIndented)
+{
+    using enum TActionKind;
+    TAction button = Line(OwnButton, 2);
+    button.Name = "domek";
+    button.Body = std::make_shared<const std::vector<TAction>>(
+        std::vector<TAction>{Line(Square, 40), Line(Forward, 40), Line(Right, 30)});
+    const std::vector<TAction> program{Line(Forward, 60), button, Line(Left, 45)};
+    EXPECT_EQ(TPrintLayout::RowCount(program), 6u);
+    EXPECT_EQ(TPrintLayout::RowCount({}), 0u);
+
+    QImage paper(1400, 1000, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    size_t printed = 0;
+    {
+        QPainter painter(&paper);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(20);
+        painter.setFont(font);
+        printed = TPrintLayout::DrawPage(painter, paper.rect(), HalfBlueTopRow(), "strona 1", program);
+    }
+    EXPECT_TRUE(paper.save(testOutputPath("print-own-button.png")));
+    EXPECT_EQ(printed, 6u);
+    // Each row begins at its rule; the leftmost ink of each row tells its number from its
+    // glyph.
+    const QRgb rule = qRgb(200, 200, 205);
+    std::vector<int> tops;
+    int left = paper.width();
+    for (int y = 0; y < paper.height(); ++y)
+        for (int x = paper.width() / 3; x + 1 < paper.width(); ++x)
+            if (paper.pixel(x, y) == rule && paper.pixel(x + 1, y) == rule) {
+                if (tops.empty() || tops.back() != y)
+                    tops.push_back(y);
+                left = std::min(left, x);
+            }
+    ASSERT_EQ(tops.size(), 6u);
+    tops.push_back(tops.back() + (tops[1] - tops[0]));
+    std::vector<int> inkFrom;
+    for (size_t row = 0; row < 6; ++row) {
+        int from = paper.width();
+        for (int y = tops[row] + 1; y < tops[row + 1]; ++y)
+            for (int x = left; x < from; ++x)
+                if (qGray(paper.pixel(x, y)) < 200 && paper.pixel(x, y) != rule)
+                    from = x;
+        inkFrom.push_back(from - left);
+    }
+    // Digits differ a little in where their ink begins.
+    EXPECT_NEAR(inkFrom[1], inkFrom[0], 5) << "the button's line is numbered";
+    EXPECT_NEAR(inkFrom[5], inkFrom[0], 5);
+    for (size_t row = 2; row < 5; ++row)
+        EXPECT_GT(inkFrom[row], inkFrom[0] + 30) << "row " << row << ": no number, further in";
+}
+
 TEST(PrintLayoutTest, AProgramLongerThanTheSheetGoesOnFurtherSheetsOfItsOwn)
 {
     const std::vector<TAction> program(400, Line(TActionKind::Forward, 10));

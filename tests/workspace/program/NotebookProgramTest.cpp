@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -122,6 +123,56 @@ TEST_F(NotebookProgramTest, ModifiedWhenAProgramDiffersFromTheSavedOne)
     EXPECT_TRUE(programs.Modified());
     programs.DeletePage();
     EXPECT_FALSE(programs.Modified()) << "the added page is gone again";
+}
+
+// "Odtwórz" only watches: however far it got and however it ends, what is saved and compared is
+// the page as it was before it, and it ends on that page; only a "Krok" taking over keeps its
+// place, as a click on that line would.
+TEST_F(NotebookProgramTest, AReplayChangesNothingThatIsSavedAndEndsOnThePageBeforeIt)
+{
+    for (int mark = 1; mark <= 5; ++mark)
+        Mark(mark);
+    programs.MoveCursor(4);  // the fifth line taken back: a replay plays four
+    programs.ShowShown();
+    programs.MarkSaved();
+    const std::vector<TPageProgram> saved = programs.Programs();
+    const TNotebookContent content = programs.Content();
+    const auto sameContent = [&](const TNotebookContent& now) {
+        return now.Pages[0].State == content.Pages[0].State && now.Pages[0].Pixels == content.Pages[0].Pixels;
+    };
+    const struct {
+        const char* end;
+        std::function<void()> act;
+        int cursor;
+        bool modified;
+    } cases[] = {
+        {"played to its end", [&] { programs.MoveCursor(4), programs.EndReplay(); }, 4, false},
+        {"stopped", [&] { programs.EndReplay(); }, 4, false},
+        {"a page added", [&] { programs.AddPage(false, Reset), programs.DeletePage(); }, 4, false},
+        {"a step takes over", [&] { programs.KeepReplayPlace(); }, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        programs.MoveCursor(4);
+        programs.MarkSaved();
+        programs.BeginReplay();
+        ASSERT_TRUE(programs.Replaying());
+        EXPECT_EQ(programs.Shown().Cursor(), 0) << "from the page's start";
+        EXPECT_EQ(programs.PlayEnd(), 4) << "up to the lines in force";
+        programs.MoveCursor(2);  // two lines played, as the window plays them
+        EXPECT_FALSE(programs.Modified());
+        EXPECT_EQ(programs.Programs(), saved);
+        EXPECT_TRUE(sameContent(programs.Content())) << "a save now keeps the page before";
+
+        c.act();
+        programs.ShowShown();
+        EXPECT_FALSE(programs.Replaying());
+        EXPECT_EQ(programs.Shown().Cursor(), c.cursor);
+        EXPECT_EQ(programs.Shown().Count(), 5) << "the line taken back stays to redo";
+        EXPECT_EQ(programs.Modified(), c.modified);
+        EXPECT_EQ(Marks(), (std::vector<int>{c.cursor}));
+    }
+    EXPECT_EQ(programs.PlayEnd(), 5) << "a step plays to the program's end";
 }
 
 TEST_F(NotebookProgramTest, ProgramsReadWithTheNotebookKeepItsPagesOrStartAfresh)

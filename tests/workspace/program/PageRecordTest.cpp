@@ -100,6 +100,12 @@ TEST(PageRecord, AnActionAfterUndoDropsTheRestAndThePagesPastItFollowTheNewActio
         record.Append(first);
         ASSERT_EQ(record.Count(), cut + 1);
         EXPECT_EQ(record.Program().Actions.back(), first);
+        // Undone: the dropped actions come back to redo, the page from the kept ones before.
+        record.Undo();
+        EXPECT_EQ(record.Program().Actions, program.Actions);
+        ExpectPage(record, PagesAlong(program), cut);
+        record.Redo();
+        ASSERT_EQ(record.Count(), cut + 1);
         for (int i = 0; i < 150; ++i)
             record.Append(random.Next());
         EXPECT_EQ(record.Count(), cut + 151);

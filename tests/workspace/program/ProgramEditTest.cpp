@@ -140,7 +140,9 @@ void ExpectWorkedOut(const TPageRecord& record)
     EXPECT_TRUE(std::ranges::equal(record.Sheet().AllPixels(), fresh.Sheet().AllPixels()));
 }
 
-TEST(ProgramEditTest, AnEditIsOneStepOfUndoAmongTheCursorsSteps)
+// An edit, and a press that drops lines taken back, are each one step of undo that brings back
+// the lines as they were; the cursor's steps go between them.
+TEST(ProgramEditTest, AnEditOrAPressDroppingLinesIsOneStepOfUndoAmongTheCursorsSteps)
 {
     enum Step { Press, Edit, Undo, Redo };
     struct Case {
@@ -163,6 +165,14 @@ TEST(ProgramEditTest, AnEditIsOneStepOfUndoAmongTheCursorsSteps)
         {"two edits undone", {Press, Press, Press, Edit, Edit, Undo, Undo}, "ABC|", true},
         {"edit at a cursor", {Press, Press, Press, Undo, Edit}, "AZ|C", true},
         {"...undone", {Press, Press, Press, Undo, Edit, Undo}, "AB|C", true},
+        {"a press drops two lines", {Press, Press, Press, Undo, Undo, Press}, "AD|", false},
+        {"...undone: back to redo", {Press, Press, Press, Undo, Undo, Press, Undo}, "A|BC", true},
+        {"...then the cursor", {Press, Press, Press, Undo, Undo, Press, Undo, Undo}, "|ABC", true},
+        {"...redone", {Press, Press, Press, Undo, Undo, Press, Undo, Redo}, "AD|", false},
+        {"a press at the start drops all", {Press, Press, Undo, Undo, Press, Undo}, "|AB", true},
+        {"the edit's redo stays gone", {Press, Press, Press, Edit, Undo, Undo, Press, Undo}, "AB|C", true},
+        {"a dropping press, a line, both undone", {Press, Press, Press, Undo, Press, Press, Undo, Undo},
+            "AB|C", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

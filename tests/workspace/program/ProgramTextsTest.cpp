@@ -145,6 +145,17 @@ TEST(ProgramTextsTest, TheTextFileNumbersEveryLineWithTheNumbersAligned)
     EXPECT_EQ(lines[1], QString::fromUtf8(" 2. W prawo 90"));
     EXPECT_EQ(lines[9], QString::fromUtf8("10. Kolor: niebieski"));
     EXPECT_EQ(lines[10], QString());
+
+    // An own button's lines under its words, unnumbered and a step further in.
+    TAction button = ButtonOf("domek", 2);
+    button.Body = std::make_shared<const std::vector<TAction>>(
+        std::vector<TAction>{TAction(TActionKind::Square, 40), TAction(TActionKind::Right, 30)});
+    const std::vector<TAction> withButton{
+        TAction(TActionKind::Forward, 10), button, TAction(TActionKind::Left, 45)};
+    EXPECT_EQ(TProgramTexts::ProgramText(withButton).split('\n'),
+        (QStringList{QString::fromUtf8("1. Naprzód 10"), "2. " + TProgramTexts::Line(button),
+            QString::fromUtf8("      Kwadrat 40"), QString::fromUtf8("      W prawo 30"),
+            QString::fromUtf8("3. W lewo 45"), QString()}));
 }
 
 }  // namespace

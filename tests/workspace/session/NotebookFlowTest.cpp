@@ -158,6 +158,46 @@ TEST_F(NotebookFlowTest, ClosingAModifiedNotebookAsksAndDoesWhatTheChildAnswered
     }
 }
 
+// A close in the middle of "Odtwórz", right after a save, asks nothing; when something else
+// asks for saving, the page goes to disk with the lines in force before the replay. Once the
+// window stops playing, the page is back as it was.
+TEST_F(NotebookFlowTest, AReplayIsWatchedAndACloseDuringItSavesThePageAsItWasBefore)
+{
+    for (int i = 0; i < 3; ++i)
+        Press();
+    host.Name = "ala";
+    flow.Save();
+    ASSERT_TRUE(Saved("ala"));
+    const TurtleState drawn = flow.Program().Shown().Turtle();
+
+    flow.BeginReplay();
+    EXPECT_EQ(flow.Program().Shown().Cursor(), 3) << "only while the window's life plays";
+    ASSERT_TRUE(life.Play());
+    flow.BeginReplay();
+    EXPECT_EQ(flow.Program().Shown().Cursor(), 0);
+    flow.Program().MoveCursor(1);  // one line played
+    flow.TakeChanges();
+    EXPECT_FALSE(diskFile.Modified);
+    host.Asked.clear();
+    EXPECT_TRUE(flow.MayClose());
+    EXPECT_TRUE(host.Asked.empty()) << "nothing changed";
+
+    ASSERT_FALSE(flow.Buttons().Make("krok", 0, flow.Program().Shown().Program().Actions));
+    host.Answers = {win::idYes};
+    EXPECT_TRUE(flow.MayClose());
+    ASSERT_EQ(host.Asked.size(), 1u);
+    const files::Result<TNotebookRead> read = flow.Document().Store().Load("ala");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Programs.at(0).Cursor, 3);
+    EXPECT_EQ(read->Content.Pages.at(0).State, drawn);
+    EXPECT_EQ(read->Buttons.size(), 1u);
+
+    life.StopPlaying();
+    flow.TakeChanges();
+    EXPECT_EQ(flow.Program().Shown().Cursor(), 3);
+    EXPECT_EQ(flow.Program().Shown().Turtle(), drawn);
+}
+
 TEST_F(NotebookFlowTest, ARefusedSaveTellsTheChildAndKeepsTheDrawingsModified)
 {
     // The notebooks' folder cannot be made: a file stands where it would be.

@@ -401,4 +401,51 @@ TEST_F(KeysWindowTest, TabReachesTheProgramsLinesAndOwnButtonsWhereKeysDoWhatThe
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
 }
 
+// Tab into a long program: the line chosen is in sight from the first key, current, selected
+// and scrolled to: the last line in force first, then each ↑ the line above it.
+TEST_F(KeysWindowTest, TabIntoTheLinesChoosesALineTheChildSeesFromTheFirstKey)
+{
+    QListView* lines = form->Controls.ProgramPanel->Lines;
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers held = {}) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), k, held);
+        QApplication::processEvents();
+    };
+    const auto expectChosen = [lines](int row) {
+        const QModelIndex index = lines->model()->index(row, 0);
+        EXPECT_EQ(lines->currentIndex().row(), row);
+        EXPECT_TRUE(lines->selectionModel()->isSelected(index)) << row;
+        EXPECT_TRUE(lines->viewport()->rect().contains(lines->visualRect(index))) << row;
+    };
+    scriptAtRest({
+        [&] {
+            form->activateWindow();
+            ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+            form->ProgramMenuClick();
+            // Pen colours one after another, none the same as the one before: a line each.
+            for (int i = 0; i < 14; ++i)
+                key(Qt::Key_B);
+            for (int i = 0; i < 10; ++i)
+                key(Qt::Key_B, Qt::ShiftModifier);
+        },
+        [&] {
+            const int rows = lines->model()->rowCount();
+            ASSERT_EQ(rows, 24);
+            ASSERT_FALSE(lines->viewport()->rect().contains(lines->visualRect(lines->model()->index(0, 0))))
+                << "the program is longer than the panel";
+            for (int i = 0; i < 100 && QApplication::focusWidget() != lines; ++i)
+                key(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), lines);
+            expectChosen(rows - 1);
+            key(Qt::Key_Up);
+            expectChosen(rows - 2);
+            key(Qt::Key_Up);
+            expectChosen(rows - 3);
+            QTest::qWait(200);  // the list paints its selection
+            EXPECT_TRUE(seen().save(testOutputPath("keys-tab-chosen.png")));
+            form->ProgramMenuClick();  // hidden again, as the next test expects the window to start
+        },
+    });
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
+}
+
 }  // namespace

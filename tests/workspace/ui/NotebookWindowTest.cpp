@@ -9,13 +9,18 @@
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/ui/OpenDlg.h"
+#include "workspace/ui/OwnButtonDlg.h"
+#include "workspace/ui/OwnButtonsRow.h"
+#include "workspace/ui/ProgramPanel.h"
 #include "workspace/ui/SaveDlg.h"
 
 #include <QtEndian>
 
 #include <QDateTime>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -193,6 +198,74 @@ TEST_F(NotebookWindowTest, ANameTypedAtOnceAndEnterSaveTheNotebook)
             EXPECT_EQ(form->NotebookName(), "kot");
         },
     });
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Right after a save, "Odtwórz" is only watched: a close in the middle of it, once the line
+// walking ends, asks only because of something else (an own button made), and "Tak" saves the
+// page with every line in force, as it was before the replay.
+TEST_F(NotebookWindowTest, ACloseDuringAReplaySavesThePageAsItWasBeforeIt)
+{
+    TMainControls& c = form->Controls;
+    TurtleState drawn;
+    std::vector<uint8_t> drawnPixels;
+    const auto atRest = [this](std::function<void()> step) {
+        return [this, step] {
+            if (form->Motion() != msIdle || !form->Life().TakesPresses())
+                return false;
+            step();
+            return true;
+        };
+    };
+    const std::vector<std::function<bool()>> phases = {
+        atRest([&] { c.ForwardBtn->click(); }),
+        atRest([&] { c.RightBtn->click(); }),
+        atRest([&] { c.ForwardBtn->click(); }),
+        atRest([&] {
+            drawn = form->Turtle();
+            drawnPixels = pages().front();
+            nameWith("Żółw1");
+            pressMenu('Z', 'Z');
+            ASSERT_TRUE(waitFor([] { return QFile::exists(TNotebookStore().PathOf("żółw1")); }));
+            EXPECT_FALSE(form->DiskFile.Modified);
+            QListView* lines = c.ProgramPanel->Lines;
+            lines->selectionModel()->select(lines->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+            whenModal([](QWidget* modal) {
+                auto* dialog = as<TOwnButtonDlg>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->ButtonName->setText("krok");
+                dialog->OkBtn->click();
+            });
+            c.OwnButtonsRow->MakeBtn->click();
+            EXPECT_TRUE(form->DiskFile.Modified) << "the button is a change";
+            c.ProgramPanel->PlayBtn->click();
+        }),
+        [&] {
+            if (form->Life().State() != TWindowLife::TState::PlayingLine
+                || form->Program().Shown().Cursor() != 2)
+                return false;
+            saveAnswer = win::idYes;
+            EXPECT_FALSE(form->close()) << "the close waits for the line walking";
+            return true;
+        },
+    };
+    size_t phase = 0;
+    run([&](int) {
+        if (phase < phases.size() && phases[phase]())
+            ++phase;
+        return phase < phases.size() || form->isVisible();
+    });
+    EXPECT_EQ(phase, phases.size());
+    EXPECT_EQ(saveQuestions, 1) << "asked once, for the button";
+    EXPECT_FALSE(form->isVisible());
+    const files::Result<TNotebookRead> read = TNotebookStore().Load(QString::fromUtf8("Żółw1"));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->Programs.size(), 1u);
+    EXPECT_EQ(read->Programs[0].Cursor, 3) << "every line in force";
+    EXPECT_EQ(read->Programs[0].Actions.size(), 3u);
+    EXPECT_EQ(read->Content.Pages[0].State, drawn);
+    EXPECT_EQ(read->Content.Pages[0].Pixels, drawnPixels);
+    EXPECT_EQ(read->Buttons.size(), 1u);
     EXPECT_TRUE(boxes.empty());
 }
 

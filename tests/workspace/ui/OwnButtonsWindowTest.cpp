@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 
@@ -135,25 +136,92 @@ TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesB
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
 }
 
+// Lines selected with Shift for a button leave the page where it was, so the next press drops
+// nothing; a press that does drop lines taken back (an own button, or "T" typed by mistake,
+// which wipes the sheet) is taken back whole by Ctrl+Z, the dropped lines there to redo.
+TEST_F(OwnButtonsWindowTest, SelectingLinesKeepsThePageAndCtrlZTakesBackAPressThatDroppedLines)
+{
+    TMainControls& c = form->Controls;
+    QListView* lines = c.ProgramPanel->Lines;
+    const auto rowClick = [lines](int row, Qt::KeyboardModifiers held = {}) {
+        const QRect at = lines->visualRect(lines->model()->index(row, 0));
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, held, at.center());
+    };
+    const auto ctrl = [this](const char* key) {
+        form->activateWindow();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+        xkey(key);
+    };
+    std::vector<std::function<void()>> all = house();
+    const int houseLines = static_cast<int>(all.size());
+    TPageProgram before;
+    std::vector<uint8_t> beforePixels;
+    all.push_back([&] {
+        form->ProgramMenuClick();
+        rowClick(1);
+        rowClick(3, Qt::ShiftModifier);
+        const auto selected = c.ProgramPanel->SelectedLines();
+        ASSERT_TRUE(selected);
+        EXPECT_EQ(selected->first, lines->model()->index(1, 0).data(TProgramPanel::kFirstRole).toInt());
+        EXPECT_EQ(shown().Cursor(), houseLines) << "selecting moved the page in time";
+        answerDialog(QString::fromUtf8("Kawałek"), 1);
+        c.OwnButtonsRow->MakeBtn->click();
+        ASSERT_EQ(c.OwnButtonsRow->Buttons.size(), 1u);
+        c.ForwardBtn->click();
+    });
+    const std::function<void()> presses[] = {
+        [&] { c.OwnButtonsRow->Buttons[0]->click(); },
+        [&] {
+            form->activateWindow();
+            ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
+            xkey("t");
+        },
+    };
+    for (const auto& press : presses) {
+        all.push_back([&] {
+            EXPECT_EQ(shown().Count(), houseLines + 1) << "nothing dropped";
+            rowClick(2);  // back in time
+            before = shown().Program();
+            beforePixels = pixels();
+            ASSERT_LT(before.Cursor, before.Actions.size());
+            press();
+        });
+        all.push_back([&] {
+            ASSERT_EQ(shown().Count(), before.Cursor + 1) << "the press dropped the lines after it";
+            ctrl("ctrl+z");
+            ASSERT_TRUE(waitFor([&] { return shown().Program() == before; }));
+            EXPECT_EQ(pixels(), beforePixels);
+            EXPECT_TRUE(c.RedoMenu->isEnabled());
+            ctrl("ctrl+y");
+            ASSERT_TRUE(waitFor([&] { return shown().Count() == before.Cursor + 1; }));
+            ctrl("ctrl+z");
+            ASSERT_TRUE(waitFor([&] { return shown().Program() == before; }));
+            rowClick(lines->model()->rowCount() - 1);  // every line in force again
+        });
+    }
+    scriptAtRest(all);
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
+}
+
 TEST_F(OwnButtonsWindowTest, ButtonLinesPlayedAgainWalkEachLineAsThePressDid)
 {
     TMainControls& c = form->Controls;
     TProgramPanel& panel = *c.ProgramPanel;
     std::vector<uint8_t> blank, drawn;
     TurtleState drawnTurtle;
-    std::vector<std::function<void()>> all{[&] { blank = pixels(); }};
-    const std::vector<std::function<void()>> byHand = house();
-    const int houseLines = static_cast<int>(byHand.size());
-    all.insert(all.end(), byHand.begin(), byHand.end());
+    std::vector<std::function<void()>> all = house();
+    const int houseLines = static_cast<int>(all.size());
     all.push_back([&] {
         form->ProgramMenuClick();
         selectLines(0, houseLines);
         answerDialog(QString::fromUtf8("Domek"), 2);
         c.OwnButtonsRow->MakeBtn->click();
-        for (int i = 0; i < houseLines; ++i)
-            form->UndoBtnClick();
-        ASSERT_EQ(shown().Cursor(), 0);
-        c.OwnButtonsRow->Buttons[0]->click();  // drops the house's lines: one line, the button's
+        c.NewPageBtn->click();
+    });
+    all.push_back([&] {
+        blank = pixels();
+        ASSERT_EQ(shown().Count(), 0);
+        c.OwnButtonsRow->Buttons[0]->click();  // a new page's one line, the button's
     });
     all.push_back([&] {
         ASSERT_EQ(shown().Count(), 1);

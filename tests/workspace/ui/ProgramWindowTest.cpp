@@ -55,6 +55,18 @@ protected:
     }
 };
 
+// The speed of playing is the child's choice from one start to the next.
+TEST_F(ProgramWindowTest, TheReplaySpeedIsKeptForTheNextStart)
+{
+    const int first = panel().SpeedTrack->value();
+    panel().SpeedTrack->setValue(3);
+    form.reset();
+    form = std::make_unique<TMainForm>();
+    EXPECT_EQ(panel().SpeedTrack->value(), 3);
+    EXPECT_EQ(panel().Speed(), 4.0);
+    panel().SpeedTrack->setValue(first);  // as the next test expects the window to start
+}
+
 TEST_F(ProgramWindowTest, PressesAreLinesThatPlayAgainStepAndGoBackInTime)
 {
     TMainControls& c = form->Controls;
