@@ -179,7 +179,8 @@ TEST_F(MainFormTest, TurningAPageShowsItsPenIndicatorsAndCharacter)
         SCOPED_TRACE(testing::Message() << "page " << page + 1);
         ASSERT_EQ(form->Notebook().CurrentPage(), page);
         for (const Indicator& indicator : indicators)
-            EXPECT_EQ(indicator.shown(), QString(page == 0 ? indicator.page1 : indicator.fresh)) << indicator.name;
+            EXPECT_EQ(indicator.shown().toStdString(), page == 0 ? indicator.page1 : indicator.fresh)
+                << indicator.name;
     };
     const auto confirm = [this](auto open, std::function<void(QWidget*)> fill) {
         whenModal([&](QWidget* modal) {
@@ -200,7 +201,8 @@ TEST_F(MainFormTest, TurningAPageShowsItsPenIndicatorsAndCharacter)
                     [&](QWidget* modal) { as<TScreenDlg>(modal)->BGColorEdit->setText("6"); });
                 confirm(&TMainForm::ShapeBtnClick, [&](QWidget* modal) {
                     // The snail.
-                    QTest::mouseClick(as<TShapeDlg>(modal)->Pictures.Images[1], Qt::LeftButton, {}, QPoint(50, 50));
+                    QTest::mouseClick(
+                        as<TShapeDlg>(modal)->Pictures.Images[1], Qt::LeftButton, {}, QPoint(50, 50));
                 });
                 form->Controls.ShowBtn->click();
                 expectPage(0);
@@ -211,7 +213,7 @@ TEST_F(MainFormTest, TurningAPageShowsItsPenIndicatorsAndCharacter)
         [&] { form->Controls.PrevPageBtn->click(); },
         [&] {
             expectPage(0);
-            form->grab().save(testOutputPath("strona-1-po-powrocie.png"));
+            seen().save(testOutputPath("strona-1-po-powrocie.png"));
         }});
     EXPECT_TRUE(boxes.empty());
 }
