@@ -211,6 +211,8 @@ TEST_F(MainFormTest, TurningAPageShowsItsPenIndicatorsAndCharacter)
         [&] { form->Controls.PrevPageBtn->click(); }, [&] { expectPage(0); },
         [&] { form->Controls.NextPageBtn->click(); }, [&] { expectPage(1); },
         [&] { form->Controls.PrevPageBtn->click(); },
+        // A frame for the view to catch up with the page, as it does for the child.
+        [] {},
         [&] {
             expectPage(0);
             seen().save(testOutputPath("strona-1-po-powrocie.png"));
