@@ -310,7 +310,9 @@ narzędzi albo menu <b>Opcje → Program</b>. Program zapisuje się razem z zesz
 <table cellpadding="8"><tr><td valign="top">%1</td><td valign="top">{{przyklad-domek}}</td></tr></table>
 <p>Każda linia ma numer, obrazek przycisku, który ją zrobił, i liczbę z suwaka. Linia pojawia się na
 dole, gdy tylko żółw zaczyna polecenie. Linia, którą żółw właśnie robi, jest podświetlona.
-Kolor, kolor tła, grubość, tło z obrazka i zmiany w okienkach też są liniami programu.</p>
+Kolor, kolor tła, grubość, tło z obrazka i zmiany w okienkach też są liniami programu. Kliknięcie,
+które niczego nie zmienia – polecenie z suwakiem na 0 albo <b>Wróć</b>, gdy żółw już stoi na środku –
+nie robi linii.</p>
 
 <a name="odtworz"></a><h2>Odtwarzanie</h2>
 <p>Pod liniami są trzy przyciski:</p>

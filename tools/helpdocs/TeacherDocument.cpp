@@ -43,7 +43,9 @@ za żółwia.</p>
 to samo robi menu <b>Pomoc → Ćwicz lekcję</b>. Wtedy panel programu obok żółwia pokazuje szare linie
 lekcji. Każdy krok zrobiony tak, jak mówi linia, robi ją zieloną. Gdy dziecko naciśnie coś innego,
 linia robi się czerwona, a program mówi, na co czeka lekcja – na przykład „Lekcja czeka na: Naprzód 50”.
-Taki krok i tak zostaje na kartce; można go cofnąć. Po ostatniej linii program chwali dziecko. Przycisk
+Taki krok i tak zostaje na kartce; można go cofnąć. Krok, który niczego nie zmienia (na przykład „Wróć”,
+gdy żółw już stoi na środku), też robi linię zieloną, z dopiskiem „już tak było”: w programie strony nie
+ma po nim linii, więc program może mieć mniej linii niż lekcja. Po ostatniej linii program chwali dziecko. Przycisk
 „Zakończ lekcję” przywraca w panelu program strony.</p>
 <p><b>Na początku.</b> Każda lekcja zaczyna się od przycisków „Wróć” i „Wyczyść”. Pisak musi być opuszczony
 (żółw rysuje). Lekcje 1 i 2 rysują kolorem i grubością, jakie program ma po uruchomieniu: niebieskim,

@@ -3,6 +3,7 @@
 TLessonFollow::TLessonFollow(const lessons::Lesson& lesson)
     : FLesson(&lesson)
     , FLines(lessons::pressesOf(lesson))
+    , FChangedNothing(FLines.size(), false)
 {
 }
 
@@ -11,7 +12,15 @@ QString TLessonFollow::LineWords(int line) const
     return lessons::pressWords(FLines.at(static_cast<size_t>(line)));
 }
 
-TLessonFollow::TStep TLessonFollow::Take(const TAction& action)
+QString TLessonFollow::LineText(int line) const
+{
+    const QString text = QString("%1. %2").arg(line + 1).arg(LineWords(line));
+    if (!ChangedNothing(line))
+        return text;
+    return text + QString::fromUtf8(" – już tak było");
+}
+
+TLessonFollow::TStep TLessonFollow::Take(const TAction& action, bool madeLine)
 {
     if (Finished())
         return {TOutcome::Over, -1};
@@ -24,6 +33,7 @@ TLessonFollow::TStep TLessonFollow::Take(const TAction& action)
     }
     FWrongAt.reset();
     const int line = FDone++;
+    FChangedNothing[static_cast<size_t>(line)] = !madeLine;
     return {Finished() ? TOutcome::Finished : TOutcome::Matched, line};
 }
 

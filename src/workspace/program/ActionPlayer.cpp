@@ -13,6 +13,16 @@ void TActionPlayer::TakePen(const TurtleState& turtle, TSheet& sheet)
         sheet.SetBackground(TSheetPalette::EntryOfIndex(turtle.BackgroundIndex));
 }
 
+bool TActionPlayer::Changes(const TAction& action, const TurtleState& turtle, const TSheet& sheet)
+{
+    if (TAction::IsCommand(action.Kind))
+        return action.Value != 0;
+    TurtleState after = turtle;
+    TSheet changed = sheet;
+    Perform(action, after, changed);
+    return after != turtle || !std::ranges::equal(changed.AllPixels(), sheet.AllPixels());
+}
+
 void TActionPlayer::Perform(const TAction& action, TurtleState& turtle, TSheet& sheet)
 {
     if (const auto command = TAction::CommandOf(action.Kind)) {

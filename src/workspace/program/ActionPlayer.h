@@ -12,6 +12,10 @@
 class TActionPlayer {
 public:
     static void Perform(const TAction& action, TurtleState& turtle, TSheet& sheet);
+    // Whether a press would change the page, which only then becomes a line of its program. A
+    // command sized 0 goes nowhere and turns by nothing, so it is no step whatever its pen would
+    // dot; any other press changes the page when it changes the turtle or a pixel.
+    static bool Changes(const TAction& action, const TurtleState& turtle, const TSheet& sheet);
 
     // Draws a command's path with the turtle's pen, calling onSegment(const TPathSegment&) after
     // each piece; the turtle itself is not moved.

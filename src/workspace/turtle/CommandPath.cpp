@@ -44,6 +44,8 @@ double TCommandPath::TLeg::Length() const
 {
     switch (Kind) {
     case Move:
+        if (Outside(FromX) || Outside(FromY))
+            return 0.0;
         return std::hypot(ToX - FromX, ToY - FromY);
     case Turn:
         return std::fabs(ToHeading - FromHeading);

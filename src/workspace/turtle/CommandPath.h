@@ -35,7 +35,8 @@ public:
         double FromHeading = 0.0, ToHeading = 0.0;  // a turn's
         double Radius = 0.0;  // a sweep's
         bool Draws = false;  // a move with the pen down, every sweep
-        // How much walking the leg is: sheet units for a move, radians for a turn or a sweep.
+        // How much walking the leg is: sheet units for a move, radians for a turn or a sweep. A
+        // move from off the sheet back onto its border is no walking: the turtle is there at once.
         double Length() const;
     };
 

@@ -26,6 +26,9 @@ const QColor kWrongInk(170, 20, 20);
 const QColor kWrongBack(255, 214, 210);
 const QColor kPraiseInk(20, 110, 40);
 
+constexpr const char* kChangedNothingHint
+    = "Ten krok niczego nie zmienił, więc w programie strony nie ma po nim linii";
+
 }  // namespace
 
 TLessonView::TLessonView(QWidget* parent)
@@ -82,12 +85,13 @@ void TLessonView::Show(const TLessonFollow& follow)
         Lines->clear();
         for (int line = 0; line < count; ++line) {
             const TAction action = lessons::actionOf(follow.Lines()[static_cast<size_t>(line)]);
-            Lines->addItem(new QListWidgetItem(TProgramTexts::LinePicture(action, kGlyph),
-                QString("%1. %2").arg(line + 1).arg(follow.LineWords(line))));
+            Lines->addItem(new QListWidgetItem(TProgramTexts::LinePicture(action, kGlyph), QString()));
         }
     }
     for (int line = 0; line < count; ++line) {
         QListWidgetItem* item = Lines->item(line);
+        item->setText(follow.LineText(line));
+        item->setToolTip(follow.ChangedNothing(line) ? QString::fromUtf8(kChangedNothingHint) : QString());
         const bool done = line < follow.Done();
         const bool wrong = follow.WrongAt() == line;
         item->setForeground(done ? kDoneInk : wrong ? kWrongInk : kWaitingInk);

@@ -204,8 +204,8 @@ private:
     // change nothing is no line of the program. Refused while a command runs. Every press taken
     // is held against the lesson followed, if any, once it is done.
     void Perform(const TAction& action);
-    // What a press taken does to the page.
-    void PerformOnPage(const TAction& action);
+    // What a press taken does to the page; false when it changed nothing and made no line.
+    bool PerformOnPage(const TAction& action);
     void BeginMotion();
     void Reveal(double key) override;
     void EndMotion() override;
@@ -307,7 +307,7 @@ private:
     // The lesson followed (MainFormLessons.cpp).
     void ConnectLessons();
     // Holds a press the window took against the lesson's next line.
-    void FollowLesson(const TAction& action);
+    void FollowLesson(const TAction& action, bool madeLine);
     // The praise once the lesson's last press is done and nothing walks any more.
     void UpdateLessonView();
     // The big view (MainFormBigView.cpp).

@@ -14,7 +14,6 @@
 #include "workspace/sheet/StripPictures.h"
 #include "workspace/ui/ProgramPanel.h"
 
-#include <algorithm>
 #include <array>
 
 #include <QApplication>
@@ -204,32 +203,26 @@ void TMainForm::Perform(const TAction& action)
     // A failed start-up has no frame loop that would ever end a command.
     if (!FLife.TakesPresses())
         return;
-    PerformOnPage(action);
+    const bool madeLine = PerformOnPage(action);
     // Even a press that changed nothing is one for the lesson; it speaks after the line.
-    FollowLesson(action);
+    FollowLesson(action, madeLine);
 }
 
-void TMainForm::PerformOnPage(const TAction& action)
+bool TMainForm::PerformOnPage(const TAction& action)
 {
-    const auto command = TAction::CommandOf(action.Kind);
-    if (!command) {
-        TurtleState turtle = FTurtle;
-        TSheet sheet = FSheet;
-        TActionPlayer::Perform(action, turtle, sheet);
-        if (turtle == FTurtle && std::ranges::equal(sheet.AllPixels(), FSheet.AllPixels()))
-            return;
-        FProgram.Append(action);
-        SayLine(action);
-        if (action.Kind == TActionKind::OwnButton)
-            RunOwnButton(action);
-        else
-            ShowRecord();
-        return;
-    }
-    // The line shows at once; the page shows the command's end once the turtle got there.
+    if (!TActionPlayer::Changes(action, FTurtle, FSheet))
+        return false;
     FProgram.Append(action);
     SayLine(action);
-    Walk(*command, action.Value, TWindowLife::TWalk::Pressed);
+    if (const auto command = TAction::CommandOf(action.Kind)) {
+        // The line shows at once; the page shows the command's end once the turtle got there.
+        Walk(*command, action.Value, TWindowLife::TWalk::Pressed);
+    } else if (action.Kind == TActionKind::OwnButton) {
+        RunOwnButton(action);
+    } else {
+        ShowRecord();
+    }
+    return true;
 }
 
 void TMainForm::Walk(TCommand command, int32_t value, TWindowLife::TWalk walk)
@@ -432,13 +425,9 @@ void TMainForm::ApplyPageAction(const TPageAction& action)
         return;
     }
     if (action.PageShown) {
-        UploadSheet();
-        // Each page keeps its own character.
-        if (FTurtle.Character != FShownCharacter)
-            ChangeCharacter(FTurtle.Character);
-        UpdateStatusBar();
-        // Another page, another program; its undo and redo.
+        // Another page, another program: nothing of the last page's goes on playing, and the
+        // page shows its whole record, its own pen, indicators and character too.
         FLife.StopPlaying();
-        UpdateProgramViews();
+        ShowRecord();
     }
 }

@@ -63,11 +63,11 @@ void TMainForm::EndLesson()
     PlaceOwnButtonsRow();
 }
 
-void TMainForm::FollowLesson(const TAction& action)
+void TMainForm::FollowLesson(const TAction& action, bool madeLine)
 {
     if (!FLesson)
         return;
-    const TLessonFollow::TStep step = FLesson->Take(action);
+    const TLessonFollow::TStep step = FLesson->Take(action, madeLine);
     if (step.Outcome == TLessonFollow::TOutcome::Wrong)
         Say(FLesson->WaitsFor());
     FPraiseDue = step.Outcome == TLessonFollow::TOutcome::Finished;

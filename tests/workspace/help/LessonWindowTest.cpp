@@ -340,6 +340,15 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
         }
         steps.push_back(step(presses[static_cast<size_t>(line)]));
         steps.push_back([&, line] {
+            // "Wróć" and "Wyczyść" on the fresh page change nothing: done, but no line of the
+            // program, which the lesson says beside them.
+            if (line == 2) {
+                const QListWidget* lines = form->LessonView()->Lines;
+                EXPECT_EQ(lines->item(0)->text(), QString::fromUtf8("1. Wróć – już tak było"));
+                EXPECT_EQ(lines->item(1)->text(), QString::fromUtf8("2. Wyczyść – już tak było"));
+                EXPECT_EQ(lines->item(2)->text(), QString::fromUtf8("3. Naprzód 50"));
+                EXPECT_EQ(form->Program().Shown().Program().Actions.size(), 1u);
+            }
             if (line + 1 < static_cast<int>(presses.size())) {
                 EXPECT_EQ(form->Lesson()->Done(), line + 1);
                 ExpectLines(*form, line + 1, std::nullopt);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 using lessons::Button;
@@ -61,7 +62,7 @@ TEST(LessonFollowTest, EachPressIsHeldAgainstTheNextLine)
     TLessonFollow follow(kCorner);
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
-        const TLessonFollow::TStep step = follow.Take(steps[i].pressed);
+        const TLessonFollow::TStep step = follow.Take(steps[i].pressed, true);
         EXPECT_EQ(step.Outcome, steps[i].outcome);
         EXPECT_EQ(step.Line, steps[i].line);
         EXPECT_EQ(follow.Done(), steps[i].done);
@@ -94,7 +95,7 @@ TEST(LessonFollowTest, StripsAndDialogsAreHeldByWhatTheChildPicked)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TLessonFollow follow(lesson);
-        EXPECT_EQ(follow.Take(c.pressed).Outcome == Outcome::Matched, c.matches);
+        EXPECT_EQ(follow.Take(c.pressed, true).Outcome == Outcome::Matched, c.matches);
     }
 }
 
@@ -120,11 +121,38 @@ TEST(LessonFollowTest, LinesAndTheWaitReadInTheChildsWords)
 
     TLessonFollow follow(*lessons::named("lekcja01"));
     EXPECT_EQ(follow.WaitsFor(), QString::fromUtf8("Lekcja czeka na: Wróć"));
-    follow.Take(Pressed(TActionKind::Home));
-    follow.Take(Pressed(TActionKind::Clear));
-    follow.Take(Pressed(TActionKind::Backward, 50));
+    follow.Take(Pressed(TActionKind::Home), true);
+    follow.Take(Pressed(TActionKind::Clear), true);
+    follow.Take(Pressed(TActionKind::Backward, 50), true);
     EXPECT_EQ(follow.WaitsFor(), QString::fromUtf8("Lekcja czeka na: Naprzód 50"));
     EXPECT_EQ(follow.LineWords(2), QString::fromUtf8("Naprzód 50"));
+}
+
+// "Wróć" and "Wyczyść" on a fresh page are done but make no line of the program: the lesson's
+// list says so beside them, so that the child and the teacher see why the program has fewer
+// lines. A wrong press marks nothing.
+TEST(LessonFollowTest, ALineDoneWithAPressThatChangedNothingSaysItWasSoAlready)
+{
+    TLessonFollow follow(kCorner);
+    EXPECT_EQ(follow.LineText(0), QString::fromUtf8("1. Wróć")) << "nothing said before it is done";
+    struct Step {
+        TAction pressed;
+        bool madeLine;
+    };
+    const Step steps[] = {
+        {Pressed(TActionKind::Home), false},
+        {Pressed(TActionKind::Home), false},  // again: wrong, at line 1
+        {Pressed(TActionKind::Forward, 10), true},
+        {Pressed(TActionKind::Right, 90), true},
+    };
+    for (const Step& step : steps)
+        follow.Take(step.pressed, step.madeLine);
+    const char* expected[] = {"1. Wróć – już tak było", "2. Naprzód 10", "3. W prawo 90", "4. Naprzód 10"};
+    for (int line = 0; line < static_cast<int>(std::size(expected)); ++line) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(follow.LineText(line), QString::fromUtf8(expected[line]));
+        EXPECT_EQ(follow.ChangedNothing(line), line == 0);
+    }
 }
 
 TEST(LessonFollowTest, LessonsAreFoundByTheirFileAndNothingElse)

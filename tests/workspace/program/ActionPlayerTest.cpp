@@ -208,4 +208,48 @@ TEST(ActionPlayer, WhatEachActionDoesToTheTurtleAndTheSheet)
     }
 }
 
+// A command sized 0 is no step, whichever of the six, though a zero move or circle would dot the
+// sheet and a zero square turn the turtle round once; one sized 1 is, even pressed at the border.
+// Any other press is a step only when it changes the turtle or a pixel.
+TEST(ActionPlayer, APressChangesThePageOnlyWhenItChangesSomething)
+{
+    TurtleState turtle = kHome;
+    TSheet clean;
+    TActionPlayer::Perform(TAction(TActionKind::Clear), turtle, clean);
+    const TurtleState atBorder = Turtle([](TurtleState& t) { t.Y = TCommandPath::kBorder; });
+    for (const TCommand command : {TCommand::Forward, TCommand::Backward, TCommand::Right, TCommand::Left,
+             TCommand::Circle, TCommand::Square}) {
+        SCOPED_TRACE(static_cast<int>(command));
+        const TActionKind kind = TAction::KindOf(command);
+        EXPECT_FALSE(TActionPlayer::Changes(TAction(kind, 0), kHome, clean));
+        EXPECT_FALSE(TActionPlayer::Changes(TAction(kind, 0), kAway, clean));
+        EXPECT_TRUE(TActionPlayer::Changes(TAction(kind, 1), kHome, clean));
+        EXPECT_TRUE(TActionPlayer::Changes(TAction(kind, 1), atBorder, clean));
+    }
+
+    TSheet drawn = clean;
+    TActionPlayer::Perform(TAction(TActionKind::Forward, 10), turtle, drawn);
+    struct Case {
+        const char* name;
+        TAction action;
+        TurtleState turtle;
+        const TSheet& sheet;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"home at home", TAction(TActionKind::Home), kHome, clean, false},
+        {"home away", TAction(TActionKind::Home), kAway, clean, true},
+        {"clear on a clean sheet", TAction(TActionKind::Clear), kHome, clean, false},
+        {"clear on a drawing", TAction(TActionKind::Clear), kHome, drawn, true},
+        {"the width the pen has", TAction(TActionKind::PenWidth, 2), kHome, clean, false},
+        {"another width", TAction(TActionKind::PenWidth, 3), kHome, clean, true},
+        {"the pen lifted", TAction(TActionKind::Pen, 0), kHome, clean, true},
+        {"the pen lifted again", TAction(TActionKind::Pen, 0), kPenUp, clean, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TActionPlayer::Changes(c.action, c.turtle, c.sheet), c.changes);
+    }
+}
+
 }  // namespace

@@ -61,6 +61,15 @@ const CommandCase kCommands[] = {
     {"Circle50", 10, -20, 1, TCommand::Circle, 50, 2000 * kPi},
     {"Square50", 0, 0, 0, TCommand::Square, 50, 4 * (50 / 0.03 + 1000 * kPi / 2)},
     {"Square80AtBorder", 90, 90, 0.5, TCommand::Square, 80, -1},  // sides cut short: time not checked
+    // Set off the sheet by the turtle dialog: back on the border at once, however far away, and
+    // a move ends there.
+    {"OffRightForward", 3000, 0, 0, TCommand::Forward, 10, 0},
+    {"OffLeftForwardBackIn", -1e6, 20, kPi / 2, TCommand::Forward, 100, 0},
+    {"OffTopBackward", 5, 4000, 1, TCommand::Backward, 50, 0},
+    {"OffBottomForwardAway", -30, -1e9, kPi, TCommand::Forward, 100, 0},
+    // From the corner the first side is there at once and the second runs along the border; then
+    // the square walks on from the border as usual: two sides of 50 and its four corners.
+    {"OffCornerSquare", 3000, 3000, 0, TCommand::Square, 50, 2 * 50 / 0.03 + 4 * 1000 * kPi / 2},
 };
 
 void PrintTo(const CommandCase& command, std::ostream* os)

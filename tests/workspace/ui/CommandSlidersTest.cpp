@@ -61,6 +61,22 @@ TEST_F(CommandTableTest, EachRowIsItsButtonItsSliderAndItsProgramLine)
     script(steps);
 }
 
+// A command at 0 goes nowhere: pressed, nothing walks and the program gets no line.
+TEST_F(CommandTableTest, ACommandAtZeroAddsNoLine)
+{
+    const QAbstractItemModel& lines = *form->Controls.ProgramPanel->Lines->model();
+    script({[&] { form->Controls.RightBtn->click(); },
+        [&] {
+            ASSERT_EQ(lines.rowCount(), 1);
+            form->Controls.RightTrack->setValue(0);
+            form->Controls.RightBtn->click();
+            form->Controls.RightBtn->click();
+            EXPECT_EQ(form->Motion(), msIdle) << "nothing walks";
+            EXPECT_EQ(lines.rowCount(), 1);
+            EXPECT_EQ(form->Program().Shown().Program().Actions.size(), 1u);
+        }});
+}
+
 // Each command's slider and the number beside it.
 struct Command {
     const char* name;

@@ -149,6 +149,30 @@ TEST_F(DialogsTest, TurtleDialogMovesTheTurtleWithoutDrawing)
     }});
 }
 
+// However far off the sheet the dialog sets the turtle, the next move brings it back onto the
+// border at once rather than walking the whole way, and the window takes the next press.
+TEST_F(DialogsTest, ATurtleSetOffTheSheetIsBackOnTheBorderAtOnce)
+{
+    int64_t pressedUs = 0;
+    script({[&] {
+                fromMenu('O', 'W', [&](QWidget* modal) {
+                    TPosDlg* pos = as<TPosDlg>(modal);
+                    pos->XPosEdit->setText("3000");
+                    pos->OkBtn->click();
+                });
+                EXPECT_EQ(form->Turtle().X, 3000.0);
+            },
+        [&] {
+            pressedUs = clock.us();
+            form->Controls.ForwardBtn->click();
+        },
+        [&] {
+            EXPECT_LT(clock.us() - pressedUs, 1000000) << "the next press is taken within a second";
+            EXPECT_EQ(form->Turtle().X, TCommandPath::kBorder);
+            EXPECT_TRUE(form->Life().TakesPresses());
+        }});
+}
+
 TEST_F(DialogsTest, ScreenDialogWipesOnOkAndNotOnCancel)
 {
     script({[&] { form->Controls.ForwardBtn->click(); },

@@ -4,11 +4,19 @@
 #include "WorkspaceWindow.h"
 
 #include "workspace/sheet/SheetPalette.h"
+#include "workspace/ui/PenDlg.h"
+#include "workspace/ui/RadioGroup.h"
+#include "workspace/ui/ScreenDlg.h"
+#include "workspace/ui/ShapeDlg.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -118,6 +126,97 @@ TEST_F(MainFormTest, PagesKeepTheirDrawings)
         }
     });
     EXPECT_TRUE(checked);
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Each page keeps its whole turtle record, and turning to a page shows all of it: the indicators,
+// the pen and hide buttons, and what the pen and character dialogs open with.
+TEST_F(MainFormTest, TurningAPageShowsItsPenIndicatorsAndCharacter)
+{
+    // Reads a setting from a dialog as it opens, and closes it.
+    const auto opened = [this](auto open, std::function<QString(QWidget*)> read) {
+        QString value;
+        whenModal([&](QWidget* modal) {
+            value = read(modal);
+            as<TSettingsDlg>(modal)->CancelBtn->click();
+        });
+        (form.get()->*open)();
+        return value;
+    };
+    const auto checkedMode = [](TPenDlg* pen) {
+        for (const int mode : {pmDraw, pmErase, pmInvert})
+            if (pen->ModeState->Item(mode)->isChecked())
+                return QString::number(mode);
+        return QString("none");
+    };
+    struct Indicator {
+        const char* name;
+        std::function<QString()> shown;
+        const char* page1;
+        const char* fresh;  // a new page's
+    };
+    const TMainControls& c = form->Controls;
+    const std::vector<Indicator> indicators{
+        {"pen colour", [&] { return c.SelColorLabel->text(); }, "1", "4"},
+        {"pen width", [&] { return c.SelWidthLabel->text(); }, "5", "2"},
+        {"background", [&] { return c.SelBGColorLabel->text(); }, "6", "15"},
+        {"pen button", [&] { return QString::number(c.PenBtn->isChecked()); }, "0", "1"},
+        {"hide button", [&] { return QString::number(c.ShowBtn->isChecked()); }, "0", "1"},
+        {"pen mode",
+            [&] {
+                return opened(&TMainForm::PenMenuClick,
+                    [&](QWidget* modal) { return checkedMode(as<TPenDlg>(modal)); });
+            },
+            "1", "0"},
+        {"character",
+            [&] {
+                return opened(&TMainForm::ShapeBtnClick,
+                    [&](QWidget* modal) { return QString::number(as<TShapeDlg>(modal)->Shape()); });
+            },
+            "2", "3"},
+    };
+    const auto expectPage = [&](int page) {
+        SCOPED_TRACE(testing::Message() << "page " << page + 1);
+        ASSERT_EQ(form->Notebook().CurrentPage(), page);
+        for (const Indicator& indicator : indicators)
+            EXPECT_EQ(indicator.shown().toStdString(), page == 0 ? indicator.page1 : indicator.fresh)
+                << indicator.name;
+    };
+    const auto confirm = [this](auto open, std::function<void(QWidget*)> fill) {
+        whenModal([&](QWidget* modal) {
+            fill(modal);
+            as<TSettingsDlg>(modal)->OkBtn->click();
+        });
+        (form.get()->*open)();
+    };
+    script({[&] {
+                confirm(&TMainForm::PenMenuClick, [&](QWidget* modal) {
+                    TPenDlg* pen = as<TPenDlg>(modal);
+                    pen->PenState->Item(1)->click();
+                    pen->ModeState->Item(1)->click();
+                    pen->WidthEdit->setText("5");
+                    pen->ColorEdit->setText("1");
+                });
+                confirm(&TMainForm::ScreenMenuClick,
+                    [&](QWidget* modal) { as<TScreenDlg>(modal)->BGColorEdit->setText("6"); });
+                confirm(&TMainForm::ShapeBtnClick, [&](QWidget* modal) {
+                    // The snail.
+                    QTest::mouseClick(
+                        as<TShapeDlg>(modal)->Pictures.Images[1], Qt::LeftButton, {}, QPoint(50, 50));
+                });
+                form->Controls.ShowBtn->click();
+                expectPage(0);
+            },
+        [&] { form->Controls.NewPageBtn->click(); }, [&] { expectPage(1); },
+        [&] { form->Controls.PrevPageBtn->click(); }, [&] { expectPage(0); },
+        [&] { form->Controls.NextPageBtn->click(); }, [&] { expectPage(1); },
+        [&] { form->Controls.PrevPageBtn->click(); },
+        // A frame for the view to catch up with the page, as it does for the child.
+        [] {},
+        [&] {
+            expectPage(0);
+            seen().save(testOutputPath("strona-1-po-powrocie.png"));
+        }});
     EXPECT_TRUE(boxes.empty());
 }
 
