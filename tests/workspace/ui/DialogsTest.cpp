@@ -146,6 +146,24 @@ TEST_F(DialogsTest, TurtleDialogMovesTheTurtleWithoutDrawing)
     }});
 }
 
+// A heading after many whole turns is wider than its panel: it is set smaller, never cut off.
+TEST_F(DialogsTest, ALongHeadingShowsWholeInTheStatusBar)
+{
+    script({[&] {
+        fromMenu('O', 'W', [&](QWidget* modal) {
+            TPosDlg* pos = as<TPosDlg>(modal);
+            pos->DirEdit->setText("8360");
+            pos->OkBtn->click();
+        });
+        const QLabel* heading = form->Controls.StatusPanels[4];
+        EXPECT_TRUE(heading->text().startsWith("K = 8360")) << heading->text().toStdString();
+        EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), heading->contentsRect().width());
+        EXPECT_GE(heading->font().pixelSize(), 8) << "still readable";
+        const QLabel* page = form->Controls.StatusPanels[1];
+        EXPECT_EQ(page->font().pixelSize(), form->font().pixelSize()) << "a figure that fits keeps its size";
+    }});
+}
+
 TEST_F(DialogsTest, ScreenDialogWipesOnOkAndNotOnCancel)
 {
     script({[&] { form->Controls.ForwardBtn->click(); },

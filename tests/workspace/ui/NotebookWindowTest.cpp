@@ -13,9 +13,11 @@
 #include <QtEndian>
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusTipEvent>
 
 #include <vector>
 
@@ -107,6 +109,42 @@ TEST_F(NotebookWindowTest, ClosingAfterDrawingSavesAndOpeningBringsEveryPageBack
     }});
     EXPECT_EQ(saveQuestions, 0) << "an opened, untouched notebook closes without asking";
     EXPECT_TRUE(boxes.empty());
+}
+
+// The status bar's first panel names the notebook, following new, save as and open; a hint
+// covers it only while the pointer is on a control.
+TEST_F(NotebookWindowTest, TheStatusBarNamesTheNotebook)
+{
+    const QLabel* panel = form->Controls.StatusPanels[0];
+    const auto hint = [&](const char* tip) {
+        QStatusTipEvent event(QString::fromUtf8(tip));
+        QApplication::sendEvent(form.get(), &event);
+    };
+    steps({[&] {
+        EXPECT_EQ(panel->text(), QString::fromUtf8("Nowy zeszyt"));
+        form->Controls.ForwardBtn->click();
+    },
+        [&] {
+            nameWith("Kotek");
+            form->SaveAsBtnClick();
+            EXPECT_EQ(panel->text(), QString::fromUtf8("Zeszyt Kotek"));
+            hint("Naprzód");
+            EXPECT_EQ(panel->text(), QString::fromUtf8("Naprzód"));
+            form->NewBtnClick();
+            EXPECT_EQ(panel->text(), QString::fromUtf8("Naprzód")) << "the hint stays while the pointer is there";
+            hint("");
+            EXPECT_EQ(panel->text(), QString::fromUtf8("Nowy zeszyt"));
+            whenModal([](QWidget* modal) {
+                auto* dialog = dynamic_cast<TOpenDlg*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->FileName->setText("kotek");
+                dialog->OkBtn->click();
+            });
+            form->LoadBtnClick();
+            EXPECT_EQ(panel->text(), QString::fromUtf8("Zeszyt kotek"));
+        }});
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(form->windowTitle(), "Oze 3D");
 }
 
 TEST_F(NotebookWindowTest, AFailedSaveSaysWhyAndKeepsTheWindowAndItsDrawing)
