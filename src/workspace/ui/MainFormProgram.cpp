@@ -18,8 +18,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
-#include <QScreen>
+#include <QLabel>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
@@ -89,6 +90,10 @@ void TMainForm::ShowProgramPanel(bool shown)
     PlaceOwnButtonsRow();
     FClient->setFixedSize(shown ? layout.ClientWidth : kClientWidth, kClientHeight);
     PlaceView(shown ? layout.View : TMainControls::kViewGeometry);
+    // The mouse's hints under the view would run under a panel lying over the client area.
+    const bool over = shown && layout.Panel.left() < kClientWidth;
+    Controls.Label1->setVisible(!over);
+    Controls.Label2->setVisible(!over);
     setFixedSize(sizeHint());
     move(TPanelLayout::KeptOnScreen(frameGeometry(), screen()->availableGeometry()));
     Controls.ProgramMenu->setChecked(shown);
@@ -128,7 +133,8 @@ void TMainForm::PlaceOwnButtonsRow()
     const int rowHeight = shown ? Controls.OwnButtonsRow->NeededHeight() : 0;
     const QRect column = PanelPlace().Panel;
     Controls.ProgramPanel->setGeometry(column.adjusted(0, 0, 0, -rowHeight));
-    Controls.OwnButtonsRow->setGeometry(column.left(), column.bottom() + 1 - rowHeight, column.width(), rowHeight);
+    Controls.OwnButtonsRow->setGeometry(
+        column.left(), column.bottom() + 1 - rowHeight, column.width(), rowHeight);
     Controls.OwnButtonsRow->setVisible(shown);
 }
 

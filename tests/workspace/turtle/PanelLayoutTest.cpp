@@ -49,7 +49,8 @@ TEST(PanelLayoutTest, TheWindowIsMovedOnToTheScreenAsLittleAsPossible)
         {{100, 100, 1400, 1100}, {0, 0}},  // larger than the screen: its top left on the screen
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TPanelLayout::KeptOnScreen(c.frame, screen), c.expected) << c.frame.x() << "," << c.frame.y();
+        EXPECT_EQ(TPanelLayout::KeptOnScreen(c.frame, screen), c.expected)
+            << c.frame.x() << "," << c.frame.y();
 }
 
 }  // namespace

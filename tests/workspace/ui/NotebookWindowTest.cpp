@@ -120,10 +120,11 @@ TEST_F(NotebookWindowTest, TheStatusBarNamesTheNotebook)
         QStatusTipEvent event(QString::fromUtf8(tip));
         QApplication::sendEvent(form.get(), &event);
     };
-    steps({[&] {
-        EXPECT_EQ(panel->text(), QString::fromUtf8("Nowy zeszyt"));
-        form->Controls.ForwardBtn->click();
-    },
+    steps({
+        [&] {
+            EXPECT_EQ(panel->text(), QString::fromUtf8("Nowy zeszyt"));
+            form->Controls.ForwardBtn->click();
+        },
         [&] {
             nameWith("Kotek");
             form->SaveAsBtnClick();
@@ -131,7 +132,8 @@ TEST_F(NotebookWindowTest, TheStatusBarNamesTheNotebook)
             hint("Naprzód");
             EXPECT_EQ(panel->text(), QString::fromUtf8("Naprzód"));
             form->NewBtnClick();
-            EXPECT_EQ(panel->text(), QString::fromUtf8("Naprzód")) << "the hint stays while the pointer is there";
+            EXPECT_EQ(panel->text(), QString::fromUtf8("Naprzód"))
+                << "the hint stays while the pointer is there";
             hint("");
             EXPECT_EQ(panel->text(), QString::fromUtf8("Nowy zeszyt"));
             whenModal([](QWidget* modal) {
@@ -142,7 +144,8 @@ TEST_F(NotebookWindowTest, TheStatusBarNamesTheNotebook)
             });
             form->LoadBtnClick();
             EXPECT_EQ(panel->text(), QString::fromUtf8("Zeszyt kotek"));
-        }});
+        },
+    });
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(form->windowTitle(), "Oze 3D");
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-class ScaledWindowTest : public FreshNotebooksTest {};
+class ScaledWindowTest : public FreshNotebooksTest { };
 
 // The controls a child uses: buttons, sliders, the program's lines, the figures and the view.
 std::vector<QWidget*> Controls(QWidget* window)
@@ -25,7 +25,7 @@ std::vector<QWidget*> Controls(QWidget* window)
     std::vector<QWidget*> controls;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w)
-            || qobject_cast<QAbstractItemView*>(w) || qobject_cast<TDXViewport*>(w)
+            || qobject_cast<QAbstractItemView*>(w) || dynamic_cast<TDXViewport*>(w)
             || (qobject_cast<QLabel*>(w) && qobject_cast<QStatusBar*>(w->parentWidget()));
         if (control && w->isVisible() && w->window() == window)
             controls.push_back(w);
@@ -50,8 +50,8 @@ TEST_F(ScaledWindowTest, WithTheProgramPanelEveryControlIsOnTheScreen)
             EXPECT_GT(controls.size(), 30u);
             for (QWidget* control : controls) {
                 const QRect global(control->mapToGlobal(QPoint(0, 0)), control->size());
-                const QString name = control->metaObject()->className() + QString(" ")
-                    + control->toolTip() + control->accessibleName();
+                const QString name = control->metaObject()->className() + QString(" ") + control->toolTip()
+                    + control->accessibleName();
                 EXPECT_TRUE(screen.contains(global)) << name.toStdString();
                 // What the pointer finds in the middle of the control is the control (for the
                 // view, the window it is drawn in, laid over it).
@@ -61,12 +61,17 @@ TEST_F(ScaledWindowTest, WithTheProgramPanelEveryControlIsOnTheScreen)
             }
             const QRect panel = form->Controls.ProgramPanel->geometry();
             EXPECT_FALSE(form->Controls.DXViewport->geometry().intersects(panel));
-            EXPECT_EQ(form->view().width(), form->Controls.DXViewport->width() * 2) << "the view is drawn at its size";
+            // The view's device made anew at the narrower size: its frames come at that size.
+            rm::Device* device = form->DXCore.GetD3DRM()->Device.get();
+            device->setKeepFrames(true);
+            const QSize pixels = form->Controls.DXViewport->size() * 2;
+            EXPECT_TRUE(waitFor([&] { return form->DXCore.RenderScene() && view().size() == pixels; }));
             QTest::qWait(200);
             EXPECT_TRUE(form->grab().save(testOutputPath("scaled-panel.png")));
-            EXPECT_TRUE(seen().save(testOutputPath("scaled-panel-seen.png")));
+            EXPECT_FALSE(form->Controls.Label1->isVisible()) << "the mouse's hints would run under the panel";
             form->ProgramMenuClick();
             EXPECT_EQ(form->Controls.DXViewport->size(), QSize(400, 300)) << "the view whole again";
+            EXPECT_TRUE(form->Controls.Label1->isVisible());
         },
     });
 }
