@@ -1,5 +1,6 @@
 // The menus and dialogs of the workspace, opened as a child opens them (the access keys of the
 // menu bar, the character button) from inside the running frame loop, filled and confirmed.
+#include "RecordingVoice.h"
 #include "TestOutput.h"
 #include "WorkspaceWindow.h"
 
@@ -58,6 +59,9 @@ TEST_F(DialogsTest, MenuBarHasTheFourMenusWithTheirItemsAndHints)
             {"Ćwicz &lekcję", "Lekcja w panelu programu, krok po kroku", true}, {"-", "", true},
             {"&O programie", "Wyświetlenie informacji o programie", true}},
     };
+    // "Czytaj na głos" as a voice that can be heard leaves it; the machine's own depends on its
+    // speech data and sound output (SpeechWindowTest).
+    form->UseVoice(std::make_unique<RecordingVoice>());
     const QList<QAction*> tops = form->menuBar()->actions();
     ASSERT_GE(tops.size(), static_cast<qsizetype>(menus.size()));
     for (size_t m = 0; m < menus.size(); ++m) {
