@@ -11,6 +11,7 @@ TPanelLayout TPanelLayout::ForScreen(int room, QSize client, QRect view, QRect b
         layout.Panel = QRect(client.width(), 0, panelWidth, client.height());
         return layout;
     }
+    layout.OverClient = true;
     layout.ClientWidth = std::max(client.width(), room);
     layout.Panel = QRect(layout.ClientWidth - panelWidth, between.top(), panelWidth, between.height());
     layout.View.setRight(std::min(view.right(), layout.Panel.left() - kViewGap - 1));

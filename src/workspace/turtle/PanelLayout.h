@@ -14,6 +14,7 @@ struct TPanelLayout {
     int ClientWidth = 0;
     QRect Panel;  // the panel's column, "Moje przyciski" at its foot included
     QRect View;
+    bool OverClient = false;  // the panel lies over the client area, not beside it
 
     // `room`: the width the screen leaves for the client area (the screen's less the window's
     // frame); `client` and `view`: the client area and the 3D view without the panel; `between`:

@@ -91,9 +91,8 @@ void TMainForm::ShowProgramPanel(bool shown)
     FClient->setFixedSize(shown ? layout.ClientWidth : kClientWidth, kClientHeight);
     PlaceView(shown ? layout.View : TMainControls::kViewGeometry);
     // The mouse's hints under the view would run under a panel lying over the client area.
-    const bool over = shown && layout.Panel.left() < kClientWidth;
-    Controls.Label1->setVisible(!over);
-    Controls.Label2->setVisible(!over);
+    Controls.Label1->setVisible(!shown || !layout.OverClient);
+    Controls.Label2->setVisible(!shown || !layout.OverClient);
     setFixedSize(sizeHint());
     move(TPanelLayout::KeptOnScreen(frameGeometry(), screen()->availableGeometry()));
     Controls.ProgramMenu->setChecked(shown);

@@ -17,13 +17,14 @@ TEST(PanelLayoutTest, ThePanelGoesBesideWhereThereIsRoomElseOverTheRightOfTheCli
         int clientWidth;
         QRect panel;
         QRect view;
+        bool over;
     } cases[] = {
-        {"1280 wide", 1280, 885, {625, 0, kPanel, 426}, kView},
-        {"just wide enough", 885, 885, {625, 0, kPanel, 426}, kView},
-        {"1280 at scale 1.5", 853, 853, {593, 40, kPanel, 367}, {220, 48, 369, 300}},
-        {"1280 at scale 2", 640, 640, {380, 40, kPanel, 367}, {220, 48, 156, 300}},
+        {"1280 wide", 1280, 885, {625, 0, kPanel, 426}, kView, false},
+        {"just wide enough", 885, 885, {625, 0, kPanel, 426}, kView, false},
+        {"1280 at scale 1.5", 853, 853, {593, 40, kPanel, 367}, {220, 48, 369, 300}, true},
+        {"1280 at scale 2", 640, 640, {380, 40, kPanel, 367}, {220, 48, 156, 300}, true},
         // Narrower than the client area: the window keeps its width, the panel within it.
-        {"500 wide", 500, 625, {365, 40, kPanel, 367}, {220, 48, 141, 300}},
+        {"500 wide", 500, 625, {365, 40, kPanel, 367}, {220, 48, 141, 300}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -32,6 +33,7 @@ TEST(PanelLayoutTest, ThePanelGoesBesideWhereThereIsRoomElseOverTheRightOfTheCli
         EXPECT_EQ(layout.Panel, c.panel);
         EXPECT_EQ(layout.Panel.right() + 1, layout.ClientWidth) << "the panel ends at the window's edge";
         EXPECT_EQ(layout.View, c.view);
+        EXPECT_EQ(layout.OverClient, c.over);
         EXPECT_FALSE(layout.View.intersects(layout.Panel));
     }
 }
