@@ -1,13 +1,15 @@
-# project_test(NAME SOURCES... LIBS... [DISPLAY] [QT_MAIN | OWN_MAIN] [ALONE])
+# project_test(NAME SOURCES... LIBS... [DISPLAY] [QT_MAIN | OWN_MAIN] [ALONE] [ENVIRONMENT NAME=value])
 #   One GoogleTest program, registered with CTest test by test.
 #   Tests that need a display (an X server, OpenGL) are labelled "display" and are left out of
 #   the sanitizer build; all others are labelled "logic".
 #   QT_MAIN: the tests run in a Qt application (tests/support/QtTestMain.cpp), on the display for
 #   display tests, off screen for the others.
 #   ALONE: the tests run with no other test beside them.
+#   ENVIRONMENT: one variable the tests run with (a locale, a screen's scale), which has to be
+#   there before the program's first line.
 #   TEST_OUTPUT_DIR names the test's build folder, where it leaves pictures worth a look.
 function(project_test name)
-    cmake_parse_arguments(T "DISPLAY;QT_MAIN;OWN_MAIN;ALONE" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "DISPLAY;QT_MAIN;OWN_MAIN;ALONE" "ENVIRONMENT" "SOURCES;LIBS" ${ARGN})
     if(T_DISPLAY AND LOGIC_TESTS_ONLY)
         return()
     endif()
@@ -31,6 +33,9 @@ function(project_test name)
     # itself: next to a busy test, the sound server and the recorder fall behind the pictures.
     if(T_ALONE)
         list(APPEND properties RUN_SERIAL TRUE)
+    endif()
+    if(T_ENVIRONMENT)
+        list(APPEND properties ENVIRONMENT ${T_ENVIRONMENT})
     endif()
     # A test that waits for a window nobody closes fails instead of holding up the run.
     list(APPEND properties TIMEOUT 300)

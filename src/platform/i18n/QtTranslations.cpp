@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace i18n {
@@ -53,6 +54,7 @@ public:
 
 bool installPolishQtTexts(QCoreApplication& app)
 {
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     auto* translator = new QTranslator(&app);
     // "qtbase_pl" holds the widgets' and dialogs' texts; "qt_pl" would pull in every Qt module's.
     if (!translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

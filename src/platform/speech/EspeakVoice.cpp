@@ -3,6 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/sound/Device.h"
 #include "platform/sound/Log.h"
+#include "platform/sound/OutputWatch.h"
 
 #include <espeak-ng/espeak_ng.h>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kNoData = "Brak danych syntezatora mowy (pakiet espeak-ng-data)";
 constexpr const char* kNoOutput = "Syntezator mowy espeak-ng nie daje się uruchomić";
 constexpr const char* kNoPolish = "Syntezator mowy espeak-ng nie ma głosu polskiego";
+constexpr const char* kNoSound = "Brak wyjścia dźwięku: podłącz głośniki lub słuchawki";
 
 // The library's one state for the whole process, started the first time a voice is made.
 class Engine {
@@ -91,20 +93,37 @@ private:
     int sampleRate_ = 0;
 };
 
-// The machine's sound output, opened the first time there is something to say; a machine without
-// one stays silent. Main thread only.
-class Speaker {
+}  // namespace
+
+// The machine's sound output. A machine without one, or whose output went away while speaking,
+// stays silent until an output comes; `changed` is told each time one goes or comes. Main thread
+// only.
+class EspeakVoice::Speaker {
 public:
+    explicit Speaker(std::function<void()> changed)
+        : changed_(std::move(changed))
+        , watch_([this] { Reopen(); })
+    {
+        Open();
+    }
+
+    bool present() const { return static_cast<bool>(device_); }
+
     void play(std::span<const int16_t> samples, int sampleRate)
     {
         buffer_.reset();
         const auto bytes = static_cast<uint32_t>(samples.size_bytes());
-        if (bytes < 4 || (!device_ && !Open()))
+        if (bytes < 4 || !device_)
             return;
         const sound::WaveFormat format{sound::kFormatPcm, 1, static_cast<uint32_t>(sampleRate),
             static_cast<uint32_t>(sampleRate) * 2, 2, 16, 0};
         sound::Buffer* buffer = nullptr;
-        if (device_->createBuffer({0, bytes, &format}, &buffer) != sound::kOk)
+        const sound::Result made = device_->createBuffer({0, bytes, &format}, &buffer);
+        if (made == sound::kErrNoDevice) {
+            device_.reset();
+            changed_();
+        }
+        if (made != sound::kOk)
             return;
         buffer_ = core::Ref<sound::Buffer>(buffer);
         if (buffer_->write(0, samples.data(), bytes) != sound::kOk || buffer_->play() != sound::kOk)
@@ -112,30 +131,39 @@ public:
     }
 
 private:
-    bool Open()
+    void Open()
     {
         sound::Device* device = nullptr;
-        if (sound::Device::create(&device) != sound::kOk)
-            return false;
-        device_ = core::Ref<sound::Device>(device);
-        return true;
+        if (sound::Device::create(&device) == sound::kOk)
+            device_ = core::Ref<sound::Device>(device);
     }
 
+    // The outputs changed: the default one may be another now, or none.
+    void Reopen()
+    {
+        const bool had = present();
+        buffer_.reset();
+        device_.reset();
+        Open();
+        if (had != present())
+            changed_();
+    }
+
+    std::function<void()> changed_;
     core::Ref<sound::Device> device_;
     core::Ref<sound::Buffer> buffer_;  // after device_: goes first
+    sound::OutputWatch watch_;
 };
-
-}  // namespace
 
 EspeakVoice::EspeakVoice(Output out)
     : out_(std::move(out))
 {
     if (!out_) {
-        auto speaker = std::make_shared<Speaker>();
-        out_ = [speaker](
+        speaker_ = std::make_unique<Speaker>([this] { changed(); });
+        out_ = [speaker = speaker_.get()](
                    std::span<const int16_t> samples, int sampleRate) { speaker->play(samples, sampleRate); };
     }
-    if (available())
+    if (Engine::get().ready())
         worker_ = std::thread(&EspeakVoice::Work, this);
 }
 
@@ -154,17 +182,19 @@ EspeakVoice::~EspeakVoice()
 
 bool EspeakVoice::available() const
 {
-    return Engine::get().ready();
+    return Engine::get().ready() && (!speaker_ || speaker_->present());
 }
 
 QString EspeakVoice::whyNot() const
 {
-    return Engine::get().whyNot();
+    if (!Engine::get().ready())
+        return Engine::get().whyNot();
+    return available() ? QString() : QString::fromUtf8(kNoSound);
 }
 
 void EspeakVoice::say(const QString& text)
 {
-    if (!worker_.joinable())
+    if (!worker_.joinable() || !available())
         return;
     {
         std::lock_guard lock(mutex_);

@@ -8,6 +8,11 @@ QString TNotebookDocument::AskReplaceText(const QString& name)
         + QString::fromUtf8(" istnieje. Czy chcesz go zastapić?");
 }
 
+QString TNotebookDocument::ShownName() const
+{
+    return FName.isEmpty() ? QString::fromUtf8(kUntitledText) : QString::fromUtf8("Zeszyt ") + FName;
+}
+
 files::Result<void> TNotebookDocument::Save(const TNotebookContent& content,
     std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons)
 {

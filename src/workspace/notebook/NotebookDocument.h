@@ -16,6 +16,7 @@ public:
         = "Rysunki w zeszycie zostały zmienione. Czy chcesz je zachować?";
     static constexpr const char* kAskRecoverText = "Odzyskać rysunki z poprzedniej pracy?";
     static QString AskReplaceText(const QString& name);
+    static constexpr const char* kUntitledText = "Nowy zeszyt";
 
     explicit TNotebookDocument(TNotebookStore store = TNotebookStore())
         : FStore(std::move(store))
@@ -25,6 +26,8 @@ public:
     const TNotebookStore& Store() const { return FStore; }
     // Empty until the notebook was saved or opened.
     QString NotebookName() const { return FName; }
+    // How the window names the notebook to the child: "Zeszyt" and its name, or kUntitledText.
+    QString ShownName() const;
     // The name the next Save or Load uses: the last choice, else the notebook's own name.
     QString ChosenName() const { return FChosen; }
 

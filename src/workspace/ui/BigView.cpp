@@ -2,15 +2,13 @@
 
 #include "workspace/program/ProgramOutline.h"
 #include "workspace/program/ProgramTexts.h"
+#include "workspace/ui/FittedText.h"
 #include "workspace/ui/PixelFont.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -113,11 +111,6 @@ void TBigView::FitFigures()
 {
     // A figure longer than its room (the heading after a few whole turns, "K = 360.0") is set
     // smaller rather than cut off by the program's column.
-    for (QLabel* figure : {Page, X, Y, Heading}) {
-        QFont font = PixelFont(FFigurePixels, true);
-        const int needed = QFontMetrics(font).horizontalAdvance(figure->text());
-        if (needed > figure->width())
-            font = PixelFont(std::max(1, FFigurePixels * figure->width() / needed), true);
-        figure->setFont(font);
-    }
+    for (QLabel* figure : {Page, X, Y, Heading})
+        FitLabelText(figure, PixelFont(FFigurePixels, true));
 }

@@ -113,7 +113,7 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
     }
 
     DXViewport = new TDXViewport(client);
-    DXViewport->setGeometry(220, 48, 400, 300);
+    DXViewport->setGeometry(kViewGeometry);
 
     // One row each, down the left of the sheet, in the table's order.
     for (const TCommandEntry& row : kCommandTable) {

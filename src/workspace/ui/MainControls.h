@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QLabel;
 class QMenuBar;
 class QSlider;
@@ -76,7 +78,8 @@ struct TMainControls {
     QLabel* Label2 = nullptr;
 
     // Beside the client area's right edge, as high as the client: hidden, and outside the client
-    // until the window widens it by TProgramPanel::kWidth to show it.
+    // until the window widens it by TProgramPanel::kWidth to show it (on a narrow screen it takes
+    // the right of the client area instead).
     TProgramPanel* ProgramPanel = nullptr;
     // "Moje przyciski", under the program panel in the same column, shown and hidden with it.
     TOwnButtonsRow* OwnButtonsRow = nullptr;
@@ -111,6 +114,9 @@ struct TMainControls {
     QAction* TutorMenu = nullptr;
     QAction* LessonMenu = nullptr;  // holds the submenu of the lessons
     QAction* AboutMenu = nullptr;
+
+    // Where the 3D view lies in the client area, unless the program panel narrows it.
+    static constexpr QRect kViewGeometry{220, 48, 400, 300};
 
     void Build(QWidget* client, QMenuBar* menu);
     // The controls of a row of the command table.

@@ -8,6 +8,7 @@
 #include "workspace/turtle/AnimationEntry.h"
 #include "workspace/ui/BigView.h"
 #include "workspace/ui/FilmRecording.h"
+#include "workspace/ui/FittedText.h"
 #include "workspace/ui/ProgramPanel.h"
 #include "workspace/ui/ProgressForm.h"
 #include "workspace/ui/WorkspaceSettings.h"
@@ -267,6 +268,9 @@ void TMainForm::UpdateStatusBar()
     Controls.StatusPanels[2]->setText(panels.X);
     Controls.StatusPanels[3]->setText(panels.Y);
     Controls.StatusPanels[4]->setText(panels.Heading);
+    // A heading after many turns ("K = 8360,0") is set smaller rather than cut off.
+    for (int i = 1; i < 5; ++i)
+        FitLabelText(Controls.StatusPanels[i], font());
     if (InBigView())
         FBigView->ShowFigures(panels);
 }

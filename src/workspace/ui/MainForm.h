@@ -22,6 +22,7 @@
 #include "workspace/sheet/Sheet.h"
 #include "workspace/turtle/CameraNavigator.h"
 #include "workspace/turtle/MotionHost.h"
+#include "workspace/turtle/PanelLayout.h"
 #include "workspace/turtle/TurtleMotion.h"
 #include "workspace/turtle/TurtleState.h"
 #include "workspace/turtle/WorkspaceTexts.h"
@@ -191,6 +192,9 @@ private:
     void PlaceCharacter();
     void AimCamera();
     void UpdateStatusBar();
+    // The status bar's first panel: the hint of what the pointer is on, or when there is none
+    // (an empty hint) the notebook's name.
+    void ShowStatusHint(const QString& hint);
     // While a command runs, input to this window is dropped; unlike a disabled
     // window, every control keeps its look.
     void RefuseInput(bool refuse);
@@ -260,6 +264,10 @@ private:
     // The program panel (MainFormProgram.cpp).
     void ConnectProgramPanel();
     void ShowProgramPanel(bool shown);
+    // Where the panel and the 3D view go on the screen the window is on, the panel shown.
+    TPanelLayout PanelPlace() const;
+    // The 3D view at `view` in the client area, its device made anew when its size changes.
+    void PlaceView(const QRect& view);
     // The row "Moje przyciski" under the panel, while the panel shows and no lesson is followed.
     void PlaceOwnButtonsRow();
     void UpdateProgramPanel();
@@ -302,6 +310,8 @@ private:
     void ConnectSpeech();
     void Say(const QString& text);
     void SayLine(const TAction& action);
+    // The menu item follows whether the voice can be heard; `wasOn` and now silent tells why.
+    void ShowVoice(bool wasOn);
     // The choices the child leaves the window with, kept across runs in turtle3d.ini.
     static QSettings Choices();
     // The lesson followed (MainFormLessons.cpp).
@@ -328,6 +338,7 @@ private:
     TTurtleMotion FMotionEngine{FTurtle, *this};
     TCameraNavigator FCamera;
     TWorkspaceTexts FTexts;
+    QString FStatusHint;  // shown in the status bar's first panel instead of the notebook's name
     int32_t FAnimation = 0;
     int32_t FShownCharacter = 0;  // the character on the floor, 0 for none
     bool FPortraitsShown = false;

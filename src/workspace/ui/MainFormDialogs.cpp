@@ -66,19 +66,26 @@ void TMainForm::ConnectDialogs()
     connect(Controls.ShapeBtn, &QToolButton::clicked, this, &TMainForm::ShapeBtnClick);
 
     // A menu's hints go to the status bar's first panel while the pointer is on its items.
-    const auto hint = [this](QAction* action) { Controls.StatusPanels[0]->setText(action->statusTip()); };
+    const auto hint = [this](QAction* action) { ShowStatusHint(action->statusTip()); };
     connect(menuBar(), &QMenuBar::hovered, this, hint);
     for (QMenu* menu : {Controls.SheetMenu, Controls.EditMenu, Controls.OptionsMenu, Controls.HelpMenu}) {
         connect(menu, &QMenu::hovered, this, hint);
-        connect(menu, &QMenu::aboutToHide, this, [this] { Controls.StatusPanels[0]->clear(); });
+        connect(menu, &QMenu::aboutToHide, this, [this] { ShowStatusHint(QString()); });
     }
+    ShowStatusHint(QString());
+}
+
+void TMainForm::ShowStatusHint(const QString& hint)
+{
+    FStatusHint = hint;
+    Controls.StatusPanels[0]->setText(hint.isEmpty() ? FFlow.Document().ShownName() : hint);
 }
 
 bool TMainForm::event(QEvent* event)
 {
     // The controls' hints, as the pointer moves over them.
     if (event->type() == QEvent::StatusTip) {
-        Controls.StatusPanels[0]->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        ShowStatusHint(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);

@@ -89,25 +89,30 @@ void TMainForm::ApplyTurtleRecord()
 }
 
 // --- the Zeszyt menu -------------------------------------------------------------------------
+// Each may give the notebook another name, which the status bar then shows unless a hint covers it.
 
 void TMainForm::NewBtnClick()
 {
     FFlow.New();
+    ShowStatusHint(FStatusHint);
 }
 
 void TMainForm::LoadBtnClick()
 {
     FFlow.Load();
+    ShowStatusHint(FStatusHint);
 }
 
 void TMainForm::SaveBtnClick()
 {
     FFlow.Save();
+    ShowStatusHint(FStatusHint);
 }
 
 void TMainForm::SaveAsBtnClick()
 {
     FFlow.SaveAs();
+    ShowStatusHint(FStatusHint);
 }
 
 void TMainForm::PrintMenuClick()

@@ -4,6 +4,7 @@
 #include "MainForm.h"
 
 #include "platform/win/MessageBox.h"
+#include "scene3d/DXViewport.h"
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/notebook/PageExport.h"
 #include "workspace/program/ActionPlayer.h"
@@ -17,9 +18,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
+#include <QStatusBar>
+#include <QToolBar>
 
 namespace {
 
@@ -85,14 +90,45 @@ void TMainForm::ProgramMenuClick()
 
 void TMainForm::ShowProgramPanel(bool shown)
 {
-    // The window grows to the right, so the 3D view and the buttons stay where they are.
+    // The window grows to the right where the screen it is on has room, else the panel takes
+    // the right of the client area; then the window is moved on to the screen.
+    const TPanelLayout layout = PanelPlace();
     Controls.ProgramPanel->setVisible(shown);
     PlaceOwnButtonsRow();
-    const int width = kClientWidth + (shown ? Controls.ProgramPanel->width() : 0);
-    FClient->setFixedSize(width, kClientHeight);
+    FClient->setFixedSize(shown ? layout.ClientWidth : kClientWidth, kClientHeight);
+    PlaceView(shown ? layout.View : TMainControls::kViewGeometry);
+    // The mouse's hints under the view would run under a panel lying over the client area.
+    Controls.Label1->setVisible(!shown || !layout.OverClient);
+    Controls.Label2->setVisible(!shown || !layout.OverClient);
     setFixedSize(sizeHint());
+    move(TPanelLayout::KeptOnScreen(frameGeometry(), screen()->availableGeometry()));
     Controls.ProgramMenu->setChecked(shown);
     Controls.ProgramBtn->setChecked(shown);
+}
+
+TPanelLayout TMainForm::PanelPlace() const
+{
+    const int frameWidth = frameGeometry().width() - width();
+    const QRect bars(Controls.MainToolBar->geometry().bottomLeft() + QPoint(0, 1),
+        Controls.MainStatusBar->geometry().topRight() - QPoint(0, 1));
+    return TPanelLayout::ForScreen(screen()->availableGeometry().width() - frameWidth,
+        {kClientWidth, kClientHeight}, TMainControls::kViewGeometry, bars, TProgramPanel::kWidth);
+}
+
+void TMainForm::PlaceView(const QRect& view)
+{
+    if (Controls.DXViewport->geometry() == view)
+        return;
+    Controls.DXViewport->setGeometry(view);
+    QWidget* renderForm = DXCore.RenderForm();
+    if (!renderForm)
+        return;  // made at start-up over the placeholder, as it is then
+    try {
+        DXCore.ResizeViewport(view.width(), view.height());
+    } catch (Errors value) {
+        TDXCore::ComponentError(value);
+    }
+    renderForm->setGeometry(view);
 }
 
 void TMainForm::PlaceOwnButtonsRow()
@@ -101,9 +137,10 @@ void TMainForm::PlaceOwnButtonsRow()
     // row is only as tall as its buttons need, so the program's lines keep the rest.
     const bool shown = Controls.ProgramPanel->isVisible() && !FLesson;
     const int rowHeight = shown ? Controls.OwnButtonsRow->NeededHeight() : 0;
-    const QRect panel = Controls.ProgramPanel->geometry();
-    Controls.ProgramPanel->setGeometry(panel.left(), 0, panel.width(), kClientHeight - rowHeight);
-    Controls.OwnButtonsRow->setGeometry(panel.left(), kClientHeight - rowHeight, panel.width(), rowHeight);
+    const QRect column = PanelPlace().Panel;
+    Controls.ProgramPanel->setGeometry(column.adjusted(0, 0, 0, -rowHeight));
+    Controls.OwnButtonsRow->setGeometry(
+        column.left(), column.bottom() + 1 - rowHeight, column.width(), rowHeight);
     Controls.OwnButtonsRow->setVisible(shown);
 }
 

@@ -102,6 +102,14 @@ void TMainForm::ConnectSpeech()
 void TMainForm::UseVoice(std::unique_ptr<speech::Voice> voice)
 {
     FVoice = std::move(voice);
+    FVoice->onChange([this] { ShowVoice(Controls.ReadAloudMenu->isChecked()); });
+    ShowVoice(false);
+}
+
+void TMainForm::ShowVoice(bool wasOn)
+{
+    // The child's choice stays remembered while the voice cannot be heard, so reading comes back
+    // on with the sound output.
     QAction* item = Controls.ReadAloudMenu;
     const bool available = FVoice->available();
     item->setEnabled(available);
@@ -110,6 +118,8 @@ void TMainForm::UseVoice(std::unique_ptr<speech::Voice> voice)
         = available ? QString::fromUtf8(TControlTable::Entry(Control::ReadAloudMenu).Hint) : FVoice->whyNot();
     item->setStatusTip(hint);
     item->setToolTip(hint);
+    if (wasOn && !available)
+        win::messageBox(hint.toStdString(), TNotebookDocument::kTitle, win::mbOk | win::mbIconExclamation);
 }
 
 void TMainForm::ReadAloudMenuClick()

@@ -1,5 +1,6 @@
 // The menus and dialogs of the workspace, opened as a child opens them (the access keys of the
 // menu bar, the character button) from inside the running frame loop, filled and confirmed.
+#include "RecordingVoice.h"
 #include "TestOutput.h"
 #include "WorkspaceWindow.h"
 
@@ -61,6 +62,9 @@ TEST_F(DialogsTest, MenuBarHasTheFourMenusWithTheirItemsAndHints)
             {"Ćwicz &lekcję", "Lekcja w panelu programu, krok po kroku", true}, {"-", "", true},
             {"&O programie", "Wyświetlenie informacji o programie", true}},
     };
+    // "Czytaj na głos" as a voice that can be heard leaves it; the machine's own depends on its
+    // speech data and sound output (SpeechWindowTest).
+    form->UseVoice(std::make_unique<RecordingVoice>());
     const QList<QAction*> tops = form->menuBar()->actions();
     ASSERT_GE(tops.size(), static_cast<qsizetype>(menus.size()));
     for (size_t m = 0; m < menus.size(); ++m) {
@@ -171,6 +175,24 @@ TEST_F(DialogsTest, ATurtleSetOffTheSheetIsBackOnTheBorderAtOnce)
             EXPECT_EQ(form->Turtle().X, TCommandPath::kBorder);
             EXPECT_TRUE(form->Life().TakesPresses());
         }});
+}
+
+// A heading after many whole turns is wider than its panel: it is set smaller, never cut off.
+TEST_F(DialogsTest, ALongHeadingShowsWholeInTheStatusBar)
+{
+    script({[&] {
+        fromMenu('O', 'W', [&](QWidget* modal) {
+            TPosDlg* pos = as<TPosDlg>(modal);
+            pos->DirEdit->setText("8360");
+            pos->OkBtn->click();
+        });
+        const QLabel* heading = form->Controls.StatusPanels[4];
+        EXPECT_TRUE(heading->text().startsWith("K = 8360")) << heading->text().toStdString();
+        EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), heading->contentsRect().width());
+        EXPECT_GE(heading->font().pixelSize(), 8) << "still readable";
+        const QLabel* page = form->Controls.StatusPanels[1];
+        EXPECT_EQ(page->font().pixelSize(), form->font().pixelSize()) << "a figure that fits keeps its size";
+    }});
 }
 
 TEST_F(DialogsTest, ScreenDialogWipesOnOkAndNotOnCancel)

@@ -19,10 +19,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusTipEvent>
 
 #include <vector>
 
@@ -267,6 +269,45 @@ TEST_F(NotebookWindowTest, ACloseDuringAReplaySavesThePageAsItWasBeforeIt)
     EXPECT_EQ(read->Content.Pages[0].Pixels, drawnPixels);
     EXPECT_EQ(read->Buttons.size(), 1u);
     EXPECT_TRUE(boxes.empty());
+}
+
+// The status bar's first panel names the notebook, following new, save as and open; a hint
+// covers it only while the pointer is on a control.
+TEST_F(NotebookWindowTest, TheStatusBarNamesTheNotebook)
+{
+    const QLabel* panel = form->Controls.StatusPanels[0];
+    const auto hint = [&](const char* tip) {
+        QStatusTipEvent event(QString::fromUtf8(tip));
+        QApplication::sendEvent(form.get(), &event);
+    };
+    steps({
+        [&] {
+            EXPECT_EQ(panel->text(), QString::fromUtf8("Nowy zeszyt"));
+            form->Controls.ForwardBtn->click();
+        },
+        [&] {
+            nameWith("Kotek");
+            form->SaveAsBtnClick();
+            EXPECT_EQ(panel->text(), QString::fromUtf8("Zeszyt Kotek"));
+            hint("Naprzód");
+            EXPECT_EQ(panel->text(), QString::fromUtf8("Naprzód"));
+            form->NewBtnClick();
+            EXPECT_EQ(panel->text(), QString::fromUtf8("Naprzód"))
+                << "the hint stays while the pointer is there";
+            hint("");
+            EXPECT_EQ(panel->text(), QString::fromUtf8("Nowy zeszyt"));
+            whenModal([](QWidget* modal) {
+                auto* dialog = dynamic_cast<TOpenDlg*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->FileName->setText("kotek");
+                dialog->OkBtn->click();
+            });
+            form->LoadBtnClick();
+            EXPECT_EQ(panel->text(), QString::fromUtf8("Zeszyt kotek"));
+        },
+    });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(form->windowTitle(), "Oze 3D");
 }
 
 TEST_F(NotebookWindowTest, AFailedSaveSaysWhyAndKeepsTheWindowAndItsDrawing)

@@ -149,4 +149,33 @@ TEST_F(SpeechWindowTest, WithoutAPolishVoiceTheItemIsGreyAndSaysWhy)
     EXPECT_TRUE(voice.Said.isEmpty());
 }
 
+// The sound output going away: reading that was on turns off and a box says why, once; the item
+// is grey with the reason meanwhile. The child's choice is kept: reading comes back on with the
+// output. Reading that was off just goes grey.
+TEST_F(SpeechWindowTest, TheSoundOutputGoingAwayTurnsReadingOffAndSaysWhy)
+{
+    const QString why = QString::fromUtf8("Brak wyjścia dźwięku: podłącz głośniki lub słuchawki");
+    RecordingVoice& voice = useVoice();
+    script({[&] {
+        item().trigger();
+        ASSERT_TRUE(item().isChecked());
+        voice.SetWhyNot(why);
+        EXPECT_FALSE(item().isEnabled());
+        EXPECT_FALSE(item().isChecked());
+        EXPECT_EQ(item().toolTip(), why);
+        EXPECT_EQ(item().statusTip(), why);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(QString::fromStdString(boxes[0].text), why);
+        EXPECT_TRUE(voice.Said.isEmpty()) << "nothing to hear it with";
+
+        voice.SetWhyNot({});
+        EXPECT_TRUE(item().isEnabled());
+        EXPECT_TRUE(item().isChecked());
+        item().trigger();
+        voice.SetWhyNot(why);
+        EXPECT_FALSE(item().isEnabled());
+        EXPECT_EQ(boxes.size(), 1u) << "reading was off: nothing to tell";
+    }});
+}
+
 }  // namespace
