@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kExportFilmCaption = "Eksportuj film";
 constexpr const char* kExportFilmFilter = "Filmy (*.avi)";
+constexpr const char* kStopFilmText = "Trwa zapisywanie filmu. Czy przerwać film i zamknąć program?";
 
 rm::Device* ViewDevice(const TDXCore& core)
 {
@@ -115,4 +116,15 @@ void TMainForm::EndFilm(const std::optional<files::Refusal>& failure)
     if (failure)
         win::messageBox(
             failure->message.toStdString(), TNotebookDocument::kTitle, win::mbOk | win::mbIconExclamation);
+}
+
+bool TMainForm::StopFilmToClose()
+{
+    if (win::messageBox(kStopFilmText, TNotebookDocument::kTitle, win::mbYesNo | win::mbIconQuestion)
+        != win::idYes) {
+        FLife.KeepFilming();
+        return false;
+    }
+    EndFilm(std::nullopt);
+    return true;
 }

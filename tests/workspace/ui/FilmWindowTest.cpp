@@ -180,4 +180,47 @@ TEST_F(FilmWindowTest, AnulujLeavesNoFilmAndTheWindowAsItWas)
     EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
+// A close during the film asks whether to stop it: "Nie" films on; "Tak" drops the film as
+// "Anuluj" does, and the close goes on, asking about saving the drawing.
+TEST_F(FilmWindowTest, ACloseDuringTheFilmAsksWhetherToStopIt)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("film.avi");
+    int stopFilm = win::idNo;
+    win::setMessageBoxResponder([&](const win::MessageBoxRequest& r) {
+        if (r.text == TNotebookDocument::kAskSaveText) {
+            ++saveQuestions;
+            return int(win::idNo);
+        }
+        boxes.push_back(r);
+        return stopFilm;
+    });
+    int keptAt = -1;
+    film(
+        path,
+        [&] {
+            const int frame = form->FilmProgressDlg->Bar->value();
+            if (boxes.empty() && frame >= 10) {
+                EXPECT_FALSE(form->close());
+                EXPECT_TRUE(form->Life().Films());
+                EXPECT_TRUE(form->FilmProgressDlg->isVisible());
+                EXPECT_EQ(saveQuestions, 0);
+                keptAt = frame;
+            } else if (boxes.size() == 1 && frame >= keptAt + 10) {
+                stopFilm = win::idYes;
+                EXPECT_TRUE(form->close());
+            }
+        },
+        [] { ADD_FAILURE() << "the window stayed open after the film"; });
+    ASSERT_EQ(boxes.size(), 2u) << "one question for each close";
+    for (const win::MessageBoxRequest& box : boxes) {
+        EXPECT_EQ(box.text, "Trwa zapisywanie filmu. Czy przerwać film i zamknąć program?");
+        EXPECT_EQ(box.caption, TNotebookDocument::kTitle);
+        EXPECT_EQ(box.flags, unsigned(win::mbYesNo | win::mbIconQuestion));
+    }
+    EXPECT_EQ(saveQuestions, 1);
+    EXPECT_TRUE(form->Life().Closed());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
 }  // namespace
