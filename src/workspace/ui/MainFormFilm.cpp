@@ -60,6 +60,7 @@ void TMainForm::ExportFilmMenuClick()
         return;
     }
     FLife.BeginFilming();
+    RefuseInput(true);
     FFilm = std::make_unique<TFilmRecording>(
         FProgram.Shown().Program(), FTurtle, FSheet, *std::move(writer), device->keepsFrames());
     // Each frame is read back as it is shown, even one that looks like the one before.
@@ -108,6 +109,7 @@ void TMainForm::EndFilm(const std::optional<files::Refusal>& failure)
     // A film not finished removes its file here.
     FFilm.reset();
     FLife.EndFilming();
+    RefuseInput(false);
     FilmProgressDlg->hide();
     DXAnimation.Play = false;
     ShowRecord();

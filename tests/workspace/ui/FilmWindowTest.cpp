@@ -16,7 +16,11 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
+#include <xcb/xcb.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -101,6 +105,30 @@ protected:
         EXPECT_TRUE(form->Program().Shown().Program() == before.Program);
     }
 };
+
+// Asks the window to close as a window manager's close button does, through the X server: a
+// close Qt may keep from a window while a box is modal to it, unlike QWidget::close().
+void closeFromWindowManager(const QWidget& window)
+{
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    const auto atom = [x](const char* name) {
+        xcb_intern_atom_reply_t* reply
+            = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return value;
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window.winId());
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(x);
+    xcb_disconnect(x);
+}
 
 // The share of pixels whose colour differs notably.
 double differing(const QImage& a, const QImage& b)
@@ -195,20 +223,24 @@ TEST_F(FilmWindowTest, ACloseDuringTheFilmAsksWhetherToStopIt)
         boxes.push_back(r);
         return stopFilm;
     });
+    // The closes come from the X server, so each is answered in one of the frames after it.
+    size_t closes = 0;
     int keptAt = -1;
     film(
         path,
         [&] {
             const int frame = form->FilmProgressDlg->Bar->value();
-            if (boxes.empty() && frame >= 10) {
-                EXPECT_FALSE(form->close());
-                EXPECT_TRUE(form->Life().Films());
+            if (closes == 0 && frame >= 10) {
+                closeFromWindowManager(*form);
+                ++closes;
+            } else if (closes == 1 && boxes.size() == 1 && keptAt < 0) {
                 EXPECT_TRUE(form->FilmProgressDlg->isVisible());
                 EXPECT_EQ(saveQuestions, 0);
                 keptAt = frame;
-            } else if (boxes.size() == 1 && frame >= keptAt + 10) {
+            } else if (keptAt >= 0 && closes == 1 && frame >= keptAt + 10) {
                 stopFilm = win::idYes;
-                EXPECT_TRUE(form->close());
+                closeFromWindowManager(*form);
+                ++closes;
             }
         },
         [] { ADD_FAILURE() << "the window stayed open after the film"; });
