@@ -21,7 +21,8 @@
 //                       |                       v   |
 //                       |                  AskingToStopFilm --EndFilming ("Tak")--> Idle, the close goes on
 //                       |
-//  Walking, Stepping, PlayingLine, ButtonLine --RequestClose--> ClosingAfterWalk --EndWalk--> Idle, close again
+//  Walking, Stepping, PlayingLine, ButtonLine --RequestClose--> ClosingAfterWalk
+//                                                   --EndWalk--> Idle, close again
 //  any state --Close (the close accepted)--> Closed
 class TWindowLife {
 public:

@@ -74,8 +74,9 @@ TWindowLife At(S state)
     return life;
 }
 
-const std::vector<S> kStates = {S::Starting, S::Failed, S::Idle, S::Walking, S::Stepping, S::Playing,
-    S::PlayingLine, S::Button, S::ButtonLine, S::ClosingAfterWalk, S::Filming, S::AskingToStopFilm, S::Closed};
+const std::vector<S> kStates
+    = {S::Starting, S::Failed, S::Idle, S::Walking, S::Stepping, S::Playing, S::PlayingLine, S::Button,
+        S::ButtonLine, S::ClosingAfterWalk, S::Filming, S::AskingToStopFilm, S::Closed};
 
 // Every transition from every state: where it leads, and whether it applied. A transition that
 // does not fit leaves the state alone, so a handler that fires at the wrong moment changes nothing.

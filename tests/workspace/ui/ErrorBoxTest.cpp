@@ -55,7 +55,7 @@ TEST_F(ErrorBoxTest, TheDrawingsAreKeptBeforeTheBoxAndTheWorkspaceGoesOn)
     script({
         [&] { form->Controls.ForwardBtn->click(); },
         [&] {
-            // The timer's copy of the walk is written and gone, so the copy found at the box was written for it.
+            // The timer's copy of the walk is written and removed: a copy at the box is the box's.
             clock.advanceUs(TRecoveryTimer::kQuietMs * 1000);
             ASSERT_TRUE(waitFor([] { return TNotebookStore().HasRecovery(); }));
             TNotebookStore().RemoveRecovery();

@@ -1,12 +1,13 @@
 // "Eksportuj film…" through the real window: the film read back the way clipshow reads it, to its
-// end, whose last picture is the window's view of the finished drawing; and "Anuluj" leaving no
-// film and the window as it was.
+// end, whose last picture is the window's view of the finished drawing; "Anuluj" leaving no
+// film and the window as it was; and a close meanwhile asking whether to stop the film.
 #include "FilmFrames.h"
 #include "TestOutput.h"
 #include "WorkspaceWindow.h"
 
 #include "workspace/program/PageRecord.h"
 #include "workspace/ui/FilmProgressDlg.h"
+#include "workspace/ui/ProgramPanel.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -15,12 +16,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
-
-#include <xcb/xcb.h>
+#include <QTest>
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <numbers>
 
 namespace {
@@ -106,30 +104,6 @@ protected:
     }
 };
 
-// Asks the window to close as a window manager's close button does, through the X server: a
-// close Qt may keep from a window while a box is modal to it, unlike QWidget::close().
-void closeFromWindowManager(const QWidget& window)
-{
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    const auto atom = [x](const char* name) {
-        xcb_intern_atom_reply_t* reply
-            = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return value;
-    };
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window.winId());
-    event.type = atom("WM_PROTOCOLS");
-    event.data.data32[0] = atom("WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(x);
-    xcb_disconnect(x);
-}
-
 // The share of pixels whose colour differs notably.
 double differing(const QImage& a, const QImage& b)
 {
@@ -192,10 +166,22 @@ TEST_F(FilmWindowTest, AnulujLeavesNoFilmAndTheWindowAsItWas)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("film.avi");
-    bool cancelled = false;
+    bool cancelled = false, pressed = false;
     film(
         path,
         [&] {
+            if (!pressed && form->FilmProgressDlg->Bar->value() >= 10) {
+                // The box is not modal: the window's controls, the program panel's too, refuse
+                // presses themselves.
+                QSlider* speed = form->Controls.ProgramPanel->SpeedTrack;
+                const int speedBefore = speed->value();
+                const bool penBefore = form->Controls.PenBtn->isChecked();
+                QTest::mouseClick(form->Controls.PenBtn, Qt::LeftButton);
+                QTest::keyClick(speed, speedBefore == speed->maximum() ? Qt::Key_Home : Qt::Key_End);
+                EXPECT_EQ(form->Controls.PenBtn->isChecked(), penBefore);
+                EXPECT_EQ(speed->value(), speedBefore);
+                pressed = true;
+            }
             if (!cancelled && form->FilmProgressDlg->Bar->value() >= 30) {
                 form->FilmProgressDlg->CancelBtn->click();
                 cancelled = true;
@@ -203,6 +189,7 @@ TEST_F(FilmWindowTest, AnulujLeavesNoFilmAndTheWindowAsItWas)
         },
         [&] { expectAsBefore(); });
     EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(pressed);
     EXPECT_TRUE(boxes.empty());
     // (An earlier file of the name stays as it was: FilmWriterTest.)
     EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
@@ -223,24 +210,22 @@ TEST_F(FilmWindowTest, ACloseDuringTheFilmAsksWhetherToStopIt)
         boxes.push_back(r);
         return stopFilm;
     });
-    // The closes come from the X server, so each is answered in one of the frames after it.
-    size_t closes = 0;
     int keptAt = -1;
     film(
         path,
         [&] {
             const int frame = form->FilmProgressDlg->Bar->value();
-            if (closes == 0 && frame >= 10) {
-                closeFromWindowManager(*form);
-                ++closes;
-            } else if (closes == 1 && boxes.size() == 1 && keptAt < 0) {
+            if (boxes.empty() && frame >= 10) {
+                // A box modal to the window would keep the window system's close from it.
+                EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+                EXPECT_FALSE(form->close());
+                EXPECT_TRUE(form->Life().Films());
                 EXPECT_TRUE(form->FilmProgressDlg->isVisible());
                 EXPECT_EQ(saveQuestions, 0);
                 keptAt = frame;
-            } else if (keptAt >= 0 && closes == 1 && frame >= keptAt + 10) {
+            } else if (boxes.size() == 1 && frame >= keptAt + 10) {
                 stopFilm = win::idYes;
-                closeFromWindowManager(*form);
-                ++closes;
+                EXPECT_TRUE(form->close());
             }
         },
         [] { ADD_FAILURE() << "the window stayed open after the film"; });
