@@ -8,11 +8,20 @@ int64_t TRecoveryTimer::SteadyMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool TRecoveryTimer::Due(bool modified)
+void TRecoveryTimer::Changed()
 {
-    const int64_t now = FClock();
-    if (!modified || now - FLast < kIntervalMs)
+    FLast = FClock();
+    if (!FFirst)
+        FFirst = FLast;
+}
+
+bool TRecoveryTimer::Due()
+{
+    if (!FFirst)
         return false;
-    FLast = now;
+    const int64_t now = FClock();
+    if (now - FLast < kQuietMs && now - *FFirst < kLongestMs)
+        return false;
+    FFirst.reset();
     return true;
 }

@@ -79,7 +79,7 @@ int TNotebookFlow::NewNotebook()
     FProgram.StartPrograms();
     FButtons.Take({});
     FDocument.New();
-    FRecovery.Restart();
+    FRecovery.Settle();
     MarkSaved();
     FHost.ShowRecord();
     return win::idOk;
@@ -94,7 +94,7 @@ int TNotebookFlow::LoadNotebook()
         return win::idCancel;
     }
     ShowNotebook(*read);
-    FRecovery.Restart();
+    FRecovery.Settle();
     MarkSaved();
     return win::idOk;
 }
@@ -111,7 +111,7 @@ int TNotebookFlow::SaveNotebook()
     // A plain save of a named notebook leaves the component's flag alone; the notebook on
     // disk is now what the screen shows.
     MarkSaved();
-    FRecovery.Restart();
+    FRecovery.Settle();
     return win::idOk;
 }
 
@@ -249,6 +249,7 @@ bool TNotebookFlow::TakeChanges()
     FTakenVersion = FProgram.Version();
     FTakenButtons = FButtons.Version();
     FDiskFile.Modified = FProgram.Modified() || FButtons.Modified();
+    FRecovery.Changed();
     return true;
 }
 
@@ -278,20 +279,23 @@ void TNotebookFlow::OfferRecovery()
 void TNotebookFlow::KeepDrawings()
 {
     TakeChanges();
-    if (FLife.HasWorkspace() && FDiskFile.Modified)
+    if (FLife.HasWorkspace() && FDiskFile.Modified) {
         WriteRecovery();
+        FRecovery.Settle();
+    }
 }
 
 void TNotebookFlow::WriteRecoveryWhenDue()
 {
-    if (FLife.HasWorkspace() && FRecovery.Due(FDiskFile.Modified))
+    // Changes that were all taken back leave nothing to keep.
+    if (FLife.HasWorkspace() && FRecovery.Due() && FDiskFile.Modified)
         WriteRecovery();
 }
 
 void TNotebookFlow::WriteRecovery()
 {
     // A command still walking is in its program already: the copy holds the page it ends on.
-    // A copy refused is logged where it is refused; the next minute tries again, and the child
+    // A copy refused is logged where it is refused; the next change tries again, and the child
     // is not interrupted for a copy they never asked for.
     static_cast<void>(
         FDocument.Store().WriteRecovery(FProgram.Content(), FProgram.Programs(), FButtons.Buttons()));

@@ -64,11 +64,12 @@ public:
 
     // The one place that turns the programs into the document's state: the notebook is modified
     // exactly when some page's program differs from what was last saved or opened, which makes
-    // the close ask and the recovery copy due. True when the programs changed since the last
+    // the close ask and the recovery copy follow. True when the programs changed since the last
     // call, so the window refreshes what shows them. Called each frame and before anything that
     // depends on it.
     bool TakeChanges();
-    // The recovery copy, when its minute came and the notebook is modified; called each frame.
+    // The recovery copy, when the changes' pause came and the notebook is modified; called from
+    // the window's timer every TRecoveryTimer::kCheckMs.
     void WriteRecoveryWhenDue();
     // At once: before the program tells the child that something went wrong.
     void KeepDrawings();

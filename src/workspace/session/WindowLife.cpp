@@ -81,12 +81,17 @@ bool TWindowLife::StopPlaying()
     return true;
 }
 
-bool TWindowLife::DeferClose()
+TWindowLife::TClose TWindowLife::RequestClose()
 {
-    if (!Walks())
-        return false;
-    FState = TState::ClosingAfterWalk;
-    return true;
+    if (Walks()) {
+        FState = TState::ClosingAfterWalk;
+        return TClose::Wait;
+    }
+    if (FState == TState::Filming) {
+        FState = TState::AskingToStopFilm;
+        return TClose::AskFilm;
+    }
+    return FState == TState::AskingToStopFilm ? TClose::Wait : TClose::Now;
 }
 
 bool TWindowLife::RunButton()
@@ -113,9 +118,17 @@ bool TWindowLife::BeginFilming()
     return true;
 }
 
+bool TWindowLife::KeepFilming()
+{
+    if (FState != TState::AskingToStopFilm)
+        return false;
+    FState = TState::Filming;
+    return true;
+}
+
 bool TWindowLife::EndFilming()
 {
-    if (FState != TState::Filming)
+    if (FState != TState::Filming && FState != TState::AskingToStopFilm)
         return false;
     FState = TState::Idle;
     return true;

@@ -16,8 +16,13 @@
 //                       |                    |   +-----------EndWalk----------+
 //                       |                    +--EndButton--> Idle
 //                       |   --BeginFilming--> Filming --EndFilming--> Idle
+//                       |                       |   ^
+//                       |           RequestClose|   |KeepFilming ("Nie")
+//                       |                       v   |
+//                       |                  AskingToStopFilm --EndFilming ("Tak")--> Idle, the close goes on
 //                       |
-//  Walking, Stepping, PlayingLine, ButtonLine --DeferClose--> ClosingAfterWalk --EndWalk--> Idle, close again
+//  Walking, Stepping, PlayingLine, ButtonLine --RequestClose--> ClosingAfterWalk
+//                                                   --EndWalk--> Idle, close again
 //  any state --Close (the close accepted)--> Closed
 class TWindowLife {
 public:
@@ -33,9 +38,16 @@ public:
         ButtonLine,  // an own button's line walks at the turtle's pace, then the next follows
         ClosingAfterWalk,  // a close came while a command walked: it is done when the walk ends
         Filming,  // "Eksportuj film…": the page's program is played again into a film
+        AskingToStopFilm,  // a close came during the film: the child is asked whether to stop it
         Closed,  // a close was accepted: nothing starts any more
     };
     enum class TWalk { Pressed, Replayed };
+    // What a close asked for does first.
+    enum class TClose {
+        Now,  // nothing is under way: the window closes, asking about saving where needed
+        Wait,  // a walk ends first, or the question about the film answers this close
+        AskFilm,  // the child is asked whether to stop the film and close
+    };
 
     TState State() const { return FState; }
 
@@ -65,9 +77,12 @@ public:
     bool StopPlaying();
     bool RunButton();  // Idle -> Button
     bool EndButton();  // Button -> Idle
-    bool DeferClose();  // a walking state -> ClosingAfterWalk
+    // A close was asked for: a walk finishes before the child is asked anything, and a film
+    // is not dropped without asking. Walking states -> ClosingAfterWalk, Filming -> AskingToStopFilm.
+    TClose RequestClose();
     bool BeginFilming();  // Idle -> Filming
-    bool EndFilming();  // Filming -> Idle
+    bool KeepFilming();  // AskingToStopFilm -> Filming
+    bool EndFilming();  // Filming or AskingToStopFilm -> Idle
     void Close() { FState = TState::Closed; }
 
 private:

@@ -12,7 +12,6 @@ TFilmProgressDlg::TFilmProgressDlg(QWidget* parent)
     , Text(new QLabel(QString::fromUtf8("Żółw rysuje film…"), this))
 {
     setWindowTitle(QString::fromUtf8("Eksportuj film"));
-    setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text);
     Bar->setMinimumWidth(280);

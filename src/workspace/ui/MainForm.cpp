@@ -224,7 +224,6 @@ void TMainForm::FrameLoop()
         DXCore.Step();
         if (FFlow.TakeChanges())
             UpdateProgramViews();
-        FFlow.WriteRecoveryWhenDue();
         if (DXCore.SceneChanged())
             DXCore.RenderScene();
         DXAnimation.Animate(FLife.Films() ? 0 : t);
@@ -292,8 +291,11 @@ void TMainForm::TearDown()
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     // A close during a command waits for the command's end, so the walk is finished before the
-    // child is asked anything; the window closes (or asks) then.
-    if (FLife.DeferClose() || !FFlow.MayClose()) {
+    // child is asked anything; the window closes (or asks) then. A film is stopped only if the
+    // child says so.
+    const TWindowLife::TClose first = FLife.RequestClose();
+    if (first == TWindowLife::TClose::Wait || (first == TWindowLife::TClose::AskFilm && !StopFilmToClose())
+        || !FFlow.MayClose()) {
         event->ignore();
         return;
     }

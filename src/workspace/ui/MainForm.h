@@ -304,6 +304,9 @@ private:
     bool FilmFrame();
     // The film is over, written or not; the window shows the page as it was before it.
     void EndFilm(const std::optional<files::Refusal>& failure);
+    // A close came during the film: true when the child chose to stop it, which ends it as
+    // "Anuluj" does; otherwise the film goes on.
+    bool StopFilmToClose();
     QSize FilmSize() const;
 
     // Reading aloud (MainFormSpeech.cpp); says nothing while it is off.
@@ -346,6 +349,7 @@ private:
     TNotebookFlow FFlow{
         DiskFile, FNotebook, FTurtle, FSheet, FLife, *this, TNotebookStore(), RecoveryClock()};
     TNotebookProgram& FProgram = FFlow.Program();  // the flow's: what every press goes into
+    QTimer FRecoveryCheck;  // asks the flow whether the recovery copy is due
     TStrokeReveal FReveal;  // the running command's trace
     rm::Frame* FFloorFrame = nullptr;
     rm::Texture* FFloorTexture = nullptr;

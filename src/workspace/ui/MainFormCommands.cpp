@@ -174,9 +174,11 @@ bool TMainForm::RefusesInput(const QObject* watched, const QEvent* event) const
         return false;
     }
     // Only this window's own controls; a message box or dialog shown meanwhile takes input, and
-    // so does the program panel, whose "Zatrzymaj" stops a program playing.
+    // so does the program panel, whose "Zatrzymaj" stops a program playing, except while a film
+    // plays the program again.
     const auto inPanel = [this](const QWidget* widget) {
-        return widget && (widget == Controls.ProgramPanel || Controls.ProgramPanel->isAncestorOf(widget));
+        return !FLife.Films() && widget
+            && (widget == Controls.ProgramPanel || Controls.ProgramPanel->isAncestorOf(widget));
     };
     if (const auto* widget = qobject_cast<const QWidget*>(watched))
         return widget->window() == this && !inPanel(widget);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kExportFilmCaption = "Eksportuj film";
 constexpr const char* kExportFilmFilter = "Filmy (*.avi)";
+constexpr const char* kStopFilmText = "Trwa zapisywanie filmu. Czy przerwać film i zamknąć program?";
 
 rm::Device* ViewDevice(const TDXCore& core)
 {
@@ -59,6 +60,7 @@ void TMainForm::ExportFilmMenuClick()
         return;
     }
     FLife.BeginFilming();
+    RefuseInput(true);
     FFilm = std::make_unique<TFilmRecording>(
         FProgram.Shown().Program(), FTurtle, FSheet, *std::move(writer), device->keepsFrames());
     // Each frame is read back as it is shown, even one that looks like the one before.
@@ -107,6 +109,7 @@ void TMainForm::EndFilm(const std::optional<files::Refusal>& failure)
     // A film not finished removes its file here.
     FFilm.reset();
     FLife.EndFilming();
+    RefuseInput(false);
     FilmProgressDlg->hide();
     DXAnimation.Play = false;
     ShowRecord();
@@ -115,4 +118,15 @@ void TMainForm::EndFilm(const std::optional<files::Refusal>& failure)
     if (failure)
         win::messageBox(
             failure->message.toStdString(), TNotebookDocument::kTitle, win::mbOk | win::mbIconExclamation);
+}
+
+bool TMainForm::StopFilmToClose()
+{
+    if (win::messageBox(kStopFilmText, TNotebookDocument::kTitle, win::mbYesNo | win::mbIconQuestion)
+        != win::idYes) {
+        FLife.KeepFilming();
+        return false;
+    }
+    EndFilm(std::nullopt);
+    return true;
 }

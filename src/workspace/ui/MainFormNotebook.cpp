@@ -43,6 +43,11 @@ void TMainForm::ConnectNotebookMenu()
     on(Controls.SaveAsMenu, &TMainForm::SaveAsBtnClick);
     on(Controls.PrintMenu, &TMainForm::PrintMenuClick);
     on(Controls.ExportMenu, &TMainForm::ExportMenuClick);
+    // A timer event, handled in the frame loop's pump or while it waits for the next frame, so
+    // the copy's milliseconds never lengthen a frame's own work.
+    FRecoveryCheck.setInterval(TRecoveryTimer::kCheckMs);
+    connect(&FRecoveryCheck, &QTimer::timeout, this, [this] { FFlow.WriteRecoveryWhenDue(); });
+    FRecoveryCheck.start();
 }
 
 // --- what the notebook's flow asks of the window ----------------------------------------------
@@ -186,8 +191,8 @@ void TMainForm::ExportMenuClick()
 
 TRecoveryTimer::Clock TMainForm::RecoveryClock()
 {
-    // The clock every frame reads, so a test's fake clock moves the recovery copy's minute too;
-    // its 32-bit ticks are summed up so the minute survives their wrap.
+    // The clock every frame reads, so a test's fake clock moves the recovery copy's times too;
+    // its 32-bit ticks are summed up so a time survives their wrap.
     return [last = win::tickCount(), total = int64_t{0}]() mutable {
         const uint32_t now = win::tickCount();
         total += static_cast<uint32_t>(now - last);

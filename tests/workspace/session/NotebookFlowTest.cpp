@@ -45,7 +45,9 @@ protected:
     TNotebook notebook{turtle, sheet};
     TWindowLife life;
     ScriptedHost host;
-    TNotebookFlow flow{diskFile, notebook, turtle, sheet, life, host, TNotebookStore(temp.path())};
+    int64_t nowMs = 0;  // the recovery copy's clock
+    TNotebookFlow flow{
+        diskFile, notebook, turtle, sheet, life, host, TNotebookStore(temp.path()), [this] { return nowMs; }};
 
     void SetUp() override
     {
@@ -236,6 +238,30 @@ TEST_F(NotebookFlowTest, TheRecoveryCopyGoesOnlyOnceTheChildHasSeenIt)
     host.Answers = {win::idNo};
     EXPECT_TRUE(flow.MayClose());
     EXPECT_FALSE(store.HasRecovery());
+}
+
+// The copy follows the pause after the changes the flow takes; changes all taken back leave
+// nothing to copy.
+TEST_F(NotebookFlowTest, TheRecoveryCopyFollowsAPauseAfterTheChangesTaken)
+{
+    const TNotebookStore& store = flow.Document().Store();
+    const auto pause = [this] {
+        nowMs += TRecoveryTimer::kQuietMs;
+        flow.WriteRecoveryWhenDue();
+    };
+    Press();
+    flow.WriteRecoveryWhenDue();
+    EXPECT_FALSE(store.HasRecovery()) << "not at once";
+    pause();
+    EXPECT_TRUE(store.HasRecovery());
+
+    store.RemoveRecovery();
+    Press();
+    flow.Undo();
+    flow.Undo();
+    flow.TakeChanges();
+    pause();
+    EXPECT_FALSE(store.HasRecovery()) << "both lines taken back: the notebook is as it began";
 }
 
 TEST_F(NotebookFlowTest, RecoveredDrawingsShowAsModified)

@@ -54,11 +54,16 @@ TWindowLife At(S state)
         break;
     case S::ClosingAfterWalk:
         walkThen(W::Pressed);
-        life.DeferClose();
+        life.RequestClose();
         break;
     case S::Filming:
         life.Start();
         life.BeginFilming();
+        break;
+    case S::AskingToStopFilm:
+        life.Start();
+        life.BeginFilming();
+        life.RequestClose();
         break;
     case S::Closed:
         life.Start();
@@ -69,8 +74,9 @@ TWindowLife At(S state)
     return life;
 }
 
-const std::vector<S> kStates = {S::Starting, S::Failed, S::Idle, S::Walking, S::Stepping, S::Playing,
-    S::PlayingLine, S::Button, S::ButtonLine, S::ClosingAfterWalk, S::Filming, S::Closed};
+const std::vector<S> kStates
+    = {S::Starting, S::Failed, S::Idle, S::Walking, S::Stepping, S::Playing, S::PlayingLine, S::Button,
+        S::ButtonLine, S::ClosingAfterWalk, S::Filming, S::AskingToStopFilm, S::Closed};
 
 // Every transition from every state: where it leads, and whether it applied. A transition that
 // does not fit leaves the state alone, so a handler that fires at the wrong moment changes nothing.
@@ -93,12 +99,10 @@ TEST(WindowLifeTest, EveryTransitionFromEveryState)
         {"EndButton", [](TWindowLife& l) { return l.EndButton(); }, {{S::Button, S::Idle}}},
         {"StopPlaying", [](TWindowLife& l) { return l.StopPlaying(); },
             {{S::Playing, S::Idle}, {S::PlayingLine, S::Stepping}}},
-        {"DeferClose", [](TWindowLife& l) { return l.DeferClose(); },
-            {{S::Walking, S::ClosingAfterWalk}, {S::Stepping, S::ClosingAfterWalk},
-                {S::PlayingLine, S::ClosingAfterWalk}, {S::ButtonLine, S::ClosingAfterWalk},
-                {S::ClosingAfterWalk, S::ClosingAfterWalk}}},
         {"BeginFilming", [](TWindowLife& l) { return l.BeginFilming(); }, {{S::Idle, S::Filming}}},
-        {"EndFilming", [](TWindowLife& l) { return l.EndFilming(); }, {{S::Filming, S::Idle}}},
+        {"KeepFilming", [](TWindowLife& l) { return l.KeepFilming(); }, {{S::AskingToStopFilm, S::Filming}}},
+        {"EndFilming", [](TWindowLife& l) { return l.EndFilming(); },
+            {{S::Filming, S::Idle}, {S::AskingToStopFilm, S::Idle}}},
     };
     for (const Transition& transition : transitions)
         for (const S from : kStates) {
@@ -107,8 +111,7 @@ TEST(WindowLifeTest, EveryTransitionFromEveryState)
             for (const auto& [in, out] : transition.moves)
                 if (in == from)
                     to = out;
-            const bool fits = to != from || (from == S::ClosingAfterWalk && transition.name == "DeferClose");
-            EXPECT_EQ(transition.apply(life), fits) << transition.name << " from " << int(from);
+            EXPECT_EQ(transition.apply(life), to != from) << transition.name << " from " << int(from);
             EXPECT_EQ(life.State(), to) << transition.name << " from " << int(from);
         }
 }
@@ -123,11 +126,40 @@ TEST(WindowLifeTest, TheEndOfAWalkReturnsToWhereItBeganAndClosesWhenAskedMeanwhi
         {S::ClosingAfterWalk, S::Idle, true},
         {S::Idle, S::Idle, false},
         {S::Filming, S::Filming, false},
+        {S::AskingToStopFilm, S::AskingToStopFilm, false},
         {S::Closed, S::Closed, false},
     };
     for (const auto& [from, to, closeNow] : cases) {
         TWindowLife life = At(from);
         EXPECT_EQ(life.EndWalk(), closeNow) << int(from);
+        EXPECT_EQ(life.State(), to) << int(from);
+    }
+}
+
+// A close waits for a walk to end, and asks before it drops a film; a second close while the
+// child is asked about the film is answered by that question.
+TEST(WindowLifeTest, WhatACloseDoesFirstInEachState)
+{
+    using C = TWindowLife::TClose;
+    const std::vector<std::tuple<S, C, S>> cases = {
+        {S::Starting, C::Now, S::Starting},
+        {S::Failed, C::Now, S::Failed},
+        {S::Idle, C::Now, S::Idle},
+        {S::Walking, C::Wait, S::ClosingAfterWalk},
+        {S::Stepping, C::Wait, S::ClosingAfterWalk},
+        {S::Playing, C::Now, S::Playing},
+        {S::PlayingLine, C::Wait, S::ClosingAfterWalk},
+        {S::Button, C::Now, S::Button},
+        {S::ButtonLine, C::Wait, S::ClosingAfterWalk},
+        {S::ClosingAfterWalk, C::Wait, S::ClosingAfterWalk},
+        {S::Filming, C::AskFilm, S::AskingToStopFilm},
+        {S::AskingToStopFilm, C::Wait, S::AskingToStopFilm},
+        {S::Closed, C::Now, S::Closed},
+    };
+    ASSERT_EQ(cases.size(), kStates.size());
+    for (const auto& [from, close, to] : cases) {
+        TWindowLife life = At(from);
+        EXPECT_EQ(life.RequestClose(), close) << int(from);
         EXPECT_EQ(life.State(), to) << int(from);
     }
 }
@@ -154,6 +186,8 @@ TEST(WindowLifeTest, WhatEachStateAllows)
         {S::ClosingAfterWalk, true, false, true, false, false},
         // The film's turtle walks on the film's clock, not as a walk of the window's.
         {S::Filming, true, false, false, false, false},
+        // No film frame is made while the child is asked.
+        {S::AskingToStopFilm, true, false, false, false, false},
         {S::Closed, false, false, false, false, false},
     };
     for (const Row& row : rows) {

@@ -6,6 +6,7 @@
 #include "WorkspaceWindow.h"
 
 #include "workspace/notebook/NotebookStore.h"
+#include "workspace/notebook/RecoveryTimer.h"
 #include "workspace/ui/OwnButtonDlg.h"
 #include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/PenDlg.h"
@@ -61,6 +62,11 @@ protected:
     }
 
     Pages now() const { return pagesOf(form->Notebook().Content()); }
+    static bool copyHolds(const Pages& pages)
+    {
+        const files::Result<TNotebookRead> copy = TNotebookStore().LoadRecovery();
+        return copy && pagesOf(copy->Content) == pages;
+    }
 
     // A click on the X server, where the strips read the cursor; with shift held if asked.
     void xclick(QWidget* widget, QPoint at, bool shift = false)
@@ -268,13 +274,12 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
             }),
             once([&] {
                 EXPECT_EQ(now(), after) << "the change stands";
-                clock.advanceUs(61'000'000);  // the recovery copy's minute
+                clock.advanceUs(TRecoveryTimer::kQuietMs * 1000);  // the pause after it
             }),
-            [] { return TNotebookStore().HasRecovery(); },  // written by one of the next frames
             once([&] {
-                const files::Result<TNotebookRead> copy = TNotebookStore().LoadRecovery();
-                ASSERT_TRUE(copy) << copy.refusal().reason.toStdString();
-                recovered = pagesOf(copy->Content) == after;
+                // A copy written between the undo keys may be on the disk already; the one after
+                // the last key comes within a few of the timer's checks.
+                recovered = waitFor([&] { return copyHolds(after); });
                 saveAnswer = win::idCancel;
                 EXPECT_FALSE(form->close());
                 EXPECT_EQ(saveQuestions, 1) << "closing asks";
@@ -291,16 +296,48 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
     }
 }
 
+// The copy is written a few seconds after the last change, by the window's timer: here the
+// clock stands still and no frame runs while the test waits for it.
+TEST_F(ChangesWindowTest, TheRecoveryCopyFollowsTheLastChangeBySeconds)
+{
+    constexpr int64_t kQuietUs = TRecoveryTimer::kQuietMs * 1000;
+    const auto checksPass = [] { QTest::qWait(3 * TRecoveryTimer::kCheckMs); };
+    int64_t clicked = 0;
+    Pages circled;
+    steps({
+        once([&] {
+            clicked = clock.us();
+            form->Controls.CircleBtn->click();
+            EXPECT_FALSE(TNotebookStore().HasRecovery()) << "not at once";
+        }),
+        once([&] {
+            // The circle is in the page's program from its first step on.
+            clock.stepOnEachRead(0);
+            clock.advanceUs(std::max<int64_t>(0, clicked + kQuietUs - clock.us()));
+            circled = now();
+            EXPECT_TRUE(waitFor([&] { return copyHolds(circled); })) << "the circle is kept";
+        }),
+        once([&] { form->Controls.PenBtn->click(); }),
+        once([&] {
+            clock.advanceUs(kQuietUs - 100'000);
+            checksPass();
+            EXPECT_TRUE(copyHolds(circled)) << "the pen's change waits for the pause";
+            clock.advanceUs(100'000);
+            EXPECT_TRUE(waitFor([&] { return copyHolds(now()); })) << "the pen's change is kept";
+            EXPECT_NE(now(), circled);
+        }),
+    });
+}
+
 TEST_F(ChangesWindowTest, WhatChangesNothingAsksNothingAndWritesNoRecoveryCopy)
 {
-    int frames = 0;
     steps({
         once([&] { form->Controls.PrevPageBtn->click(); }),  // refused: there is no page before
         once([&] {
             EXPECT_FALSE(form->Controls.UndoMenu->isEnabled());
             clock.advanceUs(61'000'000);
+            QTest::qWait(3 * TRecoveryTimer::kCheckMs);  // the timer's checks that would write a copy
         }),
-        [&] { return ++frames > 10; },  // the frames that would write a recovery copy
         once([&] { EXPECT_FALSE(TNotebookStore().HasRecovery()); }),
     });
     EXPECT_EQ(saveQuestions, 0);

@@ -6,6 +6,7 @@
 #include "platform/win/Application.h"
 #include "workspace/app/ErrorBox.h"
 #include "workspace/notebook/NotebookStore.h"
+#include "workspace/notebook/RecoveryTimer.h"
 #include "workspace/ui/ShapeDlg.h"
 
 #include <QDeadlineTimer>
@@ -54,7 +55,10 @@ TEST_F(ErrorBoxTest, TheDrawingsAreKeptBeforeTheBoxAndTheWorkspaceGoesOn)
     script({
         [&] { form->Controls.ForwardBtn->click(); },
         [&] {
-            EXPECT_FALSE(TNotebookStore().HasRecovery()) << "no copy is due yet";
+            // The timer's copy of the walk is written and removed: a copy at the box is the box's.
+            clock.advanceUs(TRecoveryTimer::kQuietMs * 1000);
+            ASSERT_TRUE(waitFor([] { return TNotebookStore().HasRecovery(); }));
+            TNotebookStore().RemoveRecovery();
             // The character button reads the characters' meshes for their portraits first:
             // that read fails as nothing in the window expects.
             core::faults::armThrow("ReadXFile");

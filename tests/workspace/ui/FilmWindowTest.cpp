@@ -1,12 +1,13 @@
 // "Eksportuj film…" through the real window: the film read back the way clipshow reads it, to its
-// end, whose last picture is the window's view of the finished drawing; and "Anuluj" leaving no
-// film and the window as it was.
+// end, whose last picture is the window's view of the finished drawing; "Anuluj" leaving no
+// film and the window as it was; and a close meanwhile asking whether to stop the film.
 #include "FilmFrames.h"
 #include "TestOutput.h"
 #include "WorkspaceWindow.h"
 
 #include "workspace/program/PageRecord.h"
 #include "workspace/ui/FilmProgressDlg.h"
+#include "workspace/ui/ProgramPanel.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cmath>
 #include <numbers>
@@ -164,10 +166,22 @@ TEST_F(FilmWindowTest, AnulujLeavesNoFilmAndTheWindowAsItWas)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("film.avi");
-    bool cancelled = false;
+    bool cancelled = false, pressed = false;
     film(
         path,
         [&] {
+            if (!pressed && form->FilmProgressDlg->Bar->value() >= 10) {
+                // The box is not modal: the window's controls, the program panel's too, refuse
+                // presses themselves.
+                QSlider* speed = form->Controls.ProgramPanel->SpeedTrack;
+                const int speedBefore = speed->value();
+                const bool penBefore = form->Controls.PenBtn->isChecked();
+                QTest::mouseClick(form->Controls.PenBtn, Qt::LeftButton);
+                QTest::keyClick(speed, speedBefore == speed->maximum() ? Qt::Key_Home : Qt::Key_End);
+                EXPECT_EQ(form->Controls.PenBtn->isChecked(), penBefore);
+                EXPECT_EQ(speed->value(), speedBefore);
+                pressed = true;
+            }
             if (!cancelled && form->FilmProgressDlg->Bar->value() >= 30) {
                 form->FilmProgressDlg->CancelBtn->click();
                 cancelled = true;
@@ -175,8 +189,54 @@ TEST_F(FilmWindowTest, AnulujLeavesNoFilmAndTheWindowAsItWas)
         },
         [&] { expectAsBefore(); });
     EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(pressed);
     EXPECT_TRUE(boxes.empty());
     // (An earlier file of the name stays as it was: FilmWriterTest.)
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A close during the film asks whether to stop it: "Nie" films on; "Tak" drops the film as
+// "Anuluj" does, and the close goes on, asking about saving the drawing.
+TEST_F(FilmWindowTest, ACloseDuringTheFilmAsksWhetherToStopIt)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("film.avi");
+    int stopFilm = win::idNo;
+    win::setMessageBoxResponder([&](const win::MessageBoxRequest& r) {
+        if (r.text == TNotebookDocument::kAskSaveText) {
+            ++saveQuestions;
+            return int(win::idNo);
+        }
+        boxes.push_back(r);
+        return stopFilm;
+    });
+    int keptAt = -1;
+    film(
+        path,
+        [&] {
+            const int frame = form->FilmProgressDlg->Bar->value();
+            if (boxes.empty() && frame >= 10) {
+                // A box modal to the window would keep the window system's close from it.
+                EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+                EXPECT_FALSE(form->close());
+                EXPECT_TRUE(form->Life().Films());
+                EXPECT_TRUE(form->FilmProgressDlg->isVisible());
+                EXPECT_EQ(saveQuestions, 0);
+                keptAt = frame;
+            } else if (boxes.size() == 1 && frame >= keptAt + 10) {
+                stopFilm = win::idYes;
+                EXPECT_TRUE(form->close());
+            }
+        },
+        [] { ADD_FAILURE() << "the window stayed open after the film"; });
+    ASSERT_EQ(boxes.size(), 2u) << "one question for each close";
+    for (const win::MessageBoxRequest& box : boxes) {
+        EXPECT_EQ(box.text, "Trwa zapisywanie filmu. Czy przerwać film i zamknąć program?");
+        EXPECT_EQ(box.caption, TNotebookDocument::kTitle);
+        EXPECT_EQ(box.flags, unsigned(win::mbYesNo | win::mbIconQuestion));
+    }
+    EXPECT_EQ(saveQuestions, 1);
+    EXPECT_TRUE(form->Life().Closed());
     EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
