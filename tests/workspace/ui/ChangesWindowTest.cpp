@@ -7,7 +7,6 @@
 
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/notebook/RecoveryTimer.h"
-#include "workspace/ui/OwnButtonDlg.h"
 #include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/PenDlg.h"
 #include "workspace/ui/PosDlg.h"
@@ -134,12 +133,7 @@ protected:
         lines->selectionModel()->select(
             QItemSelection(model->index(0, 0), model->index(model->rowCount() - 1, 0)),
             QItemSelectionModel::ClearAndSelect);
-        whenModal([](QWidget* modal) {
-            TOwnButtonDlg* dialog = as<TOwnButtonDlg>(modal);
-            ASSERT_NE(dialog, nullptr);
-            dialog->ButtonName->setText("krok");
-            dialog->OkBtn->click();
-        });
+        nameOwnButton("krok");
         form->Controls.OwnButtonsRow->MakeBtn->click();
         ASSERT_EQ(form->OwnButtons().Buttons().size(), 1u);
     }

@@ -10,7 +10,6 @@
 #include "workspace/program/PageRecord.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/ui/LineEditDlg.h"
-#include "workspace/ui/OwnButtonDlg.h"
 #include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/ProgramPanel.h"
 
@@ -366,12 +365,7 @@ TEST_F(KeysWindowTest, TabReachesTheProgramsLinesAndOwnButtonsWhereKeysDoWhatThe
         EXPECT_TRUE(seen().save(testOutputPath("keys-program.png")));
         ASSERT_TRUE(c.OwnButtonsRow->MakeBtn->isEnabled());
         ASSERT_TRUE(tabTo(c.OwnButtonsRow->MakeBtn));
-        whenModal([](QWidget* modal) {
-            auto* dialog = as<TOwnButtonDlg>(modal);
-            ASSERT_NE(dialog, nullptr);
-            dialog->ButtonName->setText("bok");
-            dialog->OkBtn->click();
-        });
+        nameOwnButton("bok");
         key(Qt::Key_Space);
         ASSERT_TRUE(waitFor([&] { return c.OwnButtonsRow->Buttons.size() == 1; }));
         backFromDialog();

@@ -9,7 +9,6 @@
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/ui/OpenDlg.h"
-#include "workspace/ui/OwnButtonDlg.h"
 #include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/ProgramPanel.h"
 #include "workspace/ui/SaveDlg.h"
@@ -232,12 +231,7 @@ TEST_F(NotebookWindowTest, ACloseDuringAReplaySavesThePageAsItWasBeforeIt)
             EXPECT_FALSE(form->DiskFile.Modified);
             QListView* lines = c.ProgramPanel->Lines;
             lines->selectionModel()->select(lines->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
-            whenModal([](QWidget* modal) {
-                auto* dialog = as<TOwnButtonDlg>(modal);
-                ASSERT_NE(dialog, nullptr);
-                dialog->ButtonName->setText("krok");
-                dialog->OkBtn->click();
-            });
+            nameOwnButton("krok");
             c.OwnButtonsRow->MakeBtn->click();
             EXPECT_TRUE(form->DiskFile.Modified) << "the button is a change";
             c.ProgramPanel->PlayBtn->click();

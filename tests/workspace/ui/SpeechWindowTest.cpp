@@ -5,7 +5,6 @@
 #include "RecordingVoice.h"
 #include "WorkspaceWindow.h"
 
-#include "workspace/ui/OwnButtonDlg.h"
 #include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/ProgramPanel.h"
 
@@ -108,12 +107,7 @@ TEST_F(SpeechWindowTest, OwnButtonsAndTheLineTheKeyboardChoosesAreSaid)
         [&] { c.RightBtn->click(); },
         [&] {
             lines->selectionModel()->select(lines->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
-            whenModal([](QWidget* modal) {
-                auto* dialog = as<TOwnButtonDlg>(modal);
-                ASSERT_NE(dialog, nullptr);
-                dialog->ButtonName->setText("krok");
-                dialog->OkBtn->click();
-            });
+            nameOwnButton("krok");
             c.OwnButtonsRow->MakeBtn->click();
             ASSERT_EQ(c.OwnButtonsRow->Buttons.size(), 1u);
             form->activateWindow();

@@ -11,13 +11,16 @@
 #include "scene3d/DirectX3DRM.h"
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/ui/MainForm.h"
+#include "workspace/ui/OwnButtonDlg.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -199,6 +202,16 @@ protected:
         auto* dialog = dynamic_cast<T*>(modal);
         EXPECT_NE(dialog, nullptr);
         return dialog;
+    }
+    // The next own button's dialog takes `name` and its OK.
+    void nameOwnButton(const char* name)
+    {
+        whenModal([name](QWidget* modal) {
+            auto* dialog = as<TOwnButtonDlg>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->ButtonName->setText(name);
+            dialog->OkBtn->click();
+        });
     }
 
     FakeClock clock;
