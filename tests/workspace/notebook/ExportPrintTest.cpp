@@ -169,22 +169,30 @@ QImage HalfBlueTopRow()
     return TSheetImage::Picture(TSheet::ConstPixels(pixels.data(), TSheet::kPixelCount));
 }
 
+// A landscape page printed with the half blue picture, in a 20 pixel font.
+struct PrintedPage {
+    QImage Paper;
+    size_t Rows;
+};
+PrintedPage PrintLandscape(const char* heading, const std::vector<TAction>& program)
+{
+    QImage paper(1400, 1000, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(20);
+    painter.setFont(font);
+    const size_t rows = TPrintLayout::DrawPage(painter, paper.rect(), HalfBlueTopRow(), heading, program);
+    painter.end();
+    return {paper, rows};
+}
+
 TEST(PrintLayoutTest, AProgramStandsBesideThePictureWhichKeepsAWholeScaleAtTheLeft)
 {
     using enum TActionKind;
     const std::vector<TAction> program{Line(Square, 60), Line(Forward, 60), Line(PenColor, 9),
         Line(Right, 30), Line(Forward, 60), Line(Pen, 0), Line(Home, 0)};
-    QImage paper(1400, 1000, QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    size_t printed = 0;
-    {
-        QPainter painter(&paper);
-        QFont font("DejaVu Sans");
-        font.setPixelSize(20);
-        painter.setFont(font);
-        printed = TPrintLayout::DrawPage(
-            painter, paper.rect(), HalfBlueTopRow(), "Zeszyt Ala, strona 1", program);
-    }
+    const auto [paper, printed] = PrintLandscape("Zeszyt Ala, strona 1", program);
     EXPECT_TRUE(paper.save(testOutputPath("print-program.png")));
     EXPECT_EQ(printed, program.size());
     // The picture from the left edge: 128 pixels of blue, then 128 of white, each a whole
@@ -221,16 +229,7 @@ TEST(PrintLayoutTest, AnOwnButtonsLinesStandUnderItUnnumberedAndIndented)
     EXPECT_EQ(TPrintLayout::RowCount(program), 6u);
     EXPECT_EQ(TPrintLayout::RowCount({}), 0u);
 
-    QImage paper(1400, 1000, QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    size_t printed = 0;
-    {
-        QPainter painter(&paper);
-        QFont font("DejaVu Sans");
-        font.setPixelSize(20);
-        painter.setFont(font);
-        printed = TPrintLayout::DrawPage(painter, paper.rect(), HalfBlueTopRow(), "strona 1", program);
-    }
+    const auto [paper, printed] = PrintLandscape("strona 1", program);
     EXPECT_TRUE(paper.save(testOutputPath("print-own-button.png")));
     EXPECT_EQ(printed, 6u);
     // Each row begins at its rule; the leftmost ink of each row tells its number from its
