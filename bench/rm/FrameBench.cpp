@@ -17,10 +17,9 @@
 #include "scene3d/DXScene.h"
 #include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
-#include "workspace/program/StrokeReveal.h"
+#include "workspace/program/ActionPlayer.h"
+#include "workspace/program/LinePlayer.h"
 #include "workspace/sheet/Sheet.h"
-#include "workspace/turtle/MotionHost.h"
-#include "workspace/turtle/TurtleMotion.h"
 #include "workspace/ui/MainForm.h"
 #include "workspace/ui/WorkspaceSettings.h"
 
@@ -133,11 +132,11 @@ std::vector<LoopFigures> measureWindowLoop()
     QTimer poll;
     poll.setInterval(100);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!form.Started() || !form.DXCore.Running || !form.isEnabled())
+        if (!form.Workspace().Life().HasWorkspace() || !form.DXCore.Running || !form.isEnabled())
             return;
         rm::Device* device = form.DXCore.GetD3DRM()->Device.get();
         LoopFigures& p = phases[phase];
-        if (p.circle && form.Motion() == msIdle)
+        if (p.circle && form.Workspace().Motion() == msIdle)
             form.Controls.CircleBtn->click();
         const double now = wallSeconds();
         if (phaseStart == 0) {
@@ -287,47 +286,46 @@ void BM_SceneFrameAtSize(benchmark::State& state)
 }
 BENCHMARK(BM_SceneFrameAtSize)->Args({400, 300})->Args({1440, 990})->Unit(benchmark::kMillisecond);
 
-// The workspace's drawing path: the motion engine moves the turtle, the command's trace shows on
+// The workspace's drawing path: the line player walks the turtle, the command's trace shows on
 // the sheet as far as it walked, and the sheet is copied into the floor texture, as the window
 // does.
-class SheetHost final : public MotionHost {
+class SheetWalk {
 public:
-    explicit SheetHost(rm::Texture* floor)
+    explicit SheetWalk(rm::Texture* floor)
         : floor_(floor)
     {
     }
-    void Start(TTurtleMotion& motion, const TurtleState& turtle)
+    // Walks `command` again from the start once the last walk ended, then one frame of it.
+    void Frame(TCommand command, double frameMs)
     {
-        reveal.Begin(sheet, turtle, motion.Path());
-    }
-    void Reveal(double key) override
-    {
-        if (!reveal.RevealUpTo(key, sheet.AllPixels()))
+        if (!player.Walking()) {
+            done = TurtleState{};
+            TActionPlayer::Perform({TAction::KindOf(command), 100}, done, doneSheet, &player);
+            player.StartNext();
+        }
+        player.Advance(frameMs);
+        if (player.TakeChangedRows().Empty())
             return;
         rm::Image& image = floor_->image();
         sheet.UploadSheet(image.row(0), image.bytesPerLine);
         floor_->changed(true, false);
     }
-    void EndMotion() override { }
-    TSheet sheet;
-    TStrokeReveal reveal;
 
 private:
     rm::Texture* floor_;
+    TurtleState turtle;
+    TSheet sheet;
+    TLinePlayer player{turtle, sheet};
+    TurtleState done;  // the page the commands were done on
+    TSheet doneSheet;
 };
 
-void runCommandFrames(benchmark::State& state, double frameMs)
+void runCommandFrames(benchmark::State& state, TCommand command, double frameMs)
 {
-    TurtleState turtle;
-    SheetHost host(workspace->floor);
-    TTurtleMotion motion(turtle, host);
+    SheetWalk walk(workspace->floor);
     AllocationCounter counter(state);
     for (auto _ : state) {
-        if (motion.Motion() == msIdle) {
-            motion.StartCircle(100);  // a circle shows more of its trace and uploads in every frame
-            host.Start(motion, turtle);
-        }
-        motion.StepMotion(frameMs);
+        walk.Frame(command, frameMs);
         workspace->turtle.Animate(frameMs);
         workspace->core.RenderScene();
     }
@@ -335,27 +333,15 @@ void runCommandFrames(benchmark::State& state, double frameMs)
 
 void BM_FrameWithCommand(benchmark::State& state)
 {
-    runCommandFrames(state, 20);
+    // A circle shows more of its trace and uploads in every frame.
+    runCommandFrames(state, TCommand::Circle, 20);
 }
 BENCHMARK(BM_FrameWithCommand)->Unit(benchmark::kMillisecond);
 
 // A move at a high frame rate: most frames show no new pixel of its trace and upload nothing.
 void BM_FrameBetweenSteps(benchmark::State& state)
 {
-    TurtleState turtle;
-    SheetHost host(workspace->floor);
-    TTurtleMotion motion(turtle, host);
-    AllocationCounter counter(state);
-    for (auto _ : state) {
-        if (motion.Motion() == msIdle) {
-            turtle = TurtleState{};
-            motion.StartForward(100);
-            host.Start(motion, turtle);
-        }
-        motion.StepMotion(1);
-        workspace->turtle.Animate(1);
-        workspace->core.RenderScene();
-    }
+    runCommandFrames(state, TCommand::Forward, 1);
 }
 BENCHMARK(BM_FrameBetweenSteps)->Unit(benchmark::kMillisecond);
 

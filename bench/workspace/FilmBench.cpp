@@ -70,10 +70,11 @@ FilmFigures measureFilm()
         QTimer poll;
         poll.setInterval(0);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!form.Started() || !form.isEnabled() || form.Motion() != msIdle)
+            if (!form.Workspace().Life().HasWorkspace() || !form.isEnabled()
+                || form.Workspace().Motion() != msIdle)
                 return;
             if (next < lines.size()) {
-                if (form.Life().TakesPresses())
+                if (form.Workspace().Life().TakesPresses())
                     lines[next++]();
                 return;
             }
@@ -91,7 +92,7 @@ FilmFigures measureFilm()
                 form.ExportFilmMenuClick();
                 return;
             }
-            if (form.Life().Films())
+            if (form.Workspace().Life().Films())
                 return;
             figures.writeSeconds
                 = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -3,9 +3,9 @@
 // writing and reading the same bytes with a plain file in the same run, so the ratios show what
 // safety and checking cost.
 // The data folder is a temporary folder (TMPDIR).
+#include "workspace/notebook/Notebook.h"
 #include "workspace/notebook/NotebookFormat.h"
 #include "workspace/notebook/NotebookStore.h"
-#include "workspace/program/NotebookProgram.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -121,18 +121,15 @@ void OpenIntoTheWorkspace(benchmark::State& state)
     Fixture f;
     if (!f.store.Save("bench", f.notebook, f.programs))
         state.SkipWithError("save failed");
-    TurtleState turtle;
-    TSheet sheet;
-    TNotebook notebook(turtle, sheet);
-    TNotebookProgram records(notebook, turtle, sheet);
+    TSheet paper;
+    TNotebook notebook(paper);
     for (auto _ : state) {
         files::Result<TNotebookRead> read = f.store.Load("bench");
         if (!read) {
             state.SkipWithError("open failed");
             break;
         }
-        notebook.ReplaceNotebook(read->Content);
-        records.TakePrograms(std::move(read->Programs));
+        notebook.ReplaceNotebook(read->Content, std::move(read->Programs));
     }
 }
 

@@ -7,10 +7,10 @@
 #include "RandomProgram.h"
 
 #include "workspace/program/ActionPlayer.h"
+#include "workspace/program/LinePlayer.h"
 #include "workspace/program/PageRecord.h"
 #include "workspace/program/ProgramEdit.h"
 #include "workspace/program/ProgramOutline.h"
-#include "workspace/program/StrokeReveal.h"
 #include "workspace/turtle/MotionHost.h"
 #include "workspace/turtle/TurtleMotion.h"
 
@@ -124,53 +124,62 @@ void EditFirstLine(benchmark::State& state)
     state.counters["redraws"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariant);
 }
 
-// A command's start: planned, and its whole trace drawn and sorted for the reveal.
+// A command's start: planned, and its whole trace drawn once, collected and sorted for the walk.
 void StartWithReveal(benchmark::State& state)
 {
     TurtleState turtle;
     turtle.PenMode = static_cast<int32_t>(state.range(0));
     turtle.PenWidth = 8;
     const TSheet sheet;
-    TStrokeReveal reveal;
+    TurtleState view;
+    TSheet viewSheet;
+    TLinePlayer player(view, viewSheet);
     for (auto _ : state) {
-        const TCommandPath path = TCommandPath::Plan(turtle, TCommand::Circle, 50);
-        reveal.Begin(sheet, turtle, path);
+        TurtleState done = turtle;
+        TSheet doneSheet = sheet;
+        TActionPlayer::Perform({TActionKind::Circle, 50}, done, doneSheet, &player);
+        player.DropWaiting();
     }
 }
 
 class FrameHost : public MotionHost {
 public:
-    TSheet sheet;
-    TStrokeReveal reveal;
-    bool revealing = true;
     bool ended = false;
-    void Reveal(double key) override
-    {
-        if (revealing)
-            reveal.RevealUpTo(key, sheet.AllPixels());
-    }
+    void Reveal(double) override { }
     void EndMotion() override { ended = true; }
 };
 
-// One frame of a circle walking: the engine's step and, with range 1, the reveal of its trace;
-// each frame also copies the sheet, as the window uploads it to the floor.
+// One frame of a circle walking: the engine's step alone (range 0), or the line player's step
+// with the reveal of its trace (range 1); each frame also copies the sheet, as the window uploads
+// it to the floor.
 void WalkingFrame(benchmark::State& state)
 {
+    const bool revealing = state.range(0) != 0;
     TurtleState turtle;
+    TSheet sheet;
     FrameHost host;
-    host.revealing = state.range(0) != 0;
     TTurtleMotion motion(turtle, host);
+    TLinePlayer player(turtle, sheet);
     TSheet floor;
     const auto start = [&] {
-        motion.StartCircle(50);
-        host.ended = false;
-        host.reveal.Begin(host.sheet, turtle, motion.Path());
+        TurtleState done;
+        TSheet doneSheet;
+        if (revealing) {
+            TActionPlayer::Perform({TActionKind::Circle, 50}, done, doneSheet, &player);
+            player.StartNext();
+        } else {
+            motion.Start(TCommandPath::Plan(done, TCommand::Circle, 50));
+            host.ended = false;
+        }
     };
     start();
     for (auto _ : state) {
-        motion.StepMotion(kFrame);
-        std::ranges::copy(host.sheet.AllPixels(), floor.AllPixels().begin());
-        if (host.ended) {
+        if (revealing)
+            player.Advance(kFrame);
+        else
+            motion.StepMotion(kFrame);
+        std::ranges::copy(sheet.AllPixels(), floor.AllPixels().begin());
+        if (revealing ? !player.Walking() : host.ended) {
             state.PauseTiming();
             start();
             state.ResumeTiming();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/files/Result.h"
+#include "workspace/notebook/NotebookContent.h"
 #include "workspace/notebook/OwnButtons.h"
 #include "workspace/program/PageProgram.h"
-#include "workspace/sheet/NotebookContent.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "workspace/notebook/NotebookFormat.h"
 
 #include "workspace/notebook/Crc32.h"
+#include "workspace/notebook/Notebook.h"
 #include "workspace/notebook/NotebookName.h"
-#include "workspace/sheet/Notebook.h"
 
 #include "platform/files/LittleEndianReader.h"
 #include "platform/files/LittleEndianWriter.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "workspace/notebook/NotebookContent.h"
 #include "workspace/notebook/OwnButtons.h"
 #include "workspace/program/PageProgram.h"
-#include "workspace/sheet/NotebookContent.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

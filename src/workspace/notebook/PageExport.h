@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/files/Result.h"
-#include "workspace/sheet/NotebookContent.h"
+#include "workspace/notebook/NotebookContent.h"
 
 #include <QImage>
 #include <QRgb>

@@ -23,14 +23,35 @@ bool TActionPlayer::Changes(const TAction& action, const TurtleState& turtle, co
     return after != turtle || !std::ranges::equal(changed.AllPixels(), sheet.AllPixels());
 }
 
-void TActionPlayer::Perform(const TAction& action, TurtleState& turtle, TSheet& sheet)
+void TActionPlayer::Perform(const TAction& action, TurtleState& turtle, TSheet& sheet, TTraceObserver* trace)
 {
-    if (const auto command = TAction::CommandOf(action.Kind)) {
-        const TCommandPath path = TCommandPath::Plan(turtle, *command, action.Value);
-        DrawPath(path, turtle, sheet, [](const TPathSegment&) {});
-        turtle = path.End(turtle);
+    if (action.Kind == TActionKind::OwnButton) {
+        if (action.Body)
+            for (const TAction& line : *action.Body)
+                Perform(line, turtle, sheet, trace);
+        TakePen(turtle, sheet);
         return;
     }
+    if (trace)
+        trace->LineBegins(action, turtle, sheet);
+    if (const auto command = TAction::CommandOf(action.Kind)) {
+        const TCommandPath path = TCommandPath::Plan(turtle, *command, action.Value);
+        if (trace)
+            trace->Planned(path);
+        DrawPath(path, turtle, sheet, [&](const TPathSegment& segment) {
+            if (trace)
+                trace->Drawn(segment, sheet);
+        });
+        turtle = path.End(turtle);
+    } else {
+        PerformAtOnce(action, turtle, sheet);
+    }
+    if (trace)
+        trace->LineEnds(turtle, sheet);
+}
+
+void TActionPlayer::PerformAtOnce(const TAction& action, TurtleState& turtle, TSheet& sheet)
+{
     switch (action.Kind) {
     case TActionKind::Fill:
         TakePen(turtle, sheet);
@@ -75,11 +96,6 @@ void TActionPlayer::Perform(const TAction& action, TurtleState& turtle, TSheet& 
         turtle.PenDown = action.Pen.Down ? 1 : 0;
         turtle.PenWidth = action.Pen.Width;
         turtle.ColorIndex = action.Pen.ColorIndex;
-        break;
-    case TActionKind::OwnButton:
-        if (action.Body)
-            for (const TAction& line : *action.Body)
-                Perform(line, turtle, sheet);
         break;
     case TActionKind::TurtleDialog:
         turtle.X = action.Place.X;

@@ -12,13 +12,16 @@ TFilmReplay::TFilmReplay(const TPageProgram& program, TurtleState& turtle, TShee
 }
 
 TFilmReplay::TFilmReplay(const TPageProgram& program, TurtleState& turtle, TSheet& sheet, TUncounted)
-    : FLines(TAction::Opened(std::span(program.Actions).first(static_cast<size_t>(program.Cursor))))
-    , FTurtle(turtle)
-    , FSheet(sheet)
+    : FProgram(program)
+    , FDoneSheet(sheet)
+    , FPlayer(turtle, sheet)
 {
-    FTurtle = program.StartState;
-    std::ranges::copy(*program.StartPixels, FSheet.AllPixels().begin());
-    TActionPlayer::TakePen(FTurtle, FSheet);
+    FDoneTurtle = program.StartState;
+    std::ranges::copy(*program.StartPixels, FDoneSheet.AllPixels().begin());
+    TActionPlayer::TakePen(FDoneTurtle, FDoneSheet);
+    turtle = FDoneTurtle;
+    std::ranges::copy(*program.StartPixels, sheet.AllPixels().begin());
+    TActionPlayer::TakePen(turtle, sheet);
 }
 
 int TFilmReplay::FramesOf(const TPageProgram& program, const TSheet& sheet)
@@ -40,7 +43,7 @@ bool TFilmReplay::Step()
     if (!Walking())
         NextLines();
     if (Walking()) {
-        FMotion.StepMotion(kFrameMs);
+        FPlayer.Advance(kFrameMs);
         ++FFrame;
         return true;
     }
@@ -54,25 +57,9 @@ bool TFilmReplay::Step()
 
 void TFilmReplay::NextLines()
 {
-    while (FLine < FLines.size()) {
-        const TAction& action = FLines[FLine++];
-        const auto command = TAction::CommandOf(action.Kind);
-        if (!command) {
-            TActionPlayer::Perform(action, FTurtle, FSheet);
-            continue;
-        }
-        FMotion.Start(*command, action.Value);
-        FReveal.Begin(FSheet, FTurtle, FMotion.Path());
-        return;
+    // An own button's line is seen as the lines it ran, each walked in turn.
+    while (!FPlayer.StartNext() && FLine < FProgram.Cursor) {
+        const TAction& line = FProgram.Actions[static_cast<size_t>(FLine++)];
+        TActionPlayer::Perform(line, FDoneTurtle, FDoneSheet, &FPlayer);
     }
-}
-
-void TFilmReplay::Reveal(double key)
-{
-    FReveal.RevealUpTo(key, FSheet.AllPixels());
-}
-
-void TFilmReplay::EndMotion()
-{
-    // The turtle stands at the path's end and the whole trace is shown; the next Step goes on.
 }

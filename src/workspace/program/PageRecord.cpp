@@ -32,7 +32,7 @@ TPageRecord::TPageRecord(
     FDone = FProgram.Cursor;
 }
 
-void TPageRecord::Append(const TAction& action)
+void TPageRecord::Append(const TAction& action, TTraceObserver* trace)
 {
     // A new line makes a new history from here: nothing taken back can be done again.
     FRedoEdits.clear();
@@ -50,7 +50,16 @@ void TPageRecord::Append(const TAction& action)
     if (FCheckpoints.size() > valid)
         FCheckpoints.resize(valid);
     FProgram.Actions.push_back(action);
-    PerformNext();
+    PerformNext(trace);
+    FProgram.Cursor = FDone;
+}
+
+void TPageRecord::StepCursor(TTraceObserver* trace)
+{
+    if (Cursor() >= Count())
+        return;
+    MoveCursor(Cursor());  // the page shown is the cursor's
+    PerformNext(trace);
     FProgram.Cursor = FDone;
 }
 
@@ -136,9 +145,9 @@ void TPageRecord::Redo()
     }
 }
 
-void TPageRecord::PerformNext()
+void TPageRecord::PerformNext(TTraceObserver* trace)
 {
-    TActionPlayer::Perform(FProgram.Actions[static_cast<size_t>(FDone)], FTurtle, FSheet);
+    TActionPlayer::Perform(FProgram.Actions[static_cast<size_t>(FDone)], FTurtle, FSheet, trace);
     ++FDone;
     if (FDone % kCheckpointEvery == 0 && FCheckpoints.size() == static_cast<size_t>(FDone / kCheckpointEvery))
         Keep();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workspace/program/ActionPlayer.h"
 #include "workspace/program/PageProgram.h"
 #include "workspace/sheet/Sheet.h"
 #include "workspace/turtle/TurtleState.h"
@@ -35,10 +36,13 @@ public:
     const TSheet& Sheet() const { return FSheet; }
 
     // A new action after the ones in force. Those taken back are dropped: then it is an edit,
-    // one step of undo that brings back the page before it and the dropped lines to redo.
-    void Append(const TAction& action);
+    // one step of undo that brings back the page before it and the dropped lines to redo. `trace`
+    // sees it done.
+    void Append(const TAction& action, TTraceObserver* trace = nullptr);
     // The page after the first `cursor` actions (0 to Count()), the rest kept for redo.
     void MoveCursor(int cursor);
+    // The next action put in force, seen done by `trace`; nothing past the last.
+    void StepCursor(TTraceObserver* trace);
     // The lines changed (a value, a line deleted or moved): `program` starts as this one did and
     // must be Valid(). One step of undo.
     void Edit(TPageProgram program);
@@ -59,7 +63,7 @@ private:
         TPageProgram Before;
         TPageProgram After;
     };
-    void PerformNext();
+    void PerformNext(TTraceObserver* trace = nullptr);
     void Keep();
     void Replace(TPageProgram program);
     bool UndoesEdit() const;

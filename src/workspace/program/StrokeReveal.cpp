@@ -1,7 +1,5 @@
 #include "workspace/program/StrokeReveal.h"
 
-#include "workspace/program/ActionPlayer.h"
-
 #include <algorithm>
 
 namespace {
@@ -11,19 +9,13 @@ constexpr int kMargin = TSheet::kMaxPenWidth + 1;
 
 }  // namespace
 
-void TStrokeReveal::Begin(const TSheet& sheet, const TurtleState& turtle, const TCommandPath& path)
+void TStrokeReveal::Found(uint32_t index, uint8_t value, double key, std::vector<uint8_t>& seen)
 {
-    FTarget = sheet;
-    const auto pixels = sheet.AllPixels();
-    FSeen.assign(pixels.begin(), pixels.end());
-    FChanges.clear();
-    FShown = 0;
-    TActionPlayer::DrawPath(path, turtle, FTarget, [this](const TPathSegment& segment) { Collect(segment); });
-    std::stable_sort(
-        FChanges.begin(), FChanges.end(), [](const TChange& a, const TChange& b) { return a.Key < b.Key; });
+    seen[index] = value;
+    FChanges.push_back({key, index, value});
 }
 
-void TStrokeReveal::Collect(const TPathSegment& segment)
+void TStrokeReveal::Collect(const TPathSegment& segment, TSheet::ConstPixels now, std::vector<uint8_t>& seen)
 {
     const QPoint from = TSheet::SheetPoint(segment.X0, segment.Y0);
     const QPoint to = TSheet::SheetPoint(segment.X1, segment.Y1);
@@ -34,28 +26,35 @@ void TStrokeReveal::Collect(const TPathSegment& segment)
     const double dx = to.x() - from.x();
     const double dy = to.y() - from.y();
     const double lengthSquared = dx * dx + dy * dy;
-    const auto target = FTarget.AllPixels();
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             const auto index = static_cast<uint32_t>(y * TSheet::kSize + x);
-            if (target[index] == FSeen[index])
+            if (now[index] == seen[index])
                 continue;
-            FSeen[index] = target[index];
             double share = 0.0;
             if (lengthSquared > 0.0)
                 share = std::clamp(((x - from.x()) * dx + (y - from.y()) * dy) / lengthSquared, 0.0, 1.0);
-            FChanges.push_back({segment.Key0 + (segment.Key1 - segment.Key0) * share, index});
+            Found(index, now[index], segment.Key0 + (segment.Key1 - segment.Key0) * share, seen);
         }
     }
 }
 
-bool TStrokeReveal::RevealUpTo(double key, TSheet::Pixels pixels)
+void TStrokeReveal::End(TSheet::ConstPixels now, std::vector<uint8_t>& seen, double endKey)
 {
-    const auto target = FTarget.AllPixels();
+    for (uint32_t index = 0; index < now.size(); ++index)
+        if (now[index] != seen[index])
+            Found(index, now[index], endKey, seen);
+    std::stable_sort(
+        FChanges.begin(), FChanges.end(), [](const TChange& a, const TChange& b) { return a.Key < b.Key; });
+}
+
+bool TStrokeReveal::RevealUpTo(double key, TSheet::Pixels pixels, TRowSpan& rows)
+{
     const size_t before = FShown;
-    while (FShown < FChanges.size() && FChanges[FShown].Key <= key) {
-        const uint32_t index = FChanges[FShown++].Index;
-        pixels[index] = target[index];
+    for (; FShown < FChanges.size() && FChanges[FShown].Key <= key; ++FShown) {
+        const TChange& change = FChanges[FShown];
+        pixels[change.Index] = change.Value;
+        rows.Add(static_cast<int>(change.Index) / TSheet::kSize);
     }
     return FShown != before;
 }

@@ -2,34 +2,54 @@
 
 #include "workspace/sheet/Sheet.h"
 #include "workspace/turtle/CommandPath.h"
-#include "workspace/turtle/TurtleState.h"
 
 #include <cstdint>
 #include <vector>
 
-// The trace of a walking command, drawn whole when it starts and shown as the turtle walks: each
-// pixel the command changes shows once the turtle has passed the place along the path where its
-// piece of the trace is nearest. What is on the sheet when the command ends is the whole trace,
-// so it never depends on the frames. Main thread only.
+// Rows of the sheet, first to last; empty when Last < First.
+struct TRowSpan {
+    int First = TSheet::kSize;
+    int Last = -1;
+
+    bool Empty() const { return Last < First; }
+    void Add(int row)
+    {
+        First = std::min(First, row);
+        Last = std::max(Last, row);
+    }
+    void Add(const TRowSpan& other)
+    {
+        if (!other.Empty()) {
+            Add(other.First);
+            Add(other.Last);
+        }
+    }
+};
+
+// The trace one line left on a sheet, shown as the turtle walks: each pixel the line changed
+// shows once the turtle has passed the place along the path where its piece of the trace is
+// nearest (TPathSegment's keys); what a line done at once changed shows at key 0. Collected while
+// the line is done (TTraceObserver), so the trace is drawn once. Main thread only.
 class TStrokeReveal {
 public:
-    // Draws the path of a command the turtle starts on `sheet` onto a copy of it.
-    void Begin(const TSheet& sheet, const TurtleState& turtle, const TCommandPath& path);
-    // Copies into `pixels` the trace's pixels up to `key` (TPathSegment's keys) not shown yet;
-    // true when there were any. Allocates nothing.
-    bool RevealUpTo(double key, TSheet::Pixels pixels);
-    // The sheet as the whole command leaves it.
-    TSheet::ConstPixels Target() const { return FTarget.AllPixels(); }
+    // `seen` holds the sheet as it was before the line; each change found is written into it.
+    // A piece of the trace just drawn on `now`.
+    void Collect(const TPathSegment& segment, TSheet::ConstPixels now, std::vector<uint8_t>& seen);
+    // The line is done: whatever else it changed shows with the path's end, then all is ordered
+    // by key.
+    void End(TSheet::ConstPixels now, std::vector<uint8_t>& seen, double endKey);
+    // Copies into `pixels` the trace's pixels up to `key` not shown yet, widening `rows` by the
+    // rows they lie in; true when there were any. Allocates nothing.
+    bool RevealUpTo(double key, TSheet::Pixels pixels, TRowSpan& rows);
 
 private:
     struct TChange {
         double Key;
         uint32_t Index;
+        uint8_t Value;
     };
-    void Collect(const TPathSegment& segment);
+    void Found(uint32_t index, uint8_t value, double key, std::vector<uint8_t>& seen);
 
-    TSheet FTarget;
-    std::vector<uint8_t> FSeen;  // the target as it was before the segment being collected
-    std::vector<TChange> FChanges;  // in the order they show
+    std::vector<TChange> FChanges;  // in the order they show, once the line is done
     size_t FShown = 0;
 };

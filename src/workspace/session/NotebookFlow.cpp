@@ -2,14 +2,13 @@
 
 #include "platform/win/MessageBox.h"
 
-TNotebookFlow::TNotebookFlow(TDiskFile& diskFile, TNotebook& notebook, TurtleState& turtle, TSheet& sheet,
-    const TWindowLife& life, NotebookFlowHost& host, TNotebookStore store, TRecoveryTimer::Clock clock)
+TNotebookFlow::TNotebookFlow(TDiskFile& diskFile, TNotebook& notebook, const TWindowLife& life,
+    NotebookFlowHost& host, TNotebookStore store, TRecoveryTimer::Clock clock)
     : FDiskFile(diskFile)
     , FNotebook(notebook)
     , FLife(life)
     , FHost(host)
     , FDocument(std::move(store))
-    , FProgram(notebook, turtle, sheet)
     , FRecovery(std::move(clock))
 {
     InstallFunctions();
@@ -32,7 +31,6 @@ void TNotebookFlow::InstallFunctions()
 
 void TNotebookFlow::Begin()
 {
-    FProgram.StartPrograms();
     FButtons.Take({});
     MarkSaved();
 }
@@ -75,8 +73,7 @@ int TNotebookFlow::ChooseName()
 
 int TNotebookFlow::NewNotebook()
 {
-    FHost.ClearWorkspace();
-    FProgram.StartPrograms();
+    FNotebook.StartNotebook();
     FButtons.Take({});
     FDocument.New();
     FRecovery.Settle();
@@ -102,7 +99,7 @@ int TNotebookFlow::LoadNotebook()
 int TNotebookFlow::SaveNotebook()
 {
     const files::Result<void> saved
-        = FDocument.Save(FProgram.Content(), FProgram.Programs(), FButtons.Buttons());
+        = FDocument.Save(FNotebook.Content(), FNotebook.Programs(), FButtons.Buttons());
     if (!saved) {
         // The close that asked for this save is cancelled, so the drawings stay on screen.
         FHost.Ask(saved.refusal().message, win::mbOk | win::mbIconExclamation);
@@ -117,15 +114,14 @@ int TNotebookFlow::SaveNotebook()
 
 void TNotebookFlow::ShowNotebook(TNotebookRead read)
 {
-    FNotebook.ReplaceNotebook(read.Content);
-    FProgram.TakePrograms(std::move(read.Programs));
+    FNotebook.ReplaceNotebook(read.Content, std::move(read.Programs));
     FButtons.Take(std::move(read.Buttons));
     FHost.ShowRecord();
 }
 
 void TNotebookFlow::MarkSaved()
 {
-    FProgram.MarkSaved();
+    FNotebook.MarkSaved();
     FButtons.MarkSaved();
     FDiskFile.Modified = false;
 }
@@ -181,19 +177,19 @@ bool TNotebookFlow::MayClose()
 
 bool TNotebookFlow::CanUndo() const
 {
-    return FLife.TakesPresses() && FNotebook.PageCount() > 0 && FProgram.Shown().CanUndo();
+    return FLife.TakesPresses() && FNotebook.PageCount() > 0 && FNotebook.Shown().CanUndo();
 }
 
 bool TNotebookFlow::CanRedo() const
 {
-    return FLife.TakesPresses() && FNotebook.PageCount() > 0 && FProgram.Shown().CanRedo();
+    return FLife.TakesPresses() && FNotebook.PageCount() > 0 && FNotebook.Shown().CanRedo();
 }
 
 void TNotebookFlow::Undo()
 {
     if (!CanUndo())
         return;
-    FProgram.Undo();
+    FNotebook.Undo();
     FHost.ShowRecord();
 }
 
@@ -201,7 +197,7 @@ void TNotebookFlow::Redo()
 {
     if (!CanRedo())
         return;
-    FProgram.Redo();
+    FNotebook.Redo();
     FHost.ShowRecord();
 }
 
@@ -209,11 +205,11 @@ bool TNotebookFlow::Edit(TPageProgram program)
 {
     if (!FLife.TakesPresses() || FNotebook.PageCount() == 0)
         return false;
-    const TPageProgram& shown = FProgram.Shown().Program();
+    const TPageProgram& shown = FNotebook.Shown().Program();
     if (!program.Valid() || program.StartState != shown.StartState
         || program.StartPixels != shown.StartPixels)
         return false;
-    FProgram.Edit(std::move(program));
+    FNotebook.Edit(std::move(program));
     FHost.ShowRecord();
     return true;
 }
@@ -222,7 +218,7 @@ void TNotebookFlow::BeginReplay()
 {
     if (!FLife.Plays() || FNotebook.PageCount() == 0)
         return;
-    FProgram.BeginReplay();
+    FNotebook.BeginReplay();
     FHost.ShowRecord();
 }
 
@@ -234,21 +230,21 @@ void TNotebookFlow::GoToLine(int count)
 
 void TNotebookFlow::MoveCursor(int cursor)
 {
-    FProgram.MoveCursor(cursor);
+    FNotebook.MoveCursor(cursor);
     FHost.ShowRecord();
 }
 
 bool TNotebookFlow::TakeChanges()
 {
     // Stopped, played to its end, or a close came: the replay changed nothing.
-    if (FProgram.Replaying() && !FLife.Plays())
-        FProgram.EndReplay();
+    if (FNotebook.Replaying() && !FLife.Plays())
+        FNotebook.EndReplay();
     if (!FLife.HasWorkspace() || FNotebook.PageCount() == 0
-        || (FProgram.Version() == FTakenVersion && FButtons.Version() == FTakenButtons))
+        || (FNotebook.Version() == FTakenVersion && FButtons.Version() == FTakenButtons))
         return false;
-    FTakenVersion = FProgram.Version();
+    FTakenVersion = FNotebook.Version();
     FTakenButtons = FButtons.Version();
-    FDiskFile.Modified = FProgram.Modified() || FButtons.Modified();
+    FDiskFile.Modified = FNotebook.Modified() || FButtons.Modified();
     FRecovery.Changed();
     return true;
 }
@@ -298,5 +294,5 @@ void TNotebookFlow::WriteRecovery()
     // A copy refused is logged where it is refused; the next change tries again, and the child
     // is not interrupted for a copy they never asked for.
     static_cast<void>(
-        FDocument.Store().WriteRecovery(FProgram.Content(), FProgram.Programs(), FButtons.Buttons()));
+        FDocument.Store().WriteRecovery(FNotebook.Content(), FNotebook.Programs(), FButtons.Buttons()));
 }

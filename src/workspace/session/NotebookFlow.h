@@ -1,36 +1,32 @@
 #pragma once
 
 #include "document/DiskFile.h"
+#include "workspace/notebook/Notebook.h"
 #include "workspace/notebook/NotebookDocument.h"
 #include "workspace/notebook/OwnButtons.h"
 #include "workspace/notebook/RecoveryTimer.h"
-#include "workspace/program/NotebookProgram.h"
 #include "workspace/session/NotebookFlowHost.h"
 #include "workspace/session/WindowLife.h"
-#include "workspace/sheet/Notebook.h"
 
 // The notebook's flow: the eight functions the document component calls to ask, choose, create,
-// open and save; the document's name; the pages' programs with undo, redo and going to a line;
+// open and save; the document's name; undo, redo and going to a line in the pages' programs;
 // whether the notebook is modified; and the recovery copy. The window's handlers forward here in
 // a line, and each entry point asks the window's life itself whether it may act, so no handler
 // has to. Main thread only.
 class TNotebookFlow {
 public:
-    TNotebookFlow(TDiskFile& diskFile, TNotebook& notebook, TurtleState& turtle, TSheet& sheet,
-        const TWindowLife& life, NotebookFlowHost& host, TNotebookStore store = TNotebookStore(),
-        TRecoveryTimer::Clock clock = TRecoveryTimer::SteadyMs);
+    TNotebookFlow(TDiskFile& diskFile, TNotebook& notebook, const TWindowLife& life, NotebookFlowHost& host,
+        TNotebookStore store = TNotebookStore(), TRecoveryTimer::Clock clock = TRecoveryTimer::SteadyMs);
     TNotebookFlow(const TNotebookFlow&) = delete;
     TNotebookFlow& operator=(const TNotebookFlow&) = delete;
 
-    TNotebookProgram& Program() { return FProgram; }
-    const TNotebookProgram& Program() const { return FProgram; }
     const TNotebookDocument& Document() const { return FDocument; }
     // The notebook's own buttons: a new notebook has none, an opened one brings its own, and a
     // change to them modifies the notebook as a change to a program does.
     TOwnButtons& Buttons() { return FButtons; }
     const TOwnButtons& Buttons() const { return FButtons; }
 
-    // The start-up's notebook: every page begins its program, and there is nothing to save yet.
+    // The start-up's notebook, just started: nothing to save yet.
     void Begin();
     // Offers the drawings a run that ended unasked left behind, once the workspace exists.
     void OfferRecovery();
@@ -53,7 +49,7 @@ public:
     bool CanUndo() const;
     bool CanRedo() const;
     // "Odtwórz", once the window's life plays: the shown page goes back to its start to be
-    // watched drawn again (TNotebookProgram::BeginReplay). The replay lasts as long as the life
+    // watched drawn again (TNotebook::BeginReplay). The replay lasts as long as the life
     // plays; TakeChanges then puts the page back as it was, and a walk still going on shows it
     // when it ends.
     void BeginReplay();
@@ -97,7 +93,6 @@ private:
     const TWindowLife& FLife;
     NotebookFlowHost& FHost;
     TNotebookDocument FDocument;
-    TNotebookProgram FProgram;
     TOwnButtons FButtons;
     TRecoveryTimer FRecovery;
     uint64_t FTakenVersion = 0;  // the programs' version TakeChanges last looked at

@@ -9,7 +9,8 @@
 #include <vector>
 
 // What the notebook's flow needs of the window it serves: its questions and dialogs, and showing
-// the page the record holds. Called on the main thread, from within the flow's own calls.
+// the shown page's record once the flow changed it. Called on the main thread, from within the flow's own
+// calls.
 class NotebookFlowHost {
 public:
     // A message box; the answer is one of win::idOk, idCancel, idYes, idNo.
@@ -18,8 +19,6 @@ public:
     virtual std::optional<QString> ChooseNotebookToOpen(const std::vector<TNotebookEntry>& entries) = 0;
     // The save dialog: the chosen name, nothing on "Anuluj".
     virtual std::optional<QString> ChooseNotebookName() = 0;
-    // The notebook becomes one fresh page with the turtle at its start.
-    virtual void ClearWorkspace() = 0;
     // The window shows the shown page's record: sheet, turtle, indicators, undo and the panel.
     virtual void ShowRecord() = 0;
 

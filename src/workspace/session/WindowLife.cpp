@@ -11,6 +11,12 @@ bool TWindowLife::Walks() const
         || FState == TState::ButtonLine || FState == TState::ClosingAfterWalk;
 }
 
+bool TWindowLife::RefusesInput() const
+{
+    return Walks() || FState == TState::Button || FState == TState::Filming
+        || FState == TState::AskingToStopFilm;
+}
+
 bool TWindowLife::Start()
 {
     if (FState != TState::Starting)

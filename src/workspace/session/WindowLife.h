@@ -56,6 +56,9 @@ public:
     // Nothing is under way, so a press may change the page.
     bool TakesPresses() const { return FState == TState::Idle; }
     bool Walks() const;
+    // The window's controls refuse the child's input: something walks, an own button runs, or a
+    // film is made.
+    bool RefusesInput() const;
     // The walking line goes at the program panel's pace rather than the turtle's.
     bool AtPanelPace() const { return FState == TState::Stepping || FState == TState::PlayingLine; }
     bool Plays() const { return FState == TState::Playing || FState == TState::PlayingLine; }

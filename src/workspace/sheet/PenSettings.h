@@ -5,6 +5,7 @@
 #include "workspace/turtle/TurtleState.h"
 
 #include <optional>
+#include <vector>
 
 // Pen colour, pen width and background colour: each setter writes the turtle record and the
 // sheet's pen or background, and answers what the indicator is to show, or nothing when the
@@ -24,7 +25,14 @@ public:
     // The sheet is not repainted; callers that want it clear it.
     std::optional<TIndicatorUpdate> SetBackgroundColor(int index);
 
+    // What the pen colour, pen width and background indicators show for `turtle`; a value out of
+    // range has none.
+    static std::vector<TIndicatorUpdate> Indicators(const TurtleState& turtle);
+
 private:
+    static std::optional<TIndicatorUpdate> ColorIndicator(TIndicatorUpdate::TIndicator which, int index);
+    static std::optional<TIndicatorUpdate> WidthIndicator(int width);
+
     TurtleState& FTurtle;
     TSheet& FSheet;
 };

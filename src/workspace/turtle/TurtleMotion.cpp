@@ -29,23 +29,10 @@ TTurtleMotion::TTurtleMotion(TurtleState& turtle, MotionHost& host)
 {
 }
 
-// The record's own defaults are the turtle's initial values.
-void TTurtleMotion::ResetTurtle()
-{
-    FTurtle = TurtleState{};
-}
-
-void TTurtleMotion::GoHome()
-{
-    FTurtle.X = 0.0;
-    FTurtle.Y = 0.0;
-    FTurtle.Heading = 0.0;
-}
-
-void TTurtleMotion::Start(TCommand command, int32_t position)
+void TTurtleMotion::Start(const TCommandPath& path)
 {
     FStart = FTurtle;
-    FPath = TCommandPath::Plan(FTurtle, command, position);
+    FPath = path;
     EnterLeg(0);
 }
 

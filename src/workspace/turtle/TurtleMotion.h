@@ -7,33 +7,20 @@
 
 class MotionHost;
 
-// Walks the turtle through its commands over many frames at fixed speeds. It works on the
-// window's turtle record and owns the state of the running command. Where a command ends and what
-// it traces are worked out when it starts (TCommandPath), so the frames only decide how far the
-// turtle has got; the host shows the trace up to there. A command is started after the host has
-// begun the motion (cursor, refused input, walking character); the engine calls the host's
-// EndMotion when it is done. Main thread only.
+// Walks the turtle through its commands over many frames at fixed speeds. It works on the turtle
+// it is given and owns the state of the running command. Where a command ends and what it traces
+// are worked out before it starts (TCommandPath), so the frames only decide how far the turtle has
+// got; the host shows the trace up to there, and is told by EndMotion when the command is done.
+// Main thread only.
 class TTurtleMotion {
 public:
     TTurtleMotion(TurtleState& turtle, MotionHost& host);
     TTurtleMotion(const TTurtleMotion&) = delete;
     TTurtleMotion& operator=(const TTurtleMotion&) = delete;
 
-    // The turtle record back to its initial values. The window then brings the pen, the
-    // indicators and the background in line with it.
-    void ResetTurtle();
-    // The turtle to the centre facing north; nothing is drawn and no command starts.
-    void GoHome();
-
-    // The six commands, each sized by its track bar's position: sheet units for moves, circles
-    // and squares, degrees for turns. None moves the turtle before the next StepMotion.
-    void StartForward(int32_t position) { Start(TCommand::Forward, position); }
-    void StartBackward(int32_t position) { Start(TCommand::Backward, position); }
-    void StartRight(int32_t position) { Start(TCommand::Right, position); }
-    void StartLeft(int32_t position) { Start(TCommand::Left, position); }
-    void StartCircle(int32_t position) { Start(TCommand::Circle, position); }
-    void StartSquare(int32_t position) { Start(TCommand::Square, position); }
-    void Start(TCommand command, int32_t position);
+    // Starts walking a command's path, planned where the command was done (TCommandPath::Plan),
+    // from the turtle as it stands. Nothing moves before the next StepMotion.
+    void Start(const TCommandPath& path);
 
     // Advances the running command by one frame; t is the previous frame's length in
     // milliseconds. Allocates nothing.

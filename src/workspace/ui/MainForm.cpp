@@ -89,11 +89,11 @@ void TMainForm::StartTimerTimer()
     setEnabled(false);
     QApplication::processEvents();
     // A close accepted during the start-up's pumps ends the start-up and takes down what it made.
-    const bool started = !FLife.Closed() && StartUp();
+    const bool started = !FWorkspace.Life().Closed() && StartUp();
     if (started) {
-        FFlow.OfferRecovery();
+        FWorkspace.Flow().OfferRecovery();
         RunFrames();
-    } else if (FLife.Closed())
+    } else if (FWorkspace.Life().Closed())
         TearDown();
 }
 
@@ -121,7 +121,7 @@ bool TMainForm::StartUp()
     ProgressForm->repaint();
     QApplication::processEvents();
     ProgressForm->Advance(10);
-    if (FLife.Closed())
+    if (FWorkspace.Life().Closed())
         return false;
 
     // The meshes and characters are looked up in the directory the program runs in, then among
@@ -131,7 +131,7 @@ bool TMainForm::StartUp()
         FailStartUp("Can't crete DirectX Core.");
         return false;
     }
-    if (FLife.Closed())
+    if (FWorkspace.Life().Closed())
         return false;
     ProgressForm->Advance(10);
     FFloorFrame = DXCore.AddMeshFromFile(data.working("00.x").c_str(), 0, 0, 0);
@@ -145,8 +145,8 @@ bool TMainForm::StartUp()
         return false;
     }
     ProgressForm->Advance(10);
-    ResetWorkspace();
-    FillSheet(FTurtle.BackgroundIndex);
+    FCamera.ResetCamera(DXCamera.PosX, DXCamera.PosY, DXCamera.PosZ);
+    FillSheet(TurtleState{}.BackgroundIndex);
     ProgressForm->Advance(10);
 
     FArchive = std::make_unique<TJoinFile>("ANI");
@@ -155,38 +155,26 @@ bool TMainForm::StartUp()
         return false;
     }
     ProgressForm->Advance(10);
-    FTurtle.Character = 3;
-    SelectAnimation(2);
-    FFlow.Begin();
-    FLife.Start();
+    const TWorkspaceChange started = FWorkspace.Start(FloorPalette());
+    SelectAnimation(FWorkspace.Turtle().Character, 2);
     ProgressForm->Advance(10);
 
-    DXCore.Running = !FLife.Closed();
+    DXCore.Running = !FWorkspace.Life().Closed();
     ProgressForm->hide();
     QApplication::processEvents();  // a close here clears Running again
     setEnabled(true);
-    UploadSheet();
+    Apply(started);
     return true;
 }
 
 void TMainForm::FailStartUp(const char* text)
 {
     // The window stays usable for closing; no command acts without a workspace.
-    FLife.Fail();
+    FWorkspace.Fail();
     if (ProgressForm)
         ProgressForm->hide();
     setEnabled(true);
     win::messageBox(text, "Error", win::mbOk | win::mbIconStop);
-}
-
-void TMainForm::ResetWorkspace()
-{
-    // An inverting pen needs the colours of every entry a background picture may leave.
-    FSheet.SetPalette(FloorPalette());
-    ResetTurtle(FTurtle);
-    FCamera.ResetCamera(DXCamera.PosX, DXCamera.PosY, DXCamera.PosZ);
-    FNotebook.ClearNotebook();
-    FNotebook.StartNotebook();
 }
 
 void TMainForm::FrameLoop()
@@ -214,19 +202,15 @@ void TMainForm::FrameLoop()
             // A mouse that cannot be read again is reported; the child can still draw.
             TDXCore::ComponentError(value);
         }
-        FMotionEngine.StepMotion(FLife.AtPanelPace() ? ReplayFrame(t) : t);
+        Apply(FWorkspace.Advance(t, Controls.ProgramPanel->Speed()));
         // A film's frames follow one another as fast as they are made, on the film's own clock.
-        const bool filmed = FLife.Films() && FilmFrame();
-        if (FLife.PlaysNextLine())
-            PlayNextLine();
-        if (FLife.RunsButtonLine())
-            RunNextButtonLine();
+        const bool filmed = FWorkspace.Life().Films() && FilmFrame();
         DXCore.Step();
-        if (FFlow.TakeChanges())
+        if (FWorkspace.Flow().TakeChanges())
             UpdateProgramViews();
         if (DXCore.SceneChanged())
             DXCore.RenderScene();
-        DXAnimation.Animate(FLife.Films() ? 0 : t);
+        DXAnimation.Animate(FWorkspace.Life().Films() ? 0 : t);
         AimCamera();
         PlaceCharacter();
         if (DXCore.Running && !filmed)
@@ -240,29 +224,25 @@ void TMainForm::FrameLoop()
     }
 }
 
-double TMainForm::ReplayFrame(uint32_t t) const
-{
-    // At once: as long as any command could take, whatever this frame's length.
-    const double speed = Controls.ProgramPanel->Speed();
-    return speed == TProgramPanel::kInstant ? kLongestCommandMs : t * speed;
-}
-
 void TMainForm::AimCamera()
 {
-    const TCameraView view = FCamera.UpdateCamera(FTurtle);
+    const TCameraView view = FCamera.UpdateCamera(FWorkspace.Turtle());
     DXScene.SetCamPosition(view.Position[0], view.Position[1], view.Position[2]);
     DXScene.SetCamOrientation(view.Direction[0], view.Direction[1], view.Direction[2]);
 }
 
 void TMainForm::PlaceCharacter()
 {
-    DXAnimation.SetPosition(10 * FTurtle.X, FTurtle.Hidden ? 10000.0 : 0.0, 10 * FTurtle.Y);
-    DXAnimation.SetOrientation(FTurtle.Heading, 0);
+    const TurtleState& turtle = FWorkspace.Turtle();
+    DXAnimation.SetPosition(10 * turtle.X, turtle.Hidden ? 10000.0 : 0.0, 10 * turtle.Y);
+    DXAnimation.SetOrientation(turtle.Heading, 0);
 }
 
 void TMainForm::UpdateStatusBar()
 {
-    const TStatusPanels panels = FTexts.Panels(FTurtle, FNotebook.CurrentPage(), FNotebook.PageCount());
+    const TNotebook& notebook = FWorkspace.Notebook();
+    const TStatusPanels panels
+        = FTexts.Panels(FWorkspace.Turtle(), notebook.CurrentPage(), notebook.PageCount());
     Controls.StatusPanels[1]->setText(panels.Page);
     Controls.StatusPanels[2]->setText(panels.X);
     Controls.StatusPanels[3]->setText(panels.Y);
@@ -277,8 +257,7 @@ void TMainForm::UpdateStatusBar()
 void TMainForm::TearDown()
 {
     RefuseInput(false);
-    FLife.Close();
-    FNotebook.ClearNotebook();
+    FWorkspace.Close();
     UploadSheet();
     DXAnimation.Destroy();
     DXCore.Destroy();
@@ -293,13 +272,13 @@ void TMainForm::closeEvent(QCloseEvent* event)
     // A close during a command waits for the command's end, so the walk is finished before the
     // child is asked anything; the window closes (or asks) then. A film is stopped only if the
     // child says so.
-    const TWindowLife::TClose first = FLife.RequestClose();
+    const TWindowLife::TClose first = FWorkspace.RequestClose();
     if (first == TWindowLife::TClose::Wait || (first == TWindowLife::TClose::AskFilm && !StopFilmToClose())
-        || !FFlow.MayClose()) {
+        || !FWorkspace.Flow().MayClose()) {
         event->ignore();
         return;
     }
-    FLife.Close();
+    FWorkspace.Close();
     DXCore.Running = false;
     event->accept();
 }
@@ -309,11 +288,11 @@ void TMainForm::ExitMenuClick()
     close();
 }
 
-bool TMainForm::SelectAnimation(int n)
+bool TMainForm::SelectAnimation(int character, int n)
 {
     FAnimation = n;
-    const bool loaded = LoadAnimationEntry(TAnimationEntry::Name(FTurtle.Character, n).c_str());
-    FShownCharacter = loaded ? FTurtle.Character : (DXAnimation.Loaded() ? FShownCharacter : 0);
+    const bool loaded = LoadAnimationEntry(TAnimationEntry::Name(character, n).c_str());
+    FShownCharacter = loaded ? character : (DXAnimation.Loaded() ? FShownCharacter : 0);
     return loaded;
 }
 

@@ -12,19 +12,10 @@
 #include "scene3d/DXScene.h"
 #include "scene3d/DXSound.h"
 #include "scene3d/FramePacer.h"
+#include "workspace/desk/Workspace.h"
 #include "workspace/lessons/LessonFollow.h"
-#include "workspace/program/ButtonRun.h"
-#include "workspace/program/StrokeReveal.h"
-#include "workspace/session/NotebookFlow.h"
-#include "workspace/session/WindowLife.h"
-#include "workspace/sheet/Notebook.h"
-#include "workspace/sheet/PenSettings.h"
-#include "workspace/sheet/Sheet.h"
 #include "workspace/turtle/CameraNavigator.h"
-#include "workspace/turtle/MotionHost.h"
 #include "workspace/turtle/PanelLayout.h"
-#include "workspace/turtle/TurtleMotion.h"
-#include "workspace/turtle/TurtleState.h"
 #include "workspace/turtle/WorkspaceTexts.h"
 #include "workspace/ui/MainControls.h"
 #include "workspace/ui/NormalView.h"
@@ -53,14 +44,15 @@ class TProgressForm;
 class TScreenDlg;
 class TShapeDlg;
 struct TIndicatorUpdate;
-struct TPageAction;
+struct TPageTurn;
 
-// The workspace window: the turtle's commands, the sheet and its pen, the notebook and the
-// 3D view. Its frame loop runs inside the start timer's handler and pumps the window messages
-// once per frame, so every other handler runs nested inside a frame. Start-up, frame loop and
-// teardown live in MainForm.cpp, the handlers of the controls in MainFormCommands.cpp. Where the
-// window is in its life is one value, FLife; the notebook's flow is TNotebookFlow's.
-class TMainForm : public QMainWindow, private MotionHost, private NotebookFlowHost {
+// The workspace window: the controls, the 3D view, the dialogs and the keys around the workspace
+// (TWorkspace), which presses, walks and plays without a window; the window hands it the child's
+// presses and each frame's milliseconds and shows what it answers. Its frame loop runs inside the
+// start timer's handler and pumps the window messages once per frame, so every other handler runs
+// nested inside a frame. Start-up, frame loop and teardown live in MainForm.cpp, the handlers of
+// the controls in MainFormCommands.cpp.
+class TMainForm : public QMainWindow, private NotebookFlowHost {
     QWidget* FClient;  // the client area; first, because the 3D core is made on it
 
 public:
@@ -95,14 +87,8 @@ public:
     TSaveDlg* SaveDlg;
     TOwnButtonDlg* OwnButtonDlg = nullptr;
 
-    // The workspace exists: started, and not closed.
-    bool Started() const { return FLife.HasWorkspace(); }
-    const TWindowLife& Life() const { return FLife; }
-    const TurtleState& Turtle() const { return FTurtle; }
-    const TSheet& Sheet() const { return FSheet; }
-    const TNotebook& Notebook() const { return FNotebook; }
-    const TNotebookProgram& Program() const { return FFlow.Program(); }
-    MotionState Motion() const { return FMotionEngine.Motion(); }
+    // The workspace the window shows: its turtle, sheet, notebook and life.
+    const TWorkspace& Workspace() const { return FWorkspace; }
 
     void StartTimerTimer();
     void ExitMenuClick();
@@ -134,7 +120,7 @@ public:
     void RedoBtnClick();
 
     // The notebook as a document on disk (MainFormNotebook.cpp).
-    QString NotebookName() const { return FFlow.Document().NotebookName(); }
+    QString NotebookName() const { return FWorkspace.Flow().Document().NotebookName(); }
     void NewBtnClick();
     void LoadBtnClick();
     void SaveBtnClick();
@@ -155,7 +141,7 @@ public:
     TBigView* BigView() const { return FBigView; }
     // Writes the recovery copy at once when the notebook holds unsaved drawings: before the
     // program tells the child that something went wrong.
-    void KeepDrawings() { FFlow.KeepDrawings(); }
+    void KeepDrawings() { FWorkspace.Flow().KeepDrawings(); }
     // Reading aloud (MainFormSpeech.cpp): the window speaks with `voice` from now on; tests hand
     // in one that records what it is asked to say.
     void UseVoice(std::unique_ptr<speech::Voice> voice);
@@ -173,7 +159,7 @@ public:
     void PressOwnButton(int index);
     void RenameOwnButton(int index);
     void RemoveOwnButton(int index);
-    const TOwnButtons& OwnButtons() const { return FFlow.Buttons(); }
+    const TOwnButtons& OwnButtons() const { return FWorkspace.Flow().Buttons(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -184,7 +170,6 @@ private:
     // Start-up, frame loop, teardown.
     bool StartUp();
     void FailStartUp(const char* text);
-    void ResetWorkspace();
     // The frame loop, then the teardown once the window closed.
     void RunFrames();
     void FrameLoop();
@@ -203,20 +188,23 @@ private:
     // The turtle's commands.
     void ConnectCommands();
     void PressCommand(TCommand command);
-    // The one way a press changes the shown page: the action goes into the page's program and
-    // the page shows what the program now makes; a command walks there. An action that would
-    // change nothing is no line of the program. Refused while a command runs. Every press taken
-    // is held against the lesson followed, if any, once it is done.
+    // The one way a press changes the shown page: the workspace takes it (TWorkspace::Press) and
+    // the window shows what changed. Every press the workspace took is held against the lesson
+    // followed, if any, and a new line is read aloud.
     void Perform(const TAction& action);
-    // What a press taken does to the page; false when it changed nothing and made no line.
-    bool PerformOnPage(const TAction& action);
+    // Shows what a call into the workspace changed: the sheet on the floor, the shown page's pen,
+    // character and figures, the program's views, and the input the window takes while
+    // something walks; a close that waited for a walk goes on.
+    void Apply(const TWorkspaceChange& change);
+    // The wait cursor, the refused input and the walking character follow the workspace's life.
+    void FollowLife();
+    // A walk's start, and the end of the last, dispatch pending messages, as they always did.
     void BeginMotion();
-    void Reveal(double key) override;
-    void EndMotion() override;
+    void EndMotion();
     void HomeBtnClick();
-    void ResetTurtle(TurtleState& state);
     // The window shows the shown page's record: sheet, turtle, pen, indicators and character.
     void ShowRecord() override;
+    void ShowPageTurn(const TPageTurn& turn, const TWorkspaceChange& change);
 
     // The sheet and its pen.
     void UploadSheet();
@@ -226,19 +214,19 @@ private:
     void WidthImageClick(QPoint at);
     void PenBtnClick();
     void SetPenDown(bool down);
+    void ApplyTurtleRecord();
     void ClearBtnClick();
     void FillBtnClick();
     bool LoadBackgroundPicture(const QString& fileName);
     std::vector<QRgb> FloorPalette() const;
 
     // The character and the notebook.
-    // True when the character now on the floor is the one asked for.
-    bool SelectAnimation(int n);
+    // True when the character now on the floor is `character`, in pose `n`.
+    bool SelectAnimation(int character, int n);
     bool LoadAnimationEntry(const char* name);
     void ShowBtnClick();
     // Another character on the floor; one that cannot be loaded leaves the current one there.
     void ChangeCharacter(int character);
-    void ApplyPageAction(const TPageAction& action);
 
     // The dialogs and menus (MainFormDialogs.cpp).
     void MakeDialogs();
@@ -251,8 +239,6 @@ private:
     int Ask(const QString& text, uint32_t flags) override;
     std::optional<QString> ChooseNotebookToOpen(const std::vector<TNotebookEntry>& entries) override;
     std::optional<QString> ChooseNotebookName() override;
-    void ClearWorkspace() override;
-    void ApplyTurtleRecord();
     static TRecoveryTimer::Clock RecoveryClock();
     // Undo, redo and the program panel follow the shown page's program and the window's life.
     void UpdateProgramViews();
@@ -271,33 +257,13 @@ private:
     // The row "Moje przyciski" under the panel, while the panel shows and no lesson is followed.
     void PlaceOwnButtonsRow();
     void UpdateProgramPanel();
-    // Plays the page's program from its start, the turtle walking at the panel's speed.
-    void PlayProgram();
-    // Plays the line after the ones in force.
-    void StepProgram();
-    void PlayNextLine();
-    // The next of an own button's lines being played again (FButtonRun), or the record's page
-    // once they are all done.
-    void PlayNextButtonLine();
-    // Starts the walk of the button's next command, the lines before it done on the run's page;
-    // false when no command is left.
-    bool WalkNextButtonLine(TWindowLife::TWalk walk);
     // The export's file name the child chose in the save dialog, beside the page's own name.
     std::optional<QString> AskExportName(const char* caption, const char* filter, const char* suffix);
-    // How far a line played again walks in a frame of t milliseconds, at the panel's speed.
-    double ReplayFrame(uint32_t t) const;
-    static constexpr double kLongestCommandMs = 1e9;
-    // Starts a command's walk from the turtle as it stands; the page's program already holds it.
-    void Walk(TCommand command, int32_t value, TWindowLife::TWalk walk);
 
-    // Own buttons (MainFormOwnButtons.cpp). A press's line is in the page's program at once;
-    // the window then walks the button's lines one by one from the page they start on, the
-    // record's page shown once the last is done.
+    // Own buttons (MainFormOwnButtons.cpp). A press is a press like any other: the workspace
+    // walks the button's lines one by one.
     void ConnectOwnButtons();
     void UpdateOwnButtons();
-    void RunOwnButton(const TAction& action);
-    void RunNextButtonLine();
-    void ShowButtonPage();
     // The film (MainFormFilm.cpp): one frame of it per turn of the frame loop; true when a frame
     // was written, so the loop does not wait for the screen.
     void ConnectFilm();
@@ -334,32 +300,23 @@ private:
 
     std::unique_ptr<TProgressForm> ProgressForm;
     std::unique_ptr<TJoinFile> FArchive;
-    TurtleState FTurtle;
-    TSheet FSheet;
-    TPenSettings FPen{FTurtle, FSheet};
-    TNotebook FNotebook{FTurtle, FSheet};
-    TTurtleMotion FMotionEngine{FTurtle, *this};
+    TWorkspace FWorkspace{DiskFile, *this, TNotebookStore(), RecoveryClock()};
     TCameraNavigator FCamera;
     TWorkspaceTexts FTexts;
     QString FStatusHint;  // shown in the status bar's first panel instead of the notebook's name
     int32_t FAnimation = 0;
     int32_t FShownCharacter = 0;  // the character on the floor, 0 for none
     bool FPortraitsShown = false;
-    TWindowLife FLife;
-    TNotebookFlow FFlow{
-        DiskFile, FNotebook, FTurtle, FSheet, FLife, *this, TNotebookStore(), RecoveryClock()};
-    TNotebookProgram& FProgram = FFlow.Program();  // the flow's: what every press goes into
     QTimer FRecoveryCheck;  // asks the flow whether the recovery copy is due
-    TStrokeReveal FReveal;  // the running command's trace
     rm::Frame* FFloorFrame = nullptr;
     rm::Texture* FFloorTexture = nullptr;
     bool FRefusingInput = false;  // the input filter is installed
+    bool FWaitCursor = false;
     std::unique_ptr<speech::Voice> FVoice;
     std::optional<TLessonFollow> FLesson;
     TLessonView* FLessonView = nullptr;  // made on the first lesson; the program panel owns it
     bool FPraiseDue = false;  // the lesson was finished by a press still walking
     TBigView* FBigView = nullptr;  // made on the first big view; the client area owns it
     std::unique_ptr<TNormalView> FNormalView;  // while the big view is shown: the window to give back
-    std::unique_ptr<TButtonRun> FButtonRun;  // an own button's lines, while they run
     std::unique_ptr<TFilmRecording> FFilm;  // while a film is written
 };

@@ -52,7 +52,7 @@ void TMainForm::BigViewClick()
 void TMainForm::EnterBigView()
 {
     // The view is made with the workspace; before it (or after a failed start) there is none.
-    if (!FLife.HasWorkspace() || !DXCore.IsCreated() || !DXCore.RenderForm())
+    if (!FWorkspace.Life().HasWorkspace() || !DXCore.IsCreated() || !DXCore.RenderForm())
         return;
     QScreen* shownOn = screen();
     if (!shownOn)
@@ -125,8 +125,8 @@ void TMainForm::LeaveBigView()
 
 void TMainForm::ShowBigViewLines()
 {
-    if (!InBigView() || FNotebook.PageCount() == 0)
+    if (!InBigView() || FWorkspace.Notebook().PageCount() == 0)
         return;
-    const TPageProgram& program = FProgram.Shown().Program();
-    FBigView->ShowLines(program.Actions, program.Cursor, FLife.Walks() ? program.Cursor - 1 : -1);
+    const TPageProgram& program = FWorkspace.Notebook().Shown().Program();
+    FBigView->ShowLines(program.Actions, program.Cursor, FWorkspace.Life().Walks() ? program.Cursor - 1 : -1);
 }

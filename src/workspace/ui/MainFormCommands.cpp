@@ -4,11 +4,10 @@
 
 #include "platform/win/MessageBox.h"
 #include "workspace/controls/CommandTable.h"
+#include "workspace/notebook/PageTurn.h"
 #include "workspace/program/ActionPlayer.h"
-#include "workspace/program/ButtonRun.h"
 #include "workspace/sheet/BackgroundPicture.h"
 #include "workspace/sheet/IndicatorUpdate.h"
-#include "workspace/sheet/PageAction.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/sheet/StripLayout.h"
 #include "workspace/sheet/StripPictures.h"
@@ -100,28 +99,27 @@ void TMainForm::SquareBtnClick()
 
 void TMainForm::NewPageBtnClick()
 {
-    if (FLife.HasWorkspace()) {
-        const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
-        ApplyPageAction(FProgram.AddPage(shift, [this](TurtleState& state) { ResetTurtle(state); }));
-    }
+    const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
+    TWorkspaceChange change;
+    ShowPageTurn(FWorkspace.AddPage(shift, change), change);
 }
 
 void TMainForm::DelPageBtnClick()
 {
-    if (FLife.HasWorkspace())
-        ApplyPageAction(FProgram.DeletePage());
+    TWorkspaceChange change;
+    ShowPageTurn(FWorkspace.DeletePage(change), change);
 }
 
 void TMainForm::PrevPageBtnClick()
 {
-    if (FLife.HasWorkspace())
-        ApplyPageAction(FNotebook.PreviousPage());
+    TWorkspaceChange change;
+    ShowPageTurn(FWorkspace.PreviousPage(change), change);
 }
 
 void TMainForm::NextPageBtnClick()
 {
-    if (FLife.HasWorkspace())
-        ApplyPageAction(FNotebook.NextPage());
+    TWorkspaceChange change;
+    ShowPageTurn(FWorkspace.NextPage(change), change);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
@@ -177,7 +175,7 @@ bool TMainForm::RefusesInput(const QObject* watched, const QEvent* event) const
     // so does the program panel, whose "Zatrzymaj" stops a program playing, except while a film
     // plays the program again.
     const auto inPanel = [this](const QWidget* widget) {
-        return !FLife.Films() && widget
+        return !FWorkspace.Life().Films() && widget
             && (widget == Controls.ProgramPanel || Controls.ProgramPanel->isAncestorOf(widget));
     };
     if (const auto* widget = qobject_cast<const QWidget*>(watched))
@@ -202,83 +200,63 @@ bool TMainForm::RefusesInput(const QObject* watched, const QEvent* event) const
 
 void TMainForm::Perform(const TAction& action)
 {
+    TWorkspaceChange change;
+    const TPressed pressed = FWorkspace.Press(action, change);
     // A failed start-up has no frame loop that would ever end a command.
-    if (!FLife.TakesPresses())
+    if (pressed == TPressed::Refused)
         return;
-    const bool madeLine = PerformOnPage(action);
+    if (pressed == TPressed::Line)
+        SayLine(action);
+    Apply(change);
     // Even a press that changed nothing is one for the lesson; it speaks after the line.
-    FollowLesson(action, madeLine);
+    FollowLesson(action, pressed == TPressed::Line);
 }
 
-bool TMainForm::PerformOnPage(const TAction& action)
+void TMainForm::Apply(const TWorkspaceChange& change)
 {
-    if (!TActionPlayer::Changes(action, FTurtle, FSheet))
-        return false;
-    FProgram.Append(action);
-    SayLine(action);
-    if (const auto command = TAction::CommandOf(action.Kind)) {
-        // The line shows at once; the page shows the command's end once the turtle got there.
-        Walk(*command, action.Value, TWindowLife::TWalk::Pressed);
-    } else if (action.Kind == TActionKind::OwnButton) {
-        RunOwnButton(action);
-    } else {
-        ShowRecord();
+    if (!change.Rows.Empty())
+        UploadSheet();
+    if (change.PageShown) {
+        ApplyTurtleRecord();
+        UpdateStatusBar();
     }
-    return true;
+    if (change.WalkBegan)
+        BeginMotion();
+    FollowLife();
+    UpdateProgramViews();
+    if (change.WalkEnded && !change.WalkBegan && !FWaitCursor)
+        EndMotion();
+    if (change.CloseNow) {
+        // Through the message queue, as the window system's close would have come.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
-void TMainForm::Walk(TCommand command, int32_t value, TWindowLife::TWalk walk)
+void TMainForm::FollowLife()
 {
-    FLife.BeginWalk(walk);
-    BeginMotion();
-    FMotionEngine.Start(command, value);
-    FReveal.Begin(FSheet, FTurtle, FMotionEngine.Path());
-    FFlow.TakeChanges();
-    UpdateProgramViews();
+    const TWindowLife& life = FWorkspace.Life();
+    const bool waits = life.Walks() || life.RunsButtonLine();
+    if (waits != FWaitCursor) {
+        FWaitCursor = waits;
+        if (waits)
+            setCursor(Qt::WaitCursor);
+        else
+            unsetCursor();
+    }
+    RefuseInput(life.RefusesInput());
+    DXAnimation.Play = FWorkspace.Walks();
 }
 
 void TMainForm::BeginMotion()
 {
     setCursor(Qt::WaitCursor);
+    FWaitCursor = true;
     QApplication::processEvents();
-    RefuseInput(true);
-    DXAnimation.Play = true;
-}
-
-void TMainForm::Reveal(double key)
-{
-    if (FReveal.RevealUpTo(key, FSheet.AllPixels()))
-        UploadSheet();
 }
 
 void TMainForm::EndMotion()
 {
-    const bool closeNow = FLife.EndWalk();
-    DXAnimation.Play = false;
-    // Between an own button's lines the page is the run's, not yet the record's, and input
-    // waits until its last line is done.
-    if (FLife.RunsButtonLine()) {
-        ShowButtonPage();
-        return;
-    }
-    RefuseInput(false);
-    unsetCursor();
-    if (FButtonRun && !closeNow && (FLife.PlaysNextLine() || FLife.TakesPresses())) {
-        // A button's line played again: "Odtwórz" goes on with its next line in the next frame,
-        // and "Krok" (or "Zatrzymaj" meanwhile) walks the rest of the button now.
-        if (FLife.TakesPresses())
-            PlayNextButtonLine();
-        else
-            ShowButtonPage();
-        return;
-    }
-    FButtonRun.reset();
-    ShowRecord();
     QApplication::processEvents();
-    if (closeNow) {
-        // Through the message queue, as the window system's close would have come.
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    }
 }
 
 void TMainForm::HomeBtnClick()
@@ -288,24 +266,17 @@ void TMainForm::HomeBtnClick()
 
 void TMainForm::ShowRecord()
 {
-    // Before any pump, which may already hold the child's Ctrl+Z for this change; and first, so
-    // that a replay that stopped puts its page back before it shows.
-    FFlow.TakeChanges();
-    FProgram.ShowShown();
-    UploadSheet();
-    ApplyTurtleRecord();
-    UpdateStatusBar();
-    UpdateProgramViews();
+    Apply(FWorkspace.ShowShown());
 }
 
-void TMainForm::ResetTurtle(TurtleState& state)
+void TMainForm::ShowPageTurn(const TPageTurn& turn, const TWorkspaceChange& change)
 {
-    state = TurtleState{};
-    if (&state != &FTurtle)
+    if (!turn.Message.isEmpty()) {
+        win::messageBox(
+            turn.Message.toStdString(), TNotebook::kMessageTitle, win::mbOk | win::mbIconExclamation);
         return;
-    ShowIndicator(FPen.SetPenColor(FTurtle.ColorIndex));
-    ShowIndicator(FPen.SetPenWidth(FTurtle.PenWidth));
-    ShowIndicator(FPen.SetBackgroundColor(FTurtle.BackgroundIndex));
+    }
+    Apply(change);
 }
 
 // --- the sheet and its pen ----------------------------------------------------------------
@@ -315,7 +286,7 @@ void TMainForm::UploadSheet()
     if (!FFloorTexture)
         return;
     rm::Image& floor = FFloorTexture->image();
-    if (FSheet.UploadSheet(floor.row(0), floor.bytesPerLine))
+    if (FWorkspace.Sheet().UploadSheet(floor.row(0), floor.bytesPerLine))
         FFloorTexture->changed(true, false);
 }
 
@@ -366,7 +337,7 @@ void TMainForm::PenBtnClick()
 {
     Perform({TActionKind::Pen, Controls.PenBtn->isChecked() ? 1 : 0});
     // A refused press leaves the button as the turtle's pen is.
-    SetPenDown(FTurtle.PenDown);
+    SetPenDown(FWorkspace.Turtle().PenDown);
 }
 
 void TMainForm::SetPenDown(bool down)
@@ -387,7 +358,7 @@ void TMainForm::FillBtnClick()
 bool TMainForm::LoadBackgroundPicture(const QString& fileName)
 {
     // A picture that cannot be read leaves the drawing as it was and says which file it was.
-    TSheet laid = FSheet;
+    TSheet laid = FWorkspace.Sheet();
     if (const auto laidOut = TBackgroundPicture::LoadBackgroundPicture(fileName, FloorPalette(), laid);
         !laidOut) {
         win::messageBox(laidOut.refusal().message.toStdString(), TNotebook::kMessageTitle,
@@ -416,20 +387,5 @@ std::vector<QRgb> TMainForm::FloorPalette() const
 void TMainForm::ShowBtnClick()
 {
     Perform({TActionKind::Shown, Controls.ShowBtn->isChecked() ? 1 : 0});
-    Controls.ShowBtn->setChecked(!FTurtle.Hidden);
-}
-
-void TMainForm::ApplyPageAction(const TPageAction& action)
-{
-    if (!action.Message.isEmpty()) {
-        win::messageBox(
-            action.Message.toStdString(), TNotebook::kMessageTitle, win::mbOk | win::mbIconExclamation);
-        return;
-    }
-    if (action.PageShown) {
-        // Another page, another program: nothing of the last page's goes on playing, and the
-        // page shows its whole record, its own pen, indicators and character too.
-        FLife.StopPlaying();
-        ShowRecord();
-    }
+    Controls.ShowBtn->setChecked(!FWorkspace.Turtle().Hidden);
 }

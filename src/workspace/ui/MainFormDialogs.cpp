@@ -78,7 +78,7 @@ void TMainForm::ConnectDialogs()
 void TMainForm::ShowStatusHint(const QString& hint)
 {
     FStatusHint = hint;
-    Controls.StatusPanels[0]->setText(hint.isEmpty() ? FFlow.Document().ShownName() : hint);
+    Controls.StatusPanels[0]->setText(hint.isEmpty() ? FWorkspace.Flow().Document().ShownName() : hint);
 }
 
 bool TMainForm::event(QEvent* event)
@@ -93,13 +93,13 @@ bool TMainForm::event(QEvent* event)
 
 void TMainForm::PenMenuClick()
 {
-    if (!FLife.HasWorkspace())
+    if (!FWorkspace.Life().HasWorkspace())
         return;
-    PenDlg->Fill(TSettingsExchange::PenFields(FTurtle));
+    PenDlg->Fill(TSettingsExchange::PenFields(FWorkspace.Turtle()));
     if (PenDlg->ShowModal() != win::idOk)
         return;
     // Worked out on a copy: what the dialog set, in range, is the action.
-    TurtleState turtle = FTurtle;
+    TurtleState turtle = FWorkspace.Turtle();
     TSheet sheet;
     TPenSettings pen(turtle, sheet);
     TSettingsExchange::ApplyPen(TSettingsExchange::ReadPen(PenDlg->Fields()), turtle, pen);
@@ -110,13 +110,13 @@ void TMainForm::PenMenuClick()
 
 void TMainForm::PosMenuClick()
 {
-    if (!FLife.HasWorkspace())
+    if (!FWorkspace.Life().HasWorkspace())
         return;
     ShowPortraits();
-    PosDlg->Fill(TSettingsExchange::PosFields(FTurtle));
+    PosDlg->Fill(TSettingsExchange::PosFields(FWorkspace.Turtle()));
     if (PosDlg->ShowModal() != win::idOk)
         return;
-    TurtleState turtle = FTurtle;
+    TurtleState turtle = FWorkspace.Turtle();
     TSettingsExchange::ApplyPos(TSettingsExchange::ReadPos(PosDlg->Fields(), QLocale()), turtle);
     TAction action{TActionKind::TurtleDialog};
     action.Place = {turtle.X, turtle.Y, turtle.Heading};
@@ -125,12 +125,12 @@ void TMainForm::PosMenuClick()
 
 void TMainForm::ScreenMenuClick()
 {
-    if (!FLife.HasWorkspace())
+    if (!FWorkspace.Life().HasWorkspace())
         return;
-    ScreenDlg->BGColorEdit->setText(TSettingsExchange::ScreenField(FTurtle));
+    ScreenDlg->BGColorEdit->setText(TSettingsExchange::ScreenField(FWorkspace.Turtle()));
     if (ScreenDlg->ShowModal() != win::idOk)
         return;
-    TurtleState turtle = FTurtle;
+    TurtleState turtle = FWorkspace.Turtle();
     TSheet sheet;
     TPenSettings pen(turtle, sheet);
     if (TSettingsExchange::ApplyScreen(ScreenDlg->BGColorEdit->text(), pen, sheet).Wiped)
@@ -144,10 +144,10 @@ void TMainForm::DisplayMenuClick()
 
 void TMainForm::ShapeBtnClick()
 {
-    if (!FLife.HasWorkspace())
+    if (!FWorkspace.Life().HasWorkspace())
         return;
     ShowPortraits();
-    ShapeDlg->SetShape(FTurtle.Character);
+    ShapeDlg->SetShape(FWorkspace.Turtle().Character);
     if (ShapeDlg->ShowModal() != win::idOk || ShapeDlg->Shape() == FShownCharacter)
         return;
     Perform({TActionKind::Character, ShapeDlg->Shape()});
@@ -177,17 +177,15 @@ void TMainForm::ShowPortraits()
 void TMainForm::ChangeCharacter(int character)
 {
     const int32_t previous = FShownCharacter;
-    FTurtle.Character = character;
-    if (!SelectAnimation(FAnimation) && previous != 0) {
-        FTurtle.Character = previous;
-        SelectAnimation(FAnimation);
-    }
+    if (!SelectAnimation(character, FAnimation) && previous != 0)
+        SelectAnimation(previous, FAnimation);
     UpdateStatusBar();
 }
 
 void TMainForm::SetBGMenuClick()
 {
-    if (!FLife.HasWorkspace() || SetBGDlg->exec() != QDialog::Accepted || SetBGDlg->selectedFiles().isEmpty())
+    if (!FWorkspace.Life().HasWorkspace() || SetBGDlg->exec() != QDialog::Accepted
+        || SetBGDlg->selectedFiles().isEmpty())
         return;
     LoadBackgroundPicture(SetBGDlg->selectedFiles().first());
 }

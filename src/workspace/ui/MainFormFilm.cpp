@@ -32,7 +32,7 @@ void TMainForm::ConnectFilm()
     FilmProgressDlg = new TFilmProgressDlg(this);
     connect(Controls.ExportFilmMenu, &QAction::triggered, this, &TMainForm::ExportFilmMenuClick);
     connect(FilmProgressDlg, &TFilmProgressDlg::Cancelled, this, [this] {
-        if (FLife.Films())
+        if (FWorkspace.Life().Films())
             EndFilm(std::nullopt);
     });
 }
@@ -47,10 +47,10 @@ QSize TMainForm::FilmSize() const
 void TMainForm::ExportFilmMenuClick()
 {
     rm::Device* device = ViewDevice(DXCore);
-    if (!FLife.TakesPresses() || FNotebook.PageCount() == 0 || !device)
+    if (!FWorkspace.Life().TakesPresses() || FWorkspace.Notebook().PageCount() == 0 || !device)
         return;
     const std::optional<QString> fileName = AskExportName(kExportFilmCaption, kExportFilmFilter, "avi");
-    if (!fileName || !FLife.TakesPresses())
+    if (!fileName || !FWorkspace.Life().TakesPresses())
         return;
     files::Result<std::unique_ptr<media::FilmWriter>> writer
         = media::FilmWriter::create(*fileName, FilmSize());
@@ -59,13 +59,13 @@ void TMainForm::ExportFilmMenuClick()
             win::mbOk | win::mbIconExclamation);
         return;
     }
-    FLife.BeginFilming();
-    RefuseInput(true);
-    FFilm = std::make_unique<TFilmRecording>(
-        FProgram.Shown().Program(), FTurtle, FSheet, *std::move(writer), device->keepsFrames());
+    if (!FWorkspace.BeginFilm())
+        return;
+    FollowLife();
+    FFilm = std::make_unique<TFilmRecording>(*std::move(writer), device->keepsFrames());
     // Each frame is read back as it is shown, even one that looks like the one before.
     device->setKeepFrames(true);
-    FilmProgressDlg->Start(FFilm->Replay.FrameCount());
+    FilmProgressDlg->Start(FWorkspace.FilmFrameCount());
 }
 
 bool TMainForm::FilmFrame()
@@ -73,17 +73,18 @@ bool TMainForm::FilmFrame()
     rm::Device* device = ViewDevice(DXCore);
     if (!device)
         return false;
-    TFilmReplay& replay = FFilm->Replay;
     if (!FFilm->Pending) {
-        if (!replay.Step()) {
+        TWorkspaceChange change;
+        if (!FWorkspace.StepFilm(change)) {
             const files::Result<void> finished = FFilm->Writer->finish();
             EndFilm(finished ? std::nullopt : std::optional(finished.refusal()));
             return false;
         }
-        UploadSheet();
-        if (FTurtle.Character != FShownCharacter)
-            ChangeCharacter(FTurtle.Character);
-        DXAnimation.Play = replay.Walking();
+        if (!change.Rows.Empty())
+            UploadSheet();
+        if (FWorkspace.Turtle().Character != FShownCharacter)
+            ChangeCharacter(FWorkspace.Turtle().Character);
+        DXAnimation.Play = FWorkspace.Walks();
         DXAnimation.Animate(TFilmReplay::kFrameMs);
         AimCamera();
         PlaceCharacter();
@@ -98,7 +99,7 @@ bool TMainForm::FilmFrame()
         EndFilm(written.refusal());
         return false;
     }
-    FilmProgressDlg->ShowFrame(replay.Frame());
+    FilmProgressDlg->ShowFrame(FWorkspace.FilmFrame());
     return true;
 }
 
@@ -108,11 +109,8 @@ void TMainForm::EndFilm(const std::optional<files::Refusal>& failure)
         device->setKeepFrames(FFilm->KeptFrames);
     // A film not finished removes its file here.
     FFilm.reset();
-    FLife.EndFilming();
-    RefuseInput(false);
     FilmProgressDlg->hide();
-    DXAnimation.Play = false;
-    ShowRecord();
+    Apply(FWorkspace.EndFilm());
     AimCamera();
     PlaceCharacter();
     if (failure)
@@ -124,7 +122,7 @@ bool TMainForm::StopFilmToClose()
 {
     if (win::messageBox(kStopFilmText, TNotebookDocument::kTitle, win::mbYesNo | win::mbIconQuestion)
         != win::idYes) {
-        FLife.KeepFilming();
+        FWorkspace.KeepFilming();
         return false;
     }
     EndFilm(std::nullopt);

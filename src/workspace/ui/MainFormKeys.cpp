@@ -158,21 +158,22 @@ void TMainForm::ConnectKeys()
                 break;
             case TKeyAction::NextColor:
             case TKeyAction::PreviousColor:
-                stepped(
-                    TActionKind::PenColor, FTurtle.ColorIndex, key.Action == TKeyAction::NextColor ? 1 : -1);
+                stepped(TActionKind::PenColor, FWorkspace.Turtle().ColorIndex,
+                    key.Action == TKeyAction::NextColor ? 1 : -1);
                 break;
             case TKeyAction::NextBackground:
             case TKeyAction::PreviousBackground:
-                stepped(TActionKind::Background, FTurtle.BackgroundIndex,
+                stepped(TActionKind::Background, FWorkspace.Turtle().BackgroundIndex,
                     key.Action == TKeyAction::NextBackground ? 1 : -1);
                 break;
             case TKeyAction::Thicker:
             case TKeyAction::Thinner:
                 Perform({TActionKind::PenWidth,
-                    TKeyTable::SteppedWidth(FTurtle.PenWidth, key.Action == TKeyAction::Thicker ? 1 : -1)});
+                    TKeyTable::SteppedWidth(
+                        FWorkspace.Turtle().PenWidth, key.Action == TKeyAction::Thicker ? 1 : -1)});
                 break;
             case TKeyAction::Camera:
-                if (FLife.HasWorkspace())
+                if (FWorkspace.Life().HasWorkspace())
                     FCamera.StepCamera(*key.Camera);
                 break;
             }

@@ -33,7 +33,7 @@ void TMainForm::ConnectLessons()
 void TMainForm::StartLesson(const QString& file)
 {
     const lessons::Lesson* lesson = lessons::named(file);
-    if (!lesson || !FLife.HasWorkspace())
+    if (!lesson || !FWorkspace.Life().HasWorkspace())
         return;
     FLesson.emplace(*lesson);
     FPraiseDue = false;
@@ -79,7 +79,7 @@ void TMainForm::UpdateLessonView()
     if (!FLesson)
         return;
     FLessonView->Show(*FLesson);
-    if (!FPraiseDue || FLife.Walks())
+    if (!FPraiseDue || FWorkspace.Life().Walks())
         return;
     // Once the turtle stands: a box shown while it walks would hold it mid-line. Through the
     // message queue, so that the box never opens inside the walk's end.

@@ -6,6 +6,8 @@
 #include "platform/win/MessageBox.h"
 #include "workspace/notebook/PageExport.h"
 #include "workspace/notebook/PrintLayout.h"
+#include "workspace/sheet/IndicatorUpdate.h"
+#include "workspace/sheet/PenSettings.h"
 #include "workspace/ui/OpenDlg.h"
 #include "workspace/ui/SaveDlg.h"
 
@@ -46,7 +48,7 @@ void TMainForm::ConnectNotebookMenu()
     // A timer event, handled in the frame loop's pump or while it waits for the next frame, so
     // the copy's milliseconds never lengthen a frame's own work.
     FRecoveryCheck.setInterval(TRecoveryTimer::kCheckMs);
-    connect(&FRecoveryCheck, &QTimer::timeout, this, [this] { FFlow.WriteRecoveryWhenDue(); });
+    connect(&FRecoveryCheck, &QTimer::timeout, this, [this] { FWorkspace.Flow().WriteRecoveryWhenDue(); });
     FRecoveryCheck.start();
 }
 
@@ -72,25 +74,16 @@ std::optional<QString> TMainForm::ChooseNotebookName()
     return SaveDlg->FileName->text();
 }
 
-void TMainForm::ClearWorkspace()
-{
-    // The fresh page is painted in the reset turtle's background, which its indicator shows.
-    FNotebook.ClearNotebook();
-    ResetTurtle(FTurtle);
-    FSheet.Clear();
-    FNotebook.StartNotebook();
-}
-
 void TMainForm::ApplyTurtleRecord()
 {
     // The pen, the indicators and the two toggles follow the turtle record of the shown page.
-    ShowIndicator(FPen.SetPenColor(FTurtle.ColorIndex));
-    ShowIndicator(FPen.SetPenWidth(FTurtle.PenWidth));
-    ShowIndicator(FPen.SetBackgroundColor(FTurtle.BackgroundIndex));
-    SetPenDown(FTurtle.PenDown);
-    Controls.ShowBtn->setChecked(!FTurtle.Hidden);
-    if (FTurtle.Character != FShownCharacter)
-        ChangeCharacter(FTurtle.Character);
+    const TurtleState& turtle = FWorkspace.Turtle();
+    for (const TIndicatorUpdate& indicator : TPenSettings::Indicators(turtle))
+        ShowIndicator(indicator);
+    SetPenDown(turtle.PenDown);
+    Controls.ShowBtn->setChecked(!turtle.Hidden);
+    if (turtle.Character != FShownCharacter)
+        ChangeCharacter(turtle.Character);
 }
 
 // --- the Zeszyt menu -------------------------------------------------------------------------
@@ -98,31 +91,31 @@ void TMainForm::ApplyTurtleRecord()
 
 void TMainForm::NewBtnClick()
 {
-    FFlow.New();
+    FWorkspace.Flow().New();
     ShowStatusHint(FStatusHint);
 }
 
 void TMainForm::LoadBtnClick()
 {
-    FFlow.Load();
+    FWorkspace.Flow().Load();
     ShowStatusHint(FStatusHint);
 }
 
 void TMainForm::SaveBtnClick()
 {
-    FFlow.Save();
+    FWorkspace.Flow().Save();
     ShowStatusHint(FStatusHint);
 }
 
 void TMainForm::SaveAsBtnClick()
 {
-    FFlow.SaveAs();
+    FWorkspace.Flow().SaveAs();
     ShowStatusHint(FStatusHint);
 }
 
 void TMainForm::PrintMenuClick()
 {
-    if (!FLife.HasWorkspace())
+    if (!FWorkspace.Life().HasWorkspace())
         return;
     // The printer's own resolution: the picture's whole-pixel enlargement then comes close to the
     // paper's width, where the screen's would stop at a fraction of it.
@@ -133,22 +126,22 @@ void TMainForm::PrintMenuClick()
     // computer with no printer set up.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
         | QAbstractPrintDialog::PrintCurrentPage | QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(1, FNotebook.PageCount());
+    dialog.setMinMax(1, FWorkspace.Notebook().PageCount());
     if (dialog.exec() != QDialog::Accepted)
         return;
     int first = 0;
-    int last = FNotebook.PageCount() - 1;
+    int last = FWorkspace.Notebook().PageCount() - 1;
     if (printer.printRange() == QPrinter::CurrentPage) {
-        first = last = FNotebook.CurrentPage();
+        first = last = FWorkspace.Notebook().CurrentPage();
     } else if (printer.printRange() == QPrinter::PageRange) {
         first = printer.fromPage() - 1;
         last = printer.toPage() - 1;
     }
-    const auto pictures = TPageExport::Pictures(FNotebook.Content(), FloorPalette(), first, last);
+    const auto pictures = TPageExport::Pictures(FWorkspace.Notebook().Content(), FloorPalette(), first, last);
     // Each page's program beside its picture: the lines in force.
     std::vector<std::vector<TAction>> programs;
     for (int page = first; page <= last; ++page) {
-        const TPageProgram& program = FProgram.Record(page).Program();
+        const TPageProgram& program = FWorkspace.Notebook().Pages(page).Record().Program();
         programs.emplace_back(program.Actions.begin(), program.Actions.begin() + program.Cursor);
     }
     if (!TPrintLayout::Print(printer, NotebookName(), pictures, programs))
@@ -157,7 +150,7 @@ void TMainForm::PrintMenuClick()
 
 void TMainForm::ExportMenuClick()
 {
-    if (!FLife.HasWorkspace())
+    if (!FWorkspace.Life().HasWorkspace())
         return;
     const int which = Ask(QString::fromUtf8(kExportAllText), win::mbYesNoCancel | win::mbIconQuestion);
     if (which != win::idYes && which != win::idNo)
@@ -167,7 +160,7 @@ void TMainForm::ExportMenuClick()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDirectory(TPageExport::StartFolder());
     const bool all = which == win::idYes;
-    const int page = all ? TPageExport::kAllPages : FNotebook.CurrentPage();
+    const int page = all ? TPageExport::kAllPages : FWorkspace.Notebook().CurrentPage();
     if (all) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -180,7 +173,7 @@ void TMainForm::ExportMenuClick()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString chosen = dialog.selectedFiles().first();
-    const auto pictures = TPageExport::Pictures(FNotebook.Content(), FloorPalette(), page);
+    const auto pictures = TPageExport::Pictures(FWorkspace.Notebook().Content(), FloorPalette(), page);
     const files::Result<void> exported = all ? TPageExport::Export(chosen, NotebookName(), pictures)
                                              : TPageExport::ExportPage(chosen, pictures.front());
     if (!exported)
@@ -210,16 +203,16 @@ void TMainForm::UpdateProgramViews()
 
 void TMainForm::UpdateUndoMenu()
 {
-    Controls.UndoMenu->setEnabled(FFlow.CanUndo());
-    Controls.RedoMenu->setEnabled(FFlow.CanRedo());
+    Controls.UndoMenu->setEnabled(FWorkspace.Flow().CanUndo());
+    Controls.RedoMenu->setEnabled(FWorkspace.Flow().CanRedo());
 }
 
 void TMainForm::UndoBtnClick()
 {
-    FFlow.Undo();
+    FWorkspace.Flow().Undo();
 }
 
 void TMainForm::RedoBtnClick()
 {
-    FFlow.Redo();
+    FWorkspace.Flow().Redo();
 }

@@ -7,8 +7,6 @@
 #include "scene3d/DXViewport.h"
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/notebook/PageExport.h"
-#include "workspace/program/ActionPlayer.h"
-#include "workspace/program/ButtonRun.h"
 #include "workspace/program/ProgramEdit.h"
 #include "workspace/program/ProgramTexts.h"
 #include "workspace/ui/LineEditDlg.h"
@@ -48,11 +46,12 @@ void TMainForm::ConnectProgramPanel()
     connect(Controls.ProgramBtn, &QAction::triggered, this, &TMainForm::ProgramMenuClick);
     connect(Controls.ExportProgramMenu, &QAction::triggered, this, &TMainForm::ExportProgramMenuClick);
     TProgramPanel* panel = Controls.ProgramPanel;
-    connect(panel, &TProgramPanel::LineClicked, this, [this](int count) { FFlow.GoToLine(count); });
+    connect(
+        panel, &TProgramPanel::LineClicked, this, [this](int count) { FWorkspace.Flow().GoToLine(count); });
     connect(panel, &TProgramPanel::EditAsked, this, [this](const TOutlineNode& row) {
-        if (!FLife.TakesPresses() || FNotebook.PageCount() == 0)
+        if (!FWorkspace.Life().TakesPresses() || FWorkspace.Notebook().PageCount() == 0)
             return;
-        const TPageProgram program = FProgram.Shown().Program();
+        const TPageProgram program = FWorkspace.Notebook().Shown().Program();
         if (!TProgramOutline::Holds(row, program.Actions))
             return;
         TLineEditDlg dialog(program, row, this);
@@ -60,20 +59,12 @@ void TMainForm::ConnectProgramPanel()
             return;
         // The page is worked out again and shown at once, as after an undo.
         if (const auto edited = TProgramEdit::Apply(program, row, dialog.Answer()))
-            FFlow.Edit(*edited);
+            FWorkspace.Flow().Edit(*edited);
     });
-    connect(panel, &TProgramPanel::PlayClicked, this, &TMainForm::PlayProgram);
-    connect(panel, &TProgramPanel::StepClicked, this, &TMainForm::StepProgram);
-    connect(panel, &TProgramPanel::StopClicked, this, [this] {
-        FLife.StopPlaying();
-        // Stopped between lines: the page as it was before "Odtwórz" shows at once, the rest of
-        // a button's lines too. A line still walking shows it when it ends.
-        if (FLife.TakesPresses()) {
-            FButtonRun.reset();
-            ShowRecord();
-        }
-        UpdateProgramViews();
-    });
+    connect(
+        panel, &TProgramPanel::PlayClicked, this, [this, panel] { Apply(FWorkspace.Play(panel->Speed())); });
+    connect(panel, &TProgramPanel::StepClicked, this, [this] { Apply(FWorkspace.Step()); });
+    connect(panel, &TProgramPanel::StopClicked, this, [this] { Apply(FWorkspace.Stop()); });
     ShowProgramPanel(Choices().value(kPanelShownKey, false).toBool());
     // The speed the child last chose; the track keeps a stored position within its range.
     panel->SpeedTrack->setValue(Choices().value(kSpeedKey, panel->SpeedTrack->value()).toInt());
@@ -146,74 +137,16 @@ void TMainForm::PlaceOwnButtonsRow()
 
 void TMainForm::UpdateProgramPanel()
 {
-    if (!FLife.HasWorkspace() || FNotebook.PageCount() == 0)
+    const TWindowLife& life = FWorkspace.Life();
+    if (!life.HasWorkspace() || FWorkspace.Notebook().PageCount() == 0)
         return;
-    const TPageProgram& program = FProgram.Shown().Program();
+    const TPageProgram& program = FWorkspace.Notebook().Shown().Program();
     Controls.ProgramPanel->ShowProgram(program.Actions, program.Cursor);
     // The line that is walking is the last one in force.
-    Controls.ProgramPanel->SetRunning(FLife.Walks() ? program.Cursor - 1 : -1);
-    Controls.ProgramPanel->SetPlaying(FLife.Plays());
+    Controls.ProgramPanel->SetRunning(life.Walks() ? program.Cursor - 1 : -1);
+    Controls.ProgramPanel->SetPlaying(life.Plays());
     UpdateOwnButtons();
     ShowBigViewLines();
-}
-
-void TMainForm::PlayProgram()
-{
-    if (!FLife.Play())
-        return;
-    FFlow.BeginReplay();
-    PlayNextLine();
-}
-
-void TMainForm::StepProgram()
-{
-    if (!FLife.TakesPresses() && !FLife.PlaysNextLine())
-        return;
-    // A step between two played lines stops the play there, and the child goes on from there.
-    FProgram.KeepReplayPlace();
-    FLife.StopPlaying();
-    PlayNextLine();
-}
-
-void TMainForm::PlayNextLine()
-{
-    const TPageRecord& shown = FProgram.Shown();
-    if (FLife.Plays() && Controls.ProgramPanel->Speed() == TProgramPanel::kInstant) {
-        // The replay ends at once on the page it began on.
-        FLife.StopPlaying();
-        FButtonRun.reset();
-        ShowRecord();
-        return;
-    }
-    // The cursor is past a button's line while its lines still play.
-    if (!FButtonRun && shown.Cursor() >= FProgram.PlayEnd()) {
-        FLife.StopPlaying();
-        UpdateProgramViews();
-        return;
-    }
-    if (!FButtonRun) {
-        const TAction action = shown.Program().Actions[static_cast<size_t>(shown.Cursor())];
-        FProgram.MoveCursor(shown.Cursor() + 1);
-        if (const auto command = TAction::CommandOf(action.Kind)) {
-            Walk(*command, action.Value, TWindowLife::TWalk::Replayed);
-            return;
-        }
-        if (action.Kind != TActionKind::OwnButton || !action.Body) {
-            ShowRecord();
-            return;
-        }
-        // A button's line plays as its press walked: its lines one by one from the page before it.
-        FButtonRun = std::make_unique<TButtonRun>(action.Body, FTurtle, FSheet);
-    }
-    PlayNextButtonLine();
-}
-
-void TMainForm::PlayNextButtonLine()
-{
-    if (WalkNextButtonLine(TWindowLife::TWalk::Replayed))
-        return;
-    FButtonRun.reset();
-    ShowRecord();
 }
 
 std::optional<QString> TMainForm::AskExportName(const char* caption, const char* filter, const char* suffix)
@@ -225,8 +158,8 @@ std::optional<QString> TMainForm::AskExportName(const char* caption, const char*
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QString::fromUtf8(filter));
     dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(
-        TPageExport::PageName(NotebookName(), FNotebook.CurrentPage() + 1) + "." + QString::fromUtf8(suffix));
+    dialog.selectFile(TPageExport::PageName(NotebookName(), FWorkspace.Notebook().CurrentPage() + 1) + "."
+        + QString::fromUtf8(suffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
@@ -234,12 +167,12 @@ std::optional<QString> TMainForm::AskExportName(const char* caption, const char*
 
 void TMainForm::ExportProgramMenuClick()
 {
-    if (!FLife.HasWorkspace() || FNotebook.PageCount() == 0)
+    if (!FWorkspace.Life().HasWorkspace() || FWorkspace.Notebook().PageCount() == 0)
         return;
     const std::optional<QString> fileName = AskExportName(kExportProgramCaption, kExportProgramFilter, "txt");
     if (!fileName)
         return;
-    const TPageProgram& program = FProgram.Shown().Program();
+    const TPageProgram& program = FWorkspace.Notebook().Shown().Program();
     const std::span<const TAction> inForce(program.Actions.data(), static_cast<size_t>(program.Cursor));
     // Written whole or not at all: a failed write leaves whatever file was there.
     QSaveFile file(*fileName);

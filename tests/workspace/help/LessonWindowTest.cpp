@@ -128,7 +128,7 @@ protected:
                 key(text);
             ASSERT_TRUE(done()) << text;
         };
-        const TurtleState& turtle = form->Turtle();
+        const TurtleState& turtle = form->Workspace().Turtle();
         if (const auto command = commandOf(press.button)) {
             const TCommandControls controls = c.Command(*command);
             if (controls.Track->value() != press.value) {
@@ -246,8 +246,8 @@ TEST_F(LessonWindowTest, LessonsDoneWithKeysAloneDrawWhatTheirPressesDraw)
             steps.push_back([this, press] { byKeys(press); });
     }
     steps.push_back([&] {
-        EXPECT_TRUE(std::ranges::equal(form->Sheet().AllPixels(), runner.sheet().AllPixels()));
-        EXPECT_EQ(form->Turtle(), runner.turtle());
+        EXPECT_TRUE(std::ranges::equal(form->Workspace().Sheet().AllPixels(), runner.sheet().AllPixels()));
+        EXPECT_EQ(form->Workspace().Turtle(), runner.turtle());
         form->grab().save(testOutputPath("lekcje-klawiszami-okno.png"));
     });
     script(steps);
@@ -329,8 +329,8 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
                 EXPECT_EQ(form->LessonView()->Message->text(), waits);
                 ASSERT_FALSE(said.Said.isEmpty());
                 EXPECT_EQ(said.Said.last(), waits) << "said after the press's own line";
-                EXPECT_EQ(
-                    form->Program().Shown().Program().Actions.back(), TAction(TActionKind::Forward, 100))
+                EXPECT_EQ(form->Workspace().Notebook().Shown().Program().Actions.back(),
+                    TAction(TActionKind::Forward, 100))
                     << "the wrong press still happens on the sheet";
                 seen().save(testOutputPath("lekcja-zly-krok.png"));
                 // Undo is no press: the lesson still waits for the same line.
@@ -347,7 +347,7 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
                 EXPECT_EQ(lines->item(0)->text(), QString::fromUtf8("1. Wróć – już tak było"));
                 EXPECT_EQ(lines->item(1)->text(), QString::fromUtf8("2. Wyczyść – już tak było"));
                 EXPECT_EQ(lines->item(2)->text(), QString::fromUtf8("3. Naprzód 50"));
-                EXPECT_EQ(form->Program().Shown().Program().Actions.size(), 1u);
+                EXPECT_EQ(form->Workspace().Notebook().Shown().Program().Actions.size(), 1u);
             }
             if (line + 1 < static_cast<int>(presses.size())) {
                 EXPECT_EQ(form->Lesson()->Done(), line + 1);
@@ -372,7 +372,7 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
         EXPECT_TRUE(form->Controls.ProgramPanel->Lines->isVisible());
         LessonRunner runner;
         runner.run(LessonNamed("lekcja01"));
-        EXPECT_TRUE(std::ranges::equal(form->Sheet().AllPixels(), runner.sheet().AllPixels()));
+        EXPECT_TRUE(std::ranges::equal(form->Workspace().Sheet().AllPixels(), runner.sheet().AllPixels()));
     });
     script(steps);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "workspace/notebook/NotebookContent.h"
 #include "workspace/program/PageProgram.h"
-#include "workspace/sheet/NotebookContent.h"
 
 #include <QByteArray>
 

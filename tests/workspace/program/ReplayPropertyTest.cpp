@@ -2,10 +2,8 @@
 // the child made, however the frames fell while the commands walked.
 #include "RandomProgram.h"
 #include "workspace/program/ActionPlayer.h"
+#include "workspace/program/LinePlayer.h"
 #include "workspace/program/PageRecord.h"
-#include "workspace/program/StrokeReveal.h"
-#include "workspace/turtle/MotionHost.h"
-#include "workspace/turtle/TurtleMotion.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +17,6 @@ namespace {
 
 constexpr int kActions = 250;
 constexpr int kMaxFrames = 10000000;
-
-// The window's part: it shows the trace as the turtle walks, and nothing else. What the sheet
-// holds when a command ends is only what was revealed on the way.
-class RevealingHost : public MotionHost {
-public:
-    explicit RevealingHost(TSheet& sheet)
-        : FSheet(sheet)
-    {
-    }
-    TStrokeReveal reveal;
-    bool ended = false;
-
-    void Reveal(double key) override { reveal.RevealUpTo(key, FSheet.AllPixels()); }
-    void EndMotion() override { ended = true; }
-
-private:
-    TSheet& FSheet;
-};
 
 // A frame length in milliseconds; 0 picks lengths at random, some of them empty frames.
 using FrameCase = std::tuple<uint32_t, double>;
@@ -57,29 +37,23 @@ TEST_P(ReplayProperty, WalkedAtAnyFramesThePageIsThePageReplayedAtOnce)
             : std::uniform_real_distribution<double>(0.1, 150.0)(frames);
     };
 
-    // The page walked by hand.
+    // The page as a walk shows it: only what the player revealed on the way.
     TurtleState turtle = program.StartState;
     TSheet sheet;
     std::copy(program.StartPixels->begin(), program.StartPixels->end(), sheet.AllPixels().begin());
-    RevealingHost host(sheet);
-    TTurtleMotion motion(turtle, host);
-    // The same actions done at once.
+    TLinePlayer player(turtle, sheet);
+    // The same actions done at once, which the player watches.
     TurtleState replayedTurtle = program.StartState;
     TSheet replayed = sheet;
 
     for (int i = 0; i < kActions; ++i) {
         const TAction& action = program.Actions[static_cast<size_t>(i)];
-        if (const auto command = TAction::CommandOf(action.Kind)) {
-            motion.Start(*command, action.Value);
-            host.reveal.Begin(sheet, turtle, motion.Path());
-            host.ended = false;
-            for (int frame = 0; !host.ended && frame < kMaxFrames; ++frame)
-                motion.StepMotion(nextFrame());
-            ASSERT_TRUE(host.ended);
-        } else {
-            TActionPlayer::Perform(action, turtle, sheet);
-        }
-        TActionPlayer::Perform(action, replayedTurtle, replayed);
+        TActionPlayer::Perform(action, replayedTurtle, replayed, &player);
+        while (player.StartNext())
+            for (int frame = 0; player.Walking() && frame < kMaxFrames; ++frame)
+                player.Advance(nextFrame());
+        ASSERT_FALSE(player.Walking());
+        ASSERT_FALSE(player.HasSteps());
 
         ASSERT_EQ(turtle, replayedTurtle)
             << "after action " << i << ", kind " << static_cast<int>(action.Kind);

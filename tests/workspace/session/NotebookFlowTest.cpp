@@ -32,7 +32,6 @@ public:
     }
     std::optional<QString> ChooseNotebookToOpen(const std::vector<TNotebookEntry>&) override { return Name; }
     std::optional<QString> ChooseNotebookName() override { return Name; }
-    void ClearWorkspace() override { }
     void ShowRecord() override { ++Shown; }
 };
 
@@ -40,14 +39,12 @@ class NotebookFlowTest : public ::testing::Test {
 protected:
     QTemporaryDir temp;
     TDiskFile diskFile;
-    TurtleState turtle;
     TSheet sheet;
-    TNotebook notebook{turtle, sheet};
+    TNotebook notebook{sheet};
     TWindowLife life;
     ScriptedHost host;
     int64_t nowMs = 0;  // the recovery copy's clock
-    TNotebookFlow flow{
-        diskFile, notebook, turtle, sheet, life, host, TNotebookStore(temp.path()), [this] { return nowMs; }};
+    TNotebookFlow flow{diskFile, notebook, life, host, TNotebookStore(temp.path()), [this] { return nowMs; }};
 
     void SetUp() override
     {
@@ -59,8 +56,7 @@ protected:
     // A line on the shown page, as the window's press makes it.
     void Press()
     {
-        flow.Program().Append(TAction(TActionKind::Forward, 10));
-        flow.Program().ShowShown();
+        notebook.Append(TAction(TActionKind::Forward, 10));
         flow.TakeChanges();
     }
     bool Saved(const QString& name) const { return flow.Document().Store().Exists(name); }
@@ -70,7 +66,7 @@ TEST_F(NotebookFlowTest, NothingActsWithoutAWorkspaceNorUndoesWhileACommandWalks
 {
     Press();
     TWindowLife starting;
-    TNotebookFlow early{diskFile, notebook, turtle, sheet, starting, host, TNotebookStore(temp.path())};
+    TNotebookFlow early{diskFile, notebook, starting, host, TNotebookStore(temp.path())};
     early.Save();
     early.New();
     EXPECT_TRUE(host.Asked.empty());
@@ -81,12 +77,12 @@ TEST_F(NotebookFlowTest, NothingActsWithoutAWorkspaceNorUndoesWhileACommandWalks
     EXPECT_FALSE(flow.CanUndo());
     flow.Undo();
     flow.GoToLine(0);
-    EXPECT_EQ(flow.Program().Shown().Cursor(), 1);
+    EXPECT_EQ(notebook.Shown().Cursor(), 1);
     EXPECT_EQ(host.Shown, 0);
 
     life.EndWalk();
     flow.Undo();
-    EXPECT_EQ(flow.Program().Shown().Cursor(), 0);
+    EXPECT_EQ(notebook.Shown().Cursor(), 0);
     EXPECT_TRUE(flow.CanRedo());
     EXPECT_EQ(host.Shown, 1);
 }
@@ -95,9 +91,9 @@ TEST_F(NotebookFlowTest, AnEditShowsThePageAtOnceAndIsOneStepOfUndo)
 {
     for (int i = 0; i < 3; ++i)
         Press();
-    flow.Program().MarkSaved();
+    notebook.MarkSaved();
     flow.TakeChanges();
-    TPageProgram edited = flow.Program().Shown().Program();
+    TPageProgram edited = notebook.Shown().Program();
     edited.Actions[1].Value = 60;
 
     life.BeginWalk(TWindowLife::TWalk::Pressed);
@@ -113,18 +109,18 @@ TEST_F(NotebookFlowTest, AnEditShowsThePageAtOnceAndIsOneStepOfUndo)
 
     ASSERT_TRUE(flow.Edit(edited));
     EXPECT_EQ(host.Shown, 1);
-    EXPECT_EQ(flow.Program().Shown().Turtle().Y, 80.0);
+    EXPECT_EQ(notebook.Shown().Turtle().Y, 80.0);
     EXPECT_TRUE(flow.TakeChanges());
     EXPECT_TRUE(diskFile.Modified);
 
     flow.Undo();
-    EXPECT_EQ(flow.Program().Shown().Turtle().Y, 30.0);
-    EXPECT_EQ(flow.Program().Shown().Cursor(), 3);
+    EXPECT_EQ(notebook.Shown().Turtle().Y, 30.0);
+    EXPECT_EQ(notebook.Shown().Cursor(), 3);
     EXPECT_TRUE(flow.CanRedo());
     flow.TakeChanges();
     EXPECT_FALSE(diskFile.Modified) << "back as it was saved";
     flow.Redo();
-    EXPECT_EQ(flow.Program().Shown().Program(), edited);
+    EXPECT_EQ(notebook.Shown().Program(), edited);
     EXPECT_EQ(host.Shown, 3);
 }
 
@@ -150,9 +146,9 @@ TEST_F(NotebookFlowTest, ClosingAModifiedNotebookAsksAndDoesWhatTheChildAnswered
         ScriptedHost asked;
         asked.Answers = {c.answer};
         asked.Name = c.name;
-        TNotebookFlow closing{file, notebook, turtle, sheet, running, asked, TNotebookStore(folder.path())};
+        TNotebookFlow closing{file, notebook, running, asked, TNotebookStore(folder.path())};
         closing.Begin();
-        closing.Program().Append(TAction(TActionKind::Forward, 10));
+        notebook.Append(TAction(TActionKind::Forward, 10));
         EXPECT_EQ(closing.MayClose(), c.closes) << c.answer;
         ASSERT_FALSE(asked.Asked.empty());
         EXPECT_EQ(asked.Asked.front(), TNotebookDocument::kAskSaveText);
@@ -170,21 +166,21 @@ TEST_F(NotebookFlowTest, AReplayIsWatchedAndACloseDuringItSavesThePageAsItWasBef
     host.Name = "ala";
     flow.Save();
     ASSERT_TRUE(Saved("ala"));
-    const TurtleState drawn = flow.Program().Shown().Turtle();
+    const TurtleState drawn = notebook.Shown().Turtle();
 
     flow.BeginReplay();
-    EXPECT_EQ(flow.Program().Shown().Cursor(), 3) << "only while the window's life plays";
+    EXPECT_EQ(notebook.Shown().Cursor(), 3) << "only while the window's life plays";
     ASSERT_TRUE(life.Play());
     flow.BeginReplay();
-    EXPECT_EQ(flow.Program().Shown().Cursor(), 0);
-    flow.Program().MoveCursor(1);  // one line played
+    EXPECT_EQ(notebook.Shown().Cursor(), 0);
+    notebook.MoveCursor(1);  // one line played
     flow.TakeChanges();
     EXPECT_FALSE(diskFile.Modified);
     host.Asked.clear();
     EXPECT_TRUE(flow.MayClose());
     EXPECT_TRUE(host.Asked.empty()) << "nothing changed";
 
-    ASSERT_FALSE(flow.Buttons().Make("krok", 0, flow.Program().Shown().Program().Actions));
+    ASSERT_FALSE(flow.Buttons().Make("krok", 0, notebook.Shown().Program().Actions));
     host.Answers = {win::idYes};
     EXPECT_TRUE(flow.MayClose());
     ASSERT_EQ(host.Asked.size(), 1u);
@@ -196,8 +192,8 @@ TEST_F(NotebookFlowTest, AReplayIsWatchedAndACloseDuringItSavesThePageAsItWasBef
 
     life.StopPlaying();
     flow.TakeChanges();
-    EXPECT_EQ(flow.Program().Shown().Cursor(), 3);
-    EXPECT_EQ(flow.Program().Shown().Turtle(), drawn);
+    EXPECT_EQ(notebook.Shown().Cursor(), 3);
+    EXPECT_EQ(notebook.Shown().Turtle(), drawn);
 }
 
 TEST_F(NotebookFlowTest, ARefusedSaveTellsTheChildAndKeepsTheDrawingsModified)
@@ -269,16 +265,15 @@ TEST_F(NotebookFlowTest, RecoveredDrawingsShowAsModified)
     Press();
     Press();
     flow.KeepDrawings();
-    TurtleState otherTurtle;
     TSheet otherSheet;
-    TNotebook other{otherTurtle, otherSheet};
+    TNotebook other{otherSheet};
     other.StartNotebook();
     TDiskFile otherFile;
-    TNotebookFlow next{otherFile, other, otherTurtle, otherSheet, life, host, TNotebookStore(temp.path())};
+    TNotebookFlow next{otherFile, other, life, host, TNotebookStore(temp.path())};
     next.Begin();
     host.Answers = {win::idYes};
     next.OfferRecovery();
-    EXPECT_EQ(next.Program().Shown().Count(), 2);
+    EXPECT_EQ(other.Shown().Count(), 2);
     EXPECT_TRUE(next.TakeChanges());
     EXPECT_TRUE(otherFile.Modified);
 }

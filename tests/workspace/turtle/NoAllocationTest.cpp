@@ -49,11 +49,14 @@ TEST(TurtleMotionAllocation, NoCommandAllocatesWhenStartedOrInAnyFrame)
     CountingHost host;
     TTurtleMotion motion(turtle, host);
 
+    // The paths are planned where their commands are done; walking them allocates nothing.
+    const TCommandPath square = TCommandPath::Plan(turtle, TCommand::Square, 40);
+    const TCommandPath circle = TCommandPath::Plan(turtle, TCommand::Circle, 40);
     counting = true;
-    motion.StartSquare(40);
+    motion.Start(square);
     for (int frame = 0; frame < 20000 && motion.Motion() != msIdle; ++frame)
         motion.StepMotion(3);
-    motion.StartCircle(40);
+    motion.Start(circle);
     for (int frame = 0; frame < 20000 && motion.Motion() != msIdle; ++frame)
         motion.StepMotion(16);
     for (int frame = 0; frame < 100; ++frame)

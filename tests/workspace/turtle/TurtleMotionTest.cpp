@@ -34,6 +34,9 @@ protected:
         return elapsed;
     }
 
+    // A command's path, planned where the command was done, walked from the turtle as it stands.
+    void Start(TCommand command, int32_t value) { motion.Start(TCommandPath::Plan(turtle, command, value)); }
+
     void Place(double x, double y, double heading)
     {
         turtle.X = x;
@@ -86,7 +89,7 @@ TEST_P(FrameRateTest, EndsExactlyWhereThePathEndsInTheFrameItsTimeRunsOut)
     Place(command.x, command.y, command.heading);
     const TurtleState start = turtle;
     const TCommandPath planned = TCommandPath::Plan(turtle, command.command, command.value);
-    motion.Start(command.command, command.value);
+    Start(command.command, command.value);
 
     const double elapsed = RunCommand(t);
 
@@ -127,7 +130,7 @@ TEST_F(TurtleMotionTest, RevealKeysOnlyGrowAndReachTheEndOfEachDrawingLeg)
         SCOPED_TRACE(testing::Message() << "command " << static_cast<int>(c.command));
         host.reveals.clear();
         Place(0, 0, 0);
-        motion.Start(c.command, c.value);
+        Start(c.command, c.value);
         for (int frame = 0; motion.Motion() != msIdle && frame < kMaxFrames; ++frame)
             motion.StepMotion(frames[frame % std::size(frames)]);
 
@@ -147,11 +150,11 @@ TEST_F(TurtleMotionTest, RevealKeysOnlyGrowAndReachTheEndOfEachDrawingLeg)
 TEST_F(TurtleMotionTest, WithThePenUpAMoveRevealsNothingButACircleDoes)
 {
     turtle.PenDown = 0;
-    motion.StartSquare(30);
+    Start(TCommand::Square, 30);
     RunCommand(16);
     EXPECT_TRUE(host.reveals.empty());
 
-    motion.StartCircle(30);
+    Start(TCommand::Circle, 30);
     RunCommand(16);
     ASSERT_FALSE(host.reveals.empty());
     EXPECT_EQ(host.reveals.back(), 1.0);
@@ -163,7 +166,7 @@ TEST_F(TurtleMotionTest, WithThePenUpAMoveRevealsNothingButACircleDoes)
 // only to the right, and a circle leaves the turtle where it is.
 TEST_F(TurtleMotionTest, ASquareTurnsRightOnItsCornersAndACircleStaysPut)
 {
-    motion.StartSquare(50);
+    Start(TCommand::Square, 50);
     double heading = turtle.Heading;
     int turning = 0;
     for (int frame = 0; motion.Motion() != msIdle && frame < kMaxFrames; ++frame) {
@@ -181,7 +184,7 @@ TEST_F(TurtleMotionTest, ASquareTurnsRightOnItsCornersAndACircleStaysPut)
     EXPECT_GT(turning, 0);
 
     Place(10, 20, kPi / 2);
-    motion.StartCircle(50);
+    Start(TCommand::Circle, 50);
     for (int frame = 0; motion.Motion() != msIdle && frame < kMaxFrames; ++frame) {
         motion.StepMotion(16);
         EXPECT_EQ(motion.Motion() == msIdle || motion.Motion() == msCircle, true);
@@ -194,7 +197,7 @@ TEST_F(TurtleMotionTest, ASquareTurnsRightOnItsCornersAndACircleStaysPut)
 TEST_F(TurtleMotionTest, AMoveWalksItsPathAtItsSpeed)
 {
     Place(0, 0, 0);
-    motion.StartForward(100);
+    Start(TCommand::Forward, 100);
     EXPECT_EQ(motion.Motion(), msMove);
     EXPECT_EQ(turtle.Y, 0) << "nothing moves before the next frame";
     motion.StepMotion(1000);
@@ -206,15 +209,15 @@ TEST_F(TurtleMotionTest, AMoveWalksItsPathAtItsSpeed)
 
 TEST_F(TurtleMotionTest, AZeroCommandEndsWithoutMoving)
 {
-    motion.StartForward(0);
+    Start(TCommand::Forward, 0);
     EXPECT_EQ(RunCommand(16), 16);
     EXPECT_EQ(turtle, TurtleState{});
 
-    motion.StartRight(0);
+    Start(TCommand::Right, 0);
     EXPECT_EQ(RunCommand(16), 16);
     EXPECT_EQ(turtle, TurtleState{});
 
-    motion.StartCircle(0);
+    Start(TCommand::Circle, 0);
     EXPECT_NEAR(RunCommand(16), 2000 * kPi, 16);
     EXPECT_EQ(host.ends, 3);
 }
@@ -227,9 +230,9 @@ TEST_F(TurtleMotionTest, ACommandStartedWhileTheLastOneEndsIsCarriedOut)
     bool once = true;
     host.onEndMotion = [&] {
         if (std::exchange(once, false))
-            motion.StartRight(90);
+            Start(TCommand::Right, 90);
     };
-    motion.StartForward(10);
+    Start(TCommand::Forward, 10);
     RunCommand(16);
     EXPECT_EQ(host.ends, 2);
     EXPECT_EQ(turtle.Y, 10);
@@ -242,27 +245,6 @@ TEST_F(TurtleMotionTest, AnIdleEngineDoesNothing)
     EXPECT_TRUE(host.reveals.empty());
     EXPECT_EQ(host.ends, 0);
     EXPECT_EQ(turtle, TurtleState{});
-}
-
-// ---- The turtle record ----
-
-TEST_F(TurtleMotionTest, ResetGivesTheInitialTurtleAndHomeOnlyThePlace)
-{
-    turtle = {0, 1, 1, 4, 7, 2, 2, 33.5, -12.25, 7.0};
-
-    motion.GoHome();
-    TurtleState home = {0, 1, 1, 4, 7, 2, 2, 0, 0, 0};
-    EXPECT_EQ(turtle, home);
-    EXPECT_EQ(motion.Motion(), msIdle);
-
-    motion.ResetTurtle();
-    EXPECT_EQ(turtle, TurtleState{});
-    EXPECT_EQ(turtle.PenDown, 1);
-    EXPECT_EQ(turtle.Character, 3);
-    EXPECT_EQ(turtle.ColorIndex, 12);
-    EXPECT_EQ(turtle.PenWidth, 2);
-    EXPECT_EQ(turtle.BackgroundIndex, 8);
-    EXPECT_TRUE(host.reveals.empty());
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(BigViewWindowTest, F11FillsTheScreenAtItsPixelsKeysStillActAndEscGivesThe
             EXPECT_EQ(form->BigView()->Y->text(), "Y = 0");
             // The hidden menu bar's shortcuts still act.
             Key("ctrl+z");
-            ASSERT_TRUE(waitFor([&] { return form->Program().Shown().Program().Cursor == 1; }));
+            ASSERT_TRUE(waitFor([&] { return form->Workspace().Notebook().Shown().Program().Cursor == 1; }));
             EXPECT_EQ(form->BigView()->Lines->item(1)->foreground().color(), QColor(160, 160, 165));
             Key("Escape");
             ASSERT_TRUE(waitFor([&] { return !form->InBigView(); }));
@@ -195,7 +195,7 @@ TEST_F(BigViewWindowTest, ClosingInTheBigViewEndsTheWorkspace)
         form->Controls.BigViewBtn->trigger();
         ASSERT_TRUE(form->InBigView());
     }});
-    EXPECT_FALSE(form->Started());
+    EXPECT_FALSE(form->Workspace().Life().HasWorkspace());
     EXPECT_FALSE(form->isVisible());
 }
 

@@ -60,7 +60,7 @@ protected:
             QDir(pictureFolder).removeRecursively();
     }
 
-    Pages now() const { return pagesOf(form->Notebook().Content()); }
+    Pages now() const { return pagesOf(form->Workspace().Notebook().Content()); }
     static bool copyHolds(const Pages& pages)
     {
         const files::Result<TNotebookRead> copy = TNotebookStore().LoadRecovery();
@@ -158,8 +158,9 @@ protected:
         bool inStep = false;
         run([&](int) {
             // Between an own button's lines the turtle stands, but the button is not done.
-            const bool busy = form->Life().HasWorkspace() && !form->Life().TakesPresses();
-            if (inStep || form->Motion() != msIdle || !form->isEnabled() || busy)
+            const bool busy
+                = form->Workspace().Life().HasWorkspace() && !form->Workspace().Life().TakesPresses();
+            if (inStep || form->Workspace().Motion() != msIdle || !form->isEnabled() || busy)
                 return true;
             if (next == list.size() || tries > 300)
                 return false;
@@ -240,7 +241,7 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
         const std::vector<std::function<bool()>> checks = {
             once([&] {
                 before = now();
-                linesBefore = form->Program().Shown().Count();
+                linesBefore = form->Workspace().Notebook().Shown().Count();
                 change.act();
             }),
             once([&] {
@@ -248,16 +249,17 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
                 EXPECT_NE(after, before) << "the change changed nothing";
                 if (!change.line)
                     return;
-                const TPageRecord& shown = form->Program().Shown();
+                const TPageRecord& shown = form->Workspace().Notebook().Shown();
                 EXPECT_EQ(shown.Count(), linesBefore + 1) << "one line of the program";
-                const TPageRecord replayed(shown.Program(), form->Sheet());
-                EXPECT_EQ(replayed.Turtle(), form->Turtle()) << "the program replayed";
-                EXPECT_TRUE(std::ranges::equal(replayed.Sheet().AllPixels(), form->Sheet().AllPixels()));
+                const TPageRecord replayed(shown.Program(), form->Workspace().Sheet());
+                EXPECT_EQ(replayed.Turtle(), form->Workspace().Turtle()) << "the program replayed";
+                EXPECT_TRUE(
+                    std::ranges::equal(replayed.Sheet().AllPixels(), form->Workspace().Sheet().AllPixels()));
                 EXPECT_TRUE(form->Controls.UndoMenu->isEnabled());
                 activate();
                 xkey("ctrl+z");
                 EXPECT_TRUE(waitFor([&] { return now() == before; })) << "Ctrl+Z right after it";
-                EXPECT_EQ(form->Turtle(), before.States[static_cast<size_t>(before.Current)]);
+                EXPECT_EQ(form->Workspace().Turtle(), before.States[static_cast<size_t>(before.Current)]);
                 // Both keys for redo put it back; the change then stands for what follows.
                 xkey("ctrl+shift+z");
                 EXPECT_TRUE(waitFor([&] { return now() == after; })) << "Ctrl+Shift+Z";
@@ -350,7 +352,7 @@ TEST_F(ChangesWindowTest, UndoAndRedoWalkTheShownPagesLinesAndAreEnabledOnlyWhen
             disabledWhileWalking = !form->Controls.UndoMenu->isEnabled();
             return ++step, true;
         }
-        if (form->Motion() != msIdle || !form->isEnabled())
+        if (form->Workspace().Motion() != msIdle || !form->isEnabled())
             return true;
         switch (step++) {
         case 1:
@@ -379,7 +381,7 @@ TEST_F(ChangesWindowTest, UndoAndRedoWalkTheShownPagesLinesAndAreEnabledOnlyWhen
             return true;
         case 5:
             EXPECT_FALSE(form->Controls.RedoMenu->isEnabled());
-            EXPECT_EQ(form->Program().Shown().Count(), 1);
+            EXPECT_EQ(form->Workspace().Notebook().Shown().Count(), 1);
             return true;
         default:
             return false;

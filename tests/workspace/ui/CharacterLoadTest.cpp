@@ -76,7 +76,7 @@ TEST(CharacterLoadTest, ACharacterThatCannotBeHadIsReportedAndTheWorkspaceGoesOn
         bool characterShown = true;
         QTimer whenRunning;
         QObject::connect(&whenRunning, &QTimer::timeout, [&] {
-            if (!form.Started() || !form.DXCore.Running)
+            if (!form.Workspace().Life().HasWorkspace() || !form.DXCore.Running)
                 return;
             ran = true;
             characterShown = form.DXAnimation.Loaded();

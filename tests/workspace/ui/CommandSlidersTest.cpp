@@ -71,9 +71,9 @@ TEST_F(CommandTableTest, ACommandAtZeroAddsNoLine)
             form->Controls.RightTrack->setValue(0);
             form->Controls.RightBtn->click();
             form->Controls.RightBtn->click();
-            EXPECT_EQ(form->Motion(), msIdle) << "nothing walks";
+            EXPECT_EQ(form->Workspace().Motion(), msIdle) << "nothing walks";
             EXPECT_EQ(lines.rowCount(), 1);
-            EXPECT_EQ(form->Program().Shown().Program().Actions.size(), 1u);
+            EXPECT_EQ(form->Workspace().Notebook().Shown().Program().Actions.size(), 1u);
         }});
 }
 

@@ -119,7 +119,7 @@ TEST_F(DialogsTest, PenDialogSetsWidthColourModeAndLiftsThePen)
             pen->ColorEdit->setText("1");
             pen->OkBtn->click();
         });
-        const TurtleState& turtle = form->Turtle();
+        const TurtleState& turtle = form->Workspace().Turtle();
         EXPECT_EQ(turtle.PenDown, 0);
         EXPECT_FALSE(form->Controls.PenBtn->isChecked());
         EXPECT_EQ(turtle.PenMode, pmErase);
@@ -145,10 +145,10 @@ TEST_F(DialogsTest, TurtleDialogMovesTheTurtleWithoutDrawing)
             pos->DirEdit->setText("90");
             pos->OkBtn->click();
         });
-        EXPECT_EQ(form->Turtle().X, 40.0);
-        EXPECT_EQ(form->Turtle().Y, -30.0);
-        EXPECT_DOUBLE_EQ(form->Turtle().Heading, std::numbers::pi / 2);
-        EXPECT_EQ(form->Sheet().Pixel(127 + 20, 127 + 15), TSheet::kInitialEntry)
+        EXPECT_EQ(form->Workspace().Turtle().X, 40.0);
+        EXPECT_EQ(form->Workspace().Turtle().Y, -30.0);
+        EXPECT_DOUBLE_EQ(form->Workspace().Turtle().Heading, std::numbers::pi / 2);
+        EXPECT_EQ(form->Workspace().Sheet().Pixel(127 + 20, 127 + 15), TSheet::kInitialEntry)
             << "no line joins the places";
     }});
 }
@@ -164,7 +164,7 @@ TEST_F(DialogsTest, ATurtleSetOffTheSheetIsBackOnTheBorderAtOnce)
                     pos->XPosEdit->setText("3000");
                     pos->OkBtn->click();
                 });
-                EXPECT_EQ(form->Turtle().X, 3000.0);
+                EXPECT_EQ(form->Workspace().Turtle().X, 3000.0);
             },
         [&] {
             pressedUs = clock.us();
@@ -172,8 +172,8 @@ TEST_F(DialogsTest, ATurtleSetOffTheSheetIsBackOnTheBorderAtOnce)
         },
         [&] {
             EXPECT_LT(clock.us() - pressedUs, 1000000) << "the next press is taken within a second";
-            EXPECT_EQ(form->Turtle().X, TCommandPath::kBorder);
-            EXPECT_TRUE(form->Life().TakesPresses());
+            EXPECT_EQ(form->Workspace().Turtle().X, TCommandPath::kBorder);
+            EXPECT_TRUE(form->Workspace().Life().TakesPresses());
         }});
 }
 
@@ -208,14 +208,15 @@ TEST_F(DialogsTest, ScreenDialogWipesOnOkAndNotOnCancel)
                 screen->BGColorEdit->setText("1");
                 screen->CancelBtn->click();
             });
-            EXPECT_NE(form->Sheet().Pixel(127, 60), TSheet::kInitialEntry) << "cancel keeps the drawing";
+            EXPECT_NE(form->Workspace().Sheet().Pixel(127, 60), TSheet::kInitialEntry)
+                << "cancel keeps the drawing";
             fromMenu('O', 'E', [&](QWidget* modal) {
                 TScreenDlg* screen = as<TScreenDlg>(modal);
                 EXPECT_EQ(screen->BGColorEdit->text(), "15");
                 screen->BGColorEdit->setText("1");
                 screen->OkBtn->click();
             });
-            EXPECT_EQ(form->Sheet().Pixel(127, 60), TSheetPalette::EntryOfNumber(1));
+            EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 60), TSheetPalette::EntryOfNumber(1));
             EXPECT_EQ(form->Controls.SelBGColorLabel->text(), "1");
         }});
 }
@@ -245,7 +246,7 @@ TEST_F(DialogsTest, CharacterDialogSwitchesTheCharacterOnTheFloor)
             shape->OkBtn->click();
         });
         form->Controls.ShapeBtn->click();
-        EXPECT_EQ(form->Turtle().Character, 2);
+        EXPECT_EQ(form->Workspace().Turtle().Character, 2);
         EXPECT_TRUE(form->DXAnimation.Loaded());
     }});
     EXPECT_TRUE(boxes.empty());
@@ -354,13 +355,14 @@ TEST_F(DialogsTest, BackgroundPictureIsLaidOnTheSheetOrRefusedByName)
     };
     script({[&] {
         pick("czerwony.png");
-        EXPECT_EQ(form->Sheet().Pixel(127, 127), TSheetPalette::EntryOfNumber(1));
-        EXPECT_EQ(form->Sheet().Pixel(10, 10), TSheet::kInitialEntry)
+        EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 127), TSheetPalette::EntryOfNumber(1));
+        EXPECT_EQ(form->Workspace().Sheet().Pixel(10, 10), TSheet::kInitialEntry)
             << "outside the picture the sheet stays";
         pick("zepsuty.bmp");
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].text.find("zepsuty.bmp"), std::string::npos) << boxes[0].text;
-        EXPECT_EQ(form->Sheet().Pixel(127, 127), TSheetPalette::EntryOfNumber(1)) << "the sheet is as it was";
+        EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 127), TSheetPalette::EntryOfNumber(1))
+            << "the sheet is as it was";
     }});
     QDir(folder).removeRecursively();
 }

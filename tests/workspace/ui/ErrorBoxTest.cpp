@@ -33,7 +33,7 @@ protected:
             // What the disk held, and what the window held, when the child saw the box.
             if (const files::Result<TNotebookRead> kept = TNotebookStore().LoadRecovery())
                 keptAtBox = kept->Content;
-            drawnAtBox = form->Notebook().Content();
+            drawnAtBox = form->Workspace().Notebook().Content();
             return int(win::idOk);
         });
     }
@@ -72,12 +72,12 @@ TEST_F(ErrorBoxTest, TheDrawingsAreKeptBeforeTheBoxAndTheWorkspaceGoesOn)
             ASSERT_EQ(keptAtBox->Pages.size(), drawnAtBox->Pages.size());
             EXPECT_EQ(keptAtBox->Pages[0].Pixels, drawnAtBox->Pages[0].Pixels);
             EXPECT_EQ(keptAtBox->Pages[0].State, drawnAtBox->Pages[0].State);
-            afterBox = form->Turtle();
+            afterBox = form->Workspace().Turtle();
         },
         // The next command walks and draws, and the same button now opens its dialog.
         [&] { form->Controls.ForwardBtn->click(); },
         [&] {
-            EXPECT_NE(form->Turtle(), afterBox) << "the turtle did not walk after the box";
+            EXPECT_NE(form->Workspace().Turtle(), afterBox) << "the turtle did not walk after the box";
             whenModal([&](QWidget* modal) {
                 dialogOpened = as<TShapeDlg>(modal) != nullptr;
                 static_cast<QDialog*>(modal)->reject();
@@ -97,13 +97,13 @@ TEST_F(ErrorBoxTest, AnErrorInAFrameIsAnsweredOnceAndTheWalkGoesOnToItsEnd)
     QTimer everyFrame;
     everyFrame.setInterval(0);
     QObject::connect(&everyFrame, &QTimer::timeout, [&] {
-        if (!form->Started() || !form->DXCore.Running || !form->isEnabled())
+        if (!form->Workspace().Life().HasWorkspace() || !form->DXCore.Running || !form->isEnabled())
             return;
         if (step == 0) {
             form->Controls.ForwardBtn->click();
             core::faults::armThrow("Render", 3);
             ++step;
-        } else if (step == 1 && form->Motion() == msIdle) {
+        } else if (step == 1 && form->Workspace().Motion() == msIdle) {
             ++step;
             form->close();
         }
@@ -117,7 +117,7 @@ TEST_F(ErrorBoxTest, AnErrorInAFrameIsAnsweredOnceAndTheWalkGoesOnToItsEnd)
     ASSERT_EQ(boxes.size(), 1u);
     ASSERT_TRUE(keptAtBox.has_value()) << "the walk begun was kept";
     EXPECT_EQ(step, 2);
-    EXPECT_NEAR(form->Turtle().Y, 100.0, 1e-9) << "the walk went on to its end";
+    EXPECT_NEAR(form->Workspace().Turtle().Y, 100.0, 1e-9) << "the walk went on to its end";
 }
 
 }  // namespace

@@ -61,19 +61,20 @@ protected:
         int framesAfter = 0;
         run([&](int) {
             if (next < steps.size()) {
-                if (form->Motion() == msIdle && form->Life().TakesPresses())
+                if (form->Workspace().Motion() == msIdle && form->Workspace().Life().TakesPresses())
                     steps[next++]();
                 return true;
             }
             if (!exported) {
-                if (form->Motion() != msIdle)
+                if (form->Workspace().Motion() != msIdle)
                     return true;
-                before = {form->Turtle(), pixels(), form->Program().Shown().Program()};
+                before
+                    = {form->Workspace().Turtle(), pixels(), form->Workspace().Notebook().Shown().Program()};
                 exportFilm(path);
                 exported = true;
                 return true;
             }
-            if (form->Life().Films()) {
+            if (form->Workspace().Life().Films()) {
                 whileFilming();
                 return true;
             }
@@ -86,7 +87,7 @@ protected:
     }
     std::vector<uint8_t> pixels() const
     {
-        const auto all = form->Sheet().AllPixels();
+        const auto all = form->Workspace().Sheet().AllPixels();
         return {all.begin(), all.end()};
     }
     struct Page {
@@ -96,11 +97,11 @@ protected:
     } before;
     void expectAsBefore() const
     {
-        EXPECT_EQ(form->Life().State(), TWindowLife::TState::Idle);
+        EXPECT_EQ(form->Workspace().Life().State(), TWindowLife::TState::Idle);
         EXPECT_FALSE(form->FilmProgressDlg->isVisible());
-        EXPECT_EQ(form->Turtle(), before.Turtle);
+        EXPECT_EQ(form->Workspace().Turtle(), before.Turtle);
         EXPECT_EQ(pixels(), before.Pixels);
-        EXPECT_TRUE(form->Program().Shown().Program() == before.Program);
+        EXPECT_TRUE(form->Workspace().Notebook().Shown().Program() == before.Program);
     }
 };
 
@@ -130,7 +131,7 @@ TEST_F(FilmWindowTest, TheFilmPlaysToItsEndOnTheFinishedDrawingAtTheTurtlesPace)
         path,
         [&] {
             EXPECT_TRUE(form->FilmProgressDlg->isVisible());
-            EXPECT_FALSE(form->Life().TakesPresses());
+            EXPECT_FALSE(form->Workspace().Life().TakesPresses());
             largestShown = std::max(largestShown, form->FilmProgressDlg->Bar->value());
         },
         [&] {
@@ -219,7 +220,7 @@ TEST_F(FilmWindowTest, ACloseDuringTheFilmAsksWhetherToStopIt)
                 // A box modal to the window would keep the window system's close from it.
                 EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
                 EXPECT_FALSE(form->close());
-                EXPECT_TRUE(form->Life().Films());
+                EXPECT_TRUE(form->Workspace().Life().Films());
                 EXPECT_TRUE(form->FilmProgressDlg->isVisible());
                 EXPECT_EQ(saveQuestions, 0);
                 keptAt = frame;
@@ -236,7 +237,7 @@ TEST_F(FilmWindowTest, ACloseDuringTheFilmAsksWhetherToStopIt)
         EXPECT_EQ(box.flags, unsigned(win::mbYesNo | win::mbIconQuestion));
     }
     EXPECT_EQ(saveQuestions, 1);
-    EXPECT_TRUE(form->Life().Closed());
+    EXPECT_TRUE(form->Workspace().Life().Closed());
     EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 

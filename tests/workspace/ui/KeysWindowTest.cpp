@@ -125,12 +125,18 @@ protected:
     core::Matrix camera() const { return form->DXScene.Camera->Frame()->worldTransform(); }
     double cameraDistance() const
     {
-        const TurtleState& t = form->Turtle();
+        const TurtleState& t = form->Workspace().Turtle();
         return core::length(camera().origin() - core::Vector{10.0f * float(t.X), 0.0f, 10.0f * float(t.Y)});
     }
-    int colorNumber() const { return TSheetPalette::ColorIndexToNumber(form->Turtle().ColorIndex); }
-    int backgroundNumber() const { return TSheetPalette::ColorIndexToNumber(form->Turtle().BackgroundIndex); }
-    const TPageRecord& shown() const { return form->Program().Shown(); }
+    int colorNumber() const
+    {
+        return TSheetPalette::ColorIndexToNumber(form->Workspace().Turtle().ColorIndex);
+    }
+    int backgroundNumber() const
+    {
+        return TSheetPalette::ColorIndexToNumber(form->Workspace().Turtle().BackgroundIndex);
+    }
+    const TPageRecord& shown() const { return form->Workspace().Notebook().Shown(); }
 };
 
 TEST_F(KeysWindowTest, EveryKeyDoesWhatItsRowSays)
@@ -158,19 +164,19 @@ TEST_F(KeysWindowTest, EveryKeyDoesWhatItsRowSays)
             SCOPED_TRACE(key.Key);
             if (key.Button == Control::StepBtn)
                 form->Controls.UndoMenu->trigger();  // a line to step to, checked below
-            before = {form->Turtle(), shown().Count(), form->Notebook().CurrentPage(), {}, camera(),
-                cameraDistance()};
+            before = {form->Workspace().Turtle(), shown().Count(), form->Workspace().Notebook().CurrentPage(),
+                {}, camera(), cameraDistance()};
             for (const TCommandEntry& row : kCommandTable)
                 before.sliders[row.Command] = form->Controls.Command(row.Command).Track->value();
             press(key);
             if (key.Button == Control::PlayBtn) {
-                EXPECT_TRUE(form->Life().Plays());
+                EXPECT_TRUE(form->Workspace().Life().Plays());
             }
         });
         steps.push_back([] {});  // a frame to aim the camera
         steps.push_back([&] {
             SCOPED_TRACE(key.Key);
-            const TurtleState& now = form->Turtle();
+            const TurtleState& now = form->Workspace().Turtle();
             const auto lastLine = [&] { return shown().Program().Actions.at(shown().Cursor() - 1); };
             switch (key.Action) {
             case TKeyAction::Command: {
@@ -209,10 +215,10 @@ TEST_F(KeysWindowTest, EveryKeyDoesWhatItsRowSays)
                     break;
                 }
                 case Control::PrevPageBtn:
-                    EXPECT_EQ(form->Notebook().CurrentPage(), before.page - 1);
+                    EXPECT_EQ(form->Workspace().Notebook().CurrentPage(), before.page - 1);
                     break;
                 case Control::NextPageBtn:
-                    EXPECT_EQ(form->Notebook().CurrentPage(), before.page + 1);
+                    EXPECT_EQ(form->Workspace().Notebook().CurrentPage(), before.page + 1);
                     break;
                 case Control::PlayBtn:
                 case Control::StepBtn:
@@ -335,7 +341,7 @@ TEST_F(KeysWindowTest, TabReachesTheProgramsLinesAndOwnButtonsWhereKeysDoWhatThe
         });
         key(Qt::Key_Return);
         ASSERT_TRUE(waitFor([&] { return asked; }));
-        EXPECT_EQ(form->Program().Shown().Count(), 8) << "cancelled, nothing changed";
+        EXPECT_EQ(form->Workspace().Notebook().Shown().Count(), 8) << "cancelled, nothing changed";
         backFromDialog();
         ASSERT_EQ(QApplication::focusWidget(), lines);
 
@@ -348,11 +354,11 @@ TEST_F(KeysWindowTest, TabReachesTheProgramsLinesAndOwnButtonsWhereKeysDoWhatThe
         key(Qt::Key_Down);
         ASSERT_EQ(current(), 2);
         key(Qt::Key_Space);
-        EXPECT_EQ(form->Program().Shown().Cursor(), 2) << "the page after the second line";
+        EXPECT_EQ(form->Workspace().Notebook().Shown().Cursor(), 2) << "the page after the second line";
         EXPECT_EQ(rows.index(current(), 0).data(TProgramPanel::kFirstRole).toInt(), 1);
         key(Qt::Key_End);
         key(Qt::Key_Space);
-        EXPECT_EQ(form->Program().Shown().Cursor(), 8);
+        EXPECT_EQ(form->Workspace().Notebook().Shown().Cursor(), 8);
 
         // Shift with ↓ selects the first two lines, and "Zrób przycisk" makes them a button.
         key(Qt::Key_Home);
@@ -373,7 +379,7 @@ TEST_F(KeysWindowTest, TabReachesTheProgramsLinesAndOwnButtonsWhereKeysDoWhatThe
         key(Qt::Key_Space);
     });
     steps.push_back([&] {
-        EXPECT_EQ(form->Program().Shown().Count(), 9) << "Space pressed the own button";
+        EXPECT_EQ(form->Workspace().Notebook().Shown().Count(), 9) << "Space pressed the own button";
         // The menu key, as the keyboard sends it: the button's menu, read and closed from inside
         // the menu's own loop.
         QStringList offered;

@@ -35,16 +35,16 @@ TEST_F(MainFormTest, ForwardWalksDrawsAndShowsOnTheFloor)
     bool checked = false;
     run(after(form->Controls.ForwardBtn, [&] {
         checked = true;
-        const TurtleState& turtle = form->Turtle();
+        const TurtleState& turtle = form->Workspace().Turtle();
         EXPECT_NEAR(turtle.Y, 100.0, 1e-9);
         EXPECT_NEAR(turtle.X, 0.0, 1e-9);
         // The trace runs north from the centre to the turtle in the pen colour (blue).
         const uint8_t blue = TSheetPalette::EntryOfIndex(12);
-        EXPECT_EQ(form->Sheet().Pixel(127, 126), blue);
-        EXPECT_EQ(form->Sheet().Pixel(127, 60), blue);
-        EXPECT_EQ(form->Sheet().Pixel(127, 28), blue);
-        EXPECT_NE(form->Sheet().Pixel(127, 20), blue);
-        EXPECT_NE(form->Sheet().Pixel(140, 60), blue);
+        EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 126), blue);
+        EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 60), blue);
+        EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 28), blue);
+        EXPECT_NE(form->Workspace().Sheet().Pixel(127, 20), blue);
+        EXPECT_NE(form->Workspace().Sheet().Pixel(140, 60), blue);
 
         const QImage seen = view();
         ASSERT_FALSE(seen.isNull());
@@ -71,7 +71,7 @@ TEST_F(MainFormTest, StatusBarAndHiddenCharacter)
             form->Controls.RightBtn->click();
             return true;
         }
-        if (form->Motion() != msIdle)
+        if (form->Workspace().Motion() != msIdle)
             return true;
         if (waitUntil == 0) {
             form->Controls.ShowBtn->click();  // up: the character leaves the view
@@ -81,8 +81,8 @@ TEST_F(MainFormTest, StatusBarAndHiddenCharacter)
         if (frame < waitUntil)
             return true;
         checked = true;
-        EXPECT_NEAR(form->Turtle().Heading, M_PI / 2, 1e-12);
-        EXPECT_TRUE(form->Turtle().Hidden);
+        EXPECT_NEAR(form->Workspace().Turtle().Heading, M_PI / 2, 1e-12);
+        EXPECT_TRUE(form->Workspace().Turtle().Hidden);
         const QString heading = form->Controls.StatusPanels[4]->text();
         EXPECT_TRUE(heading == "K = 90,0" || heading == "K = 90.0") << heading.toStdString();
         EXPECT_EQ(form->Controls.StatusPanels[1]->text(), "1 / 1");
@@ -105,22 +105,23 @@ TEST_F(MainFormTest, PagesKeepTheirDrawings)
             ++step;
             return true;
         }
-        if (form->Motion() != msIdle)
+        if (form->Workspace().Motion() != msIdle)
             return true;
         switch (step++) {
         case 1:
-            EXPECT_EQ(form->Sheet().Pixel(127, 77), blue) << "the circle passes 50 north of the turtle";
+            EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 77), blue)
+                << "the circle passes 50 north of the turtle";
             form->Controls.NewPageBtn->click();
             return true;
         case 2:
-            EXPECT_EQ(form->Notebook().CurrentPage(), 1);
-            EXPECT_EQ(form->Sheet().Pixel(127, 77), 15) << "the new page is blank";
+            EXPECT_EQ(form->Workspace().Notebook().CurrentPage(), 1);
+            EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 77), 15) << "the new page is blank";
             form->Controls.PrevPageBtn->click();
             return true;
         default:
             checked = true;
-            EXPECT_EQ(form->Notebook().CurrentPage(), 0);
-            EXPECT_EQ(form->Sheet().Pixel(127, 77), blue) << "the circle is back";
+            EXPECT_EQ(form->Workspace().Notebook().CurrentPage(), 0);
+            EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 77), blue) << "the circle is back";
             EXPECT_TRUE(form->DiskFile.Modified);
             return false;
         }
@@ -177,7 +178,7 @@ TEST_F(MainFormTest, TurningAPageShowsItsPenIndicatorsAndCharacter)
     };
     const auto expectPage = [&](int page) {
         SCOPED_TRACE(testing::Message() << "page " << page + 1);
-        ASSERT_EQ(form->Notebook().CurrentPage(), page);
+        ASSERT_EQ(form->Workspace().Notebook().CurrentPage(), page);
         for (const Indicator& indicator : indicators)
             EXPECT_EQ(indicator.shown().toStdString(), page == 0 ? indicator.page1 : indicator.fresh)
                 << indicator.name;
@@ -256,13 +257,13 @@ TEST_F(MainFormTest, FailedStartUpLeavesAWindowThatOnlyCloses)
         ASSERT_FALSE(boxes.empty()) << c.what;
         EXPECT_EQ(boxes.back().text, c.message) << c.what;
         EXPECT_EQ(boxes.back().caption, "Error") << c.what;
-        EXPECT_FALSE(form->Started()) << c.what;
+        EXPECT_FALSE(form->Workspace().Life().HasWorkspace()) << c.what;
         EXPECT_TRUE(form->isEnabled()) << c.what;
         // Nothing starts that no frame loop would ever finish.
         for (QToolButton* button : {form->Controls.ForwardBtn, form->Controls.CircleBtn,
                  form->Controls.FillBtn, form->Controls.NewPageBtn, form->Controls.NextPageBtn})
             button->click();
-        EXPECT_EQ(form->Motion(), msIdle) << c.what;
+        EXPECT_EQ(form->Workspace().Motion(), msIdle) << c.what;
         EXPECT_TRUE(form->isEnabled()) << c.what;
         EXPECT_TRUE(form->close()) << c.what;
     }

@@ -28,7 +28,8 @@ protected:
     // The shown page as the export and the print make it.
     QImage shownPicture() const
     {
-        return TPageExport::Pictures(form->Notebook().Content(), {}, form->Notebook().CurrentPage())
+        return TPageExport::Pictures(
+            form->Workspace().Notebook().Content(), {}, form->Workspace().Notebook().CurrentPage())
             .front()
             .Picture;
     }
@@ -226,7 +227,7 @@ TEST_F(NotebookOutputTest, AWalkAfterOpeningEndsOnItsWholeDistanceAsOnAFreshPage
     unevenScript({
         [&] { form->Controls.ForwardBtn->click(); },
         [&] {
-            fresh = form->Turtle();
+            fresh = form->Workspace().Turtle();
             form->Controls.HomeBtn->click();
             fromMenu('Z', 'J', [](QWidget* modal) {
                 auto* dialog = as<TSaveDlg>(modal);
@@ -239,13 +240,13 @@ TEST_F(NotebookOutputTest, AWalkAfterOpeningEndsOnItsWholeDistanceAsOnAFreshPage
                 dialog->OkBtn->click();
             });
             EXPECT_EQ(form->NotebookName(), "spacer");
-            EXPECT_EQ(form->Turtle().Y, 0.0);
+            EXPECT_EQ(form->Workspace().Turtle().Y, 0.0);
         },
         [&] { form->Controls.ForwardBtn->click(); },
         [&] {
             EXPECT_EQ(fresh.Y, 100.0);
-            EXPECT_EQ(form->Turtle().Y, 100.0);
-            EXPECT_EQ(TWorkspaceTexts(QLocale()).Panels(form->Turtle(), 0, 1).Y, "Y = 100")
+            EXPECT_EQ(form->Workspace().Turtle().Y, 100.0);
+            EXPECT_EQ(TWorkspaceTexts(QLocale()).Panels(form->Workspace().Turtle(), 0, 1).Y, "Y = 100")
                 << "in the status bar";
         },
     });

@@ -36,7 +36,7 @@ protected:
     {
         size_t next = 0;
         run([&](int) {
-            if (form->Motion() != msIdle)
+            if (form->Workspace().Motion() != msIdle)
                 return true;
             if (next == list.size())
                 return false;
@@ -58,7 +58,7 @@ protected:
     std::vector<std::vector<uint8_t>> pages() const
     {
         std::vector<std::vector<uint8_t>> all;
-        for (const auto& page : form->Notebook().Content().Pages)
+        for (const auto& page : form->Workspace().Notebook().Content().Pages)
             all.emplace_back(page.Pixels.begin(), page.Pixels.end());
         return all;
     }
@@ -76,8 +76,8 @@ TEST_F(NotebookWindowTest, ClosingAfterDrawingSavesAndOpeningBringsEveryPageBack
         [&] {
             form->Controls.PrevPageBtn->click();
             drawn = pages();
-            programs = form->Program().Programs();
-            firstTurtle = form->Turtle();
+            programs = form->Workspace().Notebook().Programs();
+            firstTurtle = form->Workspace().Turtle();
             saveAnswer = win::idYes;
             nameWith("Żółw1");
         },
@@ -106,10 +106,10 @@ TEST_F(NotebookWindowTest, ClosingAfterDrawingSavesAndOpeningBringsEveryPageBack
             dialog->OkBtn->click();
         });
         EXPECT_EQ(pages(), drawn) << "every page pixel for pixel";
-        EXPECT_EQ(form->Program().Programs(), programs) << "every page's program";
-        EXPECT_EQ(form->Notebook().PageCount(), 2);
-        EXPECT_EQ(form->Notebook().CurrentPage(), 0);
-        EXPECT_EQ(form->Turtle(), firstTurtle);
+        EXPECT_EQ(form->Workspace().Notebook().Programs(), programs) << "every page's program";
+        EXPECT_EQ(form->Workspace().Notebook().PageCount(), 2);
+        EXPECT_EQ(form->Workspace().Notebook().CurrentPage(), 0);
+        EXPECT_EQ(form->Workspace().Turtle(), firstTurtle);
         EXPECT_EQ(form->NotebookName(), QString::fromUtf8("żółw1")) << "the name the notebook is kept under";
         EXPECT_FALSE(form->DiskFile.Modified);
     }});
@@ -212,7 +212,7 @@ TEST_F(NotebookWindowTest, ACloseDuringAReplaySavesThePageAsItWasBeforeIt)
     std::vector<uint8_t> drawnPixels;
     const auto atRest = [this](std::function<void()> step) {
         return [this, step] {
-            if (form->Motion() != msIdle || !form->Life().TakesPresses())
+            if (form->Workspace().Motion() != msIdle || !form->Workspace().Life().TakesPresses())
                 return false;
             step();
             return true;
@@ -223,7 +223,7 @@ TEST_F(NotebookWindowTest, ACloseDuringAReplaySavesThePageAsItWasBeforeIt)
         atRest([&] { c.RightBtn->click(); }),
         atRest([&] { c.ForwardBtn->click(); }),
         atRest([&] {
-            drawn = form->Turtle();
+            drawn = form->Workspace().Turtle();
             drawnPixels = pages().front();
             nameWith("Żółw1");
             pressMenu('Z', 'Z');
@@ -237,8 +237,8 @@ TEST_F(NotebookWindowTest, ACloseDuringAReplaySavesThePageAsItWasBeforeIt)
             c.ProgramPanel->PlayBtn->click();
         }),
         [&] {
-            if (form->Life().State() != TWindowLife::TState::PlayingLine
-                || form->Program().Shown().Cursor() != 2)
+            if (form->Workspace().Life().State() != TWindowLife::TState::PlayingLine
+                || form->Workspace().Notebook().Shown().Cursor() != 2)
                 return false;
             saveAnswer = win::idYes;
             EXPECT_FALSE(form->close()) << "the close waits for the line walking";
@@ -320,7 +320,7 @@ TEST_F(NotebookWindowTest, AFailedSaveSaysWhyAndKeepsTheWindowAndItsDrawing)
             nameWith("kotek");
             EXPECT_FALSE(form->close());
             stillOpen = form->isVisible() && form->DXCore.Running;
-            EXPECT_EQ(form->Sheet().Pixel(127, 60), TSheetPalette::EntryOfIndex(12))
+            EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 60), TSheetPalette::EntryOfIndex(12))
                 << "the drawing is still there";
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_NE(boxes[0].text.find("kotek"), std::string::npos) << boxes[0].text;
@@ -371,10 +371,10 @@ TEST_F(NotebookWindowTest, UndoTakesBackTheLastChangesOfThePage)
         [&] {
             EXPECT_TRUE(undo->isEnabled());
             undo->trigger();  // the clear
-            EXPECT_EQ(form->Sheet().Pixel(127, 60), blue);
+            EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 60), blue);
             undo->trigger();  // the walk
-            EXPECT_EQ(form->Sheet().Pixel(127, 60), TSheet::kInitialEntry);
-            EXPECT_EQ(form->Turtle().Y, 0.0);
+            EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 60), TSheet::kInitialEntry);
+            EXPECT_EQ(form->Workspace().Turtle().Y, 0.0);
             EXPECT_FALSE(undo->isEnabled());
         },
     });
@@ -408,15 +408,16 @@ TEST_F(NotebookWindowTest, ANotebookOfTheFirstVersionOpensWithEachPageAsItsProgr
                 dialog->FileName->setText("stary");
                 dialog->OkBtn->click();
             });
-            ASSERT_EQ(form->Notebook().PageCount(), 2);
+            ASSERT_EQ(form->Workspace().Notebook().PageCount(), 2);
             EXPECT_EQ(pages()[1], old.Pages[1].Pixels);
-            EXPECT_EQ(form->Program().Shown().Count(), 0) << "no lines: the page is where its program starts";
-            EXPECT_EQ(form->Program().Record(0).Turtle().X, 30.0);
+            EXPECT_EQ(form->Workspace().Notebook().Shown().Count(), 0)
+                << "no lines: the page is where its program starts";
+            EXPECT_EQ(form->Workspace().Notebook().Pages(0).Record().Turtle().X, 30.0);
             EXPECT_FALSE(form->DiskFile.Modified);
             form->Controls.ForwardBtn->click();
         },
         [&] {
-            EXPECT_EQ(form->Program().Shown().Count(), 1);
+            EXPECT_EQ(form->Workspace().Notebook().Shown().Count(), 1);
             form->UndoBtnClick();
             EXPECT_EQ(pages()[1], old.Pages[1].Pixels);
             EXPECT_FALSE(form->DiskFile.Modified) << "undone back to the notebook as opened";

@@ -23,10 +23,10 @@ namespace {
 
 class OwnButtonsWindowTest : public FreshNotebooksTest {
 protected:
-    const TPageRecord& shown() const { return form->Program().Shown(); }
+    const TPageRecord& shown() const { return form->Workspace().Notebook().Shown(); }
     std::vector<uint8_t> pixels() const
     {
-        const auto all = form->Sheet().AllPixels();
+        const auto all = form->Workspace().Sheet().AllPixels();
         return {all.begin(), all.end()};
     }
     void selectLines(int first, int count) const
@@ -98,9 +98,10 @@ TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesB
     all.push_back([&] { c.PenBtn->click(); });
     all.push_back([&] {
         before = pixels();
-        turtleBefore = form->Turtle();
+        turtleBefore = form->Workspace().Turtle();
         c.OwnButtonsRow->Buttons[0]->click();
-        EXPECT_EQ(form->Life().State(), TWindowLife::TState::ButtonLine) << "the first line walks";
+        EXPECT_EQ(form->Workspace().Life().State(), TWindowLife::TState::ButtonLine)
+            << "the first line walks";
         EXPECT_TRUE(form->Controls.OwnButtonsRow->Buttons[0]->isVisible());
     });
     all.push_back([&] {
@@ -108,9 +109,9 @@ TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesB
         EXPECT_EQ(line.Kind, TActionKind::OwnButton);
         EXPECT_EQ(TProgramTexts::Line(line), QString::fromUtf8("Domek"));
         byButton = pixels();
-        turtleByButton = form->Turtle();
-        const TPageRecord replayed(shown().Program(), form->Sheet());
-        EXPECT_TRUE(std::ranges::equal(replayed.Sheet().AllPixels(), form->Sheet().AllPixels()));
+        turtleByButton = form->Workspace().Turtle();
+        const TPageRecord replayed(shown().Program(), form->Workspace().Sheet());
+        EXPECT_TRUE(std::ranges::equal(replayed.Sheet().AllPixels(), form->Workspace().Sheet().AllPixels()));
         EXPECT_NE(byButton, before);
         // The button's line opened, as the child sees it.
         TProgramPanel& panel = *c.ProgramPanel;
@@ -124,13 +125,13 @@ TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesB
         // Undo takes the whole button back in one step.
         form->UndoBtnClick();
         EXPECT_EQ(pixels(), before);
-        EXPECT_EQ(form->Turtle(), turtleBefore);
+        EXPECT_EQ(form->Workspace().Turtle(), turtleBefore);
     });
     for (auto& press : house())
         all.push_back(press);
     all.push_back([&] {
         EXPECT_EQ(pixels(), byButton) << "the house by hand from the same place";
-        EXPECT_EQ(form->Turtle(), turtleByButton);
+        EXPECT_EQ(form->Workspace().Turtle(), turtleByButton);
     });
     scriptAtRest(all);
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
@@ -226,7 +227,7 @@ TEST_F(OwnButtonsWindowTest, ButtonLinesPlayedAgainWalkEachLineAsThePressDid)
     all.push_back([&] {
         ASSERT_EQ(shown().Count(), 1);
         drawn = pixels();
-        drawnTurtle = form->Turtle();
+        drawnTurtle = form->Workspace().Turtle();
     });
     // "Odtwórz" at the turtle's own speed, then "Krok" from the start: each walks the button's
     // lines one after another from the blank page, frame by frame as the press did, and ends on
@@ -252,11 +253,11 @@ TEST_F(OwnButtonsWindowTest, ButtonLinesPlayedAgainWalkEachLineAsThePressDid)
             SCOPED_TRACE(plays[i].name);
             EXPECT_GT(partly, 10 * houseLines) << "the house grew line by line";
             EXPECT_EQ(pixels(), drawn);
-            EXPECT_EQ(form->Turtle(), drawnTurtle);
+            EXPECT_EQ(form->Workspace().Turtle(), drawnTurtle);
         });
     }
     scriptAtRest(all, [&](int) {
-        if (playing >= 0 && form->Life().State() == plays[playing].walking) {
+        if (playing >= 0 && form->Workspace().Life().State() == plays[playing].walking) {
             EXPECT_EQ(shown().Cursor(), 1) << "the button's line is the one in force";
             const std::vector<uint8_t> now = pixels();
             partly += now != blank && now != drawn;

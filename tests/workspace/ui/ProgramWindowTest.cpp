@@ -27,18 +27,19 @@ namespace {
 class ProgramWindowTest : public FreshNotebooksTest {
 protected:
     TProgramPanel& panel() const { return *form->Controls.ProgramPanel; }
-    const TPageRecord& shown() const { return form->Program().Shown(); }
+    const TPageRecord& shown() const { return form->Workspace().Notebook().Shown(); }
 
     // The page as the window shows it equals what its program makes from the page's start.
     void expectReplayed(const char* when) const
     {
-        const TPageRecord replayed(shown().Program(), form->Sheet());
-        EXPECT_EQ(replayed.Turtle(), form->Turtle()) << when;
-        EXPECT_TRUE(std::ranges::equal(replayed.Sheet().AllPixels(), form->Sheet().AllPixels())) << when;
+        const TPageRecord replayed(shown().Program(), form->Workspace().Sheet());
+        EXPECT_EQ(replayed.Turtle(), form->Workspace().Turtle()) << when;
+        EXPECT_TRUE(std::ranges::equal(replayed.Sheet().AllPixels(), form->Workspace().Sheet().AllPixels()))
+            << when;
     }
     std::vector<uint8_t> pixels() const
     {
-        const auto all = form->Sheet().AllPixels();
+        const auto all = form->Workspace().Sheet().AllPixels();
         return {all.begin(), all.end()};
     }
     void clickLine(int row) const
@@ -109,14 +110,14 @@ TEST_F(ProgramWindowTest, PressesAreLinesThatPlayAgainStepAndGoBackInTime)
         }
         expectReplayed("after twenty presses");
         drawn = pixels();
-        drawnTurtle = form->Turtle();
+        drawnTurtle = form->Workspace().Turtle();
         // "Odtwórz" at once: the same page.
         panel().SpeedTrack->setValue(panel().SpeedTrack->maximum());
         panel().PlayBtn->click();
     });
     steps.push_back([&] {
         EXPECT_EQ(pixels(), drawn) << "played again at once";
-        EXPECT_EQ(form->Turtle(), drawnTurtle);
+        EXPECT_EQ(form->Workspace().Turtle(), drawnTurtle);
         // From the start, three steps at the turtle's own speed.
         clickLine(0);
         panel().SpeedTrack->setValue(1);
@@ -129,7 +130,7 @@ TEST_F(ProgramWindowTest, PressesAreLinesThatPlayAgainStepAndGoBackInTime)
     steps.push_back([&] { panel().StepBtn->click(); });
     steps.push_back([&] {
         EXPECT_EQ(shown().Cursor(), 3);
-        afterThree = form->Turtle();
+        afterThree = form->Workspace().Turtle();
         EXPECT_EQ(afterThree.X, 0.0) << "Wypełnij, Naprzód 100, W prawo 90";
         EXPECT_DOUBLE_EQ(afterThree.Heading, std::numbers::pi / 2);
         EXPECT_EQ(afterThree.Y, 100.0);
@@ -183,7 +184,7 @@ TEST_F(ProgramWindowTest, ARepeatEditedChangesEverySideAsPressingItWould)
             rows.index(0, 0).data().toString(), QString::fromUtf8("Powtórz 4 × [Naprzód 100, W prawo 90]"));
         EXPECT_FALSE(rows.index(0, 0).data(TProgramPanel::kRunningRole).toBool()) << "the turtle stands";
         big = pixels();
-        bigTurtle = form->Turtle();
+        bigTurtle = form->Workspace().Turtle();
         screen("program-repeat.png");
         panel().ToggleRepeat(0);
         EXPECT_EQ(rows.rowCount(), 9);
@@ -220,12 +221,12 @@ TEST_F(ProgramWindowTest, ARepeatEditedChangesEverySideAsPressingItWould)
             rows.index(0, 0).data().toString(), QString::fromUtf8("Powtórz 4 × [Naprzód 60, W prawo 90]"));
         expectReplayed("after the edit");
         small = pixels();
-        smallTurtle = form->Turtle();
+        smallTurtle = form->Workspace().Turtle();
         EXPECT_NE(small, big);
         EXPECT_TRUE(c.UndoMenu->isEnabled());
         form->UndoBtnClick();
         EXPECT_EQ(pixels(), big) << "undo takes the whole edit back";
-        EXPECT_EQ(form->Turtle(), bigTurtle);
+        EXPECT_EQ(form->Workspace().Turtle(), bigTurtle);
         for (int i = 0; i < 8; ++i)
             form->UndoBtnClick();
         EXPECT_EQ(shown().Cursor(), 0);
@@ -235,7 +236,7 @@ TEST_F(ProgramWindowTest, ARepeatEditedChangesEverySideAsPressingItWould)
     steps.push_back([&] {
         EXPECT_EQ(shown().Count(), 8);
         EXPECT_EQ(pixels(), small) << "the edited square is the square pressed with 60";
-        EXPECT_EQ(form->Turtle(), smallTurtle);
+        EXPECT_EQ(form->Workspace().Turtle(), smallTurtle);
         form->ProgramMenuClick();  // hidden again, as the next test expects the window to start
     });
     script(steps);

@@ -80,7 +80,7 @@ TEST_F(SpeechWindowTest, WhileOnHintsNewLinesAndBoxesAreSaid)
     EXPECT_EQ(voice.Said[3], QString::fromUtf8("Naprzód 100"));  // the program's new line
     EXPECT_EQ(voice.Said[4], boxText);
     EXPECT_EQ(voice.Said[5], QString::fromUtf8(TNotebookDocument::kAskSaveText));
-    EXPECT_EQ(form->Program().Shown().Count(), 2);
+    EXPECT_EQ(form->Workspace().Notebook().Shown().Count(), 2);
 
     // Remembered: the window's next voice finds it on; then off again for whoever runs next.
     useVoice();
@@ -139,7 +139,7 @@ TEST_F(SpeechWindowTest, WithoutAPolishVoiceTheItemIsGreyAndSaysWhy)
     EXPECT_EQ(item().toolTip(), why);
 
     script({[&] { form->Controls.ForwardBtn->click(); }, [&] { form->Controls.RightBtn->click(); }});
-    EXPECT_EQ(form->Program().Shown().Count(), 2);
+    EXPECT_EQ(form->Workspace().Notebook().Shown().Count(), 2);
     EXPECT_TRUE(voice.Said.isEmpty());
 }
 

@@ -41,7 +41,7 @@ protected:
         // A question about saving the drawing is answered "no".
         win::setMessageBoxResponder([this](const win::MessageBoxRequest& r) {
             boxes.push_back(r);
-            turtleAtBox.push_back(form->Turtle().Y);
+            turtleAtBox.push_back(form->Workspace().Turtle().Y);
             return win::idNo;
         });
         form = std::make_unique<TMainForm>();
@@ -68,9 +68,10 @@ protected:
         QTimer watchdog;
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            ADD_FAILURE() << "stuck: started " << form->Started() << ", running " << form->DXCore.Running
-                          << ", enabled " << form->isEnabled() << ", visible " << form->isVisible()
-                          << ", command " << form->Motion() << ", turtle at " << form->Turtle().Y;
+            ADD_FAILURE() << "stuck: started " << form->Workspace().Life().HasWorkspace() << ", running "
+                          << form->DXCore.Running << ", enabled " << form->isEnabled() << ", visible "
+                          << form->isVisible() << ", command " << form->Workspace().Motion() << ", turtle at "
+                          << form->Workspace().Turtle().Y;
             stuck = true;
             form->DXCore.Running = false;
             QCoreApplication::exit(1);
@@ -82,7 +83,10 @@ protected:
     }
 
     // The frame loop runs and the start-up has given the window back to the child.
-    bool looping() const { return form->Started() && form->DXCore.Running && form->isEnabled(); }
+    bool looping() const
+    {
+        return form->Workspace().Life().HasWorkspace() && form->DXCore.Running && form->isEnabled();
+    }
 
     std::unique_ptr<TMainForm> form;
     std::vector<win::MessageBoxRequest> boxes;
@@ -106,7 +110,7 @@ TEST_F(WindowLifecycleTest, ACloseDuringTheStartUpEndsTheProgram)
         EXPECT_TRUE(ended) << "closed at pass " << closeAt;
         EXPECT_FALSE(form->isVisible()) << closeAt;
         EXPECT_FALSE(form->DXCore.IsCreated()) << "the 3D world is taken down, closed at pass " << closeAt;
-        EXPECT_FALSE(form->Started()) << closeAt;
+        EXPECT_FALSE(form->Workspace().Life().HasWorkspace()) << closeAt;
         EXPECT_FALSE(form->DXCore.Running) << closeAt;
         EXPECT_TRUE(boxes.empty()) << closeAt;
         if (closeAt == 40) {
@@ -137,15 +141,15 @@ TEST_F(WindowLifecycleTest, ACloseDuringACommandWaitsForItsEnd)
         if (!clicked) {
             form->Controls.ForwardBtn->click();
             clicked = true;
-        } else if (form->Turtle().Y > 5) {
-            yWhenClosed = form->Turtle().Y;
+        } else if (form->Workspace().Turtle().Y > 5) {
+            yWhenClosed = form->Workspace().Turtle().Y;
             closed = true;
             form->close();
         }
     });
     EXPECT_TRUE(ended);
     EXPECT_LT(yWhenClosed, 30.0) << "closed in the middle of the walk";
-    EXPECT_NEAR(form->Turtle().Y, 30.0, 1e-9) << "the walk went to its end first";
+    EXPECT_NEAR(form->Workspace().Turtle().Y, 30.0, 1e-9) << "the walk went to its end first";
     for (const double y : turtleAtBox)
         EXPECT_NEAR(y, 30.0, 1e-9) << "a question about saving comes only after the walk";
     EXPECT_FALSE(form->isVisible());
@@ -166,12 +170,12 @@ TEST_F(WindowLifecycleTest, ACommandRefusesInputButKeepsTheLook)
             before = form->centralWidget()->grab(controls).toImage();
             form->Controls.ForwardBtn->click();
             clickedAt = pass;
-        } else if (form->Motion() != msIdle && during.isNull() && pass > clickedAt + 5) {
+        } else if (form->Workspace().Motion() != msIdle && during.isNull() && pass > clickedAt + 5) {
             during = form->centralWidget()->grab(controls).toImage();
             QTest::mouseClick(form->Controls.PenBtn, Qt::LeftButton);
             QTest::keyClick(form->Controls.PenBtn, Qt::Key_Space);
             penDownDuring = form->Controls.PenBtn->isChecked();
-        } else if (form->Motion() == msIdle && !during.isNull()) {
+        } else if (form->Workspace().Motion() == msIdle && !during.isNull()) {
             QTest::mouseClick(form->Controls.PenBtn, Qt::LeftButton);
             penDownAfter = form->Controls.PenBtn->isChecked();
             checked = true;
@@ -183,7 +187,7 @@ TEST_F(WindowLifecycleTest, ACommandRefusesInputButKeepsTheLook)
     EXPECT_TRUE(during == before) << "no control turns grey while the turtle walks";
     EXPECT_TRUE(penDownDuring) << "a click during the walk is refused";
     EXPECT_FALSE(penDownAfter) << "and taken again after it";
-    EXPECT_EQ(form->Turtle().PenDown, 0);
+    EXPECT_EQ(form->Workspace().Turtle().PenDown, 0);
 }
 
 // The check run in a program of its own on a screen scaled by QT_SCALE_FACTOR: the floor fills
@@ -209,7 +213,7 @@ int checkScaledView()
     QTimer check;
     check.setInterval(0);
     QObject::connect(&check, &QTimer::timeout, [&] {
-        if (!form.Started() || !form.DXCore.Running)
+        if (!form.Workspace().Life().HasWorkspace() || !form.DXCore.Running)
             return;
         rm::Device* device = form.DXCore.GetD3DRM()->Device.get();
         if (frames++ == 0) {

@@ -70,7 +70,8 @@ protected:
         everyFrame.setInterval(0);
         QObject::connect(&everyFrame, &QTimer::timeout, [&] {
             // The script starts once the frame loop runs with the window enabled.
-            if (!form->Started() || !form->DXCore.Running || (frame == 0 && !form->isEnabled()))
+            if (!form->Workspace().Life().HasWorkspace() || !form->DXCore.Running
+                || (frame == 0 && !form->isEnabled()))
                 return;
             if (frame == 0)
                 form->DXCore.GetD3DRM()->Device->setKeepFrames(true);
@@ -92,7 +93,7 @@ protected:
                 clicked = true;
                 return true;
             }
-            if (form->Motion() != msIdle || !form->isEnabled())
+            if (form->Workspace().Motion() != msIdle || !form->isEnabled())
                 return true;
             then();
             return false;
@@ -187,7 +188,8 @@ protected:
         run([&](int frame) {
             if (eachFrame)
                 eachFrame(frame);
-            if (form->Motion() != msIdle || !form->isEnabled() || (atRest && !form->Life().TakesPresses()))
+            if (form->Workspace().Motion() != msIdle || !form->isEnabled()
+                || (atRest && !form->Workspace().Life().TakesPresses()))
                 return true;
             if (next == steps.size())
                 return false;

@@ -1,6 +1,6 @@
-#include "workspace/sheet/NotebookContent.h"
+#include "workspace/notebook/NotebookContent.h"
 
-#include "workspace/sheet/Notebook.h"
+#include "workspace/notebook/Notebook.h"
 
 #include <algorithm>
 
