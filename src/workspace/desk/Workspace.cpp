@@ -43,14 +43,14 @@ bool TWorkspace::Walks() const
     return FPlayer.Walking() || (FFilm && FFilm->Walking());
 }
 
-TWorkspaceChange TWorkspace::Start(std::span<const QRgb> floorPalette)
+void TWorkspace::Start(std::span<const QRgb> floorPalette)
 {
     // An inverting pen needs the colours of every entry a background picture may leave.
     FSheet.SetPalette(floorPalette);
     FNotebook.StartNotebook();
     FFlow.Begin();
     FLife.Start();
-    return ShowShown();
+    ShowShown();
 }
 
 void TWorkspace::Close()

@@ -60,7 +60,7 @@ public:
     bool Walks() const;
 
     // The 3D world stands: one fresh page on a sheet of the floor's palette, nothing to save.
-    TWorkspaceChange Start(std::span<const QRgb> floorPalette);
+    void Start(std::span<const QRgb> floorPalette);
     // The start-up failed: the window can only be closed.
     void Fail() { FLife.Fail(); }
     // The window system asked to close; TWindowLife::RequestClose says what comes first.

@@ -155,7 +155,7 @@ bool TMainForm::StartUp()
         return false;
     }
     ProgressForm->Advance(10);
-    const TWorkspaceChange started = FWorkspace.Start(FloorPalette());
+    FWorkspace.Start(FloorPalette());
     SelectAnimation(FWorkspace.Turtle().Character, 2);
     ProgressForm->Advance(10);
 
@@ -163,7 +163,8 @@ bool TMainForm::StartUp()
     ProgressForm->hide();
     QApplication::processEvents();  // a close here clears Running again
     setEnabled(true);
-    Apply(started);
+    UploadSheet();
+    ShowPen();
     return true;
 }
 

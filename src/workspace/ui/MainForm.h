@@ -214,7 +214,9 @@ private:
     void WidthImageClick(QPoint at);
     void PenBtnClick();
     void SetPenDown(bool down);
+    // The pen's indicators and toggles, and the character on the floor, follow the shown page.
     void ApplyTurtleRecord();
+    void ShowPen();
     void ClearBtnClick();
     void FillBtnClick();
     bool LoadBackgroundPicture(const QString& fileName);

@@ -76,14 +76,19 @@ std::optional<QString> TMainForm::ChooseNotebookName()
 
 void TMainForm::ApplyTurtleRecord()
 {
-    // The pen, the indicators and the two toggles follow the turtle record of the shown page.
+    ShowPen();
+    if (FWorkspace.Turtle().Character != FShownCharacter)
+        ChangeCharacter(FWorkspace.Turtle().Character);
+}
+
+void TMainForm::ShowPen()
+{
+    // The indicators and the two toggles follow the turtle record of the shown page.
     const TurtleState& turtle = FWorkspace.Turtle();
     for (const TIndicatorUpdate& indicator : TPenSettings::Indicators(turtle))
         ShowIndicator(indicator);
     SetPenDown(turtle.PenDown);
     Controls.ShowBtn->setChecked(!turtle.Hidden);
-    if (turtle.Character != FShownCharacter)
-        ChangeCharacter(turtle.Character);
 }
 
 // --- the Zeszyt menu -------------------------------------------------------------------------
