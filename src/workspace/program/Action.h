@@ -102,7 +102,7 @@ struct TAction {
     {
         return static_cast<TActionKind>(static_cast<int>(TActionKind::Forward) + static_cast<int>(command));
     }
-    // The largest value a command's slider gives.
+    // The largest Value a kind keeps (a command's: its slider's maximum); 0 for one that keeps none.
     static int32_t MaxValue(TActionKind kind);
     // Every field this program could have written: kinds it knows, values in their ranges, a
     // picture of a whole sheet, a button's body of valid lines that are no buttons' own. What a
