@@ -10,7 +10,7 @@
 #include <vector>
 
 // What a press did to a page, as the page's program keeps it. The numbers are stored in
-// notebook files: never renumber one, only add.
+// notebook files: never renumber one, only add. Each has its row in kActionTable (ActionTable.h).
 enum class TActionKind : uint8_t {
     // The six commands; Value is the slider's position (sheet units, or degrees for turns).
     Forward = 1,
