@@ -3,6 +3,7 @@
 #include "workspace/notebook/Crc32.h"
 #include "workspace/notebook/Notebook.h"
 #include "workspace/notebook/NotebookName.h"
+#include "workspace/program/ActionTable.h"
 
 #include "platform/files/LittleEndianReader.h"
 #include "platform/files/LittleEndianWriter.h"
@@ -70,69 +71,41 @@ void ReadPage(LittleEndianReader& in, TPageContent& page)
     std::copy(pixels.begin(), pixels.end(), page.Pixels.begin());
 }
 
-// What follows an action's kind byte. A kind's fields never change: a new kind, or new fields,
-// come with a new file version, so a reader never meets bytes it cannot size.
-enum class TFields { None, Value, Picture, Pen, Place, Button, Unknown };
-
-TFields FieldsOf(TActionKind kind)
-{
-    if (TAction::IsCommand(kind))
-        return TFields::Value;
-    switch (kind) {
-    case TActionKind::Fill:
-    case TActionKind::Clear:
-    case TActionKind::Home:
-        return TFields::None;
-    case TActionKind::PenColor:
-    case TActionKind::PenWidth:
-    case TActionKind::Background:
-    case TActionKind::Pen:
-    case TActionKind::Shown:
-    case TActionKind::Character:
-    case TActionKind::ScreenDialog:
-        return TFields::Value;
-    case TActionKind::Picture:
-        return TFields::Picture;
-    case TActionKind::PenDialog:
-        return TFields::Pen;
-    case TActionKind::TurtleDialog:
-        return TFields::Place;
-    case TActionKind::OwnButton:
-        return TFields::Button;
-    default:
-        return TFields::Unknown;
-    }
-}
-
 // An own button's line before its name's bytes: picture, name length; and before its body: count.
 constexpr qsizetype kButtonHeadSize = 4 + 1;
 constexpr qsizetype kBodyHeadSize = 4;
 
+// What follows the kind byte of an action; a kind without a row (never one the program made)
+// writes its byte alone, which reading then refuses.
+TActionFields FieldsOf(const TAction& action)
+{
+    const TActionEntry* row = ActionEntry(action.Kind);
+    return row ? row->Fields : TActionFields::None;
+}
+
 // The fixed size of what follows the kind byte; for a button's line, only its head.
-qsizetype SizeOf(TFields fields)
+qsizetype SizeOf(TActionFields fields)
 {
     switch (fields) {
-    case TFields::Button:
+    case TActionFields::Button:
         return kButtonHeadSize;
-    case TFields::None:
+    case TActionFields::None:
         return 0;
-    case TFields::Value:
+    case TActionFields::Value:
         return 4;
-    case TFields::Picture:
+    case TActionFields::Picture:
         return TSheet::kPixelCount;
-    case TFields::Pen:
+    case TActionFields::Pen:
         return 16;
-    case TFields::Place:
+    case TActionFields::Place:
         return 24;
-    case TFields::Unknown:
-        break;
     }
-    return -1;
+    return 0;
 }
 
 qsizetype EncodedSize(const TAction& action)
 {
-    qsizetype size = 1 + SizeOf(FieldsOf(action.Kind));
+    qsizetype size = 1 + SizeOf(FieldsOf(action));
     if (action.Kind == TActionKind::OwnButton) {
         size += static_cast<qsizetype>(action.Name.size()) + kBodyHeadSize;
         for (const TAction& line : *action.Body)
@@ -144,25 +117,25 @@ qsizetype EncodedSize(const TAction& action)
 void WriteAction(LittleEndianWriter& out, const TAction& action)
 {
     out.u8(static_cast<uint8_t>(action.Kind));
-    switch (FieldsOf(action.Kind)) {
-    case TFields::Value:
+    switch (FieldsOf(action)) {
+    case TActionFields::Value:
         out.i32(action.Value);
         break;
-    case TFields::Picture:
+    case TActionFields::Picture:
         out.bytes(PixelsOf(*action.Picture));
         break;
-    case TFields::Pen:
+    case TActionFields::Pen:
         out.i32(action.Pen.Mode);
         out.i32(action.Pen.Down);
         out.i32(action.Pen.Width);
         out.i32(action.Pen.ColorIndex);
         break;
-    case TFields::Place:
+    case TActionFields::Place:
         out.f64(action.Place.X);
         out.f64(action.Place.Y);
         out.f64(action.Place.Heading);
         break;
-    case TFields::Button:
+    case TActionFields::Button:
         out.i32(action.Value);
         out.u8(static_cast<uint8_t>(action.Name.size()));
         out.bytes(std::span(reinterpret_cast<const uint8_t*>(action.Name.data()), action.Name.size()));
@@ -170,8 +143,7 @@ void WriteAction(LittleEndianWriter& out, const TAction& action)
         for (const TAction& line : *action.Body)
             WriteAction(out, line);
         break;
-    case TFields::None:
-    case TFields::Unknown:
+    case TActionFields::None:
         break;
     }
 }
@@ -213,38 +185,36 @@ bool ReadAction(LittleEndianReader& in, TAction& action, uint32_t version, bool 
     if (!kind)
         return false;
     action.Kind = static_cast<TActionKind>(*kind);
-    if (action.Kind == TActionKind::OwnButton && (version < 3 || inBody))
+    const TActionEntry* row = ActionEntry(action.Kind);
+    if (!row || (action.Kind == TActionKind::OwnButton && (version < 3 || inBody)))
         return false;
-    const TFields fields = FieldsOf(action.Kind);
-    const qsizetype size = SizeOf(fields);
-    if (size < 0 || in.remaining() < static_cast<size_t>(size))
+    if (in.remaining() < static_cast<size_t>(SizeOf(row->Fields)))
         return false;
-    switch (fields) {
-    case TFields::Value:
+    switch (row->Fields) {
+    case TActionFields::Value:
         action.Value = *in.i32();
         break;
-    case TFields::Picture: {
+    case TActionFields::Picture: {
         const auto picture = *in.bytes(TSheet::kPixelCount);
         action.Picture = std::make_shared<std::vector<uint8_t>>(picture.begin(), picture.end());
         break;
     }
-    case TFields::Pen:
+    case TActionFields::Pen:
         action.Pen.Mode = *in.i32();
         action.Pen.Down = *in.i32();
         action.Pen.Width = *in.i32();
         action.Pen.ColorIndex = *in.i32();
         break;
-    case TFields::Place:
+    case TActionFields::Place:
         action.Place.X = *in.f64();
         action.Place.Y = *in.f64();
         action.Place.Heading = *in.f64();
         break;
-    case TFields::Button:
+    case TActionFields::Button:
         if (!ReadButton(in, action, version))
             return false;
         break;
-    case TFields::None:
-    case TFields::Unknown:
+    case TActionFields::None:
         break;
     }
     return action.Valid();

@@ -1,8 +1,7 @@
 #include "workspace/program/Action.h"
 
-#include "workspace/controls/CommandTable.h"
+#include "workspace/program/ActionTable.h"
 #include "workspace/sheet/Sheet.h"
-#include "workspace/sheet/SheetPalette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,16 @@ namespace {
 bool Between(int32_t value, int32_t low, int32_t high)
 {
     return value >= low && value <= high;
+}
+
+bool InRange(const TActionEntry& row, int32_t value)
+{
+    return Between(value, row.Min, row.Max);
+}
+
+bool InRange(TActionKind kind, int32_t value)
+{
+    return InRange(*ActionEntry(kind), value);
 }
 
 template <class T>
@@ -35,43 +44,32 @@ bool TAction::operator==(const TAction& other) const
 
 int32_t TAction::MaxValue(TActionKind kind)
 {
-    const auto command = CommandOf(kind);
-    return command ? CommandEntry(*command).Maximum : 0;
+    const TActionEntry* row = ActionEntry(kind);
+    return row ? row->Max : 0;
 }
 
 bool TAction::Valid() const
 {
-    if (IsCommand(Kind))
-        return Between(Value, 0, MaxValue(Kind));
-    switch (Kind) {
-    case TActionKind::Fill:
-    case TActionKind::Clear:
-    case TActionKind::Home:
-        return true;
-    case TActionKind::PenColor:
-    case TActionKind::Background:
-    case TActionKind::ScreenDialog:
-        return TSheetPalette::ValidColor(Value);
-    case TActionKind::PenWidth:
-        return Between(Value, 1, TSheet::kMaxPenWidth);
-    case TActionKind::Pen:
-    case TActionKind::Shown:
-        return Between(Value, 0, 1);
-    case TActionKind::Character:
-        return Between(Value, 1, 3);
-    case TActionKind::Picture:
-        return Picture && Picture->size() == static_cast<size_t>(TSheet::kPixelCount);
-    case TActionKind::PenDialog:
-        return Between(Pen.Mode, 0, 2) && Between(Pen.Down, 0, 1)
-            && Between(Pen.Width, 1, TSheet::kMaxPenWidth) && TSheetPalette::ValidColor(Pen.ColorIndex);
-    case TActionKind::TurtleDialog:
-        return std::isfinite(Place.X) && std::isfinite(Place.Y) && std::isfinite(Place.Heading);
-    case TActionKind::OwnButton:
-        return ValidBody() && !Name.empty() && Name.size() <= kMaxNameBytes
-            && Between(Value, 0, kButtonPictures - 1);
-    default:
+    const TActionEntry* row = ActionEntry(Kind);
+    if (!row)
         return false;
+    switch (row->Fields) {
+    case TActionFields::None:
+        return true;
+    case TActionFields::Value:
+        return InRange(*row, Value);
+    case TActionFields::Picture:
+        return Picture && Picture->size() == static_cast<size_t>(TSheet::kPixelCount);
+    case TActionFields::Pen:
+        // The dialog sets what the strips and the pen buttons set, in their ranges.
+        return Between(Pen.Mode, 0, 2) && InRange(TActionKind::Pen, Pen.Down)
+            && InRange(TActionKind::PenWidth, Pen.Width) && InRange(TActionKind::PenColor, Pen.ColorIndex);
+    case TActionFields::Place:
+        return std::isfinite(Place.X) && std::isfinite(Place.Y) && std::isfinite(Place.Heading);
+    case TActionFields::Button:
+        return ValidBody() && !Name.empty() && Name.size() <= kMaxNameBytes && InRange(*row, Value);
     }
+    return false;
 }
 
 bool TAction::ValidBody() const

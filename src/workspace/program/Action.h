@@ -10,7 +10,7 @@
 #include <vector>
 
 // What a press did to a page, as the page's program keeps it. The numbers are stored in
-// notebook files: never renumber one, only add.
+// notebook files: never renumber one, only add. Each has its row in kActionTable (ActionTable.h).
 enum class TActionKind : uint8_t {
     // The six commands; Value is the slider's position (sheet units, or degrees for turns).
     Forward = 1,
@@ -102,7 +102,7 @@ struct TAction {
     {
         return static_cast<TActionKind>(static_cast<int>(TActionKind::Forward) + static_cast<int>(command));
     }
-    // The largest value a command's slider gives.
+    // The largest Value a kind keeps (a command's: its slider's maximum); 0 for one that keeps none.
     static int32_t MaxValue(TActionKind kind);
     // Every field this program could have written: kinds it knows, values in their ranges, a
     // picture of a whole sheet, a button's body of valid lines that are no buttons' own. What a

@@ -1,6 +1,6 @@
 #include "workspace/program/ProgramTexts.h"
 
-#include "workspace/controls/CommandTable.h"
+#include "workspace/program/ActionTable.h"
 #include "workspace/sheet/SheetPalette.h"
 
 #include <array>
@@ -44,11 +44,6 @@ QString Words(const char* text)
     return QString::fromUtf8(text);
 }
 
-QString WithValue(const char* text, int value)
-{
-    return Words(text) + ' ' + QString::number(value);
-}
-
 template <size_t N>
 QString Named(const std::array<const char*, N>& names, int value, int first = 0)
 {
@@ -63,64 +58,55 @@ int Whole(double value)
     return static_cast<int>(std::lround(value));
 }
 
-QString PenDialogLine(const TPenValues& pen)
+QString PenValues(const TPenValues& pen)
 {
-    return Words("Pisak: %1, %2, grubość %3, %4")
+    return Words("%1, %2, grubość %3, %4")
         .arg(Named(kPenModes, pen.Mode), Words(pen.Down ? "w dół" : "w górę"))
         .arg(pen.Width)
         .arg(TProgramTexts::ColorName(pen.ColorIndex));
 }
 
-QString TurtleDialogLine(const TPlace& place)
+QString PlaceValues(const TPlace& place)
 {
-    return Words("Żółw: X %1, Y %2, kierunek %3")
+    return Words("X %1, Y %2, kierunek %3")
         .arg(Whole(place.X))
         .arg(Whole(place.Y))
         .arg(Whole(place.Heading * 180.0 / std::numbers::pi));
+}
+
+QString ValueLine(const TActionEntry& row, int value)
+{
+    switch (row.Shows) {
+    case TValueText::Number:
+        return Words(row.Word) + ' ' + QString::number(value);
+    case TValueText::Color:
+        return Words(row.Word) + ' ' + TProgramTexts::ColorName(value);
+    case TValueText::Character:
+        return Words(row.Word) + ' ' + Named(kCharacterNames, value, 1);
+    case TValueText::Switch:
+        return Words(value ? row.WordOn : row.Word);
+    }
+    return Words(row.Word);
 }
 
 }  // namespace
 
 QString TProgramTexts::Line(const TAction& action)
 {
-    const int value = action.Value;
-    if (const auto command = TAction::CommandOf(action.Kind))
-        return WithValue(CommandEntry(*command).Word, value);
-    switch (action.Kind) {
-    case TActionKind::Forward:
-    case TActionKind::Backward:
-    case TActionKind::Right:
-    case TActionKind::Left:
-    case TActionKind::Circle:
-    case TActionKind::Square:
-        break;  // the six commands, read from their table above
-    case TActionKind::Fill:
-        return Words("Wypełnij");
-    case TActionKind::Clear:
-        return Words("Wyczyść");
-    case TActionKind::Home:
-        return Words("Wróć");
-    case TActionKind::PenColor:
-        return Words("Kolor: ") + ColorName(value);
-    case TActionKind::PenWidth:
-        return WithValue("Grubość", value);
-    case TActionKind::Background:
-        return Words("Kolor tła: ") + ColorName(value);
-    case TActionKind::Pen:
-        return Words(value ? "Pisak w dół" : "Pisak w górę");
-    case TActionKind::Shown:
-        return Words(value ? "Pokaż postać" : "Schowaj postać");
-    case TActionKind::Character:
-        return Words("Postać: ") + Named(kCharacterNames, value, 1);
-    case TActionKind::Picture:
-        return Words("Tło z obrazka");
-    case TActionKind::PenDialog:
-        return PenDialogLine(action.Pen);
-    case TActionKind::TurtleDialog:
-        return TurtleDialogLine(action.Place);
-    case TActionKind::ScreenDialog:
-        return Words("Ekran, kolor tła: ") + ColorName(value);
-    case TActionKind::OwnButton:
+    const TActionEntry* row = ActionEntry(action.Kind);
+    if (!row)
+        return QString("?");
+    switch (row->Fields) {
+    case TActionFields::None:
+    case TActionFields::Picture:
+        return Words(row->Word);
+    case TActionFields::Value:
+        return ValueLine(*row, action.Value);
+    case TActionFields::Pen:
+        return Words(row->Word) + ' ' + PenValues(action.Pen);
+    case TActionFields::Place:
+        return Words(row->Word) + ' ' + PlaceValues(action.Place);
+    case TActionFields::Button:
         return QString::fromStdString(action.Name);
     }
     return QString("?");
@@ -128,57 +114,23 @@ QString TProgramTexts::Line(const TAction& action)
 
 Glyph TProgramTexts::LineGlyph(const TAction& action)
 {
-    if (const auto command = TAction::CommandOf(action.Kind))
-        return CommandEntry(*command).Image;
-    switch (action.Kind) {
-    case TActionKind::Forward:
-    case TActionKind::Backward:
-    case TActionKind::Right:
-    case TActionKind::Left:
-    case TActionKind::Circle:
-    case TActionKind::Square:
-        break;  // the six commands, read from their table above
-    case TActionKind::Fill:
-        return Glyph::Fill;
-    case TActionKind::Clear:
-        return Glyph::Clear;
-    case TActionKind::Home:
-        return Glyph::Home;
-    case TActionKind::PenColor:
-        return Glyph::Color;
-    case TActionKind::PenWidth:
-        return Glyph::Width;
-    case TActionKind::Background:
-    case TActionKind::ScreenDialog:
-        return Glyph::Background;
-    case TActionKind::Pen:
-        return action.Value ? Glyph::PenDown : Glyph::PenUp;
-    case TActionKind::Shown:
-        return action.Value ? Glyph::Shown : Glyph::Hidden;
-    case TActionKind::Character:
-        return Glyph::Shape;
-    case TActionKind::Picture:
-        return Glyph::Picture;
-    case TActionKind::PenDialog:
-        return action.Pen.Down ? Glyph::PenDown : Glyph::PenUp;
-    case TActionKind::TurtleDialog:
-        return Glyph::Turtle;
-    case TActionKind::OwnButton:
+    const TActionEntry* row = ActionEntry(action.Kind);
+    if (!row)
+        return Glyph::Program;
+    switch (row->Fields) {
+    case TActionFields::Pen:
+        return action.Pen.Down ? row->ImageOn : row->Image;
+    case TActionFields::Button:
         return ButtonGlyph(action.Value);
+    default:
+        return row->Shows == TValueText::Switch && action.Value ? row->ImageOn : row->Image;
     }
-    return Glyph::Program;
 }
 
 QColor TProgramTexts::LineTint(const TAction& action)
 {
-    switch (action.Kind) {
-    case TActionKind::PenColor:
-    case TActionKind::Background:
-    case TActionKind::ScreenDialog:
-        return Color(action.Value);
-    default:
-        return {};
-    }
+    const TActionEntry* row = ActionEntry(action.Kind);
+    return row && row->Shows == TValueText::Color ? Color(action.Value) : QColor();
 }
 
 QPixmap TProgramTexts::LinePicture(const TAction& action, int size)
