@@ -1,7 +1,6 @@
 #pragma once
 
 #include "archive/JoinFile.h"
-#include "document/DiskFile.h"
 #include "platform/files/Result.h"
 #include "platform/speech/Voice.h"
 #include "scene3d/DXAnimation.h"
@@ -76,7 +75,6 @@ public:
     TDXInput DXInput;
     TDXSound DXSound;
     TDXAnimation DXAnimation;
-    TDiskFile DiskFile;
     QTimer StartTimer;
     // The texture archive: beside the program, whatever directory it runs in.
     QString TextureArchive;
@@ -135,6 +133,7 @@ public:
 
     // The notebook as a document on disk (MainFormNotebook.cpp).
     QString NotebookName() const { return FFlow.Document().NotebookName(); }
+    bool NotebookModified() const { return FFlow.Modified(); }
     void NewBtnClick();
     void LoadBtnClick();
     void SaveBtnClick();
@@ -347,7 +346,7 @@ private:
     bool FPortraitsShown = false;
     TWindowLife FLife;
     TNotebookFlow FFlow{
-        DiskFile, FNotebook, FTurtle, FSheet, FLife, *this, TNotebookStore(), RecoveryClock()};
+        FNotebook, FTurtle, FSheet, FLife, *this, TNotebookStore(), RecoveryClock()};
     TNotebookProgram& FProgram = FFlow.Program();  // the flow's: what every press goes into
     QTimer FRecoveryCheck;  // asks the flow whether the recovery copy is due
     TStrokeReveal FReveal;  // the running command's trace
