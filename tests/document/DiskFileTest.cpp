@@ -113,8 +113,8 @@ TEST(DiskFileTest, EachRequestAsksInOrderAndEndsAsAnswered)
             {"AskSave", "ForgetChanges"}, done, false},
         {"Cancel keeps the document", close, false, true, {cancel}, {}, {}, {}, {}, done, {"AskSave"},
             cancelled, false},
-        {"Yes, then Anuluj in the name chooser", close, false, true, {save}, {std::nullopt}, {}, {}, {},
-            done, {"AskSave", "ChooseSaveName"}, cancelled, false},
+        {"Yes, then Anuluj in the name chooser", close, false, true, {save}, {std::nullopt}, {}, {}, {}, done,
+            {"AskSave", "ChooseSaveName"}, cancelled, false},
         {"Yes and a new name", close, false, true, {save}, {"ala"}, {}, {}, {}, done,
             {"AskSave", "ChooseSaveName", "Exists ala", "Save ala"}, done, true},
         {"Yes to replacing an existing name", close, false, true, {save}, {"ala"}, {"ala"}, {true}, {}, done,
@@ -134,9 +134,9 @@ TEST(DiskFileTest, EachRequestAsksInOrderAndEndsAsAnswered)
             {}, {}, done, {"Save"}, done, true},
         {"save as asks for a name again", TDiskRequest::SaveAs, true, false, {}, {"ola"}, {"dom"}, {}, {},
             done, {"ChooseSaveName", "Exists ola", "Save ola"}, done, true},
-        {"save as, No to replacing, then Anuluj", TDiskRequest::SaveAs, false, true, {}, {"ala", std::nullopt},
-            {"ala"}, {false}, {}, done, {"ChooseSaveName", "Exists ala", "AskReplace ala", "ChooseSaveName"},
-            cancelled, false},
+        {"save as, No to replacing, then Anuluj", TDiskRequest::SaveAs, false, true, {},
+            {"ala", std::nullopt}, {"ala"}, {false}, {}, done,
+            {"ChooseSaveName", "Exists ala", "AskReplace ala", "ChooseSaveName"}, cancelled, false},
         {"new after discarding", TDiskRequest::New, true, true, {discard}, {}, {}, {}, {}, done,
             {"AskSave", "ForgetChanges", "New"}, done, false},
         {"new cancelled", TDiskRequest::New, true, true, {cancel}, {}, {}, {}, {}, done, {"AskSave"},
@@ -149,8 +149,8 @@ TEST(DiskFileTest, EachRequestAsksInOrderAndEndsAsAnswered)
             {"AskSave", "Save", "ChooseOpenName", "Load ala"}, done, true},
         {"open with the chooser cancelled", TDiskRequest::Open, true, false, {}, {}, {}, {}, std::nullopt,
             done, {"ChooseOpenName"}, cancelled, true},
-        {"a refused open leaves the document untitled", TDiskRequest::Open, false, false, {}, {}, {}, {}, "ala",
-            failed, {"ChooseOpenName", "Load ala"}, failed, false},
+        {"a refused open leaves the document untitled", TDiskRequest::Open, false, false, {}, {}, {}, {},
+            "ala", failed, {"ChooseOpenName", "Load ala"}, failed, false},
         {"open cancelled", TDiskRequest::Open, false, true, {cancel}, {}, {}, {}, "ala", done, {"AskSave"},
             cancelled, false},
     };
@@ -192,7 +192,8 @@ TEST(DiskFileTest, ACloseGoesOnOnlyWhenItsDialogueIsDone)
     EXPECT_TRUE(file.CanClose()) << "the changes forgotten";
     EXPECT_TRUE(file.CanClose()) << "nothing left to ask about";
     EXPECT_EQ(script.calls,
-        (Calls{"AskSave", "AskSave", "ChooseSaveName", "Exists ala", "Save ala", "AskSave", "ForgetChanges"}));
+        (Calls{
+            "AskSave", "AskSave", "ChooseSaveName", "Exists ala", "Save ala", "AskSave", "ForgetChanges"}));
 }
 
 TEST(DiskFileTest, CheckExistCountsOnlyReadableFiles)

@@ -61,7 +61,8 @@ bool TNotebookFlow::Exists(const QString& name)
 
 bool TNotebookFlow::AskReplace(const QString& name)
 {
-    return FHost.Ask(TNotebookDocument::AskReplaceText(name), win::mbYesNo | win::mbIconQuestion) == win::idYes;
+    return FHost.Ask(TNotebookDocument::AskReplaceText(name), win::mbYesNo | win::mbIconQuestion)
+        == win::idYes;
 }
 
 TDiskResult TNotebookFlow::NewDocument()
@@ -78,8 +79,8 @@ TDiskResult TNotebookFlow::NewDocument()
 
 TDiskResult TNotebookFlow::LoadDocument(const QString& name)
 {
-    // Read whole and checked before anything on screen changes: a bad file leaves the drawings.
     FDocument.Choose(name);
+    // Read whole and checked before anything on screen changes: a bad file leaves the drawings.
     const files::Result<TNotebookRead> read = FDocument.Load();
     if (!read) {
         FHost.Ask(read.refusal().message, win::mbOk | win::mbIconExclamation);

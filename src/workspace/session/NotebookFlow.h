@@ -12,15 +12,15 @@
 #include <optional>
 #include <utility>
 
-// The notebook's flow: the document component's host, which asks, chooses, creates, opens and
-// saves for its dialogue; the document's name; the pages' programs with undo, redo and going to a line;
-// whether the notebook is modified; and the recovery copy. The window's handlers forward here in
-// a line, and each entry point asks the window's life itself whether it may act, so no handler
-// has to. Main thread only.
+// The notebook's flow: the host of the document component's dialogue, asking, choosing,
+// creating, opening and saving for it; the document's name; the pages' programs with undo, redo
+// and going to a line; whether the notebook is modified; and the recovery copy. The window's
+// handlers forward here in a line, and each entry point asks the window's life itself whether it
+// may act, so no handler has to. Main thread only.
 class TNotebookFlow : private DiskFileHost {
 public:
-    TNotebookFlow(TNotebook& notebook, TurtleState& turtle, TSheet& sheet,
-        const TWindowLife& life, NotebookFlowHost& host, TNotebookStore store = TNotebookStore(),
+    TNotebookFlow(TNotebook& notebook, TurtleState& turtle, TSheet& sheet, const TWindowLife& life,
+        NotebookFlowHost& host, TNotebookStore store = TNotebookStore(),
         TRecoveryTimer::Clock clock = TRecoveryTimer::SteadyMs);
     TNotebookFlow(const TNotebookFlow&) = delete;
     TNotebookFlow& operator=(const TNotebookFlow&) = delete;

@@ -345,8 +345,7 @@ private:
     int32_t FShownCharacter = 0;  // the character on the floor, 0 for none
     bool FPortraitsShown = false;
     TWindowLife FLife;
-    TNotebookFlow FFlow{
-        FNotebook, FTurtle, FSheet, FLife, *this, TNotebookStore(), RecoveryClock()};
+    TNotebookFlow FFlow{FNotebook, FTurtle, FSheet, FLife, *this, TNotebookStore(), RecoveryClock()};
     TNotebookProgram& FProgram = FFlow.Program();  // the flow's: what every press goes into
     QTimer FRecoveryCheck;  // asks the flow whether the recovery copy is due
     TStrokeReveal FReveal;  // the running command's trace

@@ -45,7 +45,8 @@ protected:
     TWindowLife life;
     ScriptedHost host;
     int64_t nowMs = 0;  // the recovery copy's clock
-    TNotebookFlow flow{notebook, turtle, sheet, life, host, TNotebookStore(temp.path()), [this] { return nowMs; }};
+    TNotebookFlow flow{
+        notebook, turtle, sheet, life, host, TNotebookStore(temp.path()), [this] { return nowMs; }};
 
     void SetUp() override
     {
