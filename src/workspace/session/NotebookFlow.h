@@ -65,14 +65,13 @@ public:
     // not start as the page's did.
     bool Edit(TPageProgram program);
 
-    // The one place that turns the programs into the document's state: the notebook is modified
-    // exactly when some page's program differs from what was last saved or opened, which makes
-    // the close ask and the recovery copy follow. True when the programs changed since the last
-    // call, so the window refreshes what shows them. Called each frame and before anything that
-    // depends on it.
+    // True when the programs or own buttons changed since the last call, so the window refreshes
+    // what shows them; each such change starts the recovery copy's pause again. A replay the
+    // window no longer plays ends here. Called each frame and before anything that depends on it.
     bool TakeChanges();
-    // Some page's program or an own button differs from what was last saved or opened, unless
-    // the child declined to save and nothing changed since.
+    // Asked, never stored: some page's program or an own button differs from what was last saved
+    // or opened, unless the child declined to save and nothing changed since. The close asks
+    // about saving and the recovery copy is kept only then.
     bool Modified() const override;
     // The recovery copy, when the changes' pause came and the notebook is modified; called from
     // the window's timer every TRecoveryTimer::kCheckMs.
