@@ -1,101 +1,69 @@
 #include "DiskFile.h"
 
-#include "platform/win/MessageBox.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <utility>
-
-void TDiskFile::AssignFun(int index, Fun fun)
+TDiskResult TDiskFile::Run(TDiskRequest request)
 {
-    if (index >= slAskSave && index <= slSave)
-        FFuns[static_cast<size_t>(index)] = std::move(fun);
-}
-
-int TDiskFile::call(Slot slot, int whenEmpty) const
-{
-    return installed(slot) ? FFuns[slot]() : whenEmpty;
-}
-
-int TDiskFile::CheckAndSave()
-{
-    if (!Modified)
-        return win::idOk;
-    switch (call(slAskSave, win::idNo)) {
-    case win::idYes:
-        return SaveFile(true);
-    case win::idNo:
-        Modified = false;
-        return win::idOk;
-    default:
-        return win::idCancel;
-    }
-}
-
-int TDiskFile::SaveFile(bool overwrite)
-{
-    return FUntitled ? SaveAsFile() : CheckReplaceAndSave(overwrite);
-}
-
-int TDiskFile::SaveAsFile()
-{
-    int result;
-    for (;;) {
-        result = call(slSaveName, win::idOk);
-        if (result == win::idOk)
-            result = CheckReplaceAndSave(false);
-        if (result == win::idOk || result == win::idCancel)
-            break;
-        // Asking again only makes sense when there is somebody to choose another name;
-        // without a name chooser the same answer would come back for ever.
-        if (!installed(slSaveName))
-            return result;
-    }
-    if (result == win::idOk) {
-        Modified = false;
-        FUntitled = false;
-    }
-    return result;
-}
-
-int TDiskFile::CheckReplaceAndSave(bool overwrite)
-{
-    if (!overwrite && installed(slExist) && call(slExist, 0) != 0 && installed(slAskReplace)) {
-        const int answer = call(slAskReplace, win::idYes);
-        if (answer != win::idYes)
-            return answer;
-    }
-    return call(slSave, win::idOk);
-}
-
-int TDiskFile::NewFile()
-{
-    int result = CheckAndSave();
-    if (result == win::idOk) {
+    if (request == TDiskRequest::Save)
+        return Save();
+    if (request == TDiskRequest::SaveAs)
+        return SaveAs();
+    // A new or opened document replaces this one, and a close ends it: its changes come first.
+    const TDiskResult settled = CheckAndSave();
+    if (settled != TDiskResult::Done || request == TDiskRequest::Close)
+        return settled;
+    if (request == TDiskRequest::New) {
         FUntitled = true;
-        result = call(slNew, result);
+        return FHost.NewDocument();
     }
-    return result;
-}
-
-int TDiskFile::LoadFile()
-{
-    int result = CheckAndSave();
-    if (result == win::idOk && installed(slOpenName)) {
-        result = call(slOpenName, result);
-        if (result == win::idOk)
-            result = call(slLoad, result);
-    }
-    if (result == win::idOk)
+    const std::optional<QString> name = FHost.ChooseOpenName();
+    if (!name)
+        return TDiskResult::Cancelled;
+    const TDiskResult loaded = FHost.LoadDocument(*name);
+    if (loaded == TDiskResult::Done)
         FUntitled = false;
-    return result;
+    return loaded;
 }
 
-bool TDiskFile::CanClose()
+// The changes the request would lose: saved first, forgotten, or the request given up.
+TDiskResult TDiskFile::CheckAndSave()
 {
-    return CheckAndSave() != win::idCancel;
+    if (!FHost.Modified())
+        return TDiskResult::Done;
+    switch (FHost.AskSave()) {
+    case TSaveChanges::Save:
+        return Save();
+    case TSaveChanges::Discard:
+        FHost.ForgetChanges();
+        return TDiskResult::Done;
+    case TSaveChanges::Cancel:
+        break;
+    }
+    return TDiskResult::Cancelled;
+}
+
+// A named document is written over its own file without asking.
+TDiskResult TDiskFile::Save()
+{
+    return FUntitled ? SaveAs() : FHost.SaveDocument(std::nullopt);
+}
+
+TDiskResult TDiskFile::SaveAs()
+{
+    for (;;) {
+        const std::optional<QString> name = FHost.ChooseSaveName();
+        if (!name)
+            return TDiskResult::Cancelled;
+        // A no to replacing brings the name chooser back, for another name.
+        if (FHost.Exists(*name) && !FHost.AskReplace(*name))
+            continue;
+        const TDiskResult saved = FHost.SaveDocument(*name);
+        if (saved == TDiskResult::Done)
+            FUntitled = false;
+        return saved;
+    }
 }
 
 bool TDiskFile::CheckExist(const std::string& fileName)

@@ -5,187 +5,195 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 namespace {
 
-const char* const kSlotNames[]
-    = {"AskSave", "AskReplace", "Exist", "OpenName", "SaveName", "New", "Load", "Save"};
+using Calls = std::vector<std::string>;
+using Names = std::vector<std::optional<QString>>;
 
-// Installs slots that answer from a script and log the order in which they were asked.
-class Script {
+// Answers the dialogue's questions from a script and logs them in the order they were asked.
+// Like a real document, it is unmodified once saved, opened, made new or its changes forgotten.
+class Script : public DiskFileHost {
 public:
-    explicit Script(TDiskFile& file)
-        : file_(file)
-    {
-    }
+    bool modified = false;
+    std::deque<TSaveChanges> saveChanges;
+    std::deque<std::optional<QString>> saveNames;
+    std::optional<QString> openName;
+    std::set<QString> existing;
+    std::deque<bool> replace;
+    TDiskResult actionResult = TDiskResult::Done;  // what New, Load and Save answer
+    Calls calls;
 
-    Script& answer(TDiskFile::Slot slot, std::vector<int> answers)
+    bool Modified() const override { return modified; }
+    TSaveChanges AskSave() override { return next("AskSave", saveChanges, TSaveChanges::Cancel); }
+    void ForgetChanges() override
     {
-        answers_[slot] = {answers.begin(), answers.end()};
-        file_.AssignFun(slot, [this, slot] {
-            calls.push_back(kSlotNames[slot]);
-            auto& queue = answers_[slot];
-            if (queue.empty()) {
-                ADD_FAILURE() << "slot " << kSlotNames[slot] << " asked more often than scripted";
-                return 2;
-            }
-            const int a = queue.front();
-            if (queue.size() > 1)
-                queue.pop_front();
-            return a;
-        });
-        return *this;
+        calls.push_back("ForgetChanges");
+        modified = false;
     }
-
-    std::vector<std::string> calls;
+    std::optional<QString> ChooseSaveName() override
+    {
+        return next("ChooseSaveName", saveNames, std::optional<QString>());
+    }
+    std::optional<QString> ChooseOpenName() override
+    {
+        calls.push_back("ChooseOpenName");
+        return openName;
+    }
+    bool Exists(const QString& name) override
+    {
+        calls.push_back("Exists " + name.toStdString());
+        return existing.contains(name);
+    }
+    bool AskReplace(const QString& name) override
+    {
+        return next("AskReplace " + name.toStdString(), replace, false);
+    }
+    TDiskResult NewDocument() override { return act("New"); }
+    TDiskResult LoadDocument(const QString& name) override { return act("Load " + name.toStdString()); }
+    TDiskResult SaveDocument(const std::optional<QString>& name) override
+    {
+        return act(name ? "Save " + name->toStdString() : "Save");
+    }
 
 private:
-    TDiskFile& file_;
-    std::map<int, std::deque<int>> answers_;
+    template <typename T>
+    T next(const std::string& call, std::deque<T>& answers, T whenRunOut)
+    {
+        calls.push_back(call);
+        if (answers.empty()) {
+            ADD_FAILURE() << call << " asked more often than scripted";
+            return whenRunOut;
+        }
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    TDiskResult act(const std::string& call)
+    {
+        calls.push_back(call);
+        if (actionResult == TDiskResult::Done)
+            modified = false;
+        return actionResult;
+    }
 };
 
-using Calls = std::vector<std::string>;
-
-TEST(DiskFileTest, UnmodifiedDocumentClosesWithoutQuestions)
+// Every request's dialogue: the document's state and the answers in, the questions asked in
+// their order and the outcome out.
+TEST(DiskFileTest, EachRequestAsksInOrderAndEndsAsAnswered)
 {
-    TDiskFile file;
-    Script script(file);
-    script.answer(TDiskFile::slAskSave, {2});
-    EXPECT_EQ(file.CheckAndSave(), 1);
-    EXPECT_TRUE(file.CanClose());
-    EXPECT_TRUE(script.calls.empty());
-}
-
-TEST(DiskFileTest, CloseDialogueFollowsTheAnswers)
-{
+    constexpr TDiskResult done = TDiskResult::Done, cancelled = TDiskResult::Cancelled,
+                          failed = TDiskResult::Failed;
+    constexpr TSaveChanges save = TSaveChanges::Save, discard = TSaveChanges::Discard,
+                           cancel = TSaveChanges::Cancel;
     struct Case {
         const char* what;
-        std::vector<int> askSave, saveName, exist, askReplace, save;
-        bool closes;
-        bool modifiedAfter;
-        bool untitledAfter;
+        TDiskRequest request;
+        bool named, modified;
+        std::deque<TSaveChanges> saveChanges;
+        Names saveNames;
+        std::set<QString> existing;
+        std::deque<bool> replace;
+        std::optional<QString> openName;
+        TDiskResult actionResult;
         Calls calls;
+        TDiskResult result;
+        bool namedAfter;
     };
+    const TDiskRequest close = TDiskRequest::Close;
     const Case cases[] = {
-        {"No discards", {7}, {}, {}, {}, {}, true, false, true, {"AskSave"}},
-        {"Cancel keeps the window", {2}, {}, {}, {}, {}, false, true, true, {"AskSave"}},
-        {"an unexpected answer cancels", {1}, {}, {}, {}, {}, false, true, true, {"AskSave"}},
-        {"Yes then Anuluj in the name dialog", {6}, {2}, {}, {}, {}, false, true, true,
-            {"AskSave", "SaveName"}},
-        {"Yes, a new name, saved", {6}, {1}, {0}, {6}, {1}, true, false, false,
-            {"AskSave", "SaveName", "Exist", "Save"}},
-        {"an existing name replaced", {6}, {1}, {1}, {6}, {1}, true, false, false,
-            {"AskSave", "SaveName", "Exist", "AskReplace", "Save"}},
-        {"No to replacing brings the name dialog back", {6}, {1, 1}, {1, 0}, {7}, {1}, true, false, false,
-            {"AskSave", "SaveName", "Exist", "AskReplace", "SaveName", "Exist", "Save"}},
-        {"a name chooser answering neither 1 nor 2 asks again", {6}, {5, 1}, {0}, {}, {1}, true, false, false,
-            {"AskSave", "SaveName", "SaveName", "Exist", "Save"}},
+        {"an unmodified document closes without questions", close, false, false, {}, {}, {}, {}, {}, done, {},
+            done, false},
+        {"No discards the changes", close, false, true, {discard}, {}, {}, {}, {}, done,
+            {"AskSave", "ForgetChanges"}, done, false},
+        {"Cancel keeps the document", close, false, true, {cancel}, {}, {}, {}, {}, done, {"AskSave"},
+            cancelled, false},
+        {"Yes, then Anuluj in the name chooser", close, false, true, {save}, {std::nullopt}, {}, {}, {}, done,
+            {"AskSave", "ChooseSaveName"}, cancelled, false},
+        {"Yes and a new name", close, false, true, {save}, {"ala"}, {}, {}, {}, done,
+            {"AskSave", "ChooseSaveName", "Exists ala", "Save ala"}, done, true},
+        {"Yes to replacing an existing name", close, false, true, {save}, {"ala"}, {"ala"}, {true}, {}, done,
+            {"AskSave", "ChooseSaveName", "Exists ala", "AskReplace ala", "Save ala"}, done, true},
+        {"No to replacing brings the name chooser back", close, false, true, {save}, {"ala", "ola"}, {"ala"},
+            {false}, {}, done,
+            {"AskSave", "ChooseSaveName", "Exists ala", "AskReplace ala", "ChooseSaveName", "Exists ola",
+                "Save ola"},
+            done, true},
+        {"a refused save ends the close", close, false, true, {save}, {"ala"}, {}, {}, {}, failed,
+            {"AskSave", "ChooseSaveName", "Exists ala", "Save ala"}, failed, false},
+        {"a named document is saved under its own name", close, true, true, {save}, {}, {"dom"}, {}, {}, done,
+            {"AskSave", "Save"}, done, true},
+        {"saving asks for a name the first time", TDiskRequest::Save, false, true, {}, {"ala"}, {}, {}, {},
+            done, {"ChooseSaveName", "Exists ala", "Save ala"}, done, true},
+        {"then writes over its own file, modified or not", TDiskRequest::Save, true, false, {}, {}, {"dom"},
+            {}, {}, done, {"Save"}, done, true},
+        {"save as asks for a name again", TDiskRequest::SaveAs, true, false, {}, {"ola"}, {"dom"}, {}, {},
+            done, {"ChooseSaveName", "Exists ola", "Save ola"}, done, true},
+        {"save as, No to replacing, then Anuluj", TDiskRequest::SaveAs, false, true, {},
+            {"ala", std::nullopt}, {"ala"}, {false}, {}, done,
+            {"ChooseSaveName", "Exists ala", "AskReplace ala", "ChooseSaveName"}, cancelled, false},
+        {"new after discarding", TDiskRequest::New, true, true, {discard}, {}, {}, {}, {}, done,
+            {"AskSave", "ForgetChanges", "New"}, done, false},
+        {"new cancelled", TDiskRequest::New, true, true, {cancel}, {}, {}, {}, {}, done, {"AskSave"},
+            cancelled, true},
+        {"a new document has no name even when making it failed", TDiskRequest::New, true, false, {}, {}, {},
+            {}, {}, failed, {"New"}, failed, false},
+        {"open after discarding", TDiskRequest::Open, false, true, {discard}, {}, {}, {}, "ala", done,
+            {"AskSave", "ForgetChanges", "ChooseOpenName", "Load ala"}, done, true},
+        {"open after saving", TDiskRequest::Open, true, true, {save}, {}, {}, {}, "ala", done,
+            {"AskSave", "Save", "ChooseOpenName", "Load ala"}, done, true},
+        {"open with the chooser cancelled", TDiskRequest::Open, true, false, {}, {}, {}, {}, std::nullopt,
+            done, {"ChooseOpenName"}, cancelled, true},
+        {"a refused open leaves the document untitled", TDiskRequest::Open, false, false, {}, {}, {}, {},
+            "ala", failed, {"ChooseOpenName", "Load ala"}, failed, false},
+        {"open cancelled", TDiskRequest::Open, false, true, {cancel}, {}, {}, {}, "ala", done, {"AskSave"},
+            cancelled, false},
     };
     for (const Case& c : cases) {
-        TDiskFile file;
-        Script script(file);
-        script.answer(TDiskFile::slAskSave, c.askSave);
-        if (!c.saveName.empty())
-            script.answer(TDiskFile::slSaveName, c.saveName);
-        script.answer(TDiskFile::slExist, c.exist.empty() ? std::vector<int>{0} : c.exist);
-        script.answer(TDiskFile::slAskReplace, c.askReplace.empty() ? std::vector<int>{6} : c.askReplace);
-        script.answer(TDiskFile::slSave, c.save.empty() ? std::vector<int>{1} : c.save);
-        file.Modified = true;
+        Script script;
+        TDiskFile file(script);
+        if (c.named) {
+            script.saveNames = {"dom"};
+            ASSERT_EQ(file.SaveAsFile(), done) << c.what;
+            script.calls.clear();
+        }
+        script.modified = c.modified;
+        script.saveChanges = c.saveChanges;
+        script.saveNames = {c.saveNames.begin(), c.saveNames.end()};
+        script.existing = c.existing;
+        script.replace = c.replace;
+        script.openName = c.openName;
+        script.actionResult = c.actionResult;
 
-        EXPECT_EQ(file.CanClose(), c.closes) << c.what;
-        EXPECT_EQ(file.Modified, c.modifiedAfter) << c.what;
-        EXPECT_EQ(file.Untitled(), c.untitledAfter) << c.what;
+        EXPECT_EQ(file.Run(c.request), c.result) << c.what;
         EXPECT_EQ(script.calls, c.calls) << c.what;
+        EXPECT_EQ(!file.Untitled(), c.namedAfter) << c.what;
+        EXPECT_TRUE(script.saveChanges.empty() && script.saveNames.empty() && script.replace.empty())
+            << c.what << ": an answer was left unasked";
     }
 }
 
-TEST(DiskFileTest, EmptySlotsTakeTheirDefaults)
+// A refused save stops the close as a cancel does: the drawings must not be lost.
+TEST(DiskFileTest, ACloseGoesOnOnlyWhenItsDialogueIsDone)
 {
-    TDiskFile file;
-    file.Modified = true;
-    // No question installed counts as "discard".
-    EXPECT_EQ(file.CheckAndSave(), 1);
-    EXPECT_FALSE(file.Modified);
-    // No chooser, no save function: saving succeeds and names the document.
-    EXPECT_EQ(file.SaveAsFile(), 1);
-    EXPECT_FALSE(file.Untitled());
-    EXPECT_EQ(file.NewFile(), 1);
-    EXPECT_TRUE(file.Untitled());
-    // Indexes outside the slots are ignored.
-    file.AssignFun(8, [] { return 2; });
-    file.AssignFun(-1, [] { return 2; });
-    EXPECT_EQ(file.LoadFile(), 1);
-}
-
-TEST(DiskFileTest, ReplaceRefusedWithoutNameChooserEndsTheSave)
-{
-    TDiskFile file;
-    Script script(file);
-    script.answer(TDiskFile::slExist, {1})
-        .answer(TDiskFile::slAskReplace, {7})
-        .answer(TDiskFile::slSave, {1});
-    file.Modified = true;
-    EXPECT_EQ(file.SaveAsFile(), 7);
-    EXPECT_EQ(script.calls, (Calls{"Exist", "AskReplace"}));
-    EXPECT_TRUE(file.Modified);
-    EXPECT_TRUE(file.Untitled());
-}
-
-TEST(DiskFileTest, SavingANamedDocumentOverwritesAndKeepsModified)
-{
-    TDiskFile file;
-    Script script(file);
-    script.answer(TDiskFile::slSaveName, {1}).answer(TDiskFile::slExist, {1, 1});
-    script.answer(TDiskFile::slAskReplace, {6}).answer(TDiskFile::slSave, {1, 1, 3});
-    ASSERT_EQ(file.SaveAsFile(), 1);
-    script.calls.clear();
-
-    file.Modified = true;
-    EXPECT_EQ(file.SaveFile(true), 1);
-    EXPECT_EQ(script.calls, (Calls{"Save"}));
-    EXPECT_TRUE(file.Modified);
-
-    script.calls.clear();
-    EXPECT_EQ(file.SaveFile(false), 3);  // the save function's failure is passed on
-    EXPECT_EQ(script.calls, (Calls{"Exist", "AskReplace", "Save"}));
-}
-
-TEST(DiskFileTest, NewAndLoadRunOnlyAfterTheChangesAreSettled)
-{
-    struct Case {
-        const char* what;
-        bool load;
-        int askSave;
-        int openName;
-        int result;
-        bool untitled;
-        Calls calls;
-    };
-    const Case cases[] = {
-        {"new after discarding", false, 7, 0, 4, true, {"AskSave", "New"}},
-        {"new cancelled", false, 2, 0, 2, false, {"AskSave"}},
-        {"load after discarding", true, 7, 1, 1, false, {"AskSave", "OpenName", "Load"}},
-        {"load with the chooser cancelled", true, 7, 2, 2, false, {"AskSave", "OpenName"}},
-        {"load cancelled", true, 2, 1, 2, false, {"AskSave"}},
-    };
-    for (const Case& c : cases) {
-        TDiskFile file;
-        Script script(file);
-        script.answer(TDiskFile::slSaveName, {1}).answer(TDiskFile::slSave, {1});
-        ASSERT_EQ(file.SaveAsFile(), 1);  // give it a name first
-        script.calls.clear();
-        script.answer(TDiskFile::slAskSave, {c.askSave}).answer(TDiskFile::slNew, {4});
-        script.answer(TDiskFile::slOpenName, {c.openName}).answer(TDiskFile::slLoad, {1});
-        file.Modified = true;
-
-        EXPECT_EQ(c.load ? file.LoadFile() : file.NewFile(), c.result) << c.what;
-        EXPECT_EQ(file.Untitled(), c.untitled) << c.what;
-        EXPECT_EQ(script.calls, c.calls) << c.what;
-    }
+    Script script;
+    TDiskFile file(script);
+    script.modified = true;
+    script.saveChanges = {TSaveChanges::Cancel, TSaveChanges::Save, TSaveChanges::Discard};
+    script.saveNames = {"ala"};
+    script.actionResult = TDiskResult::Failed;
+    EXPECT_FALSE(file.CanClose()) << "cancelled";
+    EXPECT_FALSE(file.CanClose()) << "the save failed";
+    EXPECT_TRUE(file.CanClose()) << "the changes forgotten";
+    EXPECT_TRUE(file.CanClose()) << "nothing left to ask about";
+    EXPECT_EQ(script.calls,
+        (Calls{
+            "AskSave", "AskSave", "ChooseSaveName", "Exists ala", "Save ala", "AskSave", "ForgetChanges"}));
 }
 
 TEST(DiskFileTest, CheckExistCountsOnlyReadableFiles)

@@ -27,9 +27,8 @@ TWorkspaceChange& TWorkspaceChange::operator+=(const TWorkspaceChange& later)
     return *this;
 }
 
-TWorkspace::TWorkspace(
-    TDiskFile& diskFile, NotebookFlowHost& host, TNotebookStore store, TRecoveryTimer::Clock clock)
-    : FFlow(diskFile, FNotebook, FLife, host, std::move(store), std::move(clock))
+TWorkspace::TWorkspace(NotebookFlowHost& host, TNotebookStore store, TRecoveryTimer::Clock clock)
+    : FFlow(FNotebook, FLife, host, std::move(store), std::move(clock))
 {
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "document/DiskFile.h"
 #include "workspace/notebook/Notebook.h"
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/notebook/RecoveryTimer.h"
@@ -43,7 +42,7 @@ enum class TPressed { Refused, Unchanged, Line };
 // Main thread only.
 class TWorkspace {
 public:
-    TWorkspace(TDiskFile& diskFile, NotebookFlowHost& host, TNotebookStore store = TNotebookStore(),
+    TWorkspace(NotebookFlowHost& host, TNotebookStore store = TNotebookStore(),
         TRecoveryTimer::Clock clock = TRecoveryTimer::SteadyMs);
     TWorkspace(const TWorkspace&) = delete;
     TWorkspace& operator=(const TWorkspace&) = delete;

@@ -32,10 +32,9 @@ public:
     QString ChosenName() const { return FChosen; }
 
     void Choose(const QString& name) { FChosen = name; }
-    // Drops a choice that no save or open used (Anuluj, No to replacing): called as each new
-    // dialogue begins, so a plain save never goes to a name chosen in an abandoned one.
+    // Drops a choice that no save or open used: a refused one does so itself, so a later plain
+    // save never goes to the name it was refused under.
     void ForgetChoice() { FChosen = FName; }
-    bool ChosenExists() const { return FStore.Exists(FChosen); }
 
     // Programs and buttons as TNotebookFormat::Encode takes them.
     files::Result<void> Save(const TNotebookContent& content, std::span<const TPageProgram> programs,

@@ -2,31 +2,14 @@
 
 #include "platform/win/MessageBox.h"
 
-TNotebookFlow::TNotebookFlow(TDiskFile& diskFile, TNotebook& notebook, const TWindowLife& life,
-    NotebookFlowHost& host, TNotebookStore store, TRecoveryTimer::Clock clock)
-    : FDiskFile(diskFile)
-    , FNotebook(notebook)
+TNotebookFlow::TNotebookFlow(TNotebook& notebook, const TWindowLife& life, NotebookFlowHost& host,
+    TNotebookStore store, TRecoveryTimer::Clock clock)
+    : FNotebook(notebook)
     , FLife(life)
     , FHost(host)
     , FDocument(std::move(store))
     , FRecovery(std::move(clock))
 {
-    InstallFunctions();
-}
-
-void TNotebookFlow::InstallFunctions()
-{
-    const auto install = [this](TDiskFile::Slot slot, int (TNotebookFlow::*fun)()) {
-        FDiskFile.AssignFun(slot, [this, fun] { return (this->*fun)(); });
-    };
-    install(TDiskFile::slAskSave, &TNotebookFlow::AskSave);
-    install(TDiskFile::slAskReplace, &TNotebookFlow::AskReplace);
-    install(TDiskFile::slExist, &TNotebookFlow::Exists);
-    install(TDiskFile::slOpenName, &TNotebookFlow::ChooseToOpen);
-    install(TDiskFile::slSaveName, &TNotebookFlow::ChooseName);
-    install(TDiskFile::slNew, &TNotebookFlow::NewNotebook);
-    install(TDiskFile::slLoad, &TNotebookFlow::LoadNotebook);
-    install(TDiskFile::slSave, &TNotebookFlow::SaveNotebook);
 }
 
 void TNotebookFlow::Begin()
@@ -35,43 +18,52 @@ void TNotebookFlow::Begin()
     MarkSaved();
 }
 
-// --- the document component's functions -----------------------------------------------------
+// --- the document component's host ----------------------------------------------------------
 
-int TNotebookFlow::AskSave()
+TSaveChanges TNotebookFlow::AskSave()
 {
-    return FHost.Ask(TNotebookDocument::kAskSaveText, win::mbYesNoCancel | win::mbIconQuestion);
+    switch (FHost.Ask(TNotebookDocument::kAskSaveText, win::mbYesNoCancel | win::mbIconQuestion)) {
+    case win::idYes:
+        return TSaveChanges::Save;
+    case win::idNo:
+        return TSaveChanges::Discard;
+    default:
+        return TSaveChanges::Cancel;
+    }
 }
 
-int TNotebookFlow::AskReplace()
+void TNotebookFlow::ForgetChanges()
 {
-    return FHost.Ask(
-        TNotebookDocument::AskReplaceText(FDocument.ChosenName()), win::mbYesNo | win::mbIconQuestion);
+    FForgotten = Versions();
 }
 
-int TNotebookFlow::Exists()
+bool TNotebookFlow::Modified() const
 {
-    return FDocument.ChosenExists() ? 1 : 0;  // the document component's yes or no
+    return Versions() != FForgotten && (FNotebook.Modified() || FButtons.Modified());
 }
 
-int TNotebookFlow::ChooseToOpen()
+std::optional<QString> TNotebookFlow::ChooseSaveName()
 {
-    const std::optional<QString> name = FHost.ChooseNotebookToOpen(FDocument.Store().List());
-    if (!name)
-        return win::idCancel;
-    FDocument.Choose(*name);
-    return win::idOk;
+    return FHost.ChooseNotebookName();
 }
 
-int TNotebookFlow::ChooseName()
+std::optional<QString> TNotebookFlow::ChooseOpenName()
 {
-    const std::optional<QString> name = FHost.ChooseNotebookName();
-    if (!name)
-        return win::idCancel;
-    FDocument.Choose(*name);
-    return win::idOk;
+    return FHost.ChooseNotebookToOpen(FDocument.Store().List());
 }
 
-int TNotebookFlow::NewNotebook()
+bool TNotebookFlow::Exists(const QString& name)
+{
+    return FDocument.Store().Exists(name);
+}
+
+bool TNotebookFlow::AskReplace(const QString& name)
+{
+    return FHost.Ask(TNotebookDocument::AskReplaceText(name), win::mbYesNo | win::mbIconQuestion)
+        == win::idYes;
+}
+
+TDiskResult TNotebookFlow::NewDocument()
 {
     FNotebook.StartNotebook();
     FButtons.Take({});
@@ -79,37 +71,39 @@ int TNotebookFlow::NewNotebook()
     FRecovery.Settle();
     MarkSaved();
     FHost.ShowRecord();
-    return win::idOk;
+    return TDiskResult::Done;
 }
 
-int TNotebookFlow::LoadNotebook()
+TDiskResult TNotebookFlow::LoadDocument(const QString& name)
 {
+    FDocument.Choose(name);
     // Read whole and checked before anything on screen changes: a bad file leaves the drawings.
     const files::Result<TNotebookRead> read = FDocument.Load();
     if (!read) {
         FHost.Ask(read.refusal().message, win::mbOk | win::mbIconExclamation);
-        return win::idCancel;
+        return TDiskResult::Failed;
     }
     ShowNotebook(*read);
     FRecovery.Settle();
     MarkSaved();
-    return win::idOk;
+    return TDiskResult::Done;
 }
 
-int TNotebookFlow::SaveNotebook()
+TDiskResult TNotebookFlow::SaveDocument(const std::optional<QString>& name)
 {
+    if (name)
+        FDocument.Choose(*name);
     const files::Result<void> saved
         = FDocument.Save(FNotebook.Content(), FNotebook.Programs(), FButtons.Buttons());
     if (!saved) {
-        // The close that asked for this save is cancelled, so the drawings stay on screen.
+        // The close that asked for this save does not go on, so the drawings stay on screen.
         FHost.Ask(saved.refusal().message, win::mbOk | win::mbIconExclamation);
-        return win::idCancel;
+        return TDiskResult::Failed;
     }
-    // A plain save of a named notebook leaves the component's flag alone; the notebook on
-    // disk is now what the screen shows.
+    // The notebook on disk is now what the screen shows, under its own name as under a new one.
     MarkSaved();
     FRecovery.Settle();
-    return win::idOk;
+    return TDiskResult::Done;
 }
 
 void TNotebookFlow::ShowNotebook(TNotebookRead read)
@@ -123,7 +117,6 @@ void TNotebookFlow::MarkSaved()
 {
     FNotebook.MarkSaved();
     FButtons.MarkSaved();
-    FDiskFile.Modified = false;
 }
 
 // --- the Zeszyt menu and closing -------------------------------------------------------------
@@ -133,7 +126,6 @@ bool TNotebookFlow::BeginDialogue()
     if (!FLife.HasWorkspace())
         return false;
     TakeChanges();
-    FDocument.ForgetChoice();
     return true;
 }
 
@@ -152,7 +144,7 @@ void TNotebookFlow::Load()
 void TNotebookFlow::Save()
 {
     if (BeginDialogue())
-        FDiskFile.SaveFile(true);
+        FDiskFile.SaveFile();
 }
 
 void TNotebookFlow::SaveAs()
@@ -239,12 +231,9 @@ bool TNotebookFlow::TakeChanges()
     // Stopped, played to its end, or a close came: the replay changed nothing.
     if (FNotebook.Replaying() && !FLife.Plays())
         FNotebook.EndReplay();
-    if (!FLife.HasWorkspace() || FNotebook.PageCount() == 0
-        || (FNotebook.Version() == FTakenVersion && FButtons.Version() == FTakenButtons))
+    if (!FLife.HasWorkspace() || FNotebook.PageCount() == 0 || Versions() == FTaken)
         return false;
-    FTakenVersion = FNotebook.Version();
-    FTakenButtons = FButtons.Version();
-    FDiskFile.Modified = FNotebook.Modified() || FButtons.Modified();
+    FTaken = Versions();
     FRecovery.Changed();
     return true;
 }
@@ -275,7 +264,7 @@ void TNotebookFlow::OfferRecovery()
 void TNotebookFlow::KeepDrawings()
 {
     TakeChanges();
-    if (FLife.HasWorkspace() && FDiskFile.Modified) {
+    if (FLife.HasWorkspace() && Modified()) {
         WriteRecovery();
         FRecovery.Settle();
     }
@@ -284,7 +273,7 @@ void TNotebookFlow::KeepDrawings()
 void TNotebookFlow::WriteRecoveryWhenDue()
 {
     // Changes that were all taken back leave nothing to keep.
-    if (FLife.HasWorkspace() && FRecovery.Due() && FDiskFile.Modified)
+    if (FLife.HasWorkspace() && FRecovery.Due() && Modified())
         WriteRecovery();
 }
 

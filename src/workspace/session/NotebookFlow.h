@@ -8,14 +8,17 @@
 #include "workspace/session/NotebookFlowHost.h"
 #include "workspace/session/WindowLife.h"
 
-// The notebook's flow: the eight functions the document component calls to ask, choose, create,
-// open and save; the document's name; undo, redo and going to a line in the pages' programs;
-// whether the notebook is modified; and the recovery copy. The window's handlers forward here in
-// a line, and each entry point asks the window's life itself whether it may act, so no handler
-// has to. Main thread only.
-class TNotebookFlow {
+#include <optional>
+#include <utility>
+
+// The notebook's flow: the host of the document component's dialogue, asking, choosing,
+// creating, opening and saving for it; the document's name; undo, redo and going to a line in the
+// pages' programs; whether the notebook is modified; and the recovery copy. The window's
+// handlers forward here in a line, and each entry point asks the window's life itself whether it
+// may act, so no handler has to. Main thread only.
+class TNotebookFlow : private DiskFileHost {
 public:
-    TNotebookFlow(TDiskFile& diskFile, TNotebook& notebook, const TWindowLife& life, NotebookFlowHost& host,
+    TNotebookFlow(TNotebook& notebook, const TWindowLife& life, NotebookFlowHost& host,
         TNotebookStore store = TNotebookStore(), TRecoveryTimer::Clock clock = TRecoveryTimer::SteadyMs);
     TNotebookFlow(const TNotebookFlow&) = delete;
     TNotebookFlow& operator=(const TNotebookFlow&) = delete;
@@ -58,12 +61,14 @@ public:
     // not start as the page's did.
     bool Edit(TPageProgram program);
 
-    // The one place that turns the programs into the document's state: the notebook is modified
-    // exactly when some page's program differs from what was last saved or opened, which makes
-    // the close ask and the recovery copy follow. True when the programs changed since the last
-    // call, so the window refreshes what shows them. Called each frame and before anything that
-    // depends on it.
+    // True when the programs or own buttons changed since the last call, so the window refreshes
+    // what shows them; each such change starts the recovery copy's pause again. A replay the
+    // window no longer plays ends here. Called each frame and before anything that depends on it.
     bool TakeChanges();
+    // Asked, never stored: some page's program or an own button differs from what was last saved
+    // or opened, unless the child declined to save and nothing changed since. The close asks
+    // about saving and the recovery copy is kept only then.
+    bool Modified() const override;
     // The recovery copy, when the changes' pause came and the notebook is modified; called from
     // the window's timer every TRecoveryTimer::kCheckMs.
     void WriteRecoveryWhenDue();
@@ -71,31 +76,36 @@ public:
     void KeepDrawings();
 
 private:
-    void InstallFunctions();
-    int AskSave();
-    int AskReplace();
-    int Exists();
-    int ChooseToOpen();
-    int ChooseName();
-    int NewNotebook();
-    int LoadNotebook();
-    int SaveNotebook();
-    // Readies a dialogue of the document component: the programs' state taken, any earlier
-    // choice of name forgotten. False when there is no workspace to talk about.
+    // The programs' and the buttons' versions: either changing is a change to the notebook.
+    using TVersions = std::pair<uint64_t, uint64_t>;
+
+    // The document component's host.
+    TSaveChanges AskSave() override;
+    void ForgetChanges() override;
+    std::optional<QString> ChooseSaveName() override;
+    std::optional<QString> ChooseOpenName() override;
+    bool Exists(const QString& name) override;
+    bool AskReplace(const QString& name) override;
+    TDiskResult NewDocument() override;
+    TDiskResult LoadDocument(const QString& name) override;
+    TDiskResult SaveDocument(const std::optional<QString>& name) override;
+    // Readies a dialogue of the document component: the programs' state taken. False when
+    // there is no workspace to talk about.
     bool BeginDialogue();
+    TVersions Versions() const { return {FNotebook.Version(), FButtons.Version()}; }
     void ShowNotebook(TNotebookRead read);
     void MarkSaved();
     void MoveCursor(int cursor);
     void WriteRecovery();
 
-    TDiskFile& FDiskFile;
+    TDiskFile FDiskFile{*this};
     TNotebook& FNotebook;
     const TWindowLife& FLife;
     NotebookFlowHost& FHost;
     TNotebookDocument FDocument;
     TOwnButtons FButtons;
     TRecoveryTimer FRecovery;
-    uint64_t FTakenVersion = 0;  // the programs' version TakeChanges last looked at
-    uint64_t FTakenButtons = 0;  // and the buttons'
+    TVersions FTaken;  // what TakeChanges last looked at
+    std::optional<TVersions> FForgotten;  // where the child declined to save
     bool FRecoverySettled = false;  // the recovery copy was offered, or there was none
 };

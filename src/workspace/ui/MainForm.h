@@ -1,7 +1,6 @@
 #pragma once
 
 #include "archive/JoinFile.h"
-#include "document/DiskFile.h"
 #include "platform/files/Result.h"
 #include "platform/speech/Voice.h"
 #include "scene3d/DXAnimation.h"
@@ -68,7 +67,6 @@ public:
     TDXInput DXInput;
     TDXSound DXSound;
     TDXAnimation DXAnimation;
-    TDiskFile DiskFile;
     QTimer StartTimer;
     // The texture archive: beside the program, whatever directory it runs in.
     QString TextureArchive;
@@ -121,6 +119,7 @@ public:
 
     // The notebook as a document on disk (MainFormNotebook.cpp).
     QString NotebookName() const { return FWorkspace.Flow().Document().NotebookName(); }
+    bool NotebookModified() const { return FWorkspace.Flow().Modified(); }
     void NewBtnClick();
     void LoadBtnClick();
     void SaveBtnClick();
@@ -302,7 +301,7 @@ private:
 
     std::unique_ptr<TProgressForm> ProgressForm;
     std::unique_ptr<TJoinFile> FArchive;
-    TWorkspace FWorkspace{DiskFile, *this, TNotebookStore(), RecoveryClock()};
+    TWorkspace FWorkspace{*this, TNotebookStore(), RecoveryClock()};
     TCameraNavigator FCamera;
     TWorkspaceTexts FTexts;
     QString FStatusHint;  // shown in the status bar's first panel instead of the notebook's name

@@ -42,9 +42,8 @@ TAction ownButton(std::vector<TAction> lines)
 class WorkspaceTest : public ::testing::Test {
 protected:
     QTemporaryDir temp;
-    TDiskFile diskFile;
     ShowingHost host;
-    TWorkspace workspace{diskFile, host, TNotebookStore(temp.path()), [] { return int64_t{0}; }};
+    TWorkspace workspace{host, TNotebookStore(temp.path()), [] { return int64_t{0}; }};
 
     void SetUp() override
     {

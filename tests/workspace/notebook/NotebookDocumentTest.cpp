@@ -18,10 +18,10 @@ TEST_F(NotebookDocumentTest, AChosenNameBecomesTheNotebooksOnlyWhenTheSaveSuccee
 {
     EXPECT_EQ(document.NotebookName(), QString());
     document.Choose("Ala");
-    EXPECT_FALSE(document.ChosenExists());
+    EXPECT_FALSE(document.Store().Exists("Ala"));
     ASSERT_TRUE(document.Save(SampleNotebook(2, 1), {}));
     EXPECT_EQ(document.NotebookName(), "Ala");
-    EXPECT_TRUE(document.ChosenExists());
+    EXPECT_TRUE(document.Store().Exists("Ala"));
 
     // A choice dropped by the dialogue (Anuluj, or No to replacing) leaves the name as it was,
     // so the next plain save goes where the notebook came from.

@@ -38,13 +38,12 @@ public:
 class NotebookFlowTest : public ::testing::Test {
 protected:
     QTemporaryDir temp;
-    TDiskFile diskFile;
     TSheet sheet;
     TNotebook notebook{sheet};
     TWindowLife life;
     ScriptedHost host;
     int64_t nowMs = 0;  // the recovery copy's clock
-    TNotebookFlow flow{diskFile, notebook, life, host, TNotebookStore(temp.path()), [this] { return nowMs; }};
+    TNotebookFlow flow{notebook, life, host, TNotebookStore(temp.path()), [this] { return nowMs; }};
 
     void SetUp() override
     {
@@ -66,7 +65,7 @@ TEST_F(NotebookFlowTest, NothingActsWithoutAWorkspaceNorUndoesWhileACommandWalks
 {
     Press();
     TWindowLife starting;
-    TNotebookFlow early{diskFile, notebook, starting, host, TNotebookStore(temp.path())};
+    TNotebookFlow early{notebook, starting, host, TNotebookStore(temp.path())};
     early.Save();
     early.New();
     EXPECT_TRUE(host.Asked.empty());
@@ -111,14 +110,14 @@ TEST_F(NotebookFlowTest, AnEditShowsThePageAtOnceAndIsOneStepOfUndo)
     EXPECT_EQ(host.Shown, 1);
     EXPECT_EQ(notebook.Shown().Turtle().Y, 80.0);
     EXPECT_TRUE(flow.TakeChanges());
-    EXPECT_TRUE(diskFile.Modified);
+    EXPECT_TRUE(flow.Modified());
 
     flow.Undo();
     EXPECT_EQ(notebook.Shown().Turtle().Y, 30.0);
     EXPECT_EQ(notebook.Shown().Cursor(), 3);
     EXPECT_TRUE(flow.CanRedo());
     flow.TakeChanges();
-    EXPECT_FALSE(diskFile.Modified) << "back as it was saved";
+    EXPECT_FALSE(flow.Modified()) << "back as it was saved";
     flow.Redo();
     EXPECT_EQ(notebook.Shown().Program(), edited);
     EXPECT_EQ(host.Shown, 3);
@@ -140,13 +139,12 @@ TEST_F(NotebookFlowTest, ClosingAModifiedNotebookAsksAndDoesWhatTheChildAnswered
     };
     for (const Case& c : cases) {
         QTemporaryDir folder;
-        TDiskFile file;
         TWindowLife running;
         running.Start();
         ScriptedHost asked;
         asked.Answers = {c.answer};
         asked.Name = c.name;
-        TNotebookFlow closing{file, notebook, running, asked, TNotebookStore(folder.path())};
+        TNotebookFlow closing{notebook, running, asked, TNotebookStore(folder.path())};
         closing.Begin();
         notebook.Append(TAction(TActionKind::Forward, 10));
         EXPECT_EQ(closing.MayClose(), c.closes) << c.answer;
@@ -154,6 +152,30 @@ TEST_F(NotebookFlowTest, ClosingAModifiedNotebookAsksAndDoesWhatTheChildAnswered
         EXPECT_EQ(asked.Asked.front(), TNotebookDocument::kAskSaveText);
         EXPECT_EQ(closing.Document().Store().Exists("ala"), c.saved) << c.answer;
     }
+}
+
+// "Nie" to saving lets the drawings go: the close after an open given up asks nothing, and the
+// recovery copy keeps nothing, until the child changes the page again.
+TEST_F(NotebookFlowTest, DecliningToSaveForgetsTheChangesUntilTheNextOne)
+{
+    Press();
+    host.Answers = {win::idNo};
+    host.Name = std::nullopt;  // "Anuluj" in the open dialog
+    flow.Load();
+    EXPECT_EQ(notebook.Shown().Count(), 1) << "the drawings stay on screen";
+    EXPECT_FALSE(flow.Modified());
+    nowMs += TRecoveryTimer::kQuietMs;
+    flow.WriteRecoveryWhenDue();
+    EXPECT_FALSE(flow.Document().Store().HasRecovery());
+    host.Asked.clear();
+    EXPECT_TRUE(flow.MayClose());
+    EXPECT_TRUE(host.Asked.empty());
+
+    Press();
+    EXPECT_TRUE(flow.Modified());
+    host.Answers = {win::idCancel};
+    EXPECT_FALSE(flow.MayClose());
+    EXPECT_EQ(host.Asked, std::vector<QString>{TNotebookDocument::kAskSaveText});
 }
 
 // A close in the middle of "Odtwórz", right after a save, asks nothing; when something else
@@ -175,7 +197,7 @@ TEST_F(NotebookFlowTest, AReplayIsWatchedAndACloseDuringItSavesThePageAsItWasBef
     EXPECT_EQ(notebook.Shown().Cursor(), 0);
     notebook.MoveCursor(1);  // one line played
     flow.TakeChanges();
-    EXPECT_FALSE(diskFile.Modified);
+    EXPECT_FALSE(flow.Modified());
     host.Asked.clear();
     EXPECT_TRUE(flow.MayClose());
     EXPECT_TRUE(host.Asked.empty()) << "nothing changed";
@@ -207,7 +229,7 @@ TEST_F(NotebookFlowTest, ARefusedSaveTellsTheChildAndKeepsTheDrawingsModified)
     flow.Save();
     ASSERT_EQ(host.Asked.size(), 1u);
     EXPECT_FALSE(host.Asked.front().isEmpty());
-    EXPECT_TRUE(diskFile.Modified);
+    EXPECT_TRUE(flow.Modified());
     EXPECT_FALSE(Saved("ala"));
     EXPECT_EQ(flow.Document().NotebookName(), QString());
 }
@@ -268,14 +290,13 @@ TEST_F(NotebookFlowTest, RecoveredDrawingsShowAsModified)
     TSheet otherSheet;
     TNotebook other{otherSheet};
     other.StartNotebook();
-    TDiskFile otherFile;
-    TNotebookFlow next{otherFile, other, life, host, TNotebookStore(temp.path())};
+    TNotebookFlow next{other, life, host, TNotebookStore(temp.path())};
     next.Begin();
     host.Answers = {win::idYes};
     next.OfferRecovery();
     EXPECT_EQ(other.Shown().Count(), 2);
     EXPECT_TRUE(next.TakeChanges());
-    EXPECT_TRUE(otherFile.Modified);
+    EXPECT_TRUE(next.Modified());
 }
 
 }  // namespace
@@ -290,14 +311,14 @@ TEST_F(NotebookFlowTest, OwnButtonsAreSavedAndOpenedWithTheNotebook)
     Press();
     flow.Save();
     ASSERT_TRUE(Saved("dom"));
-    EXPECT_FALSE(diskFile.Modified);
+    EXPECT_FALSE(flow.Modified());
 
     const std::vector<TAction> lines{TAction(TActionKind::Forward, 10), TAction(TActionKind::Right, 90)};
     ASSERT_FALSE(flow.Buttons().Make("kot", 4, lines));
     EXPECT_TRUE(flow.TakeChanges());
-    EXPECT_TRUE(diskFile.Modified) << "a new button is a change";
+    EXPECT_TRUE(flow.Modified()) << "a new button is a change";
     flow.Save();
-    EXPECT_FALSE(diskFile.Modified);
+    EXPECT_FALSE(flow.Modified());
     const std::vector<TOwnButton> saved = flow.Buttons().Buttons();
 
     flow.New();
@@ -305,10 +326,10 @@ TEST_F(NotebookFlowTest, OwnButtonsAreSavedAndOpenedWithTheNotebook)
     flow.Load();
     EXPECT_TRUE(flow.Buttons().Buttons() == saved);
     flow.TakeChanges();
-    EXPECT_FALSE(diskFile.Modified);
+    EXPECT_FALSE(flow.Modified());
     flow.Buttons().Remove(0);
     flow.TakeChanges();
-    EXPECT_TRUE(diskFile.Modified) << "a button removed is a change";
+    EXPECT_TRUE(flow.Modified()) << "a button removed is a change";
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(MainFormTest, PagesKeepTheirDrawings)
             checked = true;
             EXPECT_EQ(form->Workspace().Notebook().CurrentPage(), 0);
             EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 77), blue) << "the circle is back";
-            EXPECT_TRUE(form->DiskFile.Modified);
+            EXPECT_TRUE(form->NotebookModified());
             return false;
         }
     });

@@ -83,7 +83,7 @@ TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesB
         ASSERT_EQ(form->OwnButtons().Buttons().size(), 1u);
         ASSERT_EQ(c.OwnButtonsRow->Buttons.size(), 1u);
         EXPECT_EQ(c.OwnButtonsRow->Buttons[0]->text(), QString::fromUtf8("Domek"));
-        EXPECT_TRUE(form->DiskFile.Modified) << "a new button is a change to the notebook";
+        EXPECT_TRUE(form->NotebookModified()) << "a new button is a change to the notebook";
         EXPECT_EQ(shown().Count(), houseLines) << "making a button is no line";
         // The row grows by a row of buttons, the program's lines above it keep the rest.
         EXPECT_GT(c.OwnButtonsRow->height(), emptyRow);
