@@ -28,7 +28,7 @@ void xFile(Input input)
     rm::LoadSource source;
     source.data = input.data();
     source.size = input.size();
-    rm::Result error = rm::kOk;
+    rm::ResultCode error = rm::kOk;
     const std::unique_ptr<rm::XFile> file = rm::XFile::read(source, rm::loadFromMemory, &error);
     if (!file)
         return;

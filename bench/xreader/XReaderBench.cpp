@@ -80,7 +80,7 @@ void RepeatedRead(benchmark::State& state, const Shipped* file)
     rm::LoadSource source;
     source.data = file->bytes.data();
     source.size = file->bytes.size();
-    rm::Result error = rm::kOk;
+    rm::ResultCode error = rm::kOk;
     for (auto _ : state) {
         if (!rm::XFile::read(source, rm::loadFromMemory, &error))
             state.SkipWithError("not read");

@@ -118,13 +118,13 @@ void collect(const XFile::Node& node, const Matrix& parentWorld,
 
 }  // namespace
 
-std::unique_ptr<XFile> XFile::read(const LoadSource& source, uint32_t flags, Result* error)
+std::unique_ptr<XFile> XFile::read(const LoadSource& source, uint32_t flags, ResultCode* error)
 {
-    const auto fail = [error](Result code) {
+    const auto fail = [error](ResultCode code) {
         *error = refused(code);
         return nullptr;
     };
-    if (const Result r = core::faults::check("ReadXFile"))
+    if (const ResultCode r = core::faults::check("ReadXFile"))
         return fail(r);
     std::optional<std::vector<uint8_t>> fileBytes;
     std::span<const uint8_t> image;

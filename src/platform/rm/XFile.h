@@ -31,7 +31,7 @@ public:
     // Null, with the reason in *error, when the source cannot be read (kErrFileNotFound: also
     // anything but a regular file) or is no well-formed ".x" file (kErrBadFile: also one that
     // crashes the reader or takes it past its limits).
-    static std::unique_ptr<XFile> read(const LoadSource& source, uint32_t flags, Result* error);
+    static std::unique_ptr<XFile> read(const LoadSource& source, uint32_t flags, ResultCode* error);
 
     Node root;
     std::vector<Track> animation;  // of the first animation set; empty when there is none
