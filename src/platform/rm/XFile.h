@@ -11,6 +11,10 @@
 
 namespace rm {
 
+// An animation is kept as the model reader handed it over.
+using xreader::Key;
+using xreader::Track;
+
 // A ".x" file read into our terms: the left-handed world of the file, its clockwise front
 // faces and its texture coordinates with v growing down, as the file wrote them. The file itself
 // is parsed by the model reader program (see XReaderProcess), and what it answers is checked
