@@ -305,7 +305,7 @@ public:
         if (!reveal.RevealUpTo(key, sheet.AllPixels()))
             return;
         rm::Image& image = floor_->image();
-        sheet.UploadSheet(image.row(0), image.bytesPerLine);
+        sheet.CopyRowsTo(image.row(0), image.bytesPerLine);
         floor_->changed(true, false);
     }
     void EndMotion() override { }

@@ -315,7 +315,7 @@ void TMainForm::UploadSheet()
     if (!FFloorTexture)
         return;
     rm::Image& floor = FFloorTexture->image();
-    if (FSheet.UploadSheet(floor.row(0), floor.bytesPerLine))
+    if (FSheet.CopyRowsTo(floor.row(0), floor.bytesPerLine))
         FFloorTexture->changed(true, false);
 }
 
@@ -324,7 +324,7 @@ void TMainForm::FillSheet(int colorIndex)
     if (!FFloorTexture)
         return;
     rm::Image& floor = FFloorTexture->image();
-    if (TSheet::FillSheet(floor.row(0), floor.bytesPerLine, colorIndex))
+    if (TSheet::FillRows(floor.row(0), floor.bytesPerLine, colorIndex))
         FFloorTexture->changed(true, false);
 }
 
