@@ -59,7 +59,6 @@ public:
     // The pen's line: from the drawing point to p, which becomes the drawing point.
     void MoveTo(QPoint p) { FDrawingPoint = p; }
     void LineTo(QPoint p);
-    QPoint DrawingPoint() const { return FDrawingPoint; }
 
     // Paints every pixel in the background entry.
     void Clear() { Fill(FBackground); }
