@@ -76,7 +76,7 @@ void textureArchive(Input input)
     store.LoadTextureHeader(path.c_str());
     for (const std::string& name : names) {
         rm::Texture* texture = nullptr;
-        const rm::Result result = LoadTextureCallback(name.c_str(), &store, &texture);
+        const rm::ResultCode result = LoadTextureCallback(name.c_str(), &store, &texture);
         if (result == rm::kOk && !texture)
             fault("a texture loaded without a texture");
         if (texture) {

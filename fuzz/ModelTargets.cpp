@@ -14,13 +14,13 @@ namespace fuzz {
 
 void xReply(Input input)
 {
-    const files::Result<rm::XModel> model = rm::XReply::read(input);
+    const files::Result<xreader::XModel> model = xreader::XReply::read(input);
     if (!model)
         return;
     // An answer has one way of being written: whatever is read back is exactly what was read.
-    if (!std::ranges::equal(rm::XReply::write(*model), input))
+    if (!std::ranges::equal(xreader::XReply::write(*model), input))
         fault("an answer that does not write back the same");
-    rm::XModelCheck::valid(*model);
+    xreader::XModelCheck::valid(*model);
 }
 
 void xFile(Input input)
@@ -28,7 +28,7 @@ void xFile(Input input)
     rm::LoadSource source;
     source.data = input.data();
     source.size = input.size();
-    rm::Result error = rm::kOk;
+    rm::ResultCode error = rm::kOk;
     const std::unique_ptr<rm::XFile> file = rm::XFile::read(source, rm::loadFromMemory, &error);
     if (!file)
         return;

@@ -307,7 +307,7 @@ public:
         if (player.TakeChangedRows().Empty())
             return;
         rm::Image& image = floor_->image();
-        sheet.UploadSheet(image.row(0), image.bytesPerLine);
+        sheet.CopyRowsTo(image.row(0), image.bytesPerLine);
         floor_->changed(true, false);
     }
 

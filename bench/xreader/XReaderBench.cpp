@@ -50,8 +50,8 @@ std::vector<Shipped> shippedFiles()
 void InProcess(benchmark::State& state, const Shipped* file)
 {
     for (auto _ : state) {
-        const std::optional<rm::XModel> model = rm::XImport::read(file->bytes);
-        if (!model || !rm::XModelCheck::valid(*model))
+        const std::optional<xreader::XModel> model = xreader::XImport::read(file->bytes);
+        if (!model || !xreader::XModelCheck::valid(*model))
             state.SkipWithError("not read");
         benchmark::DoNotOptimize(model);
     }
@@ -59,15 +59,15 @@ void InProcess(benchmark::State& state, const Shipped* file)
 
 void ThroughReader(benchmark::State& state, const Shipped* file)
 {
-    const rm::XReaderProcess reader = rm::XReaderProcess::installed();
+    const xreader::XReaderProcess reader = xreader::XReaderProcess::installed();
     for (auto _ : state) {
         const files::Result<std::vector<uint8_t>> reply = reader.run(file->bytes);
         if (!reply) {
             state.SkipWithError("not read");
             break;
         }
-        const files::Result<rm::XModel> model = rm::XReply::read(*reply);
-        if (!model || !rm::XModelCheck::valid(*model))
+        const files::Result<xreader::XModel> model = xreader::XReply::read(*reply);
+        if (!model || !xreader::XModelCheck::valid(*model))
             state.SkipWithError("not read");
         benchmark::DoNotOptimize(model);
     }
@@ -80,7 +80,7 @@ void RepeatedRead(benchmark::State& state, const Shipped* file)
     rm::LoadSource source;
     source.data = file->bytes.data();
     source.size = file->bytes.size();
-    rm::Result error = rm::kOk;
+    rm::ResultCode error = rm::kOk;
     for (auto _ : state) {
         if (!rm::XFile::read(source, rm::loadFromMemory, &error))
             state.SkipWithError("not read");

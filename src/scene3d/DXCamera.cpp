@@ -14,7 +14,7 @@ TDXCamera::TDXCamera()
 void TDXCamera::Create(TDirectX3DRM* rm, rm::Frame* scene)
 {
     rm::Frame* frame = nullptr;
-    const rm::Result made = rm->D3DRM3->createFrame(scene, &frame);
+    const rm::ResultCode made = rm->D3DRM3->createFrame(scene, &frame);
     FFrame = rm::Ref<rm::Frame>(frame);
     if (CheckDXResult(static_cast<unsigned>(made)) != 0)
         throw erCreateFrame;

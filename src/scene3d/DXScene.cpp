@@ -19,7 +19,7 @@ rm::Color rgbOf(TColor c, float factor)
         static_cast<float>(BlueOf(c)) * factor};
 }
 
-void require(rm::Result result, Errors error)
+void require(rm::ResultCode result, Errors error)
 {
     if (result != rm::kOk)
         throw error;

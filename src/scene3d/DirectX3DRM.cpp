@@ -9,7 +9,7 @@
 
 namespace {
 
-void require(rm::Result result, Errors error)
+void require(rm::ResultCode result, Errors error)
 {
     if (result != rm::kOk)
         throw error;

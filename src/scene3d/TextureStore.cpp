@@ -69,14 +69,14 @@ void TTextureStore::Release()
     Archive.close();
 }
 
-rm::Result TTextureStore::LoadFile(const std::string& fileName, rm::Texture** texture)
+rm::ResultCode TTextureStore::LoadFile(const std::string& fileName, rm::Texture** texture)
 {
     if (!Holder || !Holder->D3DRM3)
         return rm::kErrBadFile;
     return Holder->D3DRM3->loadTexture(fileName, texture);
 }
 
-rm::Result TTextureStore::LoadFromArchive(const std::string& key, rm::Texture** texture)
+rm::ResultCode TTextureStore::LoadFromArchive(const std::string& key, rm::Texture** texture)
 {
     if (!Archive.readBlock(key, Buffer))
         return rm::kErrBadFile;
@@ -86,11 +86,11 @@ rm::Result TTextureStore::LoadFromArchive(const std::string& key, rm::Texture** 
     return LoadFile(temporary.path, texture);
 }
 
-rm::Result TTextureStore::Load(const char* textureName, rm::Texture** texture)
+rm::ResultCode TTextureStore::Load(const char* textureName, rm::Texture** texture)
 {
     *texture = nullptr;
     const std::string name = textureName ? textureName : "";
-    rm::Result result = rm::kErrBadFile;
+    rm::ResultCode result = rm::kErrBadFile;
     if (HasArchive()) {
         result = LoadFromArchive(archive::lowerAsciiLetters(name), texture);
     } else {
@@ -106,7 +106,7 @@ rm::Result TTextureStore::Load(const char* textureName, rm::Texture** texture)
     return result;
 }
 
-rm::Result LoadTextureCallback(const char* textureName, void* argument, rm::Texture** texture)
+rm::ResultCode LoadTextureCallback(const char* textureName, void* argument, rm::Texture** texture)
 {
     if (!argument) {
         *texture = nullptr;

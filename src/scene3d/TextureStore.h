@@ -23,14 +23,14 @@ public:
     void Release();
 
     // The body of LoadTextureCallback. Loads nothing without a device holder.
-    rm::Result Load(const char* textureName, rm::Texture** texture);
+    rm::ResultCode Load(const char* textureName, rm::Texture** texture);
 
     bool HasArchive() const { return Archive.isOpen(); }
     TDirectX3DRM* Holder = nullptr;  // the device textures are loaded through; not owned
 
 private:
-    rm::Result LoadFromArchive(const std::string& key, rm::Texture** texture);
-    rm::Result LoadFile(const std::string& fileName, rm::Texture** texture);
+    rm::ResultCode LoadFromArchive(const std::string& key, rm::Texture** texture);
+    rm::ResultCode LoadFile(const std::string& fileName, rm::Texture** texture);
 
     archive::TextureArchive Archive;
     std::string TexturePath;
@@ -40,4 +40,4 @@ private:
 
 // The load-texture callback every mesh and animation load of the 3D components passes, with
 // their core's TTextureStore as its argument; a null argument loads nothing.
-rm::Result LoadTextureCallback(const char* textureName, void* argument, rm::Texture** texture);
+rm::ResultCode LoadTextureCallback(const char* textureName, void* argument, rm::Texture** texture);

@@ -127,7 +127,7 @@ TEST_F(CoreTest, DeviceFallsBackToSoftwareThenFails)
 {
     // The window system's driver gives no context: Mesa's software renderer, reached apart
     // from it, draws the scene, and the picture reaches the window.
-    core::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
+    core::faults::arm("CreateDevice", static_cast<rm::ResultCode>(0x88760315));
     ASSERT_TRUE(core.Create(nullptr, nullptr));
     EXPECT_FALSE(core.IsHardwareDevice());
     EXPECT_TRUE(core.GetD3DRM()->Device->isSoftware());
@@ -141,8 +141,8 @@ TEST_F(CoreTest, DeviceFallsBackToSoftwareThenFails)
     EXPECT_EQ(shown.pixel(200, 150), qRgb(255, 255, 0)) << "the square is on the screen";
     EXPECT_EQ(shown.pixel(5, 5), qRgb(0, 0, 255)) << "in the blue of the background";
 
-    core::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
-    core::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
+    core::faults::arm("CreateDevice", static_cast<rm::ResultCode>(0x88760315));
+    core::faults::arm("CreateSoftwareDevice", static_cast<rm::ResultCode>(0x88760315));
     EXPECT_FALSE(core.Create(nullptr, nullptr));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "DirectX Component Error 102");
@@ -163,8 +163,8 @@ TEST_F(CoreTest, FailedRebuildLeavesNoDeviceBehind)
     core.SetHardware(false);  // only for the next device
     EXPECT_EQ(core.IsHardwareDevice(), hardware);
 
-    core::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
-    core::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315), 2);
+    core::faults::arm("CreateSoftwareDevice", static_cast<rm::ResultCode>(0x88760315));
+    core::faults::arm("CreateSoftwareDevice", static_cast<rm::ResultCode>(0x88760315), 2);
     EXPECT_THROW(core.SetDither(true), Errors);
     EXPECT_EQ(core.GetD3DRM()->Device.get(), nullptr);
     EXPECT_FALSE(core.RenderScene());

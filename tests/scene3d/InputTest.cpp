@@ -220,14 +220,14 @@ TEST_F(CoreInputTest, MouseIsReadWhileTheMainWindowIsDisabled)
 TEST_F(CoreInputTest, FailedRecoveryOfAMouseReadReachesTheCaller)
 {
     ASSERT_TRUE(core.Create(nullptr, nullptr));
-    core::faults::arm("SetDataFormat", static_cast<core::Result>(0x80070057));
+    core::faults::arm("SetDataFormat", static_cast<core::ResultCode>(0x80070057));
     EXPECT_EQ(raised<Errors>([&] { readCoreMouse(); }), erInputDataFormat);
     EXPECT_TRUE(boxes.empty()) << "the frame loop's business, not the core's";
 }
 
 TEST_F(CoreInputTest, InputFailureStopsCreateOnceTheViewExists)
 {
-    core::faults::arm("CreateInputDevice", static_cast<core::Result>(0x80040154));
+    core::faults::arm("CreateInputDevice", static_cast<core::ResultCode>(0x80040154));
     EXPECT_FALSE(core.Create(nullptr, nullptr));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "DirectX Component Error 301");

@@ -177,7 +177,7 @@ TEST_F(SceneTest, PlatformFailuresRaiseTheirErrors)
         fresh.Light2 = &ambient;
         fresh.Camera = &camera;
         boxes = 0;
-        core::faults::arm(c.operation, static_cast<rm::Result>(0x88760316), c.occurrence);
+        core::faults::arm(c.operation, static_cast<rm::ResultCode>(0x88760316), c.occurrence);
         try {
             fresh.Create(&holder);
             ADD_FAILURE() << c.operation << " " << c.occurrence << " raised nothing";
@@ -198,7 +198,7 @@ TEST_F(SceneTest, PlatformFailuresRaiseTheirErrors)
         = {{"CreateFrame", erCreateFrame}, {"CreateMeshBuilder", erCreateMeshBuilder},
             {"AddVisual", erAddMesh}, {"SetPosition", erFramePosition}};
     for (const auto& [operation, expected] : meshCases) {
-        core::faults::arm(operation, static_cast<rm::Result>(0x88760316));
+        core::faults::arm(operation, static_cast<rm::ResultCode>(0x88760316));
         EXPECT_THROW(
             try { scene.AddMesh(memory, rm::loadFromMemory, 0, 0, 0); } catch (Errors e) {
                 EXPECT_EQ(e, expected) << operation;

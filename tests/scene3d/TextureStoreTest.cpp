@@ -77,10 +77,10 @@ protected:
         return path.string();
     }
 
-    rm::Result load(const char* name, QRgb* colour = nullptr)
+    rm::ResultCode load(const char* name, QRgb* colour = nullptr)
     {
         rm::Texture* texture = nullptr;
-        const rm::Result r = LoadTextureCallback(name, &store, &texture);
+        const rm::ResultCode r = LoadTextureCallback(name, &store, &texture);
         if (texture) {
             const rm::Image& image = texture->image();
             EXPECT_TRUE(image.paletted);

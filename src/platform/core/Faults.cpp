@@ -8,7 +8,7 @@ namespace {
 
 struct Armed {
     std::string operation;
-    Result code;
+    ResultCode code;
     int remaining;
     bool throws;
 };
@@ -21,7 +21,7 @@ std::vector<Armed>& armed()
 
 }  // namespace
 
-void arm(std::string_view operation, Result code, int occurrence)
+void arm(std::string_view operation, ResultCode code, int occurrence)
 {
     armed().push_back({std::string(operation), code, occurrence, false});
 }
@@ -36,7 +36,7 @@ void clear()
     armed().clear();
 }
 
-Result check(std::string_view operation)
+ResultCode check(std::string_view operation)
 {
     // A call that can fail starts with no failure recorded, so an error report never names
     // what an earlier call left behind.

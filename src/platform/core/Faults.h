@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Result.h"
+#include "platform/core/ResultCode.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -14,13 +14,13 @@ namespace core {
 namespace faults {
 
 // The `occurrence`-th call (1 = the next one) of `operation` from now on returns `code`.
-void arm(std::string_view operation, Result code, int occurrence = 1);
+void arm(std::string_view operation, ResultCode code, int occurrence = 1);
 // The `occurrence`-th call of `operation` throws InjectedFault instead: an error that nothing
 // between the operation and the event loop expects, as a fault in the program would be.
 void armThrow(std::string_view operation, int occurrence = 1);
 void clear();
 // The armed code for this call of `operation`, or kOk; throws when a throw is armed.
-Result check(std::string_view operation);
+ResultCode check(std::string_view operation);
 
 class InjectedFault : public std::runtime_error {
 public:

@@ -19,7 +19,7 @@ Device::~Device()
     unacquire();
 }
 
-Result Device::setEventNotification(bool enabled)
+ResultCode Device::setEventNotification(bool enabled)
 {
     if (acquired_)
         return refused(kErrAcquired);
@@ -28,19 +28,19 @@ Result Device::setEventNotification(bool enabled)
     return core::faults::check("SetEventNotification");
 }
 
-Result Device::setDataFormat(DataFormat format)
+ResultCode Device::setDataFormat(DataFormat format)
 {
     if (acquired_)
         return refused(kErrAcquired);
     if (format != layout_)
         return refused(kErrInvalidParam);
-    if (const Result r = core::faults::check("SetDataFormat"))
+    if (const ResultCode r = core::faults::check("SetDataFormat"))
         return r;
     format_ = format;
     return kOk;
 }
 
-Result Device::setCooperativeLevel(QWidget* window, uint32_t flags)
+ResultCode Device::setCooperativeLevel(QWidget* window, uint32_t flags)
 {
     if (acquired_)
         return refused(kErrAcquired);
@@ -51,7 +51,7 @@ Result Device::setCooperativeLevel(QWidget* window, uint32_t flags)
         return refused(kErrInvalidParam);
     if (isExclusive)
         return refused(kErrUnsupported);
-    if (const Result r = core::faults::check("SetInputCooperativeLevel"))
+    if (const ResultCode r = core::faults::check("SetInputCooperativeLevel"))
         return r;
     window_ = window;
     foreground_ = isForeground;
@@ -63,7 +63,7 @@ bool Device::inForeground() const
     return !foreground_ || (window_ && window_->isActiveWindow());
 }
 
-Result Device::acquire()
+ResultCode Device::acquire()
 {
     if (!format_)
         return refused(kErrInvalidParam);
@@ -84,7 +84,7 @@ Result Device::acquire()
     return kOk;
 }
 
-Result Device::unacquire()
+ResultCode Device::unacquire()
 {
     if (!acquired_)
         return kOk;
@@ -94,7 +94,7 @@ Result Device::unacquire()
     return kOk;
 }
 
-Result Device::getState(uint32_t size, void* buffer)
+ResultCode Device::getState(uint32_t size, void* buffer)
 {
     if (!buffer || !format_ || size != stateSize(*format_))
         return refused(kErrInvalidParam);

@@ -2,7 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/input/DataFormat.h"
-#include "platform/input/Result.h"
+#include "platform/input/ResultCode.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -31,20 +31,20 @@ enum CooperativeFlags : uint32_t {
 class Device final : public core::Object {
 public:
     // This layer is read by polling only: there is no event to signal, so only "off" is taken.
-    Result setEventNotification(bool enabled);
-    Result setDataFormat(DataFormat format);
+    ResultCode setEventNotification(bool enabled);
+    ResultCode setDataFormat(DataFormat format);
     // `window` is the one whose activation a foreground device follows. Exclusive use is not
     // offered: other programs always keep their input.
-    Result setCooperativeLevel(QWidget* window, uint32_t flags);
+    ResultCode setCooperativeLevel(QWidget* window, uint32_t flags);
 
     // Starts measuring: a mouse's first motion is counted from here, a keyboard's keys from
     // here. Needs a data format, and for a foreground device its window active.
-    Result acquire();
-    Result unacquire();
+    ResultCode acquire();
+    ResultCode unacquire();
     bool isAcquired() const { return acquired_; }
 
     // Fills `size` bytes, which must be the data format's size.
-    Result getState(uint32_t size, void* buffer);
+    ResultCode getState(uint32_t size, void* buffer);
 
 private:
     friend class Input;

@@ -8,21 +8,21 @@
 
 namespace input {
 
-Result Input::create(Input** out)
+ResultCode Input::create(Input** out)
 {
     *out = nullptr;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return refused(kErrNotInitialized);
-    if (const Result r = core::faults::check("CreateInput"))
+    if (const ResultCode r = core::faults::check("CreateInput"))
         return r;
     *out = new Input;
     return kOk;
 }
 
-Result Input::createDevice(DeviceKind kind, Device** out)
+ResultCode Input::createDevice(DeviceKind kind, Device** out)
 {
     *out = nullptr;
-    if (const Result r = core::faults::check("CreateInputDevice"))
+    if (const ResultCode r = core::faults::check("CreateInputDevice"))
         return r;
     switch (kind) {
     case DeviceKind::keyboard:

@@ -2,7 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/input/Device.h"
-#include "platform/input/Result.h"
+#include "platform/input/ResultCode.h"
 
 namespace input {
 
@@ -13,10 +13,10 @@ enum class DeviceKind { keyboard, mouse };
 class Input final : public core::Object {
 public:
     // kErrNotInitialized before the GUI application exists.
-    static Result create(Input** out);
+    static ResultCode create(Input** out);
 
     // The system keyboard or mouse, not acquired, with no data format yet.
-    Result createDevice(DeviceKind kind, Device** out);
+    ResultCode createDevice(DeviceKind kind, Device** out);
 
 private:
     Input() = default;

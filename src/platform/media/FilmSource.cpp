@@ -47,7 +47,7 @@ files::Result<void> FilmSource::load(const std::string& path)
 {
     // Damaged films are expected here and handled; FFmpeg's reports of them are for no one.
     av_log_set_level(AV_LOG_FATAL);
-    if (const core::Result armed = core::faults::check("OpenFilm"))
+    if (const core::ResultCode armed = core::faults::check("OpenFilm"))
         return filmRefusal::cannotOpen(path, errorText(armed));
     AVFormatContext* format = avformat_alloc_context();
     if (!format)

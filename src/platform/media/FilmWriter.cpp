@@ -112,7 +112,7 @@ files::Result<std::unique_ptr<FilmWriter>> FilmWriter::create(
     std::unique_ptr<FilmWriter> writer(new FilmWriter(path, size));
     if (size.isEmpty() || size.width() % 2 != 0 || size.height() % 2 != 0 || framesPerSecond <= 0)
         return writer->refuse("the film's size or rate cannot be coded", AVERROR(EINVAL));
-    if (const core::Result armed = core::faults::check("CreateFilm"))
+    if (const core::ResultCode armed = core::faults::check("CreateFilm"))
         return writer->refuse("CreateFilm", AVERROR(EIO));
     Encoder& e = *writer->encoder_;
     if (!e.file.open(QIODevice::WriteOnly))
@@ -175,7 +175,7 @@ files::Result<void> FilmWriter::write(const QImage& picture)
 {
     if (!encoder_)
         return refuse("the film is closed", AVERROR(EINVAL));
-    if (const core::Result armed = core::faults::check("WriteFilmFrame"))
+    if (const core::ResultCode armed = core::faults::check("WriteFilmFrame"))
         return refuse("WriteFilmFrame", AVERROR(EIO));
     Encoder& e = *encoder_;
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);

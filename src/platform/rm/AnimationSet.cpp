@@ -51,13 +51,13 @@ Vector lerp(Vector a, Vector b, float t)
 
 }  // namespace
 
-Result AnimationSet::load(
+ResultCode AnimationSet::load(
     const LoadSource& source, uint32_t flags, TextureCallback callback, void* argument, Frame* parent)
 {
     win::setLastError(0);
     if (!parent)
         return refused(kErrBadObject);
-    Result error = kOk;
+    ResultCode error = kOk;
     const std::unique_ptr<XFile> file = XFile::read(source, flags, &error);
     if (!file)
         return refused(error);
@@ -75,7 +75,7 @@ Result AnimationSet::load(
     return kOk;
 }
 
-Result AnimationSet::setTime(float time)
+ResultCode AnimationSet::setTime(float time)
 {
     for (Bound& bound : tracks_) {
         Vector position = bound.rest.origin();

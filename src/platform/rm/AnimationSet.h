@@ -14,11 +14,11 @@ namespace rm {
 class AnimationSet final : public Object {
 public:
     // Fails (kErrBadFile) when the source holds no animation set.
-    Result load(
+    ResultCode load(
         const LoadSource& source, uint32_t flags, TextureCallback callback, void* argument, Frame* parent);
     // Poses every animated frame for `time`, interpolating between keys; before the first and
     // after the last key the end key holds.
-    Result setTime(float time);
+    ResultCode setTime(float time);
 
 private:
     struct Bound {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
-#include "platform/core/Result.h"
+#include "platform/core/ResultCode.h"
 
 namespace rm {
 
@@ -13,7 +13,7 @@ using core::Ref;
 
 using core::failed;
 using core::kOk;
-using core::Result;
+using core::ResultCode;
 
 using core::Color;
 using core::Matrix;

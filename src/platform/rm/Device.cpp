@@ -35,10 +35,10 @@ QSurfaceFormat Device::surfaceFormat()
     return format;
 }
 
-Result Device::create(RenderWindow* window, int width, int height, bool software, Device** out)
+ResultCode Device::create(RenderWindow* window, int width, int height, bool software, Device** out)
 {
     *out = nullptr;
-    if (const Result r = core::faults::check(software ? "CreateSoftwareDevice" : "CreateDevice"))
+    if (const ResultCode r = core::faults::check(software ? "CreateSoftwareDevice" : "CreateDevice"))
         return r;
     if (!window || width <= 0 || height <= 0)
         return refused(kErrBadValue);
@@ -127,38 +127,38 @@ void Device::done()
         context_->doneCurrent();
 }
 
-Result Device::setQuality(uint32_t quality)
+ResultCode Device::setQuality(uint32_t quality)
 {
-    if (const Result r = core::faults::check("SetQuality"))
+    if (const ResultCode r = core::faults::check("SetQuality"))
         return r;
     quality_ = quality;
     return kOk;
 }
 
-Result Device::setShades(uint32_t shades)
+ResultCode Device::setShades(uint32_t shades)
 {
-    if (const Result r = core::faults::check("SetShades"))
+    if (const ResultCode r = core::faults::check("SetShades"))
         return r;
     shades_ = shades;
     return kOk;
 }
 
-Result Device::setDither(bool)
+ResultCode Device::setDither(bool)
 {
     return core::faults::check("SetDither");
 }
 
-Result Device::setTextureQuality(uint8_t quality)
+ResultCode Device::setTextureQuality(uint8_t quality)
 {
-    if (const Result r = core::faults::check("SetTextureQuality"))
+    if (const ResultCode r = core::faults::check("SetTextureQuality"))
         return r;
     textureQuality_ = quality;
     return kOk;
 }
 
-Result Device::update()
+ResultCode Device::update()
 {
-    if (const Result r = core::faults::check("Update"))
+    if (const ResultCode r = core::faults::check("Update"))
         return r;
     if (!window_->isExposed()) {
         shown_.clear();  // nothing on screen to show it on; the next frame draws again

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/rm/Constants.h"
 #include "platform/rm/CoreTypes.h"
 #include "platform/rm/GlApi.h"
-#include "platform/rm/Result.h"
 #include "platform/rm/SceneSignature.h"
 
 #include <QImage>
@@ -25,7 +25,7 @@ public:
     // A context of the window system's OpenGL (the hardware's if the machine has one); with
     // `software`, Mesa's software renderer through EGL, which works where the window system's
     // driver gives no context. Fails with kErrBadDevice when no context can be had.
-    static Result create(RenderWindow* window, int width, int height, bool software, Device** out);
+    static ResultCode create(RenderWindow* window, int width, int height, bool software, Device** out);
     static QSurfaceFormat surfaceFormat();
 
     int width() const { return width_; }
@@ -36,18 +36,18 @@ public:
     // Bumps whenever the window system lost or resized the picture in the window.
     uint64_t exposures() const;
 
-    Result setQuality(uint32_t quality);
+    ResultCode setQuality(uint32_t quality);
     uint32_t quality() const { return quality_; }
-    Result setShades(uint32_t shades);
+    ResultCode setShades(uint32_t shades);
     uint32_t shades() const { return shades_; }
     // The renderer draws in full colour, so dithering changes nothing here; the call can still
     // fail as the platform's did.
-    Result setDither(bool on);
-    Result setTextureQuality(uint8_t quality);
+    ResultCode setDither(bool on);
+    ResultCode setTextureQuality(uint8_t quality);
     uint8_t textureQuality() const { return textureQuality_; }
 
     // Shows what was drawn since the last update.
-    Result update();
+    ResultCode update();
 
     // What the last drawing held (set by the viewport that drew it; cleared by a clear) and what
     // the window shows now: empty when unknown.

@@ -8,7 +8,7 @@ namespace rm {
 namespace {
 
 template <class T>
-Result removeFrom(std::vector<Ref<T>>& list, T* item)
+ResultCode removeFrom(std::vector<Ref<T>>& list, T* item)
 {
     const auto it
         = std::find_if(list.begin(), list.end(), [item](const Ref<T>& r) { return r.get() == item; });
@@ -41,9 +41,9 @@ Frame* Frame::scene()
     return f;
 }
 
-Result Frame::addChild(Frame* child)
+ResultCode Frame::addChild(Frame* child)
 {
-    if (const Result r = core::faults::check("AddChild"))
+    if (const ResultCode r = core::faults::check("AddChild"))
         return r;
     if (!child || child == this)
         return refused(kErrBadObject);
@@ -59,7 +59,7 @@ Result Frame::addChild(Frame* child)
     return kOk;
 }
 
-Result Frame::deleteChild(Frame* child)
+ResultCode Frame::deleteChild(Frame* child)
 {
     if (!child || child->parent_ != this)
         return kErrNotFound;
@@ -68,9 +68,9 @@ Result Frame::deleteChild(Frame* child)
     return removeFrom(children_, child);
 }
 
-Result Frame::addVisual(Visual* visual)
+ResultCode Frame::addVisual(Visual* visual)
 {
-    if (const Result r = core::faults::check("AddVisual"))
+    if (const ResultCode r = core::faults::check("AddVisual"))
         return r;
     if (!visual)
         return refused(kErrBadObject);
@@ -78,9 +78,9 @@ Result Frame::addVisual(Visual* visual)
     return kOk;
 }
 
-Result Frame::addLight(Light* light)
+ResultCode Frame::addLight(Light* light)
 {
-    if (const Result r = core::faults::check("AddLight"))
+    if (const ResultCode r = core::faults::check("AddLight"))
         return r;
     if (!light)
         return refused(kErrBadObject);
@@ -106,18 +106,18 @@ Matrix Frame::worldTransform() const
     return world;
 }
 
-Result Frame::setPosition(Frame* reference, Vector position)
+ResultCode Frame::setPosition(Frame* reference, Vector position)
 {
-    if (const Result r = core::faults::check("SetPosition"))
+    if (const ResultCode r = core::faults::check("SetPosition"))
         return r;
     const Vector world = transformPoint(position, referenceWorld(reference));
     transform_.setOrigin(transformPoint(world, inverse(parentWorld())));
     return kOk;
 }
 
-Result Frame::setOrientation(Frame* reference, Vector direction, Vector up)
+ResultCode Frame::setOrientation(Frame* reference, Vector direction, Vector up)
 {
-    if (const Result r = core::faults::check("SetOrientation"))
+    if (const ResultCode r = core::faults::check("SetOrientation"))
         return r;
     Matrix rotation = Matrix::orientation(direction, up) * referenceWorld(reference);
     rotation.setOrigin({});
@@ -135,9 +135,9 @@ Vector Frame::position(Frame* reference) const
     return transformPoint(world, inverse(referenceWorld(reference)));
 }
 
-Result Frame::setSceneBackground(Color color)
+ResultCode Frame::setSceneBackground(Color color)
 {
-    if (const Result r = core::faults::check("SetSceneBackground"))
+    if (const ResultCode r = core::faults::check("SetSceneBackground"))
         return r;
     background_ = color;
     return kOk;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/rm/Constants.h"
 #include "platform/rm/CoreTypes.h"
 #include "platform/rm/Light.h"
-#include "platform/rm/Result.h"
 #include "platform/rm/Visual.h"
 
 #include <string>
@@ -31,14 +31,14 @@ public:
     const std::vector<Ref<Light>>& lights() const { return lights_; }
 
     // Moves `child` under this frame (taking it from its old parent), keeping its local placement.
-    Result addChild(Frame* child);
-    Result deleteChild(Frame* child);
-    Result addVisual(Visual* visual);
-    Result addLight(Light* light);
+    ResultCode addChild(Frame* child);
+    ResultCode deleteChild(Frame* child);
+    ResultCode addVisual(Visual* visual);
+    ResultCode addLight(Light* light);
 
     // Placement relative to `reference`; a null reference means this frame's parent.
-    Result setPosition(Frame* reference, Vector position);
-    Result setOrientation(Frame* reference, Vector direction, Vector up);
+    ResultCode setPosition(Frame* reference, Vector position);
+    ResultCode setOrientation(Frame* reference, Vector direction, Vector up);
     Vector position(Frame* reference) const;
 
     const Matrix& transform() const { return transform_; }
@@ -46,7 +46,7 @@ public:
     Matrix worldTransform() const;
 
     // Settings of the scene this frame is the root of.
-    Result setSceneBackground(Color color);
+    ResultCode setSceneBackground(Color color);
     Color sceneBackground() const { return background_; }
     SceneFog& sceneFog() { return fog_; }
     const SceneFog& sceneFog() const { return fog_; }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/rm/Constants.h"
 #include "platform/rm/CoreTypes.h"
-#include "platform/rm/Result.h"
 
 namespace rm {
 
@@ -17,7 +17,7 @@ public:
 
     LightType type() const { return type_; }
     Color color() const { return color_; }
-    Result setColor(Color color)
+    ResultCode setColor(Color color)
     {
         color_ = color;
         return kOk;

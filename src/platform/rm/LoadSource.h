@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rm/Result.h"
+#include "platform/rm/Constants.h"
 
 #include <cstddef>
 #include <string>
@@ -17,6 +17,6 @@ struct LoadSource {
 };
 
 // Asked for each texture a loaded mesh names; hands back a new reference in *texture.
-using TextureCallback = Result (*)(const char* name, void* argument, Texture** texture);
+using TextureCallback = ResultCode (*)(const char* name, void* argument, Texture** texture);
 
 }  // namespace rm

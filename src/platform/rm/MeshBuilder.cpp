@@ -16,13 +16,13 @@ MeshBuilder::~MeshBuilder()
     retireResourceId(id_);
 }
 
-Result MeshBuilder::setPerspective(bool on)
+ResultCode MeshBuilder::setPerspective(bool on)
 {
     perspective_ = on;
     return kOk;
 }
 
-Result MeshBuilder::setQuality(uint32_t quality)
+ResultCode MeshBuilder::setQuality(uint32_t quality)
 {
     quality_ = quality;
     return kOk;
@@ -35,11 +35,11 @@ void MeshBuilder::setGroups(std::vector<MeshGroup> groups)
     id_ = newResourceId();
 }
 
-Result MeshBuilder::load(
+ResultCode MeshBuilder::load(
     const LoadSource& source, uint32_t position, uint32_t flags, TextureCallback callback, void* argument)
 {
     win::setLastError(0);
-    Result error = kOk;
+    ResultCode error = kOk;
     const std::unique_ptr<XFile> file = XFile::read(source, flags, &error);
     if (!file)
         return error;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/rm/Constants.h"
 #include "platform/rm/CoreTypes.h"
 #include "platform/rm/LoadSource.h"
-#include "platform/rm/Result.h"
 #include "platform/rm/Texture.h"
 #include "platform/rm/Visual.h"
 
@@ -30,14 +30,14 @@ class MeshBuilder final : public Visual {
 public:
     MeshBuilder();
 
-    Result setPerspective(bool on);
+    ResultCode setPerspective(bool on);
     bool perspective() const { return perspective_; }
-    Result setQuality(uint32_t quality);
+    ResultCode setQuality(uint32_t quality);
     uint32_t quality() const { return quality_; }
 
     // Loads the mesh at `position` (with loadByPosition in flags; otherwise the first), counting
     // the file's meshes depth first, placed by the frames above it. Fails when there is none.
-    Result load(const LoadSource& source, uint32_t position, uint32_t flags, TextureCallback callback,
+    ResultCode load(const LoadSource& source, uint32_t position, uint32_t flags, TextureCallback callback,
         void* argument);
 
     const std::vector<MeshGroup>& groups() const { return groups_; }

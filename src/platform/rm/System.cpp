@@ -6,7 +6,7 @@ namespace rm {
 namespace {
 
 template <class T>
-Result made(T* object, T** out)
+ResultCode made(T* object, T** out)
 {
     *out = object;
     return kOk;
@@ -14,63 +14,63 @@ Result made(T* object, T** out)
 
 }  // namespace
 
-Result System::create(System** out)
+ResultCode System::create(System** out)
 {
     *out = nullptr;
-    if (const Result r = core::faults::check("CreateSystem"))
+    if (const ResultCode r = core::faults::check("CreateSystem"))
         return r;
     return made(new System, out);
 }
 
-Result System::createFrame(Frame* parent, Frame** out)
+ResultCode System::createFrame(Frame* parent, Frame** out)
 {
     *out = nullptr;
-    if (const Result r = core::faults::check("CreateFrame"))
+    if (const ResultCode r = core::faults::check("CreateFrame"))
         return r;
     return made(new Frame(parent), out);
 }
 
-Result System::createLight(LightType type, Color color, Light** out)
+ResultCode System::createLight(LightType type, Color color, Light** out)
 {
     *out = nullptr;
-    if (const Result r = core::faults::check("CreateLight"))
+    if (const ResultCode r = core::faults::check("CreateLight"))
         return r;
     if (type < lightAmbient || type > lightParallelPoint)
         return refused(kErrBadValue);
     return made(new Light(type, color), out);
 }
 
-Result System::createMeshBuilder(MeshBuilder** out)
+ResultCode System::createMeshBuilder(MeshBuilder** out)
 {
     *out = nullptr;
-    if (const Result r = core::faults::check("CreateMeshBuilder"))
+    if (const ResultCode r = core::faults::check("CreateMeshBuilder"))
         return r;
     return made(new MeshBuilder, out);
 }
 
-Result System::createAnimationSet(AnimationSet** out)
+ResultCode System::createAnimationSet(AnimationSet** out)
 {
     *out = nullptr;
-    if (const Result r = core::faults::check("CreateAnimationSet"))
+    if (const ResultCode r = core::faults::check("CreateAnimationSet"))
         return r;
     return made(new AnimationSet, out);
 }
 
-Result System::loadTexture(const std::string& fileName, Texture** out)
+ResultCode System::loadTexture(const std::string& fileName, Texture** out)
 {
     return Texture::load(fileName, out);
 }
 
-Result System::createDevice(RenderWindow* window, int width, int height, bool software, Device** out)
+ResultCode System::createDevice(RenderWindow* window, int width, int height, bool software, Device** out)
 {
     return Device::create(window, width, height, software, out);
 }
 
-Result System::createViewport(
+ResultCode System::createViewport(
     Device* device, Frame* camera, int x, int y, int width, int height, Viewport** out)
 {
     *out = nullptr;
-    if (const Result r = core::faults::check("CreateViewport"))
+    if (const ResultCode r = core::faults::check("CreateViewport"))
         return r;
     if (!device || !camera)
         return refused(kErrBadObject);

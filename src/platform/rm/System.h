@@ -19,15 +19,16 @@ class RenderWindow;
 // one reference, which the caller owns.
 class System final : public Object {
 public:
-    static Result create(System** out);
+    static ResultCode create(System** out);
 
-    Result createFrame(Frame* parent, Frame** out);
-    Result createLight(LightType type, Color color, Light** out);
-    Result createMeshBuilder(MeshBuilder** out);
-    Result createAnimationSet(AnimationSet** out);
-    Result loadTexture(const std::string& fileName, Texture** out);
-    Result createDevice(RenderWindow* window, int width, int height, bool software, Device** out);
-    Result createViewport(Device* device, Frame* camera, int x, int y, int width, int height, Viewport** out);
+    ResultCode createFrame(Frame* parent, Frame** out);
+    ResultCode createLight(LightType type, Color color, Light** out);
+    ResultCode createMeshBuilder(MeshBuilder** out);
+    ResultCode createAnimationSet(AnimationSet** out);
+    ResultCode loadTexture(const std::string& fileName, Texture** out);
+    ResultCode createDevice(RenderWindow* window, int width, int height, bool software, Device** out);
+    ResultCode createViewport(
+        Device* device, Frame* camera, int x, int y, int width, int height, Viewport** out);
 
 private:
     System() = default;

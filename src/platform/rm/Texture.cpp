@@ -49,10 +49,10 @@ Texture::~Texture()
     retireResourceId(id_);
 }
 
-Result Texture::load(const std::string& fileName, Texture** out)
+ResultCode Texture::load(const std::string& fileName, Texture** out)
 {
     *out = nullptr;
-    if (const Result r = core::faults::check("LoadTexture"))
+    if (const ResultCode r = core::faults::check("LoadTexture"))
         return r;
     if (!QFileInfo(QString::fromStdString(fileName)).isFile())
         return refused(kErrFileNotFound);
@@ -63,21 +63,21 @@ Result Texture::load(const std::string& fileName, Texture** out)
     return kOk;
 }
 
-Result Texture::changed(bool pixels, bool palette)
+ResultCode Texture::changed(bool pixels, bool palette)
 {
     if (pixels || palette)
         ++version_;
     return kOk;
 }
 
-Result Texture::setDecalTransparency(bool on)
+ResultCode Texture::setDecalTransparency(bool on)
 {
     transparency_ = on;
     ++version_;
     return kOk;
 }
 
-Result Texture::setDecalTransparentColor(uint32_t color)
+ResultCode Texture::setDecalTransparentColor(uint32_t color)
 {
     transparentColor_ = color & 0xFFFFFF;
     ++version_;

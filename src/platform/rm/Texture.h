@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/rm/Constants.h"
 #include "platform/rm/CoreTypes.h"
 #include "platform/rm/Image.h"
-#include "platform/rm/Result.h"
 
 #include <cstdint>
 #include <string>
@@ -16,17 +16,17 @@ public:
     explicit Texture(Image image);
 
     // Reads a BMP (or any picture Qt reads); palette pictures stay palette pictures.
-    static Result load(const std::string& fileName, Texture** out);
+    static ResultCode load(const std::string& fileName, Texture** out);
 
     Image& image() { return image_; }
     const Image& image() const { return image_; }
-    Result changed(bool pixels, bool palette);
+    ResultCode changed(bool pixels, bool palette);
     uint64_t version() const { return version_; }
     uint64_t id() const { return id_; }
 
     // Pixels of the transparent colour (0x00RRGGBB) are not drawn while decal transparency is on.
-    Result setDecalTransparency(bool on);
-    Result setDecalTransparentColor(uint32_t color);
+    ResultCode setDecalTransparency(bool on);
+    ResultCode setDecalTransparentColor(uint32_t color);
     bool decalTransparency() const { return transparency_; }
     uint32_t transparentColor() const { return transparentColor_; }
 

@@ -14,9 +14,9 @@ Viewport::Viewport(Device* device, Frame* camera, ViewRect rect)
 {
 }
 
-Result Viewport::setFront(float distance)
+ResultCode Viewport::setFront(float distance)
 {
-    if (const Result r = core::faults::check("SetFront"))
+    if (const ResultCode r = core::faults::check("SetFront"))
         return r;
     if (!(distance > 0) || distance >= back_)
         return refused(kErrBadValue);
@@ -24,9 +24,9 @@ Result Viewport::setFront(float distance)
     return kOk;
 }
 
-Result Viewport::setBack(float distance)
+ResultCode Viewport::setBack(float distance)
 {
-    if (const Result r = core::faults::check("SetBack"))
+    if (const ResultCode r = core::faults::check("SetBack"))
         return r;
     if (!(distance > front_))
         return refused(kErrBadValue);
@@ -34,9 +34,9 @@ Result Viewport::setBack(float distance)
     return kOk;
 }
 
-Result Viewport::clear(uint32_t flags)
+ResultCode Viewport::clear(uint32_t flags)
 {
-    if (const Result r = core::faults::check("Clear"))
+    if (const ResultCode r = core::faults::check("Clear"))
         return r;
     if (!device_->begin())
         return refused(kErrBadDevice);
@@ -45,9 +45,9 @@ Result Viewport::clear(uint32_t flags)
     return kOk;
 }
 
-Result Viewport::render(Frame* scene)
+ResultCode Viewport::render(Frame* scene)
 {
-    if (const Result r = core::faults::check("Render"))
+    if (const ResultCode r = core::faults::check("Render"))
         return r;
     if (!scene)
         return refused(kErrBadObject);

@@ -17,8 +17,8 @@ public:
     // At distance 1 from the camera the view reaches this far from its centre to its wider edge.
     static constexpr float kField = 0.5f;
 
-    Result setFront(float distance);
-    Result setBack(float distance);
+    ResultCode setFront(float distance);
+    ResultCode setBack(float distance);
     float front() const { return front_; }
     float back() const { return back_; }
     Frame* camera() const { return camera_.get(); }
@@ -26,8 +26,8 @@ public:
     int height() const { return rect_.height; }
 
     // Clears to the background of the camera's scene.
-    Result clear(uint32_t flags);
-    Result render(Frame* scene);
+    ResultCode clear(uint32_t flags);
+    ResultCode render(Frame* scene);
     // True when the device's window already shows what render(scene) would draw now.
     bool isShown(const Frame* scene);
 

@@ -12,6 +12,8 @@
 namespace rm {
 namespace {
 
+using xreader::XModel;
+
 // Enough for the floor and every character of the shipped archive, which are a few hundred
 // kilobytes each; larger files are not kept, so the cache stays small whatever is loaded.
 constexpr size_t kCachedModels = 16;
@@ -19,19 +21,19 @@ constexpr size_t kMaxCachedFileSize = 4u << 20;
 
 std::shared_ptr<const XModel> readModel(std::span<const uint8_t> fileImage)
 {
-    static XModelCache cache(kCachedModels);
+    static xreader::XModelCache cache(kCachedModels);
     if (std::shared_ptr<const XModel> known = cache.find(fileImage))
         return known;
-    const files::Result<std::vector<uint8_t>> reply = XReaderProcess::installed().run(fileImage);
+    const files::Result<std::vector<uint8_t>> reply = xreader::XReaderProcess::installed().run(fileImage);
     if (!reply)
         return nullptr;
-    files::Result<XModel> model = XReply::read(*reply);
+    files::Result<XModel> model = xreader::XReply::read(*reply);
     if (!model) {
         qCInfo(lcRm).noquote() << "model refused: the reader's answer of" << reply->size()
                                << "bytes is malformed:" << model.refusal().reason;
         return nullptr;
     }
-    if (!XModelCheck::valid(*model)) {
+    if (!xreader::XModelCheck::valid(*model)) {
         qCInfo(lcRm) << "model refused: it breaks the model checks (" << model->nodes.size() << "nodes,"
                      << model->meshes.size() << "meshes)";
         return nullptr;
@@ -118,13 +120,13 @@ void collect(const XFile::Node& node, const Matrix& parentWorld,
 
 }  // namespace
 
-std::unique_ptr<XFile> XFile::read(const LoadSource& source, uint32_t flags, Result* error)
+std::unique_ptr<XFile> XFile::read(const LoadSource& source, uint32_t flags, ResultCode* error)
 {
-    const auto fail = [error](Result code) {
+    const auto fail = [error](ResultCode code) {
         *error = refused(code);
         return nullptr;
     };
-    if (const Result r = core::faults::check("ReadXFile"))
+    if (const ResultCode r = core::faults::check("ReadXFile"))
         return fail(r);
     std::optional<std::vector<uint8_t>> fileBytes;
     std::span<const uint8_t> image;

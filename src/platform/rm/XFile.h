@@ -11,6 +11,10 @@
 
 namespace rm {
 
+// An animation is kept as the model reader handed it over.
+using xreader::Key;
+using xreader::Track;
+
 // A ".x" file read into our terms: the left-handed world of the file, its clockwise front
 // faces and its texture coordinates with v growing down, as the file wrote them. The file itself
 // is parsed by the model reader program (see XReaderProcess), and what it answers is checked
@@ -31,7 +35,7 @@ public:
     // Null, with the reason in *error, when the source cannot be read (kErrFileNotFound: also
     // anything but a regular file) or is no well-formed ".x" file (kErrBadFile: also one that
     // crashes the reader or takes it past its limits).
-    static std::unique_ptr<XFile> read(const LoadSource& source, uint32_t flags, Result* error);
+    static std::unique_ptr<XFile> read(const LoadSource& source, uint32_t flags, ResultCode* error);
 
     Node root;
     std::vector<Track> animation;  // of the first animation set; empty when there is none

@@ -24,7 +24,7 @@ QAudioFormat Buffer::format() const
     return sink_->format();
 }
 
-Result Buffer::write(uint32_t offset, const void* samples, uint32_t bytes)
+ResultCode Buffer::write(uint32_t offset, const void* samples, uint32_t bytes)
 {
     if (!samples || offset > size() || bytes > size() - offset)
         return refused(kErrInvalidParam);
@@ -32,7 +32,7 @@ Result Buffer::write(uint32_t offset, const void* samples, uint32_t bytes)
     return kOk;
 }
 
-Result Buffer::play()
+ResultCode Buffer::play()
 {
     stop();
     reader_.open(QIODevice::ReadOnly);
@@ -44,7 +44,7 @@ Result Buffer::play()
     return kOk;
 }
 
-Result Buffer::stop()
+ResultCode Buffer::stop()
 {
     sink_->stop();
     reader_.close();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Object.h"
-#include "platform/sound/Result.h"
+#include "platform/sound/ResultCode.h"
 
 #include <QAudioFormat>
 #include <QBuffer>
@@ -24,9 +24,9 @@ public:
     QAudioFormat format() const;
 
     // kErrInvalidParam for bytes past the end.
-    Result write(uint32_t offset, const void* samples, uint32_t bytes);
-    Result play();
-    Result stop();
+    ResultCode write(uint32_t offset, const void* samples, uint32_t bytes);
+    ResultCode play();
+    ResultCode stop();
     bool isPlaying() const;
 
 private:

@@ -27,10 +27,10 @@ Device::Device(const QAudioDevice& output)
 {
 }
 
-Result Device::create(Device** out)
+ResultCode Device::create(Device** out)
 {
     *out = nullptr;
-    if (const Result r = core::faults::check("CreateSound"))
+    if (const ResultCode r = core::faults::check("CreateSound"))
         return r;
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull()) {
@@ -42,36 +42,36 @@ Result Device::create(Device** out)
     return kOk;
 }
 
-Result Device::checkPresent() const
+ResultCode Device::checkPresent() const
 {
     return QMediaDevices::audioOutputs().contains(output_) ? kOk : refused(kErrNoDevice);
 }
 
-Result Device::setCooperativeLevel(QWidget* window, uint32_t level)
+ResultCode Device::setCooperativeLevel(QWidget* window, uint32_t level)
 {
     if (!window || level < levelNormal || level > levelWritePrimary)
         return refused(kErrInvalidParam);
-    if (const Result r = checkPresent())
+    if (const ResultCode r = checkPresent())
         return r;
-    if (const Result r = core::faults::check("SetSoundCooperativeLevel"))
+    if (const ResultCode r = core::faults::check("SetSoundCooperativeLevel"))
         return r;
     level_ = level;
     return kOk;
 }
 
-Result Device::setSpeakerConfig(uint32_t config)
+ResultCode Device::setSpeakerConfig(uint32_t config)
 {
     if (!validSpeakerConfig(config))
         return refused(kErrInvalidParam);
-    if (const Result r = checkPresent())
+    if (const ResultCode r = checkPresent())
         return r;
-    if (const Result r = core::faults::check("SetSpeakerConfig"))
+    if (const ResultCode r = core::faults::check("SetSpeakerConfig"))
         return r;
     speakerConfig_ = config;
     return kOk;
 }
 
-Result Device::createBuffer(const BufferDescription& description, Buffer** out)
+ResultCode Device::createBuffer(const BufferDescription& description, Buffer** out)
 {
     *out = nullptr;
     if (!description.format || description.bytes < kMinBufferBytes || description.bytes > kMaxBufferBytes)
@@ -83,9 +83,9 @@ Result Device::createBuffer(const BufferDescription& description, Buffer** out)
                         << description.format->bitsPerSample << "bit sound";
         return refused(kErrUnsupported);
     }
-    if (const Result r = checkPresent())
+    if (const ResultCode r = checkPresent())
         return r;
-    if (const Result r = core::faults::check("CreateSoundBuffer"))
+    if (const ResultCode r = core::faults::check("CreateSoundBuffer"))
         return r;
     *out = new Buffer(output_, *format, description.flags, description.bytes);
     return kOk;

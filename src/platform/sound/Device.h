@@ -2,7 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/sound/Buffer.h"
-#include "platform/sound/Result.h"
+#include "platform/sound/ResultCode.h"
 #include "platform/sound/WaveFormat.h"
 
 #include <QAudioDevice>
@@ -49,21 +49,21 @@ struct BufferDescription {
 class Device final : public core::Object {
 public:
     // kErrNoDevice when the machine has no sound output.
-    static Result create(Device** out);
+    static ResultCode create(Device** out);
 
-    Result setCooperativeLevel(QWidget* window, uint32_t level);
+    ResultCode setCooperativeLevel(QWidget* window, uint32_t level);
     uint32_t cooperativeLevel() const { return level_; }
-    Result setSpeakerConfig(uint32_t config);
+    ResultCode setSpeakerConfig(uint32_t config);
     uint32_t speakerConfig() const { return speakerConfig_; }
 
     // A new buffer with one reference, the caller's. kErrUnsupported for a layout the output
     // cannot play.
-    Result createBuffer(const BufferDescription& description, Buffer** out);
+    ResultCode createBuffer(const BufferDescription& description, Buffer** out);
 
 private:
     explicit Device(const QAudioDevice& output);
 
-    Result checkPresent() const;
+    ResultCode checkPresent() const;
 
     QAudioDevice output_;
     uint32_t level_ = 0;

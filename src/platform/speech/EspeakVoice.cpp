@@ -118,7 +118,7 @@ public:
         const sound::WaveFormat format{sound::kFormatPcm, 1, static_cast<uint32_t>(sampleRate),
             static_cast<uint32_t>(sampleRate) * 2, 2, 16, 0};
         sound::Buffer* buffer = nullptr;
-        const sound::Result made = device_->createBuffer({0, bytes, &format}, &buffer);
+        const sound::ResultCode made = device_->createBuffer({0, bytes, &format}, &buffer);
         if (made == sound::kErrNoDevice) {
             device_.reset();
             changed_();

@@ -1,7 +1,7 @@
 #include "platform/xreader/Log.h"
 
-namespace rm {
+namespace xreader {
 
 Q_LOGGING_CATEGORY(lcXReader, "oze.xreader", QtWarningMsg)
 
-}  // namespace rm
+}  // namespace xreader

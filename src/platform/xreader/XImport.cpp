@@ -8,7 +8,7 @@
 
 #include <utility>
 
-namespace rm {
+namespace xreader {
 namespace {
 
 // Assimp turns a ".x" file into a right-handed scene: z mirrored, winding flipped and v turned
@@ -124,4 +124,4 @@ std::optional<XModel> XImport::read(std::span<const uint8_t> fileImage)
     return model;
 }
 
-}  // namespace rm
+}  // namespace xreader

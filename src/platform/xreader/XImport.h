@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-namespace rm {
+namespace xreader {
 
 // Reads a ".x" file image with Assimp. Assimp believes the counts and indices a file gives
 // before checking them and recurses once per nested frame, so a damaged file can crash it: call
@@ -17,4 +17,4 @@ public:
     static std::optional<XModel> read(std::span<const uint8_t> fileImage);
 };
 
-}  // namespace rm
+}  // namespace xreader

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace rm {
+namespace xreader {
 
 template <class T>
 struct Key {
@@ -49,4 +49,4 @@ struct XModel {
     std::vector<Track> animation;  // of the first animation set
 };
 
-}  // namespace rm
+}  // namespace xreader

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-namespace rm {
+namespace xreader {
 namespace {
 
 size_t hashOf(std::span<const uint8_t> bytes)
@@ -36,4 +36,4 @@ void XModelCache::add(std::span<const uint8_t> fileImage, std::shared_ptr<const 
         entries_.pop_back();
 }
 
-}  // namespace rm
+}  // namespace xreader

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace rm {
+namespace xreader {
 
 // The models read lately, found by the bytes of the file they were read from. Starting the
 // reader costs tens of milliseconds, and the same file is read again and again: a mesh file
@@ -39,4 +39,4 @@ private:
     std::list<Entry> entries_;  // most recently used first
 };
 
-}  // namespace rm
+}  // namespace xreader

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace rm {
+namespace xreader {
 namespace {
 
 bool finite(float f)
@@ -87,4 +87,4 @@ bool XModelCheck::valid(const XModel& model)
     });
 }
 
-}  // namespace rm
+}  // namespace xreader

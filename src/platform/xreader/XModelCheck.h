@@ -2,7 +2,7 @@
 
 #include "platform/xreader/XModel.h"
 
-namespace rm {
+namespace xreader {
 
 // What a model must be before anything of it reaches the scene or the renderer, whoever read it:
 // every triangle's indices within its mesh's positions, normals and texture coordinates either
@@ -16,4 +16,4 @@ public:
     static bool valid(const XModel& model);
 };
 
-}  // namespace rm
+}  // namespace xreader

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstddef>
 
-namespace rm::xreader {
+namespace xreader {
 
 // What one read of a ".x" file may take. The shipped files are read in a few milliseconds with a
 // few megabytes; these bounds only stop a damaged file from taking the program with it.
@@ -14,4 +14,4 @@ inline constexpr unsigned kCpuSeconds = 5;
 inline constexpr size_t kMemoryBytes = size_t{768} << 20;
 inline constexpr size_t kStackBytes = size_t{8} << 20;
 
-}  // namespace rm::xreader
+}  // namespace xreader

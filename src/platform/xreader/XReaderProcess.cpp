@@ -19,7 +19,7 @@
 
 extern char** environ;
 
-namespace rm {
+namespace xreader {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -233,4 +233,4 @@ files::Result<std::vector<uint8_t>> XReaderProcess::run(std::span<const uint8_t>
     return reply;
 }
 
-}  // namespace rm
+}  // namespace xreader

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace rm {
+namespace xreader {
 
 // Runs the model reader program on one ".x" file image and collects its answer.
 //
@@ -36,4 +36,4 @@ private:
     size_t maxReply_;
 };
 
-}  // namespace rm
+}  // namespace xreader

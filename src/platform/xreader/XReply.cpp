@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace rm {
+namespace xreader {
 namespace {
 
 constexpr char kMagic[4] = {'X', 'R', 'M', '1'};
@@ -261,4 +261,4 @@ files::Result<XModel> XReply::read(std::span<const uint8_t> bytes)
     return model;
 }
 
-}  // namespace rm
+}  // namespace xreader

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace rm {
+namespace xreader {
 
 // The model reader's answer, written to its standard output: "XRM1", then the meshes, the
 // frames and the animation, every list after its count, all numbers 32 bits little-endian,
@@ -24,4 +24,4 @@ public:
     static files::Result<XModel> read(std::span<const uint8_t> bytes);
 };
 
-}  // namespace rm
+}  // namespace xreader

@@ -34,7 +34,7 @@ void limit(int resource, rlim_t value)
 
 void applyLimits()
 {
-    using namespace rm::xreader;
+    using namespace xreader;
     limit(RLIMIT_CORE, 0);  // a crash here is an expected answer, not worth a core file
     limit(RLIMIT_CPU, kCpuSeconds);
     limit(RLIMIT_STACK, kStackBytes);
@@ -52,7 +52,7 @@ bool readAll(int fd, std::vector<uint8_t>& bytes)
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n == 0)
             return true;
-        if (n < 0 || bytes.size() + static_cast<size_t>(n) > rm::xreader::kMaxFileSize)
+        if (n < 0 || bytes.size() + static_cast<size_t>(n) > xreader::kMaxFileSize)
             return false;
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
@@ -78,8 +78,8 @@ int main()
     std::vector<uint8_t> file;
     if (!readAll(STDIN_FILENO, file))
         return 1;
-    const std::optional<rm::XModel> model = rm::XImport::read(file);
+    const std::optional<xreader::XModel> model = xreader::XImport::read(file);
     if (!model)
         return 1;
-    return writeAll(STDOUT_FILENO, rm::XReply::write(*model)) ? 0 : 1;
+    return writeAll(STDOUT_FILENO, xreader::XReply::write(*model)) ? 0 : 1;
 }

@@ -186,10 +186,3 @@ QString TControlTable::PlainCaption(const TControlEntry& entry)
 {
     return QString::fromUtf8(entry.Caption).remove('&');
 }
-
-QString TControlTable::AccessKey(const TControlEntry& entry)
-{
-    const QString caption = QString::fromUtf8(entry.Caption);
-    const qsizetype amp = caption.indexOf('&');
-    return amp >= 0 && amp + 1 < caption.size() ? caption.mid(amp + 1, 1).toUpper() : QString();
-}

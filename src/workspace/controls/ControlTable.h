@@ -97,6 +97,4 @@ public:
 
     // A caption as read: without the access key's "&".
     static QString PlainCaption(const TControlEntry& entry);
-    // The letter that, with Alt (or alone in an open menu), chooses the entry; empty for none.
-    static QString AccessKey(const TControlEntry& entry);
 };

@@ -47,12 +47,13 @@ struct TActionEntry {
     // The range of Value, for a kind that keeps one.
     int32_t Min = 0;
     int32_t Max = 0;
+
+    static constexpr int32_t kLastColor = TSheetPalette::kColorCount - 1;
+    // A command's row, from what its button and slider are.
+    static constexpr TActionEntry CommandRow(TCommand command);
 };
 
-namespace action_table {
-
-// A command's row, from what its button and slider are.
-constexpr TActionEntry CommandRow(TCommand command)
+constexpr TActionEntry TActionEntry::CommandRow(TCommand command)
 {
     const TCommandEntry& entry = CommandEntry(command);
     return {.Kind = TAction::KindOf(command),
@@ -62,20 +63,16 @@ constexpr TActionEntry CommandRow(TCommand command)
         .Max = entry.Maximum};
 }
 
-constexpr int32_t kLastColor = TSheetPalette::kColorCount - 1;
-
-}  // namespace action_table
-
 // The one table of the kinds of action, in TActionKind's order: the program's lines are worded
 // and pictured by it, actions are range-checked by it and the notebook file sizes their fields
 // by it. The six commands' rows are read from kCommandTable. Constant data; any thread.
 inline constexpr std::array<TActionEntry, 20> kActionTable{{
-    action_table::CommandRow(TCommand::Forward),
-    action_table::CommandRow(TCommand::Backward),
-    action_table::CommandRow(TCommand::Right),
-    action_table::CommandRow(TCommand::Left),
-    action_table::CommandRow(TCommand::Circle),
-    action_table::CommandRow(TCommand::Square),
+    TActionEntry::CommandRow(TCommand::Forward),
+    TActionEntry::CommandRow(TCommand::Backward),
+    TActionEntry::CommandRow(TCommand::Right),
+    TActionEntry::CommandRow(TCommand::Left),
+    TActionEntry::CommandRow(TCommand::Circle),
+    TActionEntry::CommandRow(TCommand::Square),
     {.Kind = TActionKind::Fill, .Word = "Wypełnij", .Image = Glyph::Fill},
     {.Kind = TActionKind::Clear, .Word = "Wyczyść", .Image = Glyph::Clear},
     {.Kind = TActionKind::Home, .Word = "Wróć", .Image = Glyph::Home},
@@ -84,7 +81,7 @@ inline constexpr std::array<TActionEntry, 20> kActionTable{{
         .Image = Glyph::Color,
         .Fields = TActionFields::Value,
         .Shows = TValueText::Color,
-        .Max = action_table::kLastColor},
+        .Max = TActionEntry::kLastColor},
     {.Kind = TActionKind::PenWidth,
         .Word = "Grubość",
         .Image = Glyph::Width,
@@ -96,7 +93,7 @@ inline constexpr std::array<TActionEntry, 20> kActionTable{{
         .Image = Glyph::Background,
         .Fields = TActionFields::Value,
         .Shows = TValueText::Color,
-        .Max = action_table::kLastColor},
+        .Max = TActionEntry::kLastColor},
     {.Kind = TActionKind::Pen,
         .Word = "Pisak w górę",
         .Image = Glyph::PenUp,
@@ -138,7 +135,7 @@ inline constexpr std::array<TActionEntry, 20> kActionTable{{
         .Image = Glyph::Background,
         .Fields = TActionFields::Value,
         .Shows = TValueText::Color,
-        .Max = action_table::kLastColor},
+        .Max = TActionEntry::kLastColor},
     // Its line reads the button's name and shows the button's own picture (TProgramTexts::ButtonGlyph),
     // not these.
     {.Kind = TActionKind::OwnButton,

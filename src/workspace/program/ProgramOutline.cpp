@@ -77,11 +77,6 @@ std::vector<TOutlineNode> FindIn(const std::vector<int>& numbers, int from, int 
 
 }  // namespace
 
-std::vector<TOutlineNode> TProgramOutline::Find(std::span<const TAction> actions, int first)
-{
-    return FindIn(Numbered(actions), 0, static_cast<int>(actions.size()), first);
-}
-
 std::vector<TOutlineNode> TProgramOutline::Outline(std::span<const TAction> actions, int cursor)
 {
     cursor = std::clamp(cursor, 0, static_cast<int>(actions.size()));

@@ -40,8 +40,6 @@ class TProgramOutline {
 public:
     static constexpr int kMaxPeriod = 64;
 
-    // The outline of actions, whose first stands at index `first` of the program.
-    static std::vector<TOutlineNode> Find(std::span<const TAction> actions, int first = 0);
     // A page's outline: the lines in force and those past the cursor outlined apart, so that no
     // repeat is partly taken back.
     static std::vector<TOutlineNode> Outline(std::span<const TAction> actions, int cursor);

@@ -104,7 +104,7 @@ void TSheet::FloodFill(QPoint p)
     TFloodFill::Fill(AllPixels(), p, FPenColor);
 }
 
-bool TSheet::UploadSheet(uint8_t* rows, int bytesPerLine) const
+bool TSheet::CopyRowsTo(uint8_t* rows, int bytesPerLine) const
 {
     if (!Holds(rows, bytesPerLine))
         return false;
@@ -124,7 +124,7 @@ bool TSheet::DownloadSheet(const uint8_t* rows, int bytesPerLine)
     return true;
 }
 
-bool TSheet::FillSheet(uint8_t* rows, int bytesPerLine, int colorIndex)
+bool TSheet::FillRows(uint8_t* rows, int bytesPerLine, int colorIndex)
 {
     if (!Holds(rows, bytesPerLine) || !TSheetPalette::ValidColor(colorIndex))
         return false;

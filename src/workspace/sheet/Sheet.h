@@ -59,7 +59,6 @@ public:
     // The pen's line: from the drawing point to p, which becomes the drawing point.
     void MoveTo(QPoint p) { FDrawingPoint = p; }
     void LineTo(QPoint p);
-    QPoint DrawingPoint() const { return FDrawingPoint; }
 
     // Paints every pixel in the background entry.
     void Clear() { Fill(FBackground); }
@@ -70,10 +69,10 @@ public:
     // Copies between the sheet and a 256-row buffer of at least 256 bytes a row, rows
     // bytesPerLine apart (the floor texture's pixels). A buffer that cannot hold the sheet is
     // left alone and false returned.
-    bool UploadSheet(uint8_t* rows, int bytesPerLine) const;
+    bool CopyRowsTo(uint8_t* rows, int bytesPerLine) const;
     bool DownloadSheet(const uint8_t* rows, int bytesPerLine);
     // Sets such a buffer to the entry of colour index 0-15; other indices change nothing.
-    static bool FillSheet(uint8_t* rows, int bytesPerLine, int colorIndex);
+    static bool FillRows(uint8_t* rows, int bytesPerLine, int colorIndex);
 
 private:
     static size_t Offset(int x, int y) { return static_cast<size_t>(y) * kSize + static_cast<size_t>(x); }

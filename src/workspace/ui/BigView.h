@@ -1,8 +1,8 @@
 #pragma once
 
+#include "workspace/layout/BigViewLayout.h"
 #include "workspace/program/Action.h"
-#include "workspace/turtle/BigViewLayout.h"
-#include "workspace/turtle/WorkspaceTexts.h"
+#include "workspace/texts/WorkspaceTexts.h"
 
 #include <QWidget>
 

@@ -51,7 +51,7 @@ QImage TCharacterPortrait::Render(
 {
     QImage portrait(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     portrait.fill(Qt::transparent);
-    rm::Result error = rm::kOk;
+    rm::ResultCode error = rm::kOk;
     const auto file = rm::XFile::read(rm::LoadSource{{}, data, size}, rm::loadFromMemory, &error);
     if (!file)
         return portrait;

@@ -2,9 +2,7 @@
 
 #include <QPixmap>
 
-namespace dialog {
-
-QLineEdit* LabelledEdit(QWidget* parent, const char* label, QPoint labelAt, QRect edit)
+QLineEdit* TDialogControls::LabelledEdit(QWidget* parent, const char* label, QPoint labelAt, QRect edit)
 {
     auto* text = new QLabel(QString::fromUtf8(label), parent);
     text->move(labelAt);
@@ -15,7 +13,7 @@ QLineEdit* LabelledEdit(QWidget* parent, const char* label, QPoint labelAt, QRec
     return box;
 }
 
-QLabel* Picture(QWidget* parent, QRect geometry, const QImage& image)
+QLabel* TDialogControls::Picture(QWidget* parent, QRect geometry, const QImage& image)
 {
     auto* picture = new QLabel(parent);
     picture->setGeometry(geometry);
@@ -23,5 +21,3 @@ QLabel* Picture(QWidget* parent, QRect geometry, const QImage& image)
     picture->setPixmap(QPixmap::fromImage(image));
     return picture;
 }
-
-}  // namespace dialog

@@ -5,7 +5,7 @@
 #include "workspace/controls/CommandTable.h"
 #include "workspace/controls/ControlTable.h"
 #include "workspace/glyphs/Glyphs.h"
-#include "workspace/turtle/WorkspaceTexts.h"
+#include "workspace/texts/WorkspaceTexts.h"
 #include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/ProgramPanel.h"
 

@@ -12,10 +12,10 @@
 #include "scene3d/DXSound.h"
 #include "scene3d/FramePacer.h"
 #include "workspace/desk/Workspace.h"
+#include "workspace/layout/PanelLayout.h"
 #include "workspace/lessons/LessonFollow.h"
+#include "workspace/texts/WorkspaceTexts.h"
 #include "workspace/turtle/CameraNavigator.h"
-#include "workspace/turtle/PanelLayout.h"
-#include "workspace/turtle/WorkspaceTexts.h"
 #include "workspace/ui/MainControls.h"
 #include "workspace/ui/NormalView.h"
 

@@ -5,7 +5,7 @@
 #include "MainForm.h"
 
 #include "scene3d/DXViewport.h"
-#include "workspace/turtle/BigViewLayout.h"
+#include "workspace/layout/BigViewLayout.h"
 #include "workspace/ui/BigView.h"
 
 #include <QAction>

@@ -286,7 +286,7 @@ void TMainForm::UploadSheet()
     if (!FFloorTexture)
         return;
     rm::Image& floor = FFloorTexture->image();
-    if (FWorkspace.Sheet().UploadSheet(floor.row(0), floor.bytesPerLine))
+    if (FWorkspace.Sheet().CopyRowsTo(floor.row(0), floor.bytesPerLine))
         FFloorTexture->changed(true, false);
 }
 
@@ -295,7 +295,7 @@ void TMainForm::FillSheet(int colorIndex)
     if (!FFloorTexture)
         return;
     rm::Image& floor = FFloorTexture->image();
-    if (TSheet::FillSheet(floor.row(0), floor.bytesPerLine, colorIndex))
+    if (TSheet::FillRows(floor.row(0), floor.bytesPerLine, colorIndex))
         FFloorTexture->changed(true, false);
 }
 

@@ -632,11 +632,6 @@ void TProgramPanel::ToggleRepeat(int row)
     UpdateButtons();
 }
 
-TOutlineNode TProgramPanel::RowNode(int row) const
-{
-    return FLines->Node(row);
-}
-
 std::optional<std::pair<int, int>> TProgramPanel::SelectedLines() const
 {
     std::vector<std::pair<int, int>> spans;

@@ -53,8 +53,6 @@ public:
     void SetRunning(int index);
     // Opens or closes the repeat or the own button's line shown at `row`; nothing for another row.
     void ToggleRepeat(int row);
-    // The outline node a row shows: a line, or a repeat (its first row when open).
-    TOutlineNode RowNode(int row) const;
     // The actions the selected rows cover, as one block: {first index, count}; nullopt when
     // nothing is selected or the rows do not make one unbroken block.
     std::optional<std::pair<int, int>> SelectedLines() const;

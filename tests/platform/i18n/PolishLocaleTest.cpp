@@ -2,7 +2,7 @@
 // Polish once their application is set up: the status bar's heading has a decimal comma, and the
 // file dialog's columns and dates are Polish.
 #include "platform/i18n/QtTranslations.h"
-#include "workspace/turtle/WorkspaceTexts.h"
+#include "workspace/texts/WorkspaceTexts.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -45,7 +45,7 @@ protected:
         return device;
     }
 
-    input::MouseState readMouse(input::Device& mouse, input::Result expected = input::kOk)
+    input::MouseState readMouse(input::Device& mouse, input::ResultCode expected = input::kOk)
     {
         input::MouseState state{};
         EXPECT_EQ(mouse.getState(sizeof state, &state), expected);
@@ -174,7 +174,7 @@ TEST_F(InputDeviceTest, SetUpIsCheckedAndRefusedWhileAcquired)
     const struct {
         QWidget* window;
         uint32_t flags;
-        input::Result expected;
+        input::ResultCode expected;
     } levels[] = {
         {nullptr, input::nonExclusive | input::foreground, input::kErrInvalidParam},
         {&form, input::nonExclusive, input::kErrInvalidParam},

@@ -20,13 +20,13 @@ constexpr int kWidth = 200, kHeight = 150;
 
 // Adopts the reference a create call left in *slot; reads the slot only after the call.
 template <class T>
-Ref<T> adopt(Result r, T** slot)
+Ref<T> adopt(ResultCode r, T** slot)
 {
     EXPECT_EQ(r, kOk);
     return Ref<T>(*slot);
 }
 
-Result checkerTexture(const char* name, void*, Texture** out)
+ResultCode checkerTexture(const char* name, void*, Texture** out)
 {
     // Left pixel the transparent mid grey, right pixel blue.
     if (std::string(name) != "half.bmp")

@@ -147,7 +147,7 @@ TEST(SceneGraphTest, BadSourcesFailWithoutCrashing)
     EXPECT_EQ(builder->load(missing, 0, loadFromFile, nullptr, nullptr), kErrFileNotFound);
 }
 
-Result paintRed(const char* name, void*, Texture** out)
+ResultCode paintRed(const char* name, void*, Texture** out)
 {
     if (std::string(name) != "red.bmp")
         return kErrBadFile;
@@ -232,8 +232,8 @@ TEST(SceneGraphTest, EachFailureIsRecordedAndNoneOutlivesTheNextCall)
     const std::string noAnimation = rmtest::kHeader + rmtest::square("S", 0, 0, 0, 4, "1.0;1.0;1.0");
     struct Case {
         const char* what;
-        std::function<Result()> call;
-        Result recorded;
+        std::function<ResultCode()> call;
+        ResultCode recorded;
     };
     const Case cases[] = {
         {"a back plane in front of the front", [&] { return viewport->setBack(0.5f); }, kErrBadValue},
@@ -254,7 +254,7 @@ TEST(SceneGraphTest, EachFailureIsRecordedAndNoneOutlivesTheNextCall)
     };
     for (const Case& c : cases) {
         win::setLastError(0x12345678);  // what an earlier, unrelated failure left
-        const Result result = c.call();
+        const ResultCode result = c.call();
         EXPECT_EQ(result, c.recorded) << c.what;
         EXPECT_EQ(win::lastError(), static_cast<uint32_t>(c.recorded)) << c.what;
     }

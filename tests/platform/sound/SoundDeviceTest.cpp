@@ -34,11 +34,11 @@ protected:
     }
     void TearDown() override { core::faults::clear(); }
 
-    sound::Result makeBuffer(
+    sound::ResultCode makeBuffer(
         const sound::WaveFormat* format, uint32_t bytes, core::Ref<sound::Buffer>* out = nullptr)
     {
         sound::Buffer* made = nullptr;
-        const sound::Result r = device->createBuffer({sound::controlVolume, bytes, format}, &made);
+        const sound::ResultCode r = device->createBuffer({sound::controlVolume, bytes, format}, &made);
         core::Ref<sound::Buffer> buffer(made);
         if (out)
             *out = buffer;
@@ -59,7 +59,7 @@ TEST_F(SoundDeviceTest, KeepsTheSettingsItTakes)
 
     const struct {
         uint32_t config;
-        sound::Result expected;
+        sound::ResultCode expected;
     } configs[] = {
         {sound::speakerStereo, sound::kOk},
         {5u << 16 | sound::speakerStereo, sound::kOk},
@@ -92,7 +92,7 @@ TEST_F(SoundDeviceTest, BuffersTakePlainPcmOfSensibleSize)
     const struct {
         const sound::WaveFormat* format;
         uint32_t bytes;
-        sound::Result expected;
+        sound::ResultCode expected;
     } cases[] = {
         {&kStereo16, 4096, sound::kOk},
         {&mono8, 4, sound::kOk},
@@ -150,7 +150,7 @@ TEST_F(SoundDeviceTest, FaultsAreRecorded)
 {
     const struct {
         const char* operation;
-        std::function<sound::Result()> call;
+        std::function<sound::ResultCode()> call;
     } cases[] = {
         {"CreateSound",
             [] {

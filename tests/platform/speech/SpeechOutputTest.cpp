@@ -5,7 +5,7 @@
 #include "PulseServer.h"
 
 #include "platform/core/Faults.h"
-#include "platform/sound/Result.h"
+#include "platform/sound/ResultCode.h"
 #include "platform/speech/EspeakVoice.h"
 
 #include <QCoreApplication>

@@ -53,12 +53,12 @@ protected:
         return path.string();
     }
 
-    static rm::Result readFromMemory(const std::string& text, std::unique_ptr<rm::XFile>* file = nullptr)
+    static rm::ResultCode readFromMemory(const std::string& text, std::unique_ptr<rm::XFile>* file = nullptr)
     {
         rm::LoadSource source;
         source.data = text.data();
         source.size = text.size();
-        rm::Result error = rm::kOk;
+        rm::ResultCode error = rm::kOk;
         std::unique_ptr<rm::XFile> read = rm::XFile::read(source, rm::loadFromMemory, &error);
         EXPECT_EQ(read != nullptr, error == rm::kOk);
         if (file)
@@ -66,11 +66,11 @@ protected:
         return error;
     }
 
-    static rm::Result readFile(const std::string& path)
+    static rm::ResultCode readFile(const std::string& path)
     {
         rm::LoadSource source;
         source.fileName = path;
-        rm::Result error = rm::kOk;
+        rm::ResultCode error = rm::kOk;
         const std::unique_ptr<rm::XFile> read = rm::XFile::read(source, rm::loadFromFile, &error);
         EXPECT_EQ(read != nullptr, error == rm::kOk);
         return error;
@@ -96,8 +96,8 @@ TEST_F(DamagedXFileTest, FilesThatCrashedTheImporterAreLoadFailures)
     };
     for (const Case& c : cases) {
         std::unique_ptr<rm::XFile> file;
-        const rm::Result fromMemory = readFromMemory(c.text, &file);
-        const rm::Result fromFile = readFile(write("damaged.x", c.text));
+        const rm::ResultCode fromMemory = readFromMemory(c.text, &file);
+        const rm::ResultCode fromFile = readFile(write("damaged.x", c.text));
         EXPECT_EQ(fromMemory, fromFile) << c.what;
         if (!c.mayLoad || fromMemory != rm::kOk) {
             EXPECT_EQ(fromMemory, rm::kErrBadFile) << c.what;

@@ -6,10 +6,10 @@ namespace xreadertest {
 
 // A root with one child frame holding a textured, normalled triangle, and a track moving the
 // child: every part of the reply format in use.
-inline rm::XModel triangleModel()
+inline xreader::XModel triangleModel()
 {
-    rm::XModel model;
-    rm::XModel::Mesh mesh;
+    xreader::XModel model;
+    xreader::XModel::Mesh mesh;
     mesh.name = "Tri";
     mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     mesh.normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
@@ -19,11 +19,11 @@ inline rm::XModel triangleModel()
     mesh.textureName = "floor.bmp";
     model.meshes.push_back(mesh);
     model.nodes.push_back({"", -1, {}, {}});
-    rm::XModel::Node child{"Body", 0, {}, {0}};
+    xreader::XModel::Node child{"Body", 0, {}, {0}};
     child.transform.at(3, 0) = 10;
     model.nodes.push_back(child);
     model.hasAnimation = true;
-    rm::Track track;
+    xreader::Track track;
     track.frameName = "Body";
     track.positions = {{0, {0, 0, 0}}, {10, {0, 5, 0}}};
     track.rotations = {{0, {1, 0, 0, 0}}};

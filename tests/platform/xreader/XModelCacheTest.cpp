@@ -6,8 +6,8 @@
 
 namespace {
 
-using rm::XModel;
-using rm::XModelCache;
+using xreader::XModel;
+using xreader::XModelCache;
 
 std::vector<uint8_t> bytes(const std::string& text)
 {

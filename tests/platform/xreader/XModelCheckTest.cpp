@@ -10,8 +10,8 @@
 
 namespace {
 
-using rm::XModel;
-using rm::XModelCheck;
+using xreader::XModel;
+using xreader::XModelCheck;
 
 TEST(XModelCheckTest, RefusesWhatWouldReachTheRendererBroken)
 {

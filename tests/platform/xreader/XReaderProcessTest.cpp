@@ -7,7 +7,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using rm::XReaderProcess;
+using xreader::XReaderProcess;
 
 std::vector<uint8_t> bytes(const std::string& text)
 {

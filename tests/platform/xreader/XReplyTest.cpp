@@ -6,8 +6,8 @@
 
 namespace {
 
-using rm::XModel;
-using rm::XReply;
+using xreader::XModel;
+using xreader::XReply;
 
 TEST(XReplyTest, ReadsBackWhatWasWritten)
 {

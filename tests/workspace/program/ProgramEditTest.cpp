@@ -107,7 +107,7 @@ TEST(ProgramEditTest, AnEditOfARepeatChangesEveryRepetition)
         program.Actions.emplace_back(TActionKind::PenColor, 9);
     }
     program.Cursor = 10;
-    const TOutlineNode repeat = TProgramOutline::Find(program.Actions).at(0);
+    const TOutlineNode repeat = TProgramOutline::Outline(program.Actions, program.Cursor).at(0);
     const std::vector<TEditField> fields = TProgramEdit::Fields(program, repeat);
     ASSERT_EQ(fields.size(), 2u) << "the colour has no value to change";
     EXPECT_EQ(fields[0].Indices, (std::vector<int>{0, 2, 5, 7}));

@@ -97,18 +97,20 @@ TEST(ProgramOutlineTest, ABodyLongerThanTheLimitIsNoRepeat)
         body.emplace_back(TActionKind::Forward, i);
     std::vector<TAction> twice = body;
     twice.insert(twice.end(), body.begin(), body.end());
-    EXPECT_EQ(TProgramOutline::Find(twice).size(), twice.size());
+    EXPECT_EQ(TProgramOutline::Outline(twice, static_cast<int>(twice.size())).size(), twice.size());
     body.pop_back();
     twice = body;
     twice.insert(twice.end(), body.begin(), body.end());
-    ASSERT_EQ(TProgramOutline::Find(twice).size(), 1u);
-    EXPECT_EQ(TProgramOutline::Find(twice)[0].Period, TProgramOutline::kMaxPeriod);
+    ASSERT_EQ(TProgramOutline::Outline(twice, static_cast<int>(twice.size())).size(), 1u);
+    EXPECT_EQ(TProgramOutline::Outline(twice, static_cast<int>(twice.size()))[0].Period,
+        TProgramOutline::kMaxPeriod);
 }
 
 TEST(ProgramOutlineTest, ARepeatReadsAsItsLinesAndKnowsWhereEachComesAgain)
 {
     const std::vector<TAction> actions = Program("FRFRCFRFRC");
-    const std::vector<TOutlineNode> outline = TProgramOutline::Find(actions);
+    const std::vector<TOutlineNode> outline
+        = TProgramOutline::Outline(actions, static_cast<int>(actions.size()));
     ASSERT_EQ(outline.size(), 1u);
     const TOutlineNode& repeat = outline[0];
     EXPECT_EQ(TProgramOutline::Words(repeat, actions),
@@ -123,11 +125,11 @@ TEST(ProgramOutlineTest, ARepeatReadsAsItsLinesAndKnowsWhereEachComesAgain)
     const TOutlineNode second = TProgramOutline::Shifted(repeat.Body[0], 5);
     EXPECT_EQ(second.First, 5);
     EXPECT_EQ(second.Body[1].First, 6);
-    // Found at an offset, the indices are the program's.
-    const std::vector<TOutlineNode> later = TProgramOutline::Find(std::span(actions).subspan(5), 5);
-    ASSERT_EQ(later.size(), 2u);
-    EXPECT_EQ(later[0].First, 5);
-    EXPECT_EQ(later[1].First, 9);
+    // Past the cursor, outlined apart, the indices are still the program's.
+    const std::vector<TOutlineNode> split = TProgramOutline::Outline(actions, 5);
+    ASSERT_EQ(split.size(), 4u);
+    EXPECT_EQ(split[2].First, 5);
+    EXPECT_EQ(split[3].First, 9);
 }
 
 }  // namespace

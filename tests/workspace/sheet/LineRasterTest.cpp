@@ -141,8 +141,8 @@ TEST(LineRasterTest, LineToMovesTheDrawingPoint)
     sheet.MoveTo({10, 10});
     sheet.LineTo({13, 10});
     sheet.LineTo({13, 12});
-    EXPECT_EQ(sheet.DrawingPoint(), QPoint(13, 12));
-    EXPECT_EQ(SheetAscii(sheet, 10, 10, 5, 3, kInk), (Picture{"####.", "...#.", "....."}));
+    sheet.LineTo({11, 12});  // starts where the last line ended, which it left undrawn
+    EXPECT_EQ(SheetAscii(sheet, 10, 10, 5, 3, kInk), (Picture{"####.", "...#.", "..##."}));
 }
 
 }  // namespace

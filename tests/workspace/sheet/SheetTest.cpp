@@ -122,7 +122,7 @@ protected:
     }
 };
 
-TEST_F(FloorBufferTest, UploadAndDownloadCopyRowByRow)
+TEST_F(FloorBufferTest, CopyAndDownloadGoRowByRow)
 {
     TSheet sheet;
     sheet.SetPenColor(2);
@@ -130,7 +130,7 @@ TEST_F(FloorBufferTest, UploadAndDownloadCopyRowByRow)
     sheet.LineTo({256, 255});
     sheet.MoveTo({255, 0});
     sheet.LineTo({255, 3});
-    ASSERT_TRUE(sheet.UploadSheet(floor.data(), kStride));
+    ASSERT_TRUE(sheet.CopyRowsTo(floor.data(), kStride));
     EXPECT_EQ(At(0, 255), 2);
     EXPECT_EQ(At(255, 2), 2);
     EXPECT_EQ(At(254, 2), 15);
@@ -141,17 +141,17 @@ TEST_F(FloorBufferTest, UploadAndDownloadCopyRowByRow)
     EXPECT_TRUE(std::equal(other.AllPixels().begin(), other.AllPixels().end(), sheet.AllPixels().begin()));
 }
 
-TEST_F(FloorBufferTest, FillSheetPaintsTheEntryOfAColourIndex)
+TEST_F(FloorBufferTest, FillRowsPaintsTheEntryOfAColourIndex)
 {
-    ASSERT_TRUE(TSheet::FillSheet(floor.data(), kStride, 8));
+    ASSERT_TRUE(TSheet::FillRows(floor.data(), kStride, 8));
     EXPECT_EQ(At(0, 0), 15);
     EXPECT_EQ(At(255, 255), 15);
     EXPECT_TRUE(PaddingKept());
-    ASSERT_TRUE(TSheet::FillSheet(floor.data(), kStride, 15));
+    ASSERT_TRUE(TSheet::FillRows(floor.data(), kStride, 15));
     EXPECT_EQ(At(100, 100), 7);
 
-    EXPECT_FALSE(TSheet::FillSheet(floor.data(), kStride, 16));
-    EXPECT_FALSE(TSheet::FillSheet(floor.data(), kStride, -1));
+    EXPECT_FALSE(TSheet::FillRows(floor.data(), kStride, 16));
+    EXPECT_FALSE(TSheet::FillRows(floor.data(), kStride, -1));
     EXPECT_EQ(At(100, 100), 7);
 }
 
@@ -159,10 +159,10 @@ TEST_F(FloorBufferTest, ABufferTooSmallForTheSheetIsLeftAlone)
 {
     TSheet sheet;
     sheet.Fill(3);
-    EXPECT_FALSE(sheet.UploadSheet(floor.data(), 255));
-    EXPECT_FALSE(sheet.UploadSheet(nullptr, kStride));
+    EXPECT_FALSE(sheet.CopyRowsTo(floor.data(), 255));
+    EXPECT_FALSE(sheet.CopyRowsTo(nullptr, kStride));
     EXPECT_FALSE(sheet.DownloadSheet(nullptr, kStride));
-    EXPECT_FALSE(TSheet::FillSheet(floor.data(), 100, 0));
+    EXPECT_FALSE(TSheet::FillRows(floor.data(), 100, 0));
     EXPECT_EQ(At(0, 0), kPadding);
     EXPECT_EQ(CountEntry(sheet, 3), TSheet::kPixelCount);
 }

@@ -4,7 +4,7 @@
 #include "WorkspaceWindow.h"
 
 #include "scene3d/DXViewport.h"
-#include "workspace/turtle/BigViewLayout.h"
+#include "workspace/layout/BigViewLayout.h"
 #include "workspace/ui/BigView.h"
 #include "workspace/ui/ProgramPanel.h"
 

@@ -244,8 +244,8 @@ TEST_F(MainFormTest, FailedStartUpLeavesAWindowThatOnlyCloses)
         boxes.clear();
         ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(c.directory.string())));
         if (c.deviceFails) {
-            core::faults::arm("CreateDevice", static_cast<rm::Result>(0x88760315));
-            core::faults::arm("CreateSoftwareDevice", static_cast<rm::Result>(0x88760315));
+            core::faults::arm("CreateDevice", static_cast<rm::ResultCode>(0x88760315));
+            core::faults::arm("CreateSoftwareDevice", static_cast<rm::ResultCode>(0x88760315));
         }
         form = std::make_unique<TMainForm>();
         form->TextureArchive = PROGRAM_DIR "/bmp.mte";

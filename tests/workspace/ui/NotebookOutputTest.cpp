@@ -6,7 +6,7 @@
 
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/notebook/PageExport.h"
-#include "workspace/turtle/WorkspaceTexts.h"
+#include "workspace/texts/WorkspaceTexts.h"
 #include "workspace/ui/OpenDlg.h"
 #include "workspace/ui/SaveDlg.h"
 

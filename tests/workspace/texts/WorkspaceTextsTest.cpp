@@ -1,5 +1,4 @@
-#include "workspace/turtle/WorkspaceTexts.h"
-#include "workspace/turtle/AnimationEntry.h"
+#include "workspace/texts/WorkspaceTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -90,15 +89,6 @@ TEST(WorkspaceTexts, TrackValueIsThePlainPosition)
     EXPECT_EQ(TWorkspaceTexts::TrackValue(0), "0");
     EXPECT_EQ(TWorkspaceTexts::TrackValue(90), "90");
     EXPECT_EQ(TWorkspaceTexts::TrackValue(100), "100");
-}
-
-TEST(AnimationEntry, CharacterNumberThenAnimationLetter)
-{
-    EXPECT_EQ(TAnimationEntry::Name(3, 2), "03B");
-    EXPECT_EQ(TAnimationEntry::Name(12, 2), "12B");
-    EXPECT_EQ(TAnimationEntry::Name(1, 1), "01A");
-    EXPECT_EQ(TAnimationEntry::Name(2, 256 + 3), "02C");  // only the low byte counts
-    EXPECT_EQ(TAnimationEntry::Name(123, 26), "123Z");
 }
 
 }  // namespace

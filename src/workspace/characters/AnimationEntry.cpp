@@ -1,4 +1,4 @@
-#include "workspace/turtle/AnimationEntry.h"
+#include "workspace/characters/AnimationEntry.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "workspace/turtle/PanelLayout.h"
+#include "workspace/layout/PanelLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "workspace/turtle/WorkspaceTexts.h"
+#include "workspace/texts/WorkspaceTexts.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "workspace/turtle/BigViewLayout.h"
+#include "workspace/layout/BigViewLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -8,14 +8,14 @@ namespace rm {
 
 // Failures are the retained-mode codes the error texts know (so a recorded failure reads well
 // in an error box).
-constexpr Result kErrBadObject = static_cast<Result>(0x8876030D);
-constexpr Result kErrBadType = static_cast<Result>(0x8876030E);
-constexpr Result kErrBadAlloc = static_cast<Result>(0x8876030F);
-constexpr Result kErrNotFound = static_cast<Result>(0x88760311);
-constexpr Result kErrFileNotFound = static_cast<Result>(0x88760313);
-constexpr Result kErrBadFile = static_cast<Result>(0x88760314);
-constexpr Result kErrBadDevice = static_cast<Result>(0x88760315);
-constexpr Result kErrBadValue = static_cast<Result>(0x88760316);
+constexpr ResultCode kErrBadObject = static_cast<ResultCode>(0x8876030D);
+constexpr ResultCode kErrBadType = static_cast<ResultCode>(0x8876030E);
+constexpr ResultCode kErrBadAlloc = static_cast<ResultCode>(0x8876030F);
+constexpr ResultCode kErrNotFound = static_cast<ResultCode>(0x88760311);
+constexpr ResultCode kErrFileNotFound = static_cast<ResultCode>(0x88760313);
+constexpr ResultCode kErrBadFile = static_cast<ResultCode>(0x88760314);
+constexpr ResultCode kErrBadDevice = static_cast<ResultCode>(0x88760315);
+constexpr ResultCode kErrBadValue = static_cast<ResultCode>(0x88760316);
 
 // Render quality: shade mode + light mode + fill mode.
 enum Quality : uint32_t {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Result.h"
+#include "platform/core/ResultCode.h"
 
 namespace sound {
 
@@ -10,9 +10,9 @@ using core::kErrGeneric;
 using core::kErrInvalidParam;
 using core::kErrUnsupported;
 using core::kOk;
-using core::Result;
+using core::ResultCode;
 
-constexpr Result kErrNoDevice = static_cast<Result>(0x80070002);
+constexpr ResultCode kErrNoDevice = static_cast<ResultCode>(0x80070002);
 
 // Failures are recorded for the error report as they are handed back.
 using core::refused;
