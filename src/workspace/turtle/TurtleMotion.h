@@ -27,8 +27,6 @@ public:
     void StepMotion(double t);
 
     MotionState Motion() const { return FMotion; }
-    // The running command's path, from its start on; the last command's once it is over.
-    const TCommandPath& Path() const { return FPath; }
 
 private:
     void EnterLeg(int leg);
