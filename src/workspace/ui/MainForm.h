@@ -119,7 +119,6 @@ public:
 
     // The notebook as a document on disk (MainFormNotebook.cpp).
     QString NotebookName() const { return FWorkspace.Flow().Document().NotebookName(); }
-    bool NotebookModified() const { return FWorkspace.Flow().Modified(); }
     void NewBtnClick();
     void LoadBtnClick();
     void SaveBtnClick();
@@ -158,7 +157,6 @@ public:
     void PressOwnButton(int index);
     void RenameOwnButton(int index);
     void RemoveOwnButton(int index);
-    const TOwnButtons& OwnButtons() const { return FWorkspace.Flow().Buttons(); }
 
 protected:
     bool event(QEvent* event) override;

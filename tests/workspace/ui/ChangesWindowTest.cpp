@@ -135,7 +135,7 @@ protected:
             QItemSelectionModel::ClearAndSelect);
         nameOwnButton("krok");
         form->Controls.OwnButtonsRow->MakeBtn->click();
-        ASSERT_EQ(form->OwnButtons().Buttons().size(), 1u);
+        ASSERT_EQ(form->Workspace().Flow().Buttons().Buttons().size(), 1u);
     }
     void character()
     {

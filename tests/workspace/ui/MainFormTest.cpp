@@ -122,7 +122,7 @@ TEST_F(MainFormTest, PagesKeepTheirDrawings)
             checked = true;
             EXPECT_EQ(form->Workspace().Notebook().CurrentPage(), 0);
             EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 77), blue) << "the circle is back";
-            EXPECT_TRUE(form->NotebookModified());
+            EXPECT_TRUE(form->Workspace().Flow().Modified());
             return false;
         }
     });

@@ -111,7 +111,7 @@ TEST_F(NotebookWindowTest, ClosingAfterDrawingSavesAndOpeningBringsEveryPageBack
         EXPECT_EQ(form->Workspace().Notebook().CurrentPage(), 0);
         EXPECT_EQ(form->Workspace().Turtle(), firstTurtle);
         EXPECT_EQ(form->NotebookName(), QString::fromUtf8("żółw1")) << "the name the notebook is kept under";
-        EXPECT_FALSE(form->NotebookModified());
+        EXPECT_FALSE(form->Workspace().Flow().Modified());
     }});
     EXPECT_EQ(saveQuestions, 0) << "an opened, untouched notebook closes without asking";
     EXPECT_TRUE(boxes.empty());
@@ -228,12 +228,12 @@ TEST_F(NotebookWindowTest, ACloseDuringAReplaySavesThePageAsItWasBeforeIt)
             nameWith("Żółw1");
             pressMenu('Z', 'Z');
             ASSERT_TRUE(waitFor([] { return QFile::exists(TNotebookStore().PathOf("żółw1")); }));
-            EXPECT_FALSE(form->NotebookModified());
+            EXPECT_FALSE(form->Workspace().Flow().Modified());
             QListView* lines = c.ProgramPanel->Lines;
             lines->selectionModel()->select(lines->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
             nameOwnButton("krok");
             c.OwnButtonsRow->MakeBtn->click();
-            EXPECT_TRUE(form->NotebookModified()) << "the button is a change";
+            EXPECT_TRUE(form->Workspace().Flow().Modified()) << "the button is a change";
             c.ProgramPanel->PlayBtn->click();
         }),
         [&] {
@@ -413,14 +413,14 @@ TEST_F(NotebookWindowTest, ANotebookOfTheFirstVersionOpensWithEachPageAsItsProgr
             EXPECT_EQ(form->Workspace().Notebook().Shown().Count(), 0)
                 << "no lines: the page is where its program starts";
             EXPECT_EQ(form->Workspace().Notebook().Pages(0).Record().Turtle().X, 30.0);
-            EXPECT_FALSE(form->NotebookModified());
+            EXPECT_FALSE(form->Workspace().Flow().Modified());
             form->Controls.ForwardBtn->click();
         },
         [&] {
             EXPECT_EQ(form->Workspace().Notebook().Shown().Count(), 1);
             form->UndoBtnClick();
             EXPECT_EQ(pages()[1], old.Pages[1].Pixels);
-            EXPECT_FALSE(form->NotebookModified()) << "undone back to the notebook as opened";
+            EXPECT_FALSE(form->Workspace().Flow().Modified()) << "undone back to the notebook as opened";
         },
     });
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);

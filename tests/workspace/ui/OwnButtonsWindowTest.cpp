@@ -80,10 +80,10 @@ TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesB
         EXPECT_TRUE(c.OwnButtonsRow->MakeBtn->isEnabled());
         answerDialog(QString::fromUtf8("Domek"), 2);
         c.OwnButtonsRow->MakeBtn->click();
-        ASSERT_EQ(form->OwnButtons().Buttons().size(), 1u);
+        ASSERT_EQ(form->Workspace().Flow().Buttons().Buttons().size(), 1u);
         ASSERT_EQ(c.OwnButtonsRow->Buttons.size(), 1u);
         EXPECT_EQ(c.OwnButtonsRow->Buttons[0]->text(), QString::fromUtf8("Domek"));
-        EXPECT_TRUE(form->NotebookModified()) << "a new button is a change to the notebook";
+        EXPECT_TRUE(form->Workspace().Flow().Modified()) << "a new button is a change to the notebook";
         EXPECT_EQ(shown().Count(), houseLines) << "making a button is no line";
         // The row grows by a row of buttons, the program's lines above it keep the rest.
         EXPECT_GT(c.OwnButtonsRow->height(), emptyRow);
@@ -286,7 +286,7 @@ TEST_F(OwnButtonsWindowTest, ARefusedNameKeepsTheDialogAndRemovingAsksFirst)
             c.OwnButtonsRow->MakeBtn->click();
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, TOwnButtons::kRuleText);
-            ASSERT_EQ(form->OwnButtons().Buttons().size(), 1u);
+            ASSERT_EQ(form->Workspace().Flow().Buttons().Buttons().size(), 1u);
             whenModal([](QWidget* modal) {
                 auto* dialog = as<TOwnButtonDlg>(modal);
                 EXPECT_EQ(dialog->ButtonName->text(), "krok");
@@ -299,7 +299,7 @@ TEST_F(OwnButtonsWindowTest, ARefusedNameKeepsTheDialogAndRemovingAsksFirst)
             // The box answers No: the button stays.
             form->RemoveOwnButton(0);
             EXPECT_EQ(boxes.size(), 2u);
-            EXPECT_EQ(form->OwnButtons().Buttons().size(), 1u);
+            EXPECT_EQ(form->Workspace().Flow().Buttons().Buttons().size(), 1u);
         },
     });
 }
