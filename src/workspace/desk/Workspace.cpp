@@ -88,17 +88,13 @@ TPressed TWorkspace::Press(const TAction& action, TWorkspaceChange& change)
     // The line shows at once; a walk's page shows as far as the turtle got.
     FNotebook.Append(action, command || button ? &FPlayer : nullptr);
     if (command) {
-        FLife.BeginWalk(TWindowLife::TWalk::Pressed);
-        FPlayer.StartNext();
-        change.WalkBegan = true;
-        FFlow.TakeChanges();
+        WalkNext(TWindowLife::TWalk::Pressed, change);
     } else if (button) {
         FLife.RunButton();
         change += RunNextButtonLine();
     } else {
         change += ShowShown();
     }
-    change.Rows.Add(FPlayer.TakeChangedRows());
     return TPressed::Line;
 }
 
@@ -135,22 +131,24 @@ TPageTurn TWorkspace::NextPage(TWorkspaceChange& change)
 
 // --- walking the player's lines ------------------------------------------------------------------
 
-bool TWorkspace::WalkNext(TWindowLife::TWalk walk)
+bool TWorkspace::WalkNext(TWindowLife::TWalk walk, TWorkspaceChange& change)
 {
-    if (!FPlayer.StartNext())
+    // The lines before the command, done at once, show whether or not a command is left.
+    const bool walks = FPlayer.StartNext();
+    change.Rows.Add(FPlayer.TakeChangedRows());
+    if (!walks)
         return false;
     FLife.BeginWalk(walk);
     FFlow.TakeChanges();
+    change.WalkBegan = true;
     return true;
 }
 
 TWorkspaceChange TWorkspace::RunNextButtonLine()
 {
     TWorkspaceChange change;
-    if (FLife.RunsButtonLine() && WalkNext(TWindowLife::TWalk::Pressed)) {
-        change.WalkBegan = true;
+    if (FLife.RunsButtonLine() && WalkNext(TWindowLife::TWalk::Pressed, change))
         return change;
-    }
     // The button's last line is done: its page is the record's.
     FPlayer.DropWaiting();
     FLife.EndButton();
@@ -182,10 +180,8 @@ TWorkspaceChange TWorkspace::PlayNextLine(double speed)
             return ShowShown();
     }
     TWorkspaceChange change;
-    if (WalkNext(TWindowLife::TWalk::Replayed)) {
-        change.WalkBegan = true;
+    if (WalkNext(TWindowLife::TWalk::Replayed, change))
         return change;
-    }
     FPlayer.DropWaiting();
     return ShowShown();
 }
@@ -197,7 +193,6 @@ TWorkspaceChange TWorkspace::Play(double speed)
     FFlow.BeginReplay();
     TWorkspaceChange change = ShowShown();
     change += PlayNextLine(speed);
-    change.Rows.Add(FPlayer.TakeChangedRows());
     return change;
 }
 
@@ -208,9 +203,7 @@ TWorkspaceChange TWorkspace::Step()
     // A step between two played lines stops the play there, and the child goes on from there.
     FNotebook.KeepReplayPlace();
     FLife.StopPlaying();
-    TWorkspaceChange change = PlayNextLine(1.0);
-    change.Rows.Add(FPlayer.TakeChangedRows());
-    return change;
+    return PlayNextLine(1.0);
 }
 
 TWorkspaceChange TWorkspace::Stop()

@@ -106,8 +106,9 @@ private:
     TPageTurn Turned(TPageTurn turn, TWorkspaceChange& change);
     // The next line of "Odtwórz" or "Krok", or the rest of an own button's line played again.
     TWorkspaceChange PlayNextLine(double speed);
-    // Starts walking the next of the lines the player holds; false when none is left.
-    bool WalkNext(TWindowLife::TWalk walk);
+    // Starts walking the next of the lines the player holds, the lines before it shown at once;
+    // false when none is left.
+    bool WalkNext(TWindowLife::TWalk walk, TWorkspaceChange& change);
     TWorkspaceChange RunNextButtonLine();
     TWorkspaceChange EndOfWalk();
 
