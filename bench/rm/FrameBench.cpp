@@ -21,6 +21,7 @@
 #include "workspace/program/LinePlayer.h"
 #include "workspace/sheet/Sheet.h"
 #include "workspace/ui/MainForm.h"
+#include "workspace/ui/MainParts.h"
 #include "workspace/ui/WorkspaceSettings.h"
 
 #include <QApplication>
@@ -121,8 +122,8 @@ std::vector<LoopFigures> measureWindowLoop()
     // The close asks about the circles drawn; a benchmark keeps nothing.
     win::setMessageBoxResponder([](const win::MessageBoxRequest&) { return int(win::idNo); });
     TMainForm form;
-    form.TextureArchive = PROGRAM_DIR "/bmp.mte";
-    form.StartTimer.start(0);
+    form.Components().TextureArchive = PROGRAM_DIR "/bmp.mte";
+    form.Components().StartTimer.start(0);
     form.show();
 
     size_t phase = 0;
@@ -132,35 +133,36 @@ std::vector<LoopFigures> measureWindowLoop()
     QTimer poll;
     poll.setInterval(100);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!form.Workspace().Life().HasWorkspace() || !form.DXCore.Running || !form.isEnabled())
+        if (!form.Workspace().Life().HasWorkspace() || !form.Components().DXCore.Running || !form.isEnabled())
             return;
-        rm::Device* device = form.DXCore.GetD3DRM()->Device.get();
+        rm::Device* device = form.Components().DXCore.GetD3DRM()->Device.get();
         LoopFigures& p = phases[phase];
         if (p.circle && form.Workspace().Motion() == msIdle)
-            form.Controls.CircleBtn->click();
+            form.Components().Controls.CircleBtn->click();
         const double now = wallSeconds();
         if (phaseStart == 0) {
-            form.FramePacer.Paced = p.paced;
-            if (form.InBigView() != p.big)
-                form.BigViewClick();
+            form.Components().FramePacer.Paced = p.paced;
+            if (form.Parts().BigView.Shown() != p.big)
+                form.Parts().BigView.Toggle();
             phaseStart = now;
         } else if (!measuring && now - phaseStart >= settle) {
             measuring = true;
             phaseStart = now;
             cpuStart = processCpuSeconds();
-            loopsStart = form.FramePacer.Frames();
+            loopsStart = form.Components().FramePacer.Frames();
             framesStart = device->presentedFrames();
         } else if (measuring && now - phaseStart >= measure) {
             p.seconds = now - phaseStart;
             p.cpuPercent = 100 * (processCpuSeconds() - cpuStart) / p.seconds;
-            p.loopsPerSecond = static_cast<double>(form.FramePacer.Frames() - loopsStart) / p.seconds;
+            p.loopsPerSecond
+                = static_cast<double>(form.Components().FramePacer.Frames() - loopsStart) / p.seconds;
             p.framesPerSecond = static_cast<double>(device->presentedFrames() - framesStart) / p.seconds;
             measuring = false;
             phaseStart = 0;
             if (++phase == phases.size()) {
                 poll.stop();
-                if (form.InBigView())
-                    form.BigViewClick();
+                if (form.Parts().BigView.Shown())
+                    form.Parts().BigView.Toggle();
                 form.close();  // waits for the circle to end
             }
         }

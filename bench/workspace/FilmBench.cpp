@@ -7,6 +7,7 @@
 #include "platform/win/MessageBox.h"
 #include "workspace/ui/FilmProgressDlg.h"
 #include "workspace/ui/MainForm.h"
+#include "workspace/ui/MainParts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,11 +60,11 @@ FilmFigures measureFilm()
     FilmFigures figures;
     {
         TMainForm form;
-        form.TextureArchive = PROGRAM_DIR "/bmp.mte";
-        form.StartTimer.start(0);
+        form.Components().TextureArchive = PROGRAM_DIR "/bmp.mte";
+        form.Components().StartTimer.start(0);
         form.show();
 
-        std::vector<std::function<void()>> lines = hundredLines(form.Controls);
+        std::vector<std::function<void()>> lines = hundredLines(form.Components().Controls);
         size_t next = 0;
         bool exported = false;
         std::chrono::steady_clock::time_point start;
@@ -89,14 +90,14 @@ FilmFigures measureFilm()
                     start = std::chrono::steady_clock::now();
                     QMetaObject::invokeMethod(files, "accept");
                 });
-                form.ExportFilmMenuClick();
+                form.Parts().Film.Export();
                 return;
             }
             if (form.Workspace().Life().Films())
                 return;
             figures.writeSeconds
                 = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            figures.frames = form.FilmProgressDlg->Bar->maximum();
+            figures.frames = form.Components().FilmProgressDlg->Bar->maximum();
             figures.filmSeconds = figures.frames / 25.0;
             figures.bytes = double(QFileInfo(path).size());
             poll.stop();

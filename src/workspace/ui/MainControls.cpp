@@ -5,6 +5,8 @@
 #include "workspace/controls/CommandTable.h"
 #include "workspace/controls/ControlTable.h"
 #include "workspace/glyphs/Glyphs.h"
+#include "workspace/sheet/IndicatorUpdate.h"
+#include "workspace/sheet/PenSettings.h"
 #include "workspace/texts/WorkspaceTexts.h"
 #include "workspace/ui/OwnButtonsRow.h"
 #include "workspace/ui/ProgramPanel.h"
@@ -155,7 +157,7 @@ void TMainControls::Build(QWidget* client, QMenuBar* menu)
     ProgramPanel = new TProgramPanel(client);
     ProgramPanel->setGeometry(client->width(), 0, TProgramPanel::kWidth, client->height());
     ProgramPanel->hide();
-    // Under the panel, which gives it the room its buttons need (TMainForm::PlaceOwnButtonsRow).
+    // Under the panel, which gives it the room its buttons need (TProgramPart::PlaceOwnButtonsRow).
     OwnButtonsRow = new TOwnButtonsRow(client);
     OwnButtonsRow->hide();
 
@@ -277,4 +279,24 @@ QAction** TMainControls::ActionOf(Control id)
     default:
         throw std::logic_error("the table names a menu item the window has no place for");
     }
+}
+
+void TMainControls::ShowPen(const TurtleState& turtle) const
+{
+    using Which = TIndicatorUpdate::TIndicator;
+    for (const TIndicatorUpdate& indicator : TPenSettings::Indicators(turtle)) {
+        QLabel* picture = SelColorImage;
+        QLabel* label = SelColorLabel;
+        if (indicator.Indicator == Which::Background) {
+            picture = SelBGColorImage;
+            label = SelBGColorLabel;
+        } else if (indicator.Indicator == Which::PenWidth) {
+            picture = SelWidthImage;
+            label = SelWidthLabel;
+        }
+        picture->setPixmap(QPixmap::fromImage(indicator.Picture));
+        label->setText(indicator.Label);
+    }
+    PenBtn->setChecked(turtle.PenDown);
+    ShowBtn->setChecked(!turtle.Hidden);
 }

@@ -16,6 +16,7 @@ class TProgramPanel;
 class TOwnButtonsRow;
 enum class Control;
 enum class TCommand;
+struct TurtleState;
 
 // A command's button, the slider that sizes it and the number beside the slider.
 struct TCommandControls {
@@ -115,12 +116,17 @@ struct TMainControls {
     QAction* LessonMenu = nullptr;  // holds the submenu of the lessons
     QAction* AboutMenu = nullptr;
 
+    // The client area's size, unless the program panel widens it or the big view fills the screen.
+    static constexpr QSize kClientSize{625, 426};
     // Where the 3D view lies in the client area, unless the program panel narrows it.
     static constexpr QRect kViewGeometry{220, 48, 400, 300};
 
     void Build(QWidget* client, QMenuBar* menu);
     // The controls of a row of the command table.
     TCommandControls Command(TCommand command) const;
+    // The pen's indicators (colour, background, width) and the pen and show toggles as `turtle`
+    // has them.
+    void ShowPen(const TurtleState& turtle) const;
 
 private:
     void BuildMenu(QMenuBar* menu);

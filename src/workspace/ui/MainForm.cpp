@@ -6,9 +6,8 @@
 #include "scene3d/DXViewport.h"
 #include "workspace/characters/AnimationEntry.h"
 #include "workspace/glyphs/Glyphs.h"
-#include "workspace/ui/BigView.h"
-#include "workspace/ui/FilmRecording.h"
 #include "workspace/ui/FittedText.h"
+#include "workspace/ui/MainParts.h"
 #include "workspace/ui/ProgramPanel.h"
 #include "workspace/ui/ProgressForm.h"
 #include "workspace/ui/WorkspaceSettings.h"
@@ -26,11 +25,24 @@ namespace {
 
 constexpr uint32_t kStatusRefreshMs = 700;
 
+// The clock every frame reads, so a test's fake clock moves the recovery copy's times too; its
+// 32-bit ticks are summed up so a time survives their wrap.
+TRecoveryTimer::Clock RecoveryClock()
+{
+    return [last = win::tickCount(), total = int64_t{0}]() mutable {
+        const uint32_t now = win::tickCount();
+        total += static_cast<uint32_t>(now - last);
+        last = now;
+        return total;
+    };
+}
+
 }  // namespace
 
 TMainForm::TMainForm()
-    : FClient(new QWidget(this))
-    , DXCore(FClient)
+    : TMainComponents(this)
+    , FFlowDialogs(*this, FWorkspace, *this)
+    , FWorkspace(FFlowDialogs, TNotebookStore(), RecoveryClock())
     , FTexts(QLocale())
 {
     setWindowTitle("Oze 3D");
@@ -41,9 +53,9 @@ TMainForm::TMainForm()
     font.setPixelSize(11);
     setFont(font);
 
-    FClient->setFixedSize(kClientWidth, kClientHeight);
-    setCentralWidget(FClient);
-    Controls.Build(FClient, menuBar());
+    Client->setFixedSize(TMainControls::kClientSize);
+    setCentralWidget(Client);
+    Controls.Build(Client, menuBar());
     setFixedSize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -56,18 +68,9 @@ TMainForm::TMainForm()
     DXSound.Channels = 2;
 
     ConnectCommands();
-    MakeDialogs();
-    ConnectDialogs();
-    MakeNotebookDialogs();
-    ConnectNotebookMenu();
-    ConnectProgramPanel();
-    ConnectLessons();
-    ConnectOwnButtons();
-    ConnectKeys();
-    ConnectSpeech();
-    ConnectBigView();
-    ConnectFilm();
-    TextureArchive = QString::fromLocal8Bit(files::DataPaths::installed().shipped("bmp.mte").c_str());
+    ConnectMenus();
+    TWorkspaceView& view = *this;
+    FParts = std::make_unique<TMainParts>(*this, Components(), FWorkspace, view, FCamera);
     StartTimer.setSingleShot(true);
     StartTimer.setInterval(400);
     connect(&StartTimer, &QTimer::timeout, this, &TMainForm::StartTimerTimer);
@@ -80,7 +83,6 @@ TMainForm::~TMainForm()
     // while the components it refers to still exist.
     DXAnimation.Destroy();
     DXCore.Destroy();
-    win::setMessageBoxObserver({});
 }
 
 void TMainForm::StartTimerTimer()
@@ -116,7 +118,7 @@ bool TMainForm::StartUp()
     ProgressForm = std::make_unique<TProgressForm>(this);
     const QRect view = Controls.DXViewport->geometry();
     ProgressForm->setFixedWidth(view.width());
-    ProgressForm->move(FClient->mapToGlobal(QPoint(view.left(), view.bottom() + 1)));
+    ProgressForm->move(Client->mapToGlobal(QPoint(view.left(), view.bottom() + 1)));
     ProgressForm->show();
     ProgressForm->repaint();
     QApplication::processEvents();
@@ -134,19 +136,14 @@ bool TMainForm::StartUp()
     if (FWorkspace.Life().Closed())
         return false;
     ProgressForm->Advance(10);
-    FFloorFrame = DXCore.AddMeshFromFile(data.working("00.x").c_str(), 0, 0, 0);
-    FFloorTexture = TDXCore::MeshTexture(FFloorFrame);
     // Without the floor's 256 x 256 palette picture there is nothing to draw on.
-    const rm::Image* floor = FFloorTexture ? &FFloorTexture->image() : nullptr;
-    if (!FFloorFrame || FFloorFrame->visuals().empty() || !floor || !floor->paletted
-        || floor->width != TSheet::kSize || floor->height != TSheet::kSize
-        || floor->bytesPerLine < TSheet::kSize) {
+    if (!Floor.Take(DXCore.AddMeshFromFile(data.working("00.x").c_str(), 0, 0, 0))) {
         FailStartUp("Can't find 00.x");
         return false;
     }
     ProgressForm->Advance(10);
     FCamera.ResetCamera(DXCamera.PosX, DXCamera.PosY, DXCamera.PosZ);
-    FillSheet(TurtleState{}.BackgroundIndex);
+    Floor.Fill(TurtleState{}.BackgroundIndex);
     ProgressForm->Advance(10);
 
     FArchive = std::make_unique<TJoinFile>("ANI");
@@ -155,7 +152,7 @@ bool TMainForm::StartUp()
         return false;
     }
     ProgressForm->Advance(10);
-    FWorkspace.Start(FloorPalette());
+    FWorkspace.Start(Floor.Palette());
     SelectAnimation(FWorkspace.Turtle().Character, 2);
     ProgressForm->Advance(10);
 
@@ -164,7 +161,7 @@ bool TMainForm::StartUp()
     QApplication::processEvents();  // a close here clears Running again
     setEnabled(true);
     UploadSheet();
-    ShowPen();
+    Controls.ShowPen(FWorkspace.Turtle());
     return true;
 }
 
@@ -195,7 +192,7 @@ void TMainForm::FrameLoop()
         const uint32_t start = win::tickCount();
         try {
             if (DXCore.GetMouseState(&state)) {
-                const QPoint cursor = FClient->mapFromGlobal(QCursor::pos());
+                const QPoint cursor = Client->mapFromGlobal(QCursor::pos());
                 FCamera.NavigateCamera(
                     state, t, TCameraNavigator::CursorInViewport(cursor, Controls.DXViewport->geometry()));
             }
@@ -205,15 +202,13 @@ void TMainForm::FrameLoop()
         }
         Apply(FWorkspace.Advance(t, Controls.ProgramPanel->Speed()));
         // A film's frames follow one another as fast as they are made, on the film's own clock.
-        const bool filmed = FWorkspace.Life().Films() && FilmFrame();
+        const bool filmed = FWorkspace.Life().Films() && FParts->Film.Frame();
         DXCore.Step();
         if (FWorkspace.Flow().TakeChanges())
             UpdateProgramViews();
         if (DXCore.SceneChanged())
             DXCore.RenderScene();
-        DXAnimation.Animate(FWorkspace.Life().Films() ? 0 : t);
-        AimCamera();
-        PlaceCharacter();
+        PlaceScene(FWorkspace.Life().Films() ? 0 : t);
         if (DXCore.Running && !filmed)
             FramePacer.EndFrame();
         t = win::tickCount() - start;
@@ -225,16 +220,23 @@ void TMainForm::FrameLoop()
     }
 }
 
-void TMainForm::AimCamera()
+void TMainForm::ShowScene(const TWorkspaceChange& change, uint32_t ms)
 {
-    const TCameraView view = FCamera.UpdateCamera(FWorkspace.Turtle());
-    DXScene.SetCamPosition(view.Position[0], view.Position[1], view.Position[2]);
-    DXScene.SetCamOrientation(view.Direction[0], view.Direction[1], view.Direction[2]);
+    if (!change.Rows.Empty())
+        UploadSheet();
+    if (FWorkspace.Turtle().Character != FShownCharacter)
+        ChangeCharacter(FWorkspace.Turtle().Character);
+    DXAnimation.Play = FWorkspace.Walks();
+    PlaceScene(ms);
 }
 
-void TMainForm::PlaceCharacter()
+void TMainForm::PlaceScene(uint32_t ms)
 {
+    DXAnimation.Animate(ms);
     const TurtleState& turtle = FWorkspace.Turtle();
+    const TCameraView view = FCamera.UpdateCamera(turtle);
+    DXScene.SetCamPosition(view.Position[0], view.Position[1], view.Position[2]);
+    DXScene.SetCamOrientation(view.Direction[0], view.Direction[1], view.Direction[2]);
     DXAnimation.SetPosition(10 * turtle.X, turtle.Hidden ? 10000.0 : 0.0, 10 * turtle.Y);
     DXAnimation.SetOrientation(turtle.Heading, 0);
 }
@@ -251,19 +253,17 @@ void TMainForm::UpdateStatusBar()
     // A heading after many turns ("K = 8360,0") is set smaller rather than cut off.
     for (int i = 1; i < 5; ++i)
         FitLabelText(Controls.StatusPanels[i], font());
-    if (InBigView())
-        FBigView->ShowFigures(panels);
+    FParts->BigView.ShowFigures(panels);
 }
 
 void TMainForm::TearDown()
 {
-    RefuseInput(false);
+    FParts->InputGate.Refuse(false);
     FWorkspace.Close();
     UploadSheet();
     DXAnimation.Destroy();
     DXCore.Destroy();
-    FFloorTexture = nullptr;
-    FFloorFrame = nullptr;
+    Floor.Release();
     FArchive.reset();
     ProgressForm.reset();
 }
@@ -274,7 +274,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
     // child is asked anything; the window closes (or asks) then. A film is stopped only if the
     // child says so.
     const TWindowLife::TClose first = FWorkspace.RequestClose();
-    if (first == TWindowLife::TClose::Wait || (first == TWindowLife::TClose::AskFilm && !StopFilmToClose())
+    if (first == TWindowLife::TClose::Wait
+        || (first == TWindowLife::TClose::AskFilm && !FParts->Film.StopToClose())
         || !FWorkspace.Flow().MayClose()) {
         event->ignore();
         return;

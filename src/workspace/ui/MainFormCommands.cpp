@@ -7,11 +7,10 @@
 #include "workspace/notebook/PageTurn.h"
 #include "workspace/program/ActionPlayer.h"
 #include "workspace/sheet/BackgroundPicture.h"
-#include "workspace/sheet/IndicatorUpdate.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/sheet/StripLayout.h"
 #include "workspace/sheet/StripPictures.h"
-#include "workspace/ui/ProgramPanel.h"
+#include "workspace/ui/MainParts.h"
 
 #include <array>
 
@@ -20,7 +19,6 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QToolButton>
-#include <QWindow>
 
 namespace {
 
@@ -124,8 +122,6 @@ void TMainForm::NextPageBtnClick()
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (FRefusingInput && RefusesInput(watched, event))
-        return true;
     if (event->type() == QEvent::MouseButtonRelease
         && (watched == Controls.ColorImage || watched == Controls.WidthImage)) {
         // The point is where the cursor is now, in the strip's own coordinates.
@@ -139,63 +135,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainForm::RefuseInput(bool refuse)
-{
-    // The filter sits on the application, so it sees input before any control of the window.
-    if (refuse == FRefusingInput)
-        return;
-    FRefusingInput = refuse;
-    if (refuse)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-}
-
-bool TMainForm::RefusesInput(const QObject* watched, const QEvent* event) const
-{
-    switch (event->type()) {
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-        return QApplication::activeWindow() == this;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        break;
-    default:
-        return false;
-    }
-    // Only this window's own controls; a message box or dialog shown meanwhile takes input, and
-    // so does the program panel, whose "Zatrzymaj" stops a program playing, except while a film
-    // plays the program again.
-    const auto inPanel = [this](const QWidget* widget) {
-        return !FWorkspace.Life().Films() && widget
-            && (widget == Controls.ProgramPanel || Controls.ProgramPanel->isAncestorOf(widget));
-    };
-    if (const auto* widget = qobject_cast<const QWidget*>(watched))
-        return widget->window() == this && !inPanel(widget);
-    if (const auto* window = qobject_cast<const QWindow*>(watched)) {
-        while (window->parent())
-            window = window->parent();
-        if (window != windowHandle())
-            return false;
-        // The window system hands input to the window first; the panel's share must get through.
-        if (event->isPointerEvent()) {
-            const auto* pointer = static_cast<const QPointerEvent*>(event);
-            return pointer->points().isEmpty()
-                || !inPanel(childAt(pointer->points().first().position().toPoint()));
-        }
-        return !inPanel(QApplication::focusWidget());
-    }
-    return false;
-}
-
 // --- the turtle's commands ----------------------------------------------------------------
 
 void TMainForm::Perform(const TAction& action)
@@ -206,10 +145,10 @@ void TMainForm::Perform(const TAction& action)
     if (pressed == TPressed::Refused)
         return;
     if (pressed == TPressed::Line)
-        SayLine(action);
+        FParts->ReadAloud.SayLine(action);
     Apply(change);
     // Even a press that changed nothing is one for the lesson; it speaks after the line.
-    FollowLesson(action, pressed == TPressed::Line);
+    FParts->Lessons.Follow(action, pressed == TPressed::Line);
 }
 
 void TMainForm::Apply(const TWorkspaceChange& change)
@@ -222,18 +161,6 @@ void TMainForm::Apply(const TWorkspaceChange& change)
     }
     if (change.WalkBegan)
         BeginMotion();
-    FollowLife();
-    UpdateProgramViews();
-    if (change.WalkEnded && !change.WalkBegan && !FWaitCursor)
-        EndMotion();
-    if (change.CloseNow) {
-        // Through the message queue, as the window system's close would have come.
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    }
-}
-
-void TMainForm::FollowLife()
-{
     const TWindowLife& life = FWorkspace.Life();
     const bool waits = life.Walks() || life.RunsButtonLine();
     if (waits != FWaitCursor) {
@@ -243,8 +170,15 @@ void TMainForm::FollowLife()
         else
             unsetCursor();
     }
-    RefuseInput(life.RefusesInput());
+    FParts->InputGate.Refuse(life.RefusesInput());
     DXAnimation.Play = FWorkspace.Walks();
+    UpdateProgramViews();
+    if (change.WalkEnded && !change.WalkBegan && !FWaitCursor)
+        EndMotion();
+    if (change.CloseNow) {
+        // Through the message queue, as the window system's close would have come.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 void TMainForm::BeginMotion()
@@ -264,11 +198,6 @@ void TMainForm::HomeBtnClick()
     Perform({TActionKind::Home});
 }
 
-void TMainForm::ShowRecord()
-{
-    Apply(FWorkspace.ShowShown());
-}
-
 void TMainForm::ShowPageTurn(const TPageTurn& turn, const TWorkspaceChange& change)
 {
     if (!turn.Message.isEmpty()) {
@@ -283,38 +212,7 @@ void TMainForm::ShowPageTurn(const TPageTurn& turn, const TWorkspaceChange& chan
 
 void TMainForm::UploadSheet()
 {
-    if (!FFloorTexture)
-        return;
-    rm::Image& floor = FFloorTexture->image();
-    if (FWorkspace.Sheet().CopyRowsTo(floor.row(0), floor.bytesPerLine))
-        FFloorTexture->changed(true, false);
-}
-
-void TMainForm::FillSheet(int colorIndex)
-{
-    if (!FFloorTexture)
-        return;
-    rm::Image& floor = FFloorTexture->image();
-    if (TSheet::FillRows(floor.row(0), floor.bytesPerLine, colorIndex))
-        FFloorTexture->changed(true, false);
-}
-
-void TMainForm::ShowIndicator(const std::optional<TIndicatorUpdate>& update)
-{
-    if (!update)
-        return;
-    using Which = TIndicatorUpdate::TIndicator;
-    QLabel* picture = Controls.SelColorImage;
-    QLabel* label = Controls.SelColorLabel;
-    if (update->Indicator == Which::Background) {
-        picture = Controls.SelBGColorImage;
-        label = Controls.SelBGColorLabel;
-    } else if (update->Indicator == Which::PenWidth) {
-        picture = Controls.SelWidthImage;
-        label = Controls.SelWidthLabel;
-    }
-    picture->setPixmap(QPixmap::fromImage(update->Picture));
-    label->setText(update->Label);
+    Floor.Upload(FWorkspace.Sheet());
 }
 
 void TMainForm::ColorImageMouseUp(QPoint at)
@@ -337,12 +235,7 @@ void TMainForm::PenBtnClick()
 {
     Perform({TActionKind::Pen, Controls.PenBtn->isChecked() ? 1 : 0});
     // A refused press leaves the button as the turtle's pen is.
-    SetPenDown(FWorkspace.Turtle().PenDown);
-}
-
-void TMainForm::SetPenDown(bool down)
-{
-    Controls.PenBtn->setChecked(down);
+    Controls.PenBtn->setChecked(FWorkspace.Turtle().PenDown);
 }
 
 void TMainForm::ClearBtnClick()
@@ -359,7 +252,7 @@ bool TMainForm::LoadBackgroundPicture(const QString& fileName)
 {
     // A picture that cannot be read leaves the drawing as it was and says which file it was.
     TSheet laid = FWorkspace.Sheet();
-    if (const auto laidOut = TBackgroundPicture::LoadBackgroundPicture(fileName, FloorPalette(), laid);
+    if (const auto laidOut = TBackgroundPicture::LoadBackgroundPicture(fileName, Floor.Palette(), laid);
         !laidOut) {
         win::messageBox(laidOut.refusal().message.toStdString(), TNotebook::kMessageTitle,
             win::mbOk | win::mbIconExclamation);
@@ -373,16 +266,14 @@ bool TMainForm::LoadBackgroundPicture(const QString& fileName)
     return true;
 }
 
-std::vector<QRgb> TMainForm::FloorPalette() const
+void TMainForm::ApplyTurtleRecord()
 {
-    std::vector<QRgb> palette;
-    if (FFloorTexture)
-        for (const rm::PaletteEntry& entry : FFloorTexture->image().palette)
-            palette.push_back(qRgb(entry.red, entry.green, entry.blue));
-    return palette;
+    Controls.ShowPen(FWorkspace.Turtle());
+    if (FWorkspace.Turtle().Character != FShownCharacter)
+        ChangeCharacter(FWorkspace.Turtle().Character);
 }
 
-// --- the character and the notebook -------------------------------------------------------
+// --- the character -------------------------------------------------------------------------
 
 void TMainForm::ShowBtnClick()
 {

@@ -62,7 +62,7 @@ protected:
     // clicked in the middle of a cell under the real pointer, or a button clicked.
     std::function<void()> step(const Press& press)
     {
-        TMainControls& c = form->Controls;
+        TMainControls& c = form->Components().Controls;
         const auto command = [](QSlider* track, QToolButton* button, int value) {
             return [=] {
                 track->setValue(value);
@@ -118,7 +118,7 @@ protected:
     // pen is as the lesson says.
     void byKeys(const Press& press)
     {
-        TMainControls& c = form->Controls;
+        TMainControls& c = form->Components().Controls;
         const auto key = [](QString text) {
             const QKeyCombination keys = QKeySequence(text, QKeySequence::PortableText)[0];
             QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
@@ -271,7 +271,7 @@ LineLook LookOf(const QListWidgetItem* item)
 // The lesson in the panel: which lines look done, which one wrong.
 void ExpectLines(TMainForm& form, int done, std::optional<int> wrong)
 {
-    const QListWidget* lines = form.LessonView()->Lines;
+    const QListWidget* lines = form.Parts().Lessons.View()->Lines;
     for (int line = 0; line < lines->count(); ++line) {
         SCOPED_TRACE(line);
         const LineLook look = line < done ? LineLook::Done
@@ -283,8 +283,8 @@ void ExpectLines(TMainForm& form, int done, std::optional<int> wrong)
 
 bool LessonShown(TMainForm& form)
 {
-    const TProgramPanel* panel = form.Controls.ProgramPanel;
-    return panel->isVisible() && form.LessonView() && form.LessonView()->isVisible()
+    const TProgramPanel* panel = form.Components().Controls.ProgramPanel;
+    return panel->isVisible() && form.Parts().Lessons.View() && form.Parts().Lessons.View()->isVisible()
         && panel->Lines->isHidden();
 }
 
@@ -292,8 +292,8 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
 {
     auto voice = std::make_unique<RecordingVoice>();
     RecordingVoice& said = *voice;
-    form->UseVoice(std::move(voice));
-    form->Controls.ReadAloudMenu->setChecked(true);
+    form->Parts().ReadAloud.UseVoice(std::move(voice));
+    form->Components().Controls.ReadAloudMenu->setChecked(true);
     QImage praised;
     win::setMessageBoxResponder([&](const win::MessageBoxRequest& r) {
         if (r.text == TNotebookDocument::kAskSaveText)
@@ -308,13 +308,13 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
     constexpr int wrongAt = 3;  // "W prawo 90" after the first side
 
     std::vector<std::function<void()>> steps{[&] {
-        if (form->Controls.ProgramPanel->isVisible())
-            form->ProgramMenuClick();
-        form->Controls.LessonMenu->menu()->actions().first()->trigger();
-        ASSERT_TRUE(form->Lesson());
-        EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja01");
+        if (form->Components().Controls.ProgramPanel->isVisible())
+            form->Parts().Program.Toggle();
+        form->Components().Controls.LessonMenu->menu()->actions().first()->trigger();
+        ASSERT_TRUE(form->Parts().Lessons.Lesson());
+        EXPECT_STREQ(form->Parts().Lessons.Lesson()->Lesson().file, "lekcja01");
         EXPECT_TRUE(LessonShown(*form)) << "the panel opens for the lesson";
-        const QListWidget* lines = form->LessonView()->Lines;
+        const QListWidget* lines = form->Parts().Lessons.View()->Lines;
         ASSERT_EQ(lines->count(), 10);
         EXPECT_EQ(lines->item(2)->text(), QString::fromUtf8("3. Naprzód 50"));
         ExpectLines(*form, 0, std::nullopt);
@@ -323,10 +323,10 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
         if (line == wrongAt) {
             steps.push_back(step({Button::Forward, 100}));
             steps.push_back([&] {
-                EXPECT_EQ(form->Lesson()->Done(), wrongAt);
+                EXPECT_EQ(form->Parts().Lessons.Lesson()->Done(), wrongAt);
                 ExpectLines(*form, wrongAt, wrongAt);
                 const QString waits = QString::fromUtf8("Lekcja czeka na: W prawo 90");
-                EXPECT_EQ(form->LessonView()->Message->text(), waits);
+                EXPECT_EQ(form->Parts().Lessons.View()->Message->text(), waits);
                 ASSERT_FALSE(said.Said.isEmpty());
                 EXPECT_EQ(said.Said.last(), waits) << "said after the press's own line";
                 EXPECT_EQ(form->Workspace().Notebook().Shown().Program().Actions.back(),
@@ -335,7 +335,7 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
                 seen().save(testOutputPath("lekcja-zly-krok.png"));
                 // Undo is no press: the lesson still waits for the same line.
                 form->UndoBtnClick();
-                EXPECT_EQ(form->Lesson()->Done(), wrongAt);
+                EXPECT_EQ(form->Parts().Lessons.Lesson()->Done(), wrongAt);
             });
         }
         steps.push_back(step(presses[static_cast<size_t>(line)]));
@@ -343,16 +343,16 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
             // "Wróć" and "Wyczyść" on the fresh page change nothing: done, but no line of the
             // program, which the lesson says beside them.
             if (line == 2) {
-                const QListWidget* lines = form->LessonView()->Lines;
+                const QListWidget* lines = form->Parts().Lessons.View()->Lines;
                 EXPECT_EQ(lines->item(0)->text(), QString::fromUtf8("1. Wróć – już tak było"));
                 EXPECT_EQ(lines->item(1)->text(), QString::fromUtf8("2. Wyczyść – już tak było"));
                 EXPECT_EQ(lines->item(2)->text(), QString::fromUtf8("3. Naprzód 50"));
                 EXPECT_EQ(form->Workspace().Notebook().Shown().Program().Actions.size(), 1u);
             }
             if (line + 1 < static_cast<int>(presses.size())) {
-                EXPECT_EQ(form->Lesson()->Done(), line + 1);
+                EXPECT_EQ(form->Parts().Lessons.Lesson()->Done(), line + 1);
                 ExpectLines(*form, line + 1, std::nullopt);
-                EXPECT_TRUE(form->LessonView()->Message->text().isEmpty());
+                EXPECT_TRUE(form->Parts().Lessons.View()->Message->text().isEmpty());
             }
         });
     }
@@ -367,9 +367,9 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
         ASSERT_FALSE(praised.isNull());
         praised.save(testOutputPath("lekcja-brawo.png"));
         // Once the box is answered, the panel shows the page's program again.
-        EXPECT_EQ(form->Lesson(), nullptr);
-        EXPECT_FALSE(form->LessonView()->isVisible());
-        EXPECT_TRUE(form->Controls.ProgramPanel->Lines->isVisible());
+        EXPECT_EQ(form->Parts().Lessons.Lesson(), nullptr);
+        EXPECT_FALSE(form->Parts().Lessons.View()->isVisible());
+        EXPECT_TRUE(form->Components().Controls.ProgramPanel->Lines->isVisible());
         LessonRunner runner;
         runner.run(LessonNamed("lekcja01"));
         EXPECT_TRUE(std::ranges::equal(form->Workspace().Sheet().AllPixels(), runner.sheet().AllPixels()));
@@ -380,11 +380,11 @@ TEST_F(LessonWindowTest, LessonOneFollowedPressByPressEndsInPraiseAndAWrongPress
 TEST_F(LessonWindowTest, TheHelpsLinkAndTheMenuStartALessonAndZakonczLeavesIt)
 {
     THelpWindow::SetHelpFolder(PROGRAM_DIR "/help");
-    script({[&] { form->BigViewClick(); },
+    script({[&] { form->Parts().BigView.Toggle(); },
         [&] {
-            ASSERT_TRUE(form->InBigView());
-            form->HelpWindow->ShowContents("OzeLess");
-            auto* browser = form->HelpWindow->findChild<THelpBrowser*>();
+            ASSERT_TRUE(form->Parts().BigView.Shown());
+            form->Components().HelpWindow->ShowContents("OzeLess");
+            auto* browser = form->Components().HelpWindow->findChild<THelpBrowser*>();
             ASSERT_NE(browser, nullptr);
             browser->setSource(QUrl::fromLocalFile(PROGRAM_DIR "/help/OzeLess/lekcja03.html"));
             // The link clicked where it stands on the page, as the teacher clicks it.
@@ -393,34 +393,37 @@ TEST_F(LessonWindowTest, TheHelpsLinkAndTheMenuStartALessonAndZakonczLeavesIt)
             QTextCursor middle(found);
             middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
             QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(middle).center());
-            ASSERT_TRUE(form->Lesson());
-            EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja03");
-            EXPECT_FALSE(form->InBigView()) << "the lesson's lines stand in the normal window's panel";
+            ASSERT_TRUE(form->Parts().Lessons.Lesson());
+            EXPECT_STREQ(form->Parts().Lessons.Lesson()->Lesson().file, "lekcja03");
+            EXPECT_FALSE(form->Parts().BigView.Shown())
+                << "the lesson's lines stand in the normal window's panel";
             EXPECT_TRUE(LessonShown(*form));
             EXPECT_EQ(browser->source().fileName(), "lekcja03.html") << "the help stays on the lesson's page";
             // The lesson's lines take the room of the own buttons' row, which a lesson does not use.
-            EXPECT_FALSE(form->Controls.OwnButtonsRow->isVisible());
-            const int fullHeight = form->Controls.ProgramPanel->height();
+            EXPECT_FALSE(form->Components().Controls.OwnButtonsRow->isVisible());
+            const int fullHeight = form->Components().Controls.ProgramPanel->height();
 
             // A link naming no lesson starts nothing and leaves the lesson followed.
             browser->setSource(QUrl("cwicz:lekcja99"));
             browser->setSource(QUrl("cwicz:/etc/passwd"));
-            EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja03");
+            EXPECT_STREQ(form->Parts().Lessons.Lesson()->Lesson().file, "lekcja03");
 
             // The menu's lesson takes the place of the one followed, from its first line.
-            form->Controls.LessonMenu->menu()->actions().at(1)->trigger();
-            EXPECT_STREQ(form->Lesson()->Lesson().file, "lekcja02");
-            EXPECT_EQ(form->LessonView()->Lines->count(),
+            form->Components().Controls.LessonMenu->menu()->actions().at(1)->trigger();
+            EXPECT_STREQ(form->Parts().Lessons.Lesson()->Lesson().file, "lekcja02");
+            EXPECT_EQ(form->Parts().Lessons.View()->Lines->count(),
                 static_cast<int>(pressesOf(LessonNamed("lekcja02")).size()));
-            EXPECT_EQ(form->LessonView()->Lines->item(2)->text(), QString::fromUtf8("3. Kwadrat 30"));
-
-            form->LessonView()->EndBtn->click();
-            EXPECT_EQ(form->Lesson(), nullptr);
-            EXPECT_FALSE(form->LessonView()->isVisible());
-            EXPECT_TRUE(form->Controls.ProgramPanel->Lines->isVisible());
-            EXPECT_TRUE(form->Controls.OwnButtonsRow->isVisible());
             EXPECT_EQ(
-                form->Controls.ProgramPanel->height() + form->Controls.OwnButtonsRow->height(), fullHeight);
+                form->Parts().Lessons.View()->Lines->item(2)->text(), QString::fromUtf8("3. Kwadrat 30"));
+
+            form->Parts().Lessons.View()->EndBtn->click();
+            EXPECT_EQ(form->Parts().Lessons.Lesson(), nullptr);
+            EXPECT_FALSE(form->Parts().Lessons.View()->isVisible());
+            EXPECT_TRUE(form->Components().Controls.ProgramPanel->Lines->isVisible());
+            EXPECT_TRUE(form->Components().Controls.OwnButtonsRow->isVisible());
+            EXPECT_EQ(form->Components().Controls.ProgramPanel->height()
+                    + form->Components().Controls.OwnButtonsRow->height(),
+                fullHeight);
             EXPECT_TRUE(boxes.empty());
         }});
     THelpWindow::SetHelpFolder(QString());

@@ -55,18 +55,19 @@ class BigViewWindowTest : public WorkspaceWindowTest {
 protected:
     WindowLook Look() const
     {
-        const rm::Device* device = form->DXCore.GetD3DRM()->Device.get();
-        return {form->geometry(), form->centralWidget()->geometry(), form->Controls.DXViewport->geometry(),
-            form->DXCore.RenderForm()->geometry(), QSize(device->width(), device->height()),
-            form->Controls.ProgramPanel->isVisible(), form->menuBar()->isVisible(),
+        const rm::Device* device = form->Components().DXCore.GetD3DRM()->Device.get();
+        return {form->geometry(), form->centralWidget()->geometry(),
+            form->Components().Controls.DXViewport->geometry(),
+            form->Components().DXCore.RenderForm()->geometry(), QSize(device->width(), device->height()),
+            form->Components().Controls.ProgramPanel->isVisible(), form->menuBar()->isVisible(),
             QApplication::focusWidget()};
     }
     // The frame the device made anew shows once the window system has shown its window.
     QImage Frame(QSize size)
     {
-        form->DXCore.GetD3DRM()->Device->setKeepFrames(true);
-        const auto& frame = form->DXCore.GetD3DRM()->Device->lastFrame();
-        EXPECT_TRUE(waitFor([&] { return form->DXCore.RenderScene() && frame.size() == size; }));
+        form->Components().DXCore.GetD3DRM()->Device->setKeepFrames(true);
+        const auto& frame = form->Components().DXCore.GetD3DRM()->Device->lastFrame();
+        EXPECT_TRUE(waitFor([&] { return form->Components().DXCore.RenderScene() && frame.size() == size; }));
         return frame;
     }
     void Activate()
@@ -82,8 +83,8 @@ protected:
     QStringList Lines() const
     {
         QStringList lines;
-        for (int i = 0; i < form->BigView()->Lines->count(); ++i)
-            lines << form->BigView()->Lines->item(i)->text();
+        for (int i = 0; i < form->Parts().BigView.View()->Lines->count(); ++i)
+            lines << form->Parts().BigView.View()->Lines->item(i)->text();
         return lines;
     }
 };
@@ -95,49 +96,50 @@ TEST_F(BigViewWindowTest, F11FillsTheScreenAtItsPixelsKeysStillActAndEscGivesThe
     WindowLook before;
     int normalBlue = 0;
     script({
-        [&] { form->Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.ForwardBtn->click(); },
         [&] {
             normalBlue = BluePixels(Frame(QSize(400, 300)));
             Activate();
-            form->Controls.Command(TCommand::Forward).Track->setFocus();
+            form->Components().Controls.Command(TCommand::Forward).Track->setFocus();
             before = Look();
             Key("F11");
-            ASSERT_TRUE(waitFor([&] { return form->InBigView(); }));
+            ASSERT_TRUE(waitFor([&] { return form->Parts().BigView.Shown(); }));
         },
         [&] {
             EXPECT_EQ(form->geometry(), form->screen()->geometry());
             EXPECT_FALSE(form->menuBar()->isVisible());
             // The view is drawn at the pixels it covers, beside the program and over the figures.
-            EXPECT_EQ(form->Controls.DXViewport->geometry(), layout.View);
-            EXPECT_EQ(form->DXCore.RenderForm()->geometry(), layout.View);
+            EXPECT_EQ(form->Components().Controls.DXViewport->geometry(), layout.View);
+            EXPECT_EQ(form->Components().DXCore.RenderForm()->geometry(), layout.View);
             EXPECT_EQ(Look().device, layout.View.size());
             EXPECT_GT(BluePixels(Frame(layout.View.size())), 3 * normalBlue) << "the line is drawn larger";
-            EXPECT_EQ(form->BigView()->Lines->geometry(), layout.Lines);
+            EXPECT_EQ(form->Parts().BigView.View()->Lines->geometry(), layout.Lines);
             EXPECT_EQ(Lines(), QStringList{QString::fromUtf8("1. Naprzód 100")});
-            EXPECT_EQ(form->BigView()->Page->text(), "Strona 1 / 1");
-            EXPECT_EQ(form->BigView()->Y->text(), "Y = 100");
-            EXPECT_TRUE(form->BigView()->Y->isVisible());
-            form->Controls.BackwardBtn->click();
+            EXPECT_EQ(form->Parts().BigView.View()->Page->text(), "Strona 1 / 1");
+            EXPECT_EQ(form->Parts().BigView.View()->Y->text(), "Y = 100");
+            EXPECT_TRUE(form->Parts().BigView.View()->Y->isVisible());
+            form->Components().Controls.BackwardBtn->click();
         },
         [&] {
             EXPECT_EQ(Lines().size(), 2);
-            EXPECT_EQ(form->BigView()->Y->text(), "Y = 0");
+            EXPECT_EQ(form->Parts().BigView.View()->Y->text(), "Y = 0");
             // The hidden menu bar's shortcuts still act.
             Key("ctrl+z");
             ASSERT_TRUE(waitFor([&] { return form->Workspace().Notebook().Shown().Program().Cursor == 1; }));
-            EXPECT_EQ(form->BigView()->Lines->item(1)->foreground().color(), QColor(160, 160, 165));
+            EXPECT_EQ(
+                form->Parts().BigView.View()->Lines->item(1)->foreground().color(), QColor(160, 160, 165));
             Key("Escape");
-            ASSERT_TRUE(waitFor([&] { return !form->InBigView(); }));
+            ASSERT_TRUE(waitFor([&] { return !form->Parts().BigView.Shown(); }));
         },
         [&] {
             EXPECT_EQ(Look(), before);
-            EXPECT_FALSE(form->BigView()->isVisible());
+            EXPECT_FALSE(form->Parts().BigView.View()->isVisible());
             EXPECT_EQ(Frame(before.device).size(), before.device);
             // In by F11 again, and out by F11.
             Key("F11");
-            ASSERT_TRUE(waitFor([&] { return form->InBigView(); }));
+            ASSERT_TRUE(waitFor([&] { return form->Parts().BigView.Shown(); }));
             Key("F11");
-            ASSERT_TRUE(waitFor([&] { return !form->InBigView(); }));
+            ASSERT_TRUE(waitFor([&] { return !form->Parts().BigView.Shown(); }));
             EXPECT_EQ(Look(), before);
         },
     });
@@ -148,15 +150,16 @@ TEST_F(BigViewWindowTest, TheProgramPanelShownStaysShownAndTheToolBarButtonEnter
     WindowLook before;
     script({
         [&] {
-            form->Controls.ProgramBtn->trigger();
+            form->Components().Controls.ProgramBtn->trigger();
             before = Look();
             ASSERT_TRUE(before.panelShown);
-            form->Controls.BigViewBtn->trigger();
-            EXPECT_TRUE(form->InBigView());
-            EXPECT_TRUE(form->BigView()->isVisible());
-            form->Controls.BigViewBtn->trigger();
+            form->Components().Controls.BigViewBtn->trigger();
+            EXPECT_TRUE(form->Parts().BigView.Shown());
+            EXPECT_TRUE(form->Parts().BigView.View()->isVisible());
+            form->Components().Controls.BigViewBtn->trigger();
             EXPECT_EQ(Look(), before);
-            form->Controls.ProgramBtn->trigger();  // the panel's choice is remembered; put it back
+            form->Components()
+                .Controls.ProgramBtn->trigger();  // the panel's choice is remembered; put it back
         },
     });
 }
@@ -165,7 +168,7 @@ TEST_F(BigViewWindowTest, TheProgramPanelShownStaysShownAndTheToolBarButtonEnter
 // number the line it starts at; the line after it keeps its own number.
 TEST_F(BigViewWindowTest, TheSameLinesFollowingEachOtherShowAsOneRepeatRow)
 {
-    TMainControls& c = form->Controls;
+    TMainControls& c = form->Components().Controls;
     std::vector<std::function<void()>> steps{[&] { c.BigViewBtn->trigger(); }};
     for (int side = 0; side < 4; ++side) {
         steps.push_back([&] { c.ForwardBtn->click(); });
@@ -177,8 +180,8 @@ TEST_F(BigViewWindowTest, TheSameLinesFollowingEachOtherShowAsOneRepeatRow)
             (QStringList{QString::fromUtf8("1. Powtórz 4 × [Naprzód 100, W prawo 90]"),
                 QString::fromUtf8("9. Naprzód 100")}));
         // Four turns make "K = 360.0", which still fits the row under the view.
-        for (const QLabel* figure :
-            {form->BigView()->Page, form->BigView()->X, form->BigView()->Y, form->BigView()->Heading})
+        for (const QLabel* figure : {form->Parts().BigView.View()->Page, form->Parts().BigView.View()->X,
+                 form->Parts().BigView.View()->Y, form->Parts().BigView.View()->Heading})
             EXPECT_LE(figure->fontMetrics().horizontalAdvance(figure->text()), figure->width())
                 << figure->text().toStdString();
         QTest::qWait(200);
@@ -192,8 +195,8 @@ TEST_F(BigViewWindowTest, TheSameLinesFollowingEachOtherShowAsOneRepeatRow)
 TEST_F(BigViewWindowTest, ClosingInTheBigViewEndsTheWorkspace)
 {
     script({[&] {
-        form->Controls.BigViewBtn->trigger();
-        ASSERT_TRUE(form->InBigView());
+        form->Components().Controls.BigViewBtn->trigger();
+        ASSERT_TRUE(form->Parts().BigView.Shown());
     }});
     EXPECT_FALSE(form->Workspace().Life().HasWorkspace());
     EXPECT_FALSE(form->isVisible());

@@ -128,13 +128,13 @@ protected:
     // A button made of the page's lines, all selected in the panel.
     void ownButton()
     {
-        QListView* lines = form->Controls.ProgramPanel->Lines;
+        QListView* lines = form->Components().Controls.ProgramPanel->Lines;
         const QAbstractItemModel* model = lines->model();
         lines->selectionModel()->select(
             QItemSelection(model->index(0, 0), model->index(model->rowCount() - 1, 0)),
             QItemSelectionModel::ClearAndSelect);
         nameOwnButton("krok");
-        form->Controls.OwnButtonsRow->MakeBtn->click();
+        form->Components().Controls.OwnButtonsRow->MakeBtn->click();
         ASSERT_EQ(form->Workspace().Flow().Buttons().Buttons().size(), 1u);
     }
     void character()
@@ -145,7 +145,7 @@ protected:
             QTest::mouseClick(shape->Pictures.Images[1], Qt::LeftButton, {}, QPoint(50, 50));
             shape->OkBtn->click();
         });
-        form->Controls.ShapeBtn->click();
+        form->Components().Controls.ShapeBtn->click();
     }
 
     // Runs `steps` in order, each in an idle frame of the window's loop and never inside
@@ -193,7 +193,7 @@ struct Change {
 TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecoveryCopy)
 {
     const auto click = [this](QToolButton* TMainControls::*button) {
-        return [this, button] { (form->Controls.*button)->click(); };
+        return [this, button] { (form->Components().Controls.*button)->click(); };
     };
     const std::vector<Change> changes = {
         {"Naprzód", {}, click(&TMainControls::ForwardBtn)},
@@ -208,9 +208,10 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
         {"Wróć", {click(&TMainControls::ForwardBtn)}, click(&TMainControls::HomeBtn)},
         {"the pen button", {}, click(&TMainControls::PenBtn)},
         {"the hide button", {}, click(&TMainControls::ShowBtn)},
-        {"a colour", {}, [this] { xclick(form->Controls.ColorImage, QPoint(40, 6)); }},
-        {"a background colour", {}, [this] { xclick(form->Controls.ColorImage, QPoint(40, 18), true); }},
-        {"a width", {}, [this] { xclick(form->Controls.WidthImage, QPoint(88, 12)); }},
+        {"a colour", {}, [this] { xclick(form->Components().Controls.ColorImage, QPoint(40, 6)); }},
+        {"a background colour", {},
+            [this] { xclick(form->Components().Controls.ColorImage, QPoint(40, 18), true); }},
+        {"a width", {}, [this] { xclick(form->Components().Controls.WidthImage, QPoint(88, 12)); }},
         {"the character", {}, [this] { character(); }},
         {"a background picture", {}, [this] { backgroundPicture(); }},
         {"the pen dialog", {}, [this] { dialog<TPenDlg>('O', 'P', &TPenDlg::WidthEdit, "5"); }},
@@ -218,7 +219,7 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
         {"the screen dialog", {}, [this] { dialog<TScreenDlg>('O', 'E', &TScreenDlg::BGColorEdit, "1"); }},
         {"an own button",
             {click(&TMainControls::ForwardBtn), click(&TMainControls::RightBtn), [this] { ownButton(); }},
-            [this] { form->Controls.OwnButtonsRow->Buttons.at(0)->click(); }},
+            [this] { form->Components().Controls.OwnButtonsRow->Buttons.at(0)->click(); }},
         {"a page added", {click(&TMainControls::ForwardBtn)}, click(&TMainControls::NewPageBtn), false},
         // The page deleted is the one the notebook began with: deleting a page added since would
         // bring back the notebook as it began, which is no change.
@@ -255,7 +256,7 @@ TEST_F(ChangesWindowTest, EveryChangeAsksOnClosingIsUndoneByCtrlZAndIsInTheRecov
                 EXPECT_EQ(replayed.Turtle(), form->Workspace().Turtle()) << "the program replayed";
                 EXPECT_TRUE(
                     std::ranges::equal(replayed.Sheet().AllPixels(), form->Workspace().Sheet().AllPixels()));
-                EXPECT_TRUE(form->Controls.UndoMenu->isEnabled());
+                EXPECT_TRUE(form->Components().Controls.UndoMenu->isEnabled());
                 activate();
                 xkey("ctrl+z");
                 EXPECT_TRUE(waitFor([&] { return now() == before; })) << "Ctrl+Z right after it";
@@ -303,7 +304,7 @@ TEST_F(ChangesWindowTest, TheRecoveryCopyFollowsTheLastChangeBySeconds)
     steps({
         once([&] {
             clicked = clock.us();
-            form->Controls.CircleBtn->click();
+            form->Components().Controls.CircleBtn->click();
             EXPECT_FALSE(TNotebookStore().HasRecovery()) << "not at once";
         }),
         once([&] {
@@ -313,7 +314,7 @@ TEST_F(ChangesWindowTest, TheRecoveryCopyFollowsTheLastChangeBySeconds)
             circled = now();
             EXPECT_TRUE(waitFor([&] { return copyHolds(circled); })) << "the circle is kept";
         }),
-        once([&] { form->Controls.PenBtn->click(); }),
+        once([&] { form->Components().Controls.PenBtn->click(); }),
         once([&] {
             clock.advanceUs(kQuietUs - 100'000);
             checksPass();
@@ -328,9 +329,9 @@ TEST_F(ChangesWindowTest, TheRecoveryCopyFollowsTheLastChangeBySeconds)
 TEST_F(ChangesWindowTest, WhatChangesNothingAsksNothingAndWritesNoRecoveryCopy)
 {
     steps({
-        once([&] { form->Controls.PrevPageBtn->click(); }),  // refused: there is no page before
+        once([&] { form->Components().Controls.PrevPageBtn->click(); }),  // refused: there is no page before
         once([&] {
-            EXPECT_FALSE(form->Controls.UndoMenu->isEnabled());
+            EXPECT_FALSE(form->Components().Controls.UndoMenu->isEnabled());
             clock.advanceUs(61'000'000);
             QTest::qWait(3 * TRecoveryTimer::kCheckMs);  // the timer's checks that would write a copy
         }),
@@ -348,8 +349,8 @@ TEST_F(ChangesWindowTest, UndoAndRedoWalkTheShownPagesLinesAndAreEnabledOnlyWhen
     run([&, step = 0](int) mutable {
         if (step == 0) {
             start = now();
-            form->Controls.ForwardBtn->click();
-            disabledWhileWalking = !form->Controls.UndoMenu->isEnabled();
+            form->Components().Controls.ForwardBtn->click();
+            disabledWhileWalking = !form->Components().Controls.UndoMenu->isEnabled();
             return ++step, true;
         }
         if (form->Workspace().Motion() != msIdle || !form->isEnabled())
@@ -357,30 +358,31 @@ TEST_F(ChangesWindowTest, UndoAndRedoWalkTheShownPagesLinesAndAreEnabledOnlyWhen
         switch (step++) {
         case 1:
             drawn = now();
-            form->Controls.NewPageBtn->click();
+            form->Components().Controls.NewPageBtn->click();
             return true;
         case 2:
-            form->Controls.CircleBtn->click();
+            form->Components().Controls.CircleBtn->click();
             return true;
         case 3:
             circled = now();
-            form->Controls.UndoMenu->trigger();  // the circle
-            EXPECT_FALSE(form->Controls.UndoMenu->isEnabled()) << "the new page has no line before it";
-            EXPECT_TRUE(form->Controls.RedoMenu->isEnabled());
-            form->Controls.RedoMenu->trigger();
+            form->Components().Controls.UndoMenu->trigger();  // the circle
+            EXPECT_FALSE(form->Components().Controls.UndoMenu->isEnabled())
+                << "the new page has no line before it";
+            EXPECT_TRUE(form->Components().Controls.RedoMenu->isEnabled());
+            form->Components().Controls.RedoMenu->trigger();
             EXPECT_EQ(now(), circled);
-            EXPECT_FALSE(form->Controls.RedoMenu->isEnabled());
-            form->Controls.PrevPageBtn->click();
-            form->Controls.UndoMenu->trigger();  // the walk, on the first page
+            EXPECT_FALSE(form->Components().Controls.RedoMenu->isEnabled());
+            form->Components().Controls.PrevPageBtn->click();
+            form->Components().Controls.UndoMenu->trigger();  // the walk, on the first page
             EXPECT_EQ(now().Pixels[0], start.Pixels[0]);
             EXPECT_EQ(now().States[0], start.States[0]);
             return true;
         case 4:
             // A new press after an undo drops what could have been redone.
-            form->Controls.RightBtn->click();
+            form->Components().Controls.RightBtn->click();
             return true;
         case 5:
-            EXPECT_FALSE(form->Controls.RedoMenu->isEnabled());
+            EXPECT_FALSE(form->Components().Controls.RedoMenu->isEnabled());
             EXPECT_EQ(form->Workspace().Notebook().Shown().Count(), 1);
             return true;
         default:

@@ -69,17 +69,17 @@ TEST(CharacterLoadTest, ACharacterThatCannotBeHadIsReportedAndTheWorkspaceGoesOn
         std::ofstream(directory / "AniMesh.jx", std::ios::binary | std::ios::trunc) << c.archive;
         boxes.clear();
         TMainForm form;
-        form.TextureArchive = PROGRAM_DIR "/bmp.mte";
-        form.StartTimer.stop();
+        form.Components().TextureArchive = PROGRAM_DIR "/bmp.mte";
+        form.Components().StartTimer.stop();
         form.show();
         bool ran = false;
         bool characterShown = true;
         QTimer whenRunning;
         QObject::connect(&whenRunning, &QTimer::timeout, [&] {
-            if (!form.Workspace().Life().HasWorkspace() || !form.DXCore.Running)
+            if (!form.Workspace().Life().HasWorkspace() || !form.Components().DXCore.Running)
                 return;
             ran = true;
-            characterShown = form.DXAnimation.Loaded();
+            characterShown = form.Components().DXAnimation.Loaded();
             whenRunning.stop();
             form.close();
         });

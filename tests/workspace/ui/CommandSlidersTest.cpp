@@ -29,7 +29,7 @@ QImage iconImage(const QIcon& icon)
 
 TEST_F(CommandTableTest, EachRowIsItsButtonItsSliderAndItsProgramLine)
 {
-    const QAbstractItemModel& lines = *form->Controls.ProgramPanel->Lines->model();
+    const QAbstractItemModel& lines = *form->Components().Controls.ProgramPanel->Lines->model();
     std::vector<std::function<void()>> steps;
     int line = 0;  // the line a press adds, the program's lines counted from 0
     for (const TCommandEntry& row : kCommandTable) {
@@ -38,7 +38,7 @@ TEST_F(CommandTableTest, EachRowIsItsButtonItsSliderAndItsProgramLine)
         const int value = row.Position - row.Tick;
         steps.push_back([&, word, value] {
             SCOPED_TRACE(row.Word);
-            const TCommandControls c = form->Controls.Command(row.Command);
+            const TCommandControls c = form->Components().Controls.Command(row.Command);
             EXPECT_EQ(c.Button->toolTip(), TKeyTable::HintWithKey(word, *TKeyTable::KeyOf(row.Button)));
             EXPECT_EQ(iconImage(c.Button->icon()), iconImage(TGlyphs::Icon(row.Image, 21)));
             EXPECT_EQ(c.Track->minimum(), 0);
@@ -64,13 +64,13 @@ TEST_F(CommandTableTest, EachRowIsItsButtonItsSliderAndItsProgramLine)
 // A command at 0 goes nowhere: pressed, nothing walks and the program gets no line.
 TEST_F(CommandTableTest, ACommandAtZeroAddsNoLine)
 {
-    const QAbstractItemModel& lines = *form->Controls.ProgramPanel->Lines->model();
-    script({[&] { form->Controls.RightBtn->click(); },
+    const QAbstractItemModel& lines = *form->Components().Controls.ProgramPanel->Lines->model();
+    script({[&] { form->Components().Controls.RightBtn->click(); },
         [&] {
             ASSERT_EQ(lines.rowCount(), 1);
-            form->Controls.RightTrack->setValue(0);
-            form->Controls.RightBtn->click();
-            form->Controls.RightBtn->click();
+            form->Components().Controls.RightTrack->setValue(0);
+            form->Components().Controls.RightBtn->click();
+            form->Components().Controls.RightBtn->click();
             EXPECT_EQ(form->Workspace().Motion(), msIdle) << "nothing walks";
             EXPECT_EQ(lines.rowCount(), 1);
             EXPECT_EQ(form->Workspace().Notebook().Shown().Program().Actions.size(), 1u);
@@ -122,7 +122,7 @@ QRect textOf(const QLabel* label)
 TEST_F(CommandSlidersTest, EachSliderAnswersTheTrackBarKeysAndItsNumberFollows)
 {
     script({[&] {
-        for (const auto& [name, track, label] : commands(form->Controls)) {
+        for (const auto& [name, track, label] : commands(form->Components().Controls)) {
             SCOPED_TRACE(name);
             track->setFocus();
             pressTrackBarKeys(track,
@@ -135,7 +135,7 @@ TEST_F(CommandSlidersTest, TheHandleNeverCoversItsNumber)
 {
     // At the maximum the handle is farthest right and the number widest.
     script({[&] {
-        for (const auto& [name, track, label] : commands(form->Controls)) {
+        for (const auto& [name, track, label] : commands(form->Components().Controls)) {
             SCOPED_TRACE(name);
             track->clearFocus();
             const int handleRight = handleRightAtMaximum(track);

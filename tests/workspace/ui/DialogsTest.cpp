@@ -64,7 +64,7 @@ TEST_F(DialogsTest, MenuBarHasTheFourMenusWithTheirItemsAndHints)
     };
     // "Czytaj na głos" as a voice that can be heard leaves it; the machine's own depends on its
     // speech data and sound output (SpeechWindowTest).
-    form->UseVoice(std::make_unique<RecordingVoice>());
+    form->Parts().ReadAloud.UseVoice(std::make_unique<RecordingVoice>());
     const QList<QAction*> tops = form->menuBar()->actions();
     ASSERT_GE(tops.size(), static_cast<qsizetype>(menus.size()));
     for (size_t m = 0; m < menus.size(); ++m) {
@@ -89,16 +89,18 @@ TEST_F(DialogsTest, MenuBarHasTheFourMenusWithTheirItemsAndHints)
         }
     }
     // The images of the help items and the exit item.
-    for (QAction* item : {form->Controls.ContHelpMenu, form->Controls.TutorMenu, form->Controls.ExitMenu})
+    for (QAction* item : {form->Components().Controls.ContHelpMenu, form->Components().Controls.TutorMenu,
+             form->Components().Controls.ExitMenu})
         EXPECT_FALSE(item->icon().isNull());
-    EXPECT_EQ(form->Controls.RedoMenu->shortcut(), QKeySequence("Ctrl+Y"));
+    EXPECT_EQ(form->Components().Controls.RedoMenu->shortcut(), QKeySequence("Ctrl+Y"));
     // The program's two toggles start off, the panel hidden beside the client area.
-    for (QAction* toggle : {form->Controls.ProgramMenu, form->Controls.ProgramBtn}) {
+    for (QAction* toggle :
+        {form->Components().Controls.ProgramMenu, form->Components().Controls.ProgramBtn}) {
         EXPECT_TRUE(toggle->isCheckable());
         EXPECT_FALSE(toggle->isChecked());
     }
-    EXPECT_TRUE(form->Controls.ProgramPanel->isHidden());
-    EXPECT_EQ(form->Controls.ProgramPanel->x(), form->centralWidget()->width());
+    EXPECT_TRUE(form->Components().Controls.ProgramPanel->isHidden());
+    EXPECT_EQ(form->Components().Controls.ProgramPanel->x(), form->centralWidget()->width());
 }
 
 TEST_F(DialogsTest, PenDialogSetsWidthColourModeAndLiftsThePen)
@@ -121,12 +123,12 @@ TEST_F(DialogsTest, PenDialogSetsWidthColourModeAndLiftsThePen)
         });
         const TurtleState& turtle = form->Workspace().Turtle();
         EXPECT_EQ(turtle.PenDown, 0);
-        EXPECT_FALSE(form->Controls.PenBtn->isChecked());
+        EXPECT_FALSE(form->Components().Controls.PenBtn->isChecked());
         EXPECT_EQ(turtle.PenMode, pmErase);
         EXPECT_EQ(turtle.PenWidth, 5);
         EXPECT_EQ(TSheetPalette::ColorIndexToNumber(turtle.ColorIndex), 1);
-        EXPECT_EQ(form->Controls.SelColorLabel->text(), "1");
-        EXPECT_EQ(form->Controls.SelWidthLabel->text(), "5");
+        EXPECT_EQ(form->Components().Controls.SelColorLabel->text(), "1");
+        EXPECT_EQ(form->Components().Controls.SelWidthLabel->text(), "5");
     }});
 }
 
@@ -168,7 +170,7 @@ TEST_F(DialogsTest, ATurtleSetOffTheSheetIsBackOnTheBorderAtOnce)
             },
         [&] {
             pressedUs = clock.us();
-            form->Controls.ForwardBtn->click();
+            form->Components().Controls.ForwardBtn->click();
         },
         [&] {
             EXPECT_LT(clock.us() - pressedUs, 1000000) << "the next press is taken within a second";
@@ -186,18 +188,18 @@ TEST_F(DialogsTest, ALongHeadingShowsWholeInTheStatusBar)
             pos->DirEdit->setText("8360");
             pos->OkBtn->click();
         });
-        const QLabel* heading = form->Controls.StatusPanels[4];
+        const QLabel* heading = form->Components().Controls.StatusPanels[4];
         EXPECT_TRUE(heading->text().startsWith("K = 8360")) << heading->text().toStdString();
         EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), heading->contentsRect().width());
         EXPECT_GE(heading->font().pixelSize(), 8) << "still readable";
-        const QLabel* page = form->Controls.StatusPanels[1];
+        const QLabel* page = form->Components().Controls.StatusPanels[1];
         EXPECT_EQ(page->font().pixelSize(), form->font().pixelSize()) << "a figure that fits keeps its size";
     }});
 }
 
 TEST_F(DialogsTest, ScreenDialogWipesOnOkAndNotOnCancel)
 {
-    script({[&] { form->Controls.ForwardBtn->click(); },
+    script({[&] { form->Components().Controls.ForwardBtn->click(); },
         [&] {
             fromMenu('O', 'E', [&](QWidget* modal) {
                 TScreenDlg* screen = as<TScreenDlg>(modal);
@@ -217,7 +219,7 @@ TEST_F(DialogsTest, ScreenDialogWipesOnOkAndNotOnCancel)
                 screen->OkBtn->click();
             });
             EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 60), TSheetPalette::EntryOfNumber(1));
-            EXPECT_EQ(form->Controls.SelBGColorLabel->text(), "1");
+            EXPECT_EQ(form->Components().Controls.SelBGColorLabel->text(), "1");
         }});
 }
 
@@ -245,9 +247,9 @@ TEST_F(DialogsTest, CharacterDialogSwitchesTheCharacterOnTheFloor)
             EXPECT_EQ(shape->Pictures.SelImage->pos(), snail->pos());
             shape->OkBtn->click();
         });
-        form->Controls.ShapeBtn->click();
+        form->Components().Controls.ShapeBtn->click();
         EXPECT_EQ(form->Workspace().Turtle().Character, 2);
-        EXPECT_TRUE(form->DXAnimation.Loaded());
+        EXPECT_TRUE(form->Components().DXAnimation.Loaded());
     }});
     EXPECT_TRUE(boxes.empty());
 }
@@ -259,31 +261,34 @@ TEST_F(DialogsTest, SettingsDialogsTakeTheKeyboardInReadingOrder)
 {
     script({[&] {
         // A radio group is one stop, on its selected item, whichever that is.
-        form->PenDlg->ModeState->SetItemIndex(2);
-        form->PenDlg->PenState->SetItemIndex(1);
+        form->Components().PenDlg->ModeState->SetItemIndex(2);
+        form->Components().PenDlg->PenState->SetItemIndex(1);
         struct Row {
             const char* name;
             TSettingsDlg* dialog;
             std::vector<QWidget*> fields;
         };
-        const TDisplayDlg* display = form->DisplayDlg;
+        const TDisplayDlg* display = form->Components().DisplayDlg;
         const Row rows[] = {
-            {"pen", form->PenDlg,
-                {form->PenDlg->ModeState->Item(2), form->PenDlg->PenState->Item(1), form->PenDlg->WidthEdit,
-                    form->PenDlg->ColorEdit}},
-            {"turtle", form->PosDlg, {form->PosDlg->XPosEdit, form->PosDlg->YPosEdit, form->PosDlg->DirEdit}},
-            {"screen", form->ScreenDlg, {form->ScreenDlg->BGColorEdit}},
-            {"display", form->DisplayDlg,
+            {"pen", form->Components().PenDlg,
+                {form->Components().PenDlg->ModeState->Item(2), form->Components().PenDlg->PenState->Item(1),
+                    form->Components().PenDlg->WidthEdit, form->Components().PenDlg->ColorEdit}},
+            {"turtle", form->Components().PosDlg,
+                {form->Components().PosDlg->XPosEdit, form->Components().PosDlg->YPosEdit,
+                    form->Components().PosDlg->DirEdit}},
+            {"screen", form->Components().ScreenDlg, {form->Components().ScreenDlg->BGColorEdit}},
+            {"display", form->Components().DisplayDlg,
                 {display->CheckBoxes[0], display->CheckBoxes[1], display->CheckBoxes[2],
                     display->CheckBoxes[3], display->CheckBoxes[4]}},
-            {"character", form->ShapeDlg, {}},
+            {"character", form->Components().ShapeDlg, {}},
             // The bevel around the open dialog's field and list is no row of its own.
-            {"open", form->OpenDlg, {form->OpenDlg->FileName, form->OpenDlg->NotebookList}},
-            {"name", form->SaveDlg, {form->SaveDlg->FileName}},
+            {"open", form->Components().OpenDlg,
+                {form->Components().OpenDlg->FileName, form->Components().OpenDlg->NotebookList}},
+            {"name", form->Components().SaveDlg, {form->Components().SaveDlg->FileName}},
         };
         // A name that keeps the rule, so that Enter closes the notebook's dialogs.
-        form->OpenDlg->FileName->setText("ala");
-        form->SaveDlg->FileName->setText("ala");
+        form->Components().OpenDlg->FileName->setText("ala");
+        form->Components().SaveDlg->FileName->setText("ala");
         const auto focusOn = [](QWidget* widget) {
             return waitFor([widget] { return QApplication::focusWidget() == widget; });
         };
@@ -378,7 +383,7 @@ TEST_F(DialogsTest, AboutBoxAndHelpWindows)
                 EXPECT_TRUE(about->TextLabel->text().contains(library)) << library;
             about->OkBtn->click();
         });
-        THelpWindow* help = form->HelpWindow;
+        THelpWindow* help = form->Components().HelpWindow;
         // Esc puts the help away; F1 in the workspace window brings it as the menu does.
         const auto escCloses = [help] {
             ASSERT_TRUE(waitFor([help] { return QApplication::activeWindow() == help; }));
@@ -394,9 +399,9 @@ TEST_F(DialogsTest, AboutBoxAndHelpWindows)
         xkey("F1");
         EXPECT_TRUE(waitFor([&] { return help->isVisible(); })) << "F1";
         escCloses();
-        form->Controls.TutorBtn->trigger();
-        EXPECT_TRUE(form->HelpWindow->isVisible());
-        form->HelpWindow->close();
+        form->Components().Controls.TutorBtn->trigger();
+        EXPECT_TRUE(form->Components().HelpWindow->isVisible());
+        form->Components().HelpWindow->close();
     }});
 }
 

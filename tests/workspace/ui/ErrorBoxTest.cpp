@@ -53,7 +53,7 @@ TEST_F(ErrorBoxTest, TheDrawingsAreKeptBeforeTheBoxAndTheWorkspaceGoesOn)
     TurtleState afterBox;
     bool dialogOpened = false;
     script({
-        [&] { form->Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.ForwardBtn->click(); },
         [&] {
             // The timer's copy of the walk is written and removed: a copy at the box is the box's.
             clock.advanceUs(TRecoveryTimer::kQuietMs * 1000);
@@ -62,7 +62,7 @@ TEST_F(ErrorBoxTest, TheDrawingsAreKeptBeforeTheBoxAndTheWorkspaceGoesOn)
             // The character button reads the characters' meshes for their portraits first:
             // that read fails as nothing in the window expects.
             core::faults::armThrow("ReadXFile");
-            QTest::mouseClick(form->Controls.ShapeBtn, Qt::LeftButton);
+            QTest::mouseClick(form->Components().Controls.ShapeBtn, Qt::LeftButton);
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].caption, "OZE 3D");
             EXPECT_EQ(
@@ -75,14 +75,14 @@ TEST_F(ErrorBoxTest, TheDrawingsAreKeptBeforeTheBoxAndTheWorkspaceGoesOn)
             afterBox = form->Workspace().Turtle();
         },
         // The next command walks and draws, and the same button now opens its dialog.
-        [&] { form->Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.ForwardBtn->click(); },
         [&] {
             EXPECT_NE(form->Workspace().Turtle(), afterBox) << "the turtle did not walk after the box";
             whenModal([&](QWidget* modal) {
                 dialogOpened = as<TShapeDlg>(modal) != nullptr;
                 static_cast<QDialog*>(modal)->reject();
             });
-            QTest::mouseClick(form->Controls.ShapeBtn, Qt::LeftButton);
+            QTest::mouseClick(form->Components().Controls.ShapeBtn, Qt::LeftButton);
         },
     });
     EXPECT_TRUE(dialogOpened);
@@ -97,10 +97,11 @@ TEST_F(ErrorBoxTest, AnErrorInAFrameIsAnsweredOnceAndTheWalkGoesOnToItsEnd)
     QTimer everyFrame;
     everyFrame.setInterval(0);
     QObject::connect(&everyFrame, &QTimer::timeout, [&] {
-        if (!form->Workspace().Life().HasWorkspace() || !form->DXCore.Running || !form->isEnabled())
+        if (!form->Workspace().Life().HasWorkspace() || !form->Components().DXCore.Running
+            || !form->isEnabled())
             return;
         if (step == 0) {
-            form->Controls.ForwardBtn->click();
+            form->Components().Controls.ForwardBtn->click();
             core::faults::armThrow("Render", 3);
             ++step;
         } else if (step == 1 && form->Workspace().Motion() == msIdle) {
@@ -109,7 +110,7 @@ TEST_F(ErrorBoxTest, AnErrorInAFrameIsAnsweredOnceAndTheWalkGoesOnToItsEnd)
         }
     });
     everyFrame.start();
-    form->StartTimer.start(0);
+    form->Components().StartTimer.start(0);
     QDeadlineTimer deadline(60000);
     while (form->isVisible() && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -28,7 +28,7 @@ protected:
     // Fills the page, then a line, a right angle and a line: 50 units and 90 degrees each.
     std::vector<std::function<void()>> drawing()
     {
-        TMainControls& c = form->Controls;
+        TMainControls& c = form->Components().Controls;
         return {
             [&c] { c.FillBtn->click(); },
             [&c] { c.ForwardTrack->setValue(50), c.ForwardBtn->click(); },
@@ -98,7 +98,7 @@ protected:
     void expectAsBefore() const
     {
         EXPECT_EQ(form->Workspace().Life().State(), TWindowLife::TState::Idle);
-        EXPECT_FALSE(form->FilmProgressDlg->isVisible());
+        EXPECT_FALSE(form->Components().FilmProgressDlg->isVisible());
         EXPECT_EQ(form->Workspace().Turtle(), before.Turtle);
         EXPECT_EQ(pixels(), before.Pixels);
         EXPECT_TRUE(form->Workspace().Notebook().Shown().Program() == before.Program);
@@ -130,9 +130,9 @@ TEST_F(FilmWindowTest, TheFilmPlaysToItsEndOnTheFinishedDrawingAtTheTurtlesPace)
     film(
         path,
         [&] {
-            EXPECT_TRUE(form->FilmProgressDlg->isVisible());
+            EXPECT_TRUE(form->Components().FilmProgressDlg->isVisible());
             EXPECT_FALSE(form->Workspace().Life().TakesPresses());
-            largestShown = std::max(largestShown, form->FilmProgressDlg->Bar->value());
+            largestShown = std::max(largestShown, form->Components().FilmProgressDlg->Bar->value());
         },
         [&] {
             expectAsBefore();
@@ -151,7 +151,7 @@ TEST_F(FilmWindowTest, TheFilmPlaysToItsEndOnTheFinishedDrawingAtTheTurtlesPace)
     EXPECT_NEAR(double(read.frameCount), frames, 3);
     EXPECT_EQ(read.framesPerSecond, 25.0);
     ASSERT_EQ(read.pictures.size(), size_t(read.frameCount));
-    EXPECT_EQ(form->FilmProgressDlg->Bar->maximum(), read.frameCount);
+    EXPECT_EQ(form->Components().FilmProgressDlg->Bar->maximum(), read.frameCount);
     EXPECT_GT(largestShown, read.frameCount / 2);
 
     // Lossy: the last picture is roughly the window's view, unlike the blank page it began with.
@@ -171,20 +171,20 @@ TEST_F(FilmWindowTest, AnulujLeavesNoFilmAndTheWindowAsItWas)
     film(
         path,
         [&] {
-            if (!pressed && form->FilmProgressDlg->Bar->value() >= 10) {
+            if (!pressed && form->Components().FilmProgressDlg->Bar->value() >= 10) {
                 // The box is not modal: the window's controls, the program panel's too, refuse
                 // presses themselves.
-                QSlider* speed = form->Controls.ProgramPanel->SpeedTrack;
+                QSlider* speed = form->Components().Controls.ProgramPanel->SpeedTrack;
                 const int speedBefore = speed->value();
-                const bool penBefore = form->Controls.PenBtn->isChecked();
-                QTest::mouseClick(form->Controls.PenBtn, Qt::LeftButton);
+                const bool penBefore = form->Components().Controls.PenBtn->isChecked();
+                QTest::mouseClick(form->Components().Controls.PenBtn, Qt::LeftButton);
                 QTest::keyClick(speed, speedBefore == speed->maximum() ? Qt::Key_Home : Qt::Key_End);
-                EXPECT_EQ(form->Controls.PenBtn->isChecked(), penBefore);
+                EXPECT_EQ(form->Components().Controls.PenBtn->isChecked(), penBefore);
                 EXPECT_EQ(speed->value(), speedBefore);
                 pressed = true;
             }
-            if (!cancelled && form->FilmProgressDlg->Bar->value() >= 30) {
-                form->FilmProgressDlg->CancelBtn->click();
+            if (!cancelled && form->Components().FilmProgressDlg->Bar->value() >= 30) {
+                form->Components().FilmProgressDlg->CancelBtn->click();
                 cancelled = true;
             }
         },
@@ -215,13 +215,13 @@ TEST_F(FilmWindowTest, ACloseDuringTheFilmAsksWhetherToStopIt)
     film(
         path,
         [&] {
-            const int frame = form->FilmProgressDlg->Bar->value();
+            const int frame = form->Components().FilmProgressDlg->Bar->value();
             if (boxes.empty() && frame >= 10) {
                 // A box modal to the window would keep the window system's close from it.
                 EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
                 EXPECT_FALSE(form->close());
                 EXPECT_TRUE(form->Workspace().Life().Films());
-                EXPECT_TRUE(form->FilmProgressDlg->isVisible());
+                EXPECT_TRUE(form->Components().FilmProgressDlg->isVisible());
                 EXPECT_EQ(saveQuestions, 0);
                 keptAt = frame;
             } else if (boxes.size() == 1 && frame >= keptAt + 10) {

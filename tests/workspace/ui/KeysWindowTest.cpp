@@ -122,7 +122,7 @@ protected:
         QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
         QTest::keyClick(to, combination.key(), combination.keyboardModifiers());
     }
-    core::Matrix camera() const { return form->DXScene.Camera->Frame()->worldTransform(); }
+    core::Matrix camera() const { return form->Components().DXScene.Camera->Frame()->worldTransform(); }
     double cameraDistance() const
     {
         const TurtleState& t = form->Workspace().Turtle();
@@ -153,21 +153,22 @@ TEST_F(KeysWindowTest, EveryKeyDoesWhatItsRowSays)
         [&] {
             form->activateWindow();
             ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
-            EXPECT_EQ(QApplication::focusWidget(), form->Controls.ForwardBtn) << "the walk starts at Naprzód";
+            EXPECT_EQ(QApplication::focusWidget(), form->Components().Controls.ForwardBtn)
+                << "the walk starts at Naprzód";
             // Two pages, the second with a line to play and a drawing to fill, clear and leave.
-            form->Controls.NewPageBtn->click();
+            form->Components().Controls.NewPageBtn->click();
         },
-        [&] { form->Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.ForwardBtn->click(); },
     };
     for (const TKeyEntry& key : TKeyTable::Keys()) {
         steps.push_back([&] {
             SCOPED_TRACE(key.Key);
             if (key.Button == Control::StepBtn)
-                form->Controls.UndoMenu->trigger();  // a line to step to, checked below
+                form->Components().Controls.UndoMenu->trigger();  // a line to step to, checked below
             before = {form->Workspace().Turtle(), shown().Count(), form->Workspace().Notebook().CurrentPage(),
                 {}, camera(), cameraDistance()};
             for (const TCommandEntry& row : kCommandTable)
-                before.sliders[row.Command] = form->Controls.Command(row.Command).Track->value();
+                before.sliders[row.Command] = form->Components().Controls.Command(row.Command).Track->value();
             press(key);
             if (key.Button == Control::PlayBtn) {
                 EXPECT_TRUE(form->Workspace().Life().Plays());
@@ -180,7 +181,7 @@ TEST_F(KeysWindowTest, EveryKeyDoesWhatItsRowSays)
             const auto lastLine = [&] { return shown().Program().Actions.at(shown().Cursor() - 1); };
             switch (key.Action) {
             case TKeyAction::Command: {
-                const TCommandControls controls = form->Controls.Command(*key.Command);
+                const TCommandControls controls = form->Components().Controls.Command(*key.Command);
                 ASSERT_EQ(shown().Count(), before.lines + 1);
                 EXPECT_EQ(lastLine().Kind, TAction::KindOf(*key.Command));
                 EXPECT_EQ(lastLine().Value, controls.Track->value());
@@ -191,7 +192,7 @@ TEST_F(KeysWindowTest, EveryKeyDoesWhatItsRowSays)
             case TKeyAction::Smaller: {
                 // The last command key was "Kwadrat"'s, and its button has the focus.
                 const TCommandEntry& square = CommandEntry(TCommand::Square);
-                EXPECT_EQ(form->Controls.SquareTrack->value(),
+                EXPECT_EQ(form->Components().Controls.SquareTrack->value(),
                     TKeyTable::Resized(
                         square, before.sliders[TCommand::Square], key.Action == TKeyAction::Larger));
                 break;
@@ -226,8 +227,8 @@ TEST_F(KeysWindowTest, EveryKeyDoesWhatItsRowSays)
                     break;
                 case Control::HelpBtn:
                     // The help takes the keyboard; the keys after it are the window's again.
-                    EXPECT_TRUE(form->HelpWindow->isVisible());
-                    form->HelpWindow->close();
+                    EXPECT_TRUE(form->Components().HelpWindow->isVisible());
+                    form->Components().HelpWindow->close();
                     form->activateWindow();
                     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
                     break;
@@ -288,7 +289,7 @@ TEST_F(KeysWindowTest, EveryKeyDoesWhatItsRowSays)
 // ↓ selects lines; Space presses "Zrób przycisk" and an own button, the menu key offers its menu.
 TEST_F(KeysWindowTest, TabReachesTheProgramsLinesAndOwnButtonsWhereKeysDoWhatTheMouseDoes)
 {
-    TMainControls& c = form->Controls;
+    TMainControls& c = form->Components().Controls;
     QListView* lines = c.ProgramPanel->Lines;
     const QAbstractItemModel& rows = *lines->model();
     // As the keyboard presses: to the widget with the focus, the list laid out between keys.
@@ -311,7 +312,7 @@ TEST_F(KeysWindowTest, TabReachesTheProgramsLinesAndOwnButtonsWhereKeysDoWhatThe
     std::vector<std::function<void()>> steps{[&] {
         form->activateWindow();
         ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
-        form->ProgramMenuClick();
+        form->Parts().Program.Toggle();
     }};
     for (int side = 0; side < 4; ++side) {
         steps.push_back([&] { c.ForwardBtn->click(); });
@@ -395,7 +396,7 @@ TEST_F(KeysWindowTest, TabReachesTheProgramsLinesAndOwnButtonsWhereKeysDoWhatThe
         xkey("Menu");
         ASSERT_TRUE(waitFor([&] { return !offered.isEmpty(); }));
         EXPECT_EQ(offered, (QStringList{QString::fromUtf8("Zmień nazwę"), QString::fromUtf8("Usuń")}));
-        form->ProgramMenuClick();  // hidden again, as the next test expects the window to start
+        form->Parts().Program.Toggle();  // hidden again, as the next test expects the window to start
     });
     scriptAtRest(steps);
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
@@ -405,7 +406,7 @@ TEST_F(KeysWindowTest, TabReachesTheProgramsLinesAndOwnButtonsWhereKeysDoWhatThe
 // and scrolled to: the last line in force first, then each ↑ the line above it.
 TEST_F(KeysWindowTest, TabIntoTheLinesChoosesALineTheChildSeesFromTheFirstKey)
 {
-    QListView* lines = form->Controls.ProgramPanel->Lines;
+    QListView* lines = form->Components().Controls.ProgramPanel->Lines;
     const auto key = [this](Qt::Key k, Qt::KeyboardModifiers held = {}) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), k, held);
         QApplication::processEvents();
@@ -420,7 +421,7 @@ TEST_F(KeysWindowTest, TabIntoTheLinesChoosesALineTheChildSeesFromTheFirstKey)
         [&] {
             form->activateWindow();
             ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
-            form->ProgramMenuClick();
+            form->Parts().Program.Toggle();
             // Pen colours one after another, none the same as the one before: a line each.
             for (int i = 0; i < 14; ++i)
                 key(Qt::Key_B);
@@ -442,7 +443,7 @@ TEST_F(KeysWindowTest, TabIntoTheLinesChoosesALineTheChildSeesFromTheFirstKey)
             expectChosen(rows - 3);
             QTest::qWait(200);  // the list paints its selection
             EXPECT_TRUE(seen().save(testOutputPath("keys-tab-chosen.png")));
-            form->ProgramMenuClick();  // hidden again, as the next test expects the window to start
+            form->Parts().Program.Toggle();  // hidden again, as the next test expects the window to start
         },
     });
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);

@@ -33,7 +33,7 @@ using MainFormTest = WorkspaceWindowTest;
 TEST_F(MainFormTest, ForwardWalksDrawsAndShowsOnTheFloor)
 {
     bool checked = false;
-    run(after(form->Controls.ForwardBtn, [&] {
+    run(after(form->Components().Controls.ForwardBtn, [&] {
         checked = true;
         const TurtleState& turtle = form->Workspace().Turtle();
         EXPECT_NEAR(turtle.Y, 100.0, 1e-9);
@@ -68,13 +68,13 @@ TEST_F(MainFormTest, StatusBarAndHiddenCharacter)
     bool checked = false;
     run([&](int frame) {
         if (frame == 0) {
-            form->Controls.RightBtn->click();
+            form->Components().Controls.RightBtn->click();
             return true;
         }
         if (form->Workspace().Motion() != msIdle)
             return true;
         if (waitUntil == 0) {
-            form->Controls.ShowBtn->click();  // up: the character leaves the view
+            form->Components().Controls.ShowBtn->click();  // up: the character leaves the view
             waitUntil = frame + 60;  // long enough for the status bar to refresh
             return true;
         }
@@ -83,10 +83,10 @@ TEST_F(MainFormTest, StatusBarAndHiddenCharacter)
         checked = true;
         EXPECT_NEAR(form->Workspace().Turtle().Heading, M_PI / 2, 1e-12);
         EXPECT_TRUE(form->Workspace().Turtle().Hidden);
-        const QString heading = form->Controls.StatusPanels[4]->text();
+        const QString heading = form->Components().Controls.StatusPanels[4]->text();
         EXPECT_TRUE(heading == "K = 90,0" || heading == "K = 90.0") << heading.toStdString();
-        EXPECT_EQ(form->Controls.StatusPanels[1]->text(), "1 / 1");
-        EXPECT_EQ(form->Controls.StatusPanels[2]->text(), "X = 0");
+        EXPECT_EQ(form->Components().Controls.StatusPanels[1]->text(), "1 / 1");
+        EXPECT_EQ(form->Components().Controls.StatusPanels[2]->text(), "X = 0");
         // Nothing but floor where the turtle stands.
         const QRgb atTurtle = view().pixel(project(0, 0) - QPoint(0, 6));
         EXPECT_TRUE(qRed(atTurtle) > 230 && qGreen(atTurtle) > 230 && qBlue(atTurtle) > 230);
@@ -101,7 +101,7 @@ TEST_F(MainFormTest, PagesKeepTheirDrawings)
     bool checked = false;
     run([&, step = 0](int) mutable {
         if (step == 0) {
-            form->Controls.CircleBtn->click();
+            form->Components().Controls.CircleBtn->click();
             ++step;
             return true;
         }
@@ -111,12 +111,12 @@ TEST_F(MainFormTest, PagesKeepTheirDrawings)
         case 1:
             EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 77), blue)
                 << "the circle passes 50 north of the turtle";
-            form->Controls.NewPageBtn->click();
+            form->Components().Controls.NewPageBtn->click();
             return true;
         case 2:
             EXPECT_EQ(form->Workspace().Notebook().CurrentPage(), 1);
             EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 77), 15) << "the new page is blank";
-            form->Controls.PrevPageBtn->click();
+            form->Components().Controls.PrevPageBtn->click();
             return true;
         default:
             checked = true;
@@ -156,7 +156,7 @@ TEST_F(MainFormTest, TurningAPageShowsItsPenIndicatorsAndCharacter)
         const char* page1;
         const char* fresh;  // a new page's
     };
-    const TMainControls& c = form->Controls;
+    const TMainControls& c = form->Components().Controls;
     const std::vector<Indicator> indicators{
         {"pen colour", [&] { return c.SelColorLabel->text(); }, "1", "4"},
         {"pen width", [&] { return c.SelWidthLabel->text(); }, "5", "2"},
@@ -205,13 +205,13 @@ TEST_F(MainFormTest, TurningAPageShowsItsPenIndicatorsAndCharacter)
                     QTest::mouseClick(
                         as<TShapeDlg>(modal)->Pictures.Images[1], Qt::LeftButton, {}, QPoint(50, 50));
                 });
-                form->Controls.ShowBtn->click();
+                form->Components().Controls.ShowBtn->click();
                 expectPage(0);
             },
-        [&] { form->Controls.NewPageBtn->click(); }, [&] { expectPage(1); },
-        [&] { form->Controls.PrevPageBtn->click(); }, [&] { expectPage(0); },
-        [&] { form->Controls.NextPageBtn->click(); }, [&] { expectPage(1); },
-        [&] { form->Controls.PrevPageBtn->click(); },
+        [&] { form->Components().Controls.NewPageBtn->click(); }, [&] { expectPage(1); },
+        [&] { form->Components().Controls.PrevPageBtn->click(); }, [&] { expectPage(0); },
+        [&] { form->Components().Controls.NextPageBtn->click(); }, [&] { expectPage(1); },
+        [&] { form->Components().Controls.PrevPageBtn->click(); },
         // A frame for the view to catch up with the page, as it does for the child.
         [] {},
         [&] {
@@ -248,8 +248,8 @@ TEST_F(MainFormTest, FailedStartUpLeavesAWindowThatOnlyCloses)
             core::faults::arm("CreateSoftwareDevice", static_cast<rm::ResultCode>(0x88760315));
         }
         form = std::make_unique<TMainForm>();
-        form->TextureArchive = PROGRAM_DIR "/bmp.mte";
-        form->StartTimer.stop();
+        form->Components().TextureArchive = PROGRAM_DIR "/bmp.mte";
+        form->Components().StartTimer.stop();
         form->show();
         form->StartTimerTimer();
         core::faults::clear();
@@ -260,8 +260,9 @@ TEST_F(MainFormTest, FailedStartUpLeavesAWindowThatOnlyCloses)
         EXPECT_FALSE(form->Workspace().Life().HasWorkspace()) << c.what;
         EXPECT_TRUE(form->isEnabled()) << c.what;
         // Nothing starts that no frame loop would ever finish.
-        for (QToolButton* button : {form->Controls.ForwardBtn, form->Controls.CircleBtn,
-                 form->Controls.FillBtn, form->Controls.NewPageBtn, form->Controls.NextPageBtn})
+        for (QToolButton* button : {form->Components().Controls.ForwardBtn,
+                 form->Components().Controls.CircleBtn, form->Components().Controls.FillBtn,
+                 form->Components().Controls.NewPageBtn, form->Components().Controls.NextPageBtn})
             button->click();
         EXPECT_EQ(form->Workspace().Motion(), msIdle) << c.what;
         EXPECT_TRUE(form->isEnabled()) << c.what;

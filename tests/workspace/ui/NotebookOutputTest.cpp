@@ -91,13 +91,13 @@ TEST_F(NotebookOutputTest, PrintsToAPdfFileInSharpPixelsBesideTheProgram)
     QImage picture;
     script({
         // A white square on a blue page, blue to its edges: a square, then a fill around it.
-        [&] { form->Controls.SquareBtn->click(); },
-        [&] { form->Controls.RightBtn->click(); },
+        [&] { form->Components().Controls.SquareBtn->click(); },
+        [&] { form->Components().Controls.RightBtn->click(); },
         [&] {
-            form->Controls.PenBtn->click();
-            form->Controls.BackwardBtn->click();
+            form->Components().Controls.PenBtn->click();
+            form->Components().Controls.BackwardBtn->click();
         },
-        [&] { form->Controls.FillBtn->click(); },
+        [&] { form->Components().Controls.FillBtn->click(); },
         [&] {
             picture = shownPicture();
             fromMenu('Z', 'D', [&](QWidget* modal) {
@@ -156,7 +156,7 @@ TEST_F(NotebookOutputTest, OnePageIsExportedUnderTheNameGivenAllPagesIntoAFolder
     QTemporaryDir folder;
     QImage picture;
     script({
-        [&] { form->Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.ForwardBtn->click(); },
         [&] {
             picture = shownPicture();
             exportWith(win::idNo, [&](QFileDialog* dialog) {
@@ -196,8 +196,8 @@ TEST_F(NotebookOutputTest, TheProgramIsExportedAsTextUnderTheNameGivenOnlyItsLin
 {
     QTemporaryDir folder;
     script({
-        [&] { form->Controls.ForwardBtn->click(); },
-        [&] { form->Controls.RightBtn->click(); },
+        [&] { form->Components().Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.RightBtn->click(); },
         [&] {
             form->UndoBtnClick();  // "W prawo 90" taken back: not exported
             fromMenu('Z', 'P', [&](QWidget* modal) {
@@ -225,10 +225,10 @@ TEST_F(NotebookOutputTest, AWalkAfterOpeningEndsOnItsWholeDistanceAsOnAFreshPage
 {
     TurtleState fresh;
     unevenScript({
-        [&] { form->Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.ForwardBtn->click(); },
         [&] {
             fresh = form->Workspace().Turtle();
-            form->Controls.HomeBtn->click();
+            form->Components().Controls.HomeBtn->click();
             fromMenu('Z', 'J', [](QWidget* modal) {
                 auto* dialog = as<TSaveDlg>(modal);
                 dialog->FileName->setText("spacer");
@@ -242,7 +242,7 @@ TEST_F(NotebookOutputTest, AWalkAfterOpeningEndsOnItsWholeDistanceAsOnAFreshPage
             EXPECT_EQ(form->NotebookName(), "spacer");
             EXPECT_EQ(form->Workspace().Turtle().Y, 0.0);
         },
-        [&] { form->Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.ForwardBtn->click(); },
         [&] {
             EXPECT_EQ(fresh.Y, 100.0);
             EXPECT_EQ(form->Workspace().Turtle().Y, 100.0);

@@ -70,11 +70,11 @@ TEST_F(NotebookWindowTest, ClosingAfterDrawingSavesAndOpeningBringsEveryPageBack
     std::vector<TPageProgram> programs;
     TurtleState firstTurtle;
     steps({
-        [&] { form->Controls.ForwardBtn->click(); },
-        [&] { form->Controls.NewPageBtn->click(); },
-        [&] { form->Controls.CircleBtn->click(); },
+        [&] { form->Components().Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.NewPageBtn->click(); },
+        [&] { form->Components().Controls.CircleBtn->click(); },
         [&] {
-            form->Controls.PrevPageBtn->click();
+            form->Components().Controls.PrevPageBtn->click();
             drawn = pages();
             programs = form->Workspace().Notebook().Programs();
             firstTurtle = form->Workspace().Turtle();
@@ -90,8 +90,8 @@ TEST_F(NotebookWindowTest, ClosingAfterDrawingSavesAndOpeningBringsEveryPageBack
 
     // A new start, Zeszyt › Otwórz…, the notebook picked from the list.
     form = std::make_unique<TMainForm>();
-    form->TextureArchive = PROGRAM_DIR "/bmp.mte";
-    form->StartTimer.stop();
+    form->Components().TextureArchive = PROGRAM_DIR "/bmp.mte";
+    form->Components().StartTimer.stop();
     form->show();
     saveQuestions = 0;
     steps({[&] {
@@ -182,7 +182,7 @@ TEST_F(NotebookWindowTest, TheOpenDialogOpensTheHighlightedOrTypedNotebookFromTh
 TEST_F(NotebookWindowTest, ANameTypedAtOnceAndEnterSaveTheNotebook)
 {
     steps({
-        [&] { form->Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.ForwardBtn->click(); },
         [&] {
             whenModal([](QWidget* modal) {
                 auto* dialog = dynamic_cast<TSaveDlg*>(modal);
@@ -207,7 +207,7 @@ TEST_F(NotebookWindowTest, ANameTypedAtOnceAndEnterSaveTheNotebook)
 // page with every line in force, as it was before the replay.
 TEST_F(NotebookWindowTest, ACloseDuringAReplaySavesThePageAsItWasBeforeIt)
 {
-    TMainControls& c = form->Controls;
+    TMainControls& c = form->Components().Controls;
     TurtleState drawn;
     std::vector<uint8_t> drawnPixels;
     const auto atRest = [this](std::function<void()> step) {
@@ -269,7 +269,7 @@ TEST_F(NotebookWindowTest, ACloseDuringAReplaySavesThePageAsItWasBeforeIt)
 // covers it only while the pointer is on a control.
 TEST_F(NotebookWindowTest, TheStatusBarNamesTheNotebook)
 {
-    const QLabel* panel = form->Controls.StatusPanels[0];
+    const QLabel* panel = form->Components().Controls.StatusPanels[0];
     const auto hint = [&](const char* tip) {
         QStatusTipEvent event(QString::fromUtf8(tip));
         QApplication::sendEvent(form.get(), &event);
@@ -277,7 +277,7 @@ TEST_F(NotebookWindowTest, TheStatusBarNamesTheNotebook)
     steps({
         [&] {
             EXPECT_EQ(panel->text(), QString::fromUtf8("Nowy zeszyt"));
-            form->Controls.ForwardBtn->click();
+            form->Components().Controls.ForwardBtn->click();
         },
         [&] {
             nameWith("Kotek");
@@ -314,12 +314,12 @@ TEST_F(NotebookWindowTest, AFailedSaveSaysWhyAndKeepsTheWindowAndItsDrawing)
 
     bool stillOpen = false;
     steps({
-        [&] { form->Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.ForwardBtn->click(); },
         [&] {
             saveAnswer = win::idYes;
             nameWith("kotek");
             EXPECT_FALSE(form->close());
-            stillOpen = form->isVisible() && form->DXCore.Running;
+            stillOpen = form->isVisible() && form->Components().DXCore.Running;
             EXPECT_EQ(form->Workspace().Sheet().Pixel(127, 60), TSheetPalette::EntryOfIndex(12))
                 << "the drawing is still there";
             ASSERT_EQ(boxes.size(), 1u);
@@ -341,7 +341,7 @@ TEST_F(NotebookWindowTest, ADamagedNotebookIsRefusedAndTheScreenStaysAsItWas)
     damaged.close();
 
     steps({
-        [&] { form->Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.ForwardBtn->click(); },
         [&] {
             const auto before = pages();
             fromMenu('Z', 'O', [](QWidget* modal) {
@@ -360,14 +360,14 @@ TEST_F(NotebookWindowTest, ADamagedNotebookIsRefusedAndTheScreenStaysAsItWas)
 
 TEST_F(NotebookWindowTest, UndoTakesBackTheLastChangesOfThePage)
 {
-    QAction* undo = form->Controls.UndoMenu;
+    QAction* undo = form->Components().Controls.UndoMenu;
     const uint8_t blue = TSheetPalette::EntryOfIndex(12);
     steps({
         [&] {
             EXPECT_FALSE(undo->isEnabled()) << "nothing to undo yet";
-            form->Controls.ForwardBtn->click();
+            form->Components().Controls.ForwardBtn->click();
         },
-        [&] { form->Controls.ClearBtn->click(); },
+        [&] { form->Components().Controls.ClearBtn->click(); },
         [&] {
             EXPECT_TRUE(undo->isEnabled());
             undo->trigger();  // the clear
@@ -414,7 +414,7 @@ TEST_F(NotebookWindowTest, ANotebookOfTheFirstVersionOpensWithEachPageAsItsProgr
                 << "no lines: the page is where its program starts";
             EXPECT_EQ(form->Workspace().Notebook().Pages(0).Record().Turtle().X, 30.0);
             EXPECT_FALSE(form->Workspace().Flow().Modified());
-            form->Controls.ForwardBtn->click();
+            form->Components().Controls.ForwardBtn->click();
         },
         [&] {
             EXPECT_EQ(form->Workspace().Notebook().Shown().Count(), 1);

@@ -31,7 +31,7 @@ protected:
     }
     void selectLines(int first, int count) const
     {
-        QListView* lines = form->Controls.ProgramPanel->Lines;
+        QListView* lines = form->Components().Controls.ProgramPanel->Lines;
         const QAbstractItemModel* model = lines->model();
         lines->selectionModel()->select(
             QItemSelection(model->index(first, 0), model->index(first + count - 1, 0)),
@@ -40,7 +40,7 @@ protected:
     // The house: a square and a roof on it.
     std::vector<std::function<void()>> house()
     {
-        TMainControls& c = form->Controls;
+        TMainControls& c = form->Components().Controls;
         return {
             [&c] { c.SquareTrack->setValue(40), c.SquareBtn->click(); },
             [&c] { c.ForwardTrack->setValue(40), c.ForwardBtn->click(); },
@@ -66,13 +66,13 @@ protected:
 
 TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesByHandDo)
 {
-    TMainControls& c = form->Controls;
+    TMainControls& c = form->Components().Controls;
     std::vector<std::function<void()>> all = house();
     const int houseLines = static_cast<int>(all.size());
     std::vector<uint8_t> before, byButton;
     TurtleState turtleBefore, turtleByButton;
     all.push_back([&] {
-        form->ProgramMenuClick();
+        form->Parts().Program.Toggle();
         ASSERT_EQ(shown().Count(), houseLines);
         EXPECT_FALSE(c.OwnButtonsRow->MakeBtn->isEnabled()) << "no lines selected";
         const int emptyRow = c.OwnButtonsRow->height();
@@ -102,7 +102,7 @@ TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesB
         c.OwnButtonsRow->Buttons[0]->click();
         EXPECT_EQ(form->Workspace().Life().State(), TWindowLife::TState::ButtonLine)
             << "the first line walks";
-        EXPECT_TRUE(form->Controls.OwnButtonsRow->Buttons[0]->isVisible());
+        EXPECT_TRUE(form->Components().Controls.OwnButtonsRow->Buttons[0]->isVisible());
     });
     all.push_back([&] {
         const TAction& line = shown().Program().Actions.back();
@@ -142,7 +142,7 @@ TEST_F(OwnButtonsWindowTest, AButtonPressedElsewhereDrawsTheHouseThereAsPressesB
 // which wipes the sheet) is taken back whole by Ctrl+Z, the dropped lines there to redo.
 TEST_F(OwnButtonsWindowTest, SelectingLinesKeepsThePageAndCtrlZTakesBackAPressThatDroppedLines)
 {
-    TMainControls& c = form->Controls;
+    TMainControls& c = form->Components().Controls;
     QListView* lines = c.ProgramPanel->Lines;
     const auto rowClick = [lines](int row, Qt::KeyboardModifiers held = {}) {
         const QRect at = lines->visualRect(lines->model()->index(row, 0));
@@ -158,7 +158,7 @@ TEST_F(OwnButtonsWindowTest, SelectingLinesKeepsThePageAndCtrlZTakesBackAPressTh
     TPageProgram before;
     std::vector<uint8_t> beforePixels;
     all.push_back([&] {
-        form->ProgramMenuClick();
+        form->Parts().Program.Toggle();
         rowClick(1);
         rowClick(3, Qt::ShiftModifier);
         const auto selected = c.ProgramPanel->SelectedLines();
@@ -206,14 +206,14 @@ TEST_F(OwnButtonsWindowTest, SelectingLinesKeepsThePageAndCtrlZTakesBackAPressTh
 
 TEST_F(OwnButtonsWindowTest, ButtonLinesPlayedAgainWalkEachLineAsThePressDid)
 {
-    TMainControls& c = form->Controls;
+    TMainControls& c = form->Components().Controls;
     TProgramPanel& panel = *c.ProgramPanel;
     std::vector<uint8_t> blank, drawn;
     TurtleState drawnTurtle;
     std::vector<std::function<void()>> all = house();
     const int houseLines = static_cast<int>(all.size());
     all.push_back([&] {
-        form->ProgramMenuClick();
+        form->Parts().Program.Toggle();
         selectLines(0, houseLines);
         answerDialog(QString::fromUtf8("Domek"), 2);
         c.OwnButtonsRow->MakeBtn->click();
@@ -268,11 +268,11 @@ TEST_F(OwnButtonsWindowTest, ButtonLinesPlayedAgainWalkEachLineAsThePressDid)
 
 TEST_F(OwnButtonsWindowTest, ARefusedNameKeepsTheDialogAndRemovingAsksFirst)
 {
-    TMainControls& c = form->Controls;
+    TMainControls& c = form->Components().Controls;
     scriptAtRest({
         [&] { c.ForwardBtn->click(); },
         [&] {
-            form->ProgramMenuClick();
+            form->Parts().Program.Toggle();
             selectLines(0, 1);
             // "a b" breaks the name rule: a box, the dialog stays; then a good name.
             whenModal([this](QWidget* modal) {
@@ -294,10 +294,10 @@ TEST_F(OwnButtonsWindowTest, ARefusedNameKeepsTheDialogAndRemovingAsksFirst)
                 dialog->ButtonName->setText("skok");
                 dialog->OkBtn->click();
             });
-            form->RenameOwnButton(0);
+            form->Parts().OwnButtons.Rename(0);
             EXPECT_EQ(c.OwnButtonsRow->Buttons[0]->text(), "skok");
             // The box answers No: the button stays.
-            form->RemoveOwnButton(0);
+            form->Parts().OwnButtons.Remove(0);
             EXPECT_EQ(boxes.size(), 2u);
             EXPECT_EQ(form->Workspace().Flow().Buttons().Buttons().size(), 1u);
         },

@@ -26,7 +26,7 @@ namespace {
 
 class ProgramWindowTest : public FreshNotebooksTest {
 protected:
-    TProgramPanel& panel() const { return *form->Controls.ProgramPanel; }
+    TProgramPanel& panel() const { return *form->Components().Controls.ProgramPanel; }
     const TPageRecord& shown() const { return form->Workspace().Notebook().Shown(); }
 
     // The page as the window shows it equals what its program makes from the page's start.
@@ -70,7 +70,7 @@ TEST_F(ProgramWindowTest, TheReplaySpeedIsKeptForTheNextStart)
 
 TEST_F(ProgramWindowTest, PressesAreLinesThatPlayAgainStepAndGoBackInTime)
 {
-    TMainControls& c = form->Controls;
+    TMainControls& c = form->Components().Controls;
     const auto press = [](QToolButton* button) { return [button] { button->click(); }; };
     // Twenty mixed presses: the six commands at several sizes, pen, colours, widths, fill.
     const std::vector<std::function<void()>> presses = {
@@ -156,7 +156,7 @@ TEST_F(ProgramWindowTest, PressesAreLinesThatPlayAgainStepAndGoBackInTime)
 // smaller, as pressing it with 60 does, and undo brings the big one back.
 TEST_F(ProgramWindowTest, ARepeatEditedChangesEverySideAsPressingItWould)
 {
-    TMainControls& c = form->Controls;
+    TMainControls& c = form->Components().Controls;
     const auto eightPresses = [&](std::vector<std::function<void()>>& steps) {
         for (int k = 0; k < 4; ++k) {
             steps.push_back([&] { c.ForwardBtn->click(); });
@@ -172,9 +172,9 @@ TEST_F(ProgramWindowTest, ARepeatEditedChangesEverySideAsPressingItWould)
     TurtleState bigTurtle, smallTurtle;
     std::vector<std::function<void()>> steps;
     steps.push_back([&] {
-        form->ProgramMenuClick();
+        form->Parts().Program.Toggle();
         if (!panel().isVisible())
-            form->ProgramMenuClick();
+            form->Parts().Program.Toggle();
     });
     eightPresses(steps);
     steps.push_back([&] {
@@ -237,7 +237,7 @@ TEST_F(ProgramWindowTest, ARepeatEditedChangesEverySideAsPressingItWould)
         EXPECT_EQ(shown().Count(), 8);
         EXPECT_EQ(pixels(), small) << "the edited square is the square pressed with 60";
         EXPECT_EQ(form->Workspace().Turtle(), smallTurtle);
-        form->ProgramMenuClick();  // hidden again, as the next test expects the window to start
+        form->Parts().Program.Toggle();  // hidden again, as the next test expects the window to start
     });
     script(steps);
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().text);
@@ -246,7 +246,7 @@ TEST_F(ProgramWindowTest, ARepeatEditedChangesEverySideAsPressingItWould)
 // Random presses in frames of random length: the page always equals its program replayed.
 TEST_F(ProgramWindowTest, WhateverTheFramesThePageIsWhatItsProgramMakes)
 {
-    TMainControls& c = form->Controls;
+    TMainControls& c = form->Components().Controls;
     std::mt19937 random(19);
     const std::vector<QToolButton*> buttons = {c.ForwardBtn, c.BackwardBtn, c.RightBtn, c.LeftBtn,
         c.CircleBtn, c.SquareBtn, c.PenBtn, c.FillBtn, c.HomeBtn, c.ForwardBtn, c.RightBtn};

@@ -40,10 +40,10 @@ TEST_F(ScaledWindowTest, WithTheProgramPanelEveryControlIsOnTheScreen)
     ASSERT_LT(screen.width(), 885) << "the screen has no room for the panel beside the window";
     script({
         [&] {
-            form->ProgramMenuClick();
-            ASSERT_TRUE(form->Controls.ProgramPanel->isVisible());
+            form->Parts().Program.Toggle();
+            ASSERT_TRUE(form->Components().Controls.ProgramPanel->isVisible());
         },
-        [&] { form->Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.ForwardBtn->click(); },
         [&] {
             EXPECT_TRUE(screen.contains(form->frameGeometry())) << "the window fits the screen";
             const std::vector<QWidget*> controls = Controls(form.get());
@@ -56,22 +56,27 @@ TEST_F(ScaledWindowTest, WithTheProgramPanelEveryControlIsOnTheScreen)
                 // What the pointer finds in the middle of the control is the control (for the
                 // view, the window it is drawn in, laid over it).
                 QWidget* found = form->childAt(form->mapFromGlobal(global.center()));
-                QWidget* shown = control == form->Controls.DXViewport ? form->DXCore.RenderForm() : control;
+                QWidget* shown = control == form->Components().Controls.DXViewport
+                    ? form->Components().DXCore.RenderForm()
+                    : control;
                 EXPECT_TRUE(found == shown || shown->isAncestorOf(found)) << name.toStdString();
             }
-            const QRect panel = form->Controls.ProgramPanel->geometry();
-            EXPECT_FALSE(form->Controls.DXViewport->geometry().intersects(panel));
+            const QRect panel = form->Components().Controls.ProgramPanel->geometry();
+            EXPECT_FALSE(form->Components().Controls.DXViewport->geometry().intersects(panel));
             // The view's device made anew at the narrower size: its frames come at that size.
-            rm::Device* device = form->DXCore.GetD3DRM()->Device.get();
+            rm::Device* device = form->Components().DXCore.GetD3DRM()->Device.get();
             device->setKeepFrames(true);
-            const QSize pixels = form->Controls.DXViewport->size() * 2;
-            EXPECT_TRUE(waitFor([&] { return form->DXCore.RenderScene() && view().size() == pixels; }));
+            const QSize pixels = form->Components().Controls.DXViewport->size() * 2;
+            EXPECT_TRUE(
+                waitFor([&] { return form->Components().DXCore.RenderScene() && view().size() == pixels; }));
             QTest::qWait(200);
             EXPECT_TRUE(form->grab().save(testOutputPath("scaled-panel.png")));
-            EXPECT_FALSE(form->Controls.Label1->isVisible()) << "the mouse's hints would run under the panel";
-            form->ProgramMenuClick();
-            EXPECT_EQ(form->Controls.DXViewport->size(), QSize(400, 300)) << "the view whole again";
-            EXPECT_TRUE(form->Controls.Label1->isVisible());
+            EXPECT_FALSE(form->Components().Controls.Label1->isVisible())
+                << "the mouse's hints would run under the panel";
+            form->Parts().Program.Toggle();
+            EXPECT_EQ(form->Components().Controls.DXViewport->size(), QSize(400, 300))
+                << "the view whole again";
+            EXPECT_TRUE(form->Components().Controls.Label1->isVisible());
         },
     });
 }

@@ -26,10 +26,10 @@ protected:
     {
         auto voice = std::make_unique<RecordingVoice>(std::move(whyNot));
         RecordingVoice& kept = *voice;
-        form->UseVoice(std::move(voice));
+        form->Parts().ReadAloud.UseVoice(std::move(voice));
         return kept;
     }
-    QAction& item() const { return *form->Controls.ReadAloudMenu; }
+    QAction& item() const { return *form->Components().Controls.ReadAloudMenu; }
 
     // The event Qt sends a control when the pointer rests on it.
     static void hover(QWidget* control)
@@ -49,7 +49,7 @@ TEST_F(SpeechWindowTest, WhileOnHintsNewLinesAndBoxesAreSaid)
     RecordingVoice& voice = useVoice();
     ASSERT_TRUE(item().isEnabled());
     ASSERT_FALSE(item().isChecked());
-    QToolButton* forward = form->Controls.ForwardBtn;
+    QToolButton* forward = form->Components().Controls.ForwardBtn;
     const QString boxText = QString::fromUtf8("Nie udało się zapisać zeszytu.");
 
     script({
@@ -64,8 +64,8 @@ TEST_F(SpeechWindowTest, WhileOnHintsNewLinesAndBoxesAreSaid)
             item().trigger();
             ASSERT_TRUE(item().isChecked());
             hover(forward);
-            focus(form->Controls.ForwardTrack);
-            hover(form->Controls.ColorImage);
+            focus(form->Components().Controls.ForwardTrack);
+            hover(form->Components().Controls.ColorImage);
             forward->click();
         },
         [&] { win::messageBox(boxText.toStdString(), "Oze 3D", win::mbOk); },
@@ -95,13 +95,13 @@ TEST_F(SpeechWindowTest, WhileOnHintsNewLinesAndBoxesAreSaid)
 TEST_F(SpeechWindowTest, OwnButtonsAndTheLineTheKeyboardChoosesAreSaid)
 {
     RecordingVoice& voice = useVoice();
-    TMainControls& c = form->Controls;
+    TMainControls& c = form->Components().Controls;
     QListView* lines = c.ProgramPanel->Lines;
     scriptAtRest({
         [&] {
             form->activateWindow();
             ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == form.get(); }));
-            form->ProgramMenuClick();
+            form->Parts().Program.Toggle();
             c.ForwardBtn->click();
         },
         [&] { c.RightBtn->click(); },
@@ -119,7 +119,7 @@ TEST_F(SpeechWindowTest, OwnButtonsAndTheLineTheKeyboardChoosesAreSaid)
             lines->setCurrentIndex(lines->model()->index(0, 0));
             QTest::keyClick(lines, Qt::Key_Down);
             item().trigger();
-            form->ProgramMenuClick();  // hidden again, as the next test expects the window to start
+            form->Parts().Program.Toggle();  // hidden again, as the next test expects the window to start
         },
     });
 
@@ -138,7 +138,8 @@ TEST_F(SpeechWindowTest, WithoutAPolishVoiceTheItemIsGreyAndSaysWhy)
     EXPECT_EQ(item().statusTip(), why);
     EXPECT_EQ(item().toolTip(), why);
 
-    script({[&] { form->Controls.ForwardBtn->click(); }, [&] { form->Controls.RightBtn->click(); }});
+    script({[&] { form->Components().Controls.ForwardBtn->click(); },
+        [&] { form->Components().Controls.RightBtn->click(); }});
     EXPECT_EQ(form->Workspace().Notebook().Shown().Count(), 2);
     EXPECT_TRUE(voice.Said.isEmpty());
 }

@@ -28,9 +28,9 @@
 namespace {
 
 // Where a point on the floor lands in the view, in the view's device pixels.
-QPoint project(const TMainForm& form, float x, float z, double scale)
+QPoint project(TMainForm& form, float x, float z, double scale)
 {
-    return viewPoint(form.DXScene.Camera->Frame()->worldTransform(), {x, 0, z}, scale);
+    return viewPoint(form.Components().DXScene.Camera->Frame()->worldTransform(), {x, 0, z}, scale);
 }
 
 class WindowLifecycleTest : public ::testing::Test {
@@ -45,8 +45,8 @@ protected:
             return win::idNo;
         });
         form = std::make_unique<TMainForm>();
-        form->TextureArchive = PROGRAM_DIR "/bmp.mte";
-        form->StartTimer.start(0);
+        form->Components().TextureArchive = PROGRAM_DIR "/bmp.mte";
+        form->Components().StartTimer.start(0);
         form->show();
     }
     void TearDown() override
@@ -69,11 +69,11 @@ protected:
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [&] {
             ADD_FAILURE() << "stuck: started " << form->Workspace().Life().HasWorkspace() << ", running "
-                          << form->DXCore.Running << ", enabled " << form->isEnabled() << ", visible "
-                          << form->isVisible() << ", command " << form->Workspace().Motion() << ", turtle at "
-                          << form->Workspace().Turtle().Y;
+                          << form->Components().DXCore.Running << ", enabled " << form->isEnabled()
+                          << ", visible " << form->isVisible() << ", command " << form->Workspace().Motion()
+                          << ", turtle at " << form->Workspace().Turtle().Y;
             stuck = true;
-            form->DXCore.Running = false;
+            form->Components().DXCore.Running = false;
             QCoreApplication::exit(1);
         });
         pumps.start();
@@ -85,7 +85,8 @@ protected:
     // The frame loop runs and the start-up has given the window back to the child.
     bool looping() const
     {
-        return form->Workspace().Life().HasWorkspace() && form->DXCore.Running && form->isEnabled();
+        return form->Workspace().Life().HasWorkspace() && form->Components().DXCore.Running
+            && form->isEnabled();
     }
 
     std::unique_ptr<TMainForm> form;
@@ -109,9 +110,10 @@ TEST_F(WindowLifecycleTest, ACloseDuringTheStartUpEndsTheProgram)
         });
         EXPECT_TRUE(ended) << "closed at pass " << closeAt;
         EXPECT_FALSE(form->isVisible()) << closeAt;
-        EXPECT_FALSE(form->DXCore.IsCreated()) << "the 3D world is taken down, closed at pass " << closeAt;
+        EXPECT_FALSE(form->Components().DXCore.IsCreated())
+            << "the 3D world is taken down, closed at pass " << closeAt;
         EXPECT_FALSE(form->Workspace().Life().HasWorkspace()) << closeAt;
-        EXPECT_FALSE(form->DXCore.Running) << closeAt;
+        EXPECT_FALSE(form->Components().DXCore.Running) << closeAt;
         EXPECT_TRUE(boxes.empty()) << closeAt;
         if (closeAt == 40) {
             EXPECT_TRUE(wasLooping) << "the last close comes while the frames run";
@@ -127,19 +129,19 @@ TEST_F(WindowLifecycleTest, QtsOwnQuitEndsTheFrameLoop)
             QCoreApplication::quit();
     });
     EXPECT_TRUE(ended);
-    EXPECT_FALSE(form->DXCore.IsCreated());
+    EXPECT_FALSE(form->Components().DXCore.IsCreated());
 }
 
 TEST_F(WindowLifecycleTest, ACloseDuringACommandWaitsForItsEnd)
 {
-    form->Controls.ForwardTrack->setValue(30);  // a walk of about a second
+    form->Components().Controls.ForwardTrack->setValue(30);  // a walk of about a second
     bool clicked = false, closed = false;
     double yWhenClosed = -1;
     const bool ended = runProgram([&](int) {
         if (!looping() || closed)
             return;
         if (!clicked) {
-            form->Controls.ForwardBtn->click();
+            form->Components().Controls.ForwardBtn->click();
             clicked = true;
         } else if (form->Workspace().Turtle().Y > 5) {
             yWhenClosed = form->Workspace().Turtle().Y;
@@ -153,7 +155,7 @@ TEST_F(WindowLifecycleTest, ACloseDuringACommandWaitsForItsEnd)
     for (const double y : turtleAtBox)
         EXPECT_NEAR(y, 30.0, 1e-9) << "a question about saving comes only after the walk";
     EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->DXCore.IsCreated());
+    EXPECT_FALSE(form->Components().DXCore.IsCreated());
 }
 
 TEST_F(WindowLifecycleTest, ACommandRefusesInputButKeepsTheLook)
@@ -168,16 +170,16 @@ TEST_F(WindowLifecycleTest, ACommandRefusesInputButKeepsTheLook)
             return;
         if (clickedAt == 0) {
             before = form->centralWidget()->grab(controls).toImage();
-            form->Controls.ForwardBtn->click();
+            form->Components().Controls.ForwardBtn->click();
             clickedAt = pass;
         } else if (form->Workspace().Motion() != msIdle && during.isNull() && pass > clickedAt + 5) {
             during = form->centralWidget()->grab(controls).toImage();
-            QTest::mouseClick(form->Controls.PenBtn, Qt::LeftButton);
-            QTest::keyClick(form->Controls.PenBtn, Qt::Key_Space);
-            penDownDuring = form->Controls.PenBtn->isChecked();
+            QTest::mouseClick(form->Components().Controls.PenBtn, Qt::LeftButton);
+            QTest::keyClick(form->Components().Controls.PenBtn, Qt::Key_Space);
+            penDownDuring = form->Components().Controls.PenBtn->isChecked();
         } else if (form->Workspace().Motion() == msIdle && !during.isNull()) {
-            QTest::mouseClick(form->Controls.PenBtn, Qt::LeftButton);
-            penDownAfter = form->Controls.PenBtn->isChecked();
+            QTest::mouseClick(form->Components().Controls.PenBtn, Qt::LeftButton);
+            penDownAfter = form->Components().Controls.PenBtn->isChecked();
             checked = true;
             form->close();
         }
@@ -200,9 +202,9 @@ int checkScaledView()
         return win::idOk;
     });
     TMainForm form;
-    form.TextureArchive = PROGRAM_DIR "/bmp.mte";
-    form.DXScene.BGColor = 0x00FF00FF;  // magenta sky, so that bare background shows
-    form.StartTimer.start(0);
+    form.Components().TextureArchive = PROGRAM_DIR "/bmp.mte";
+    form.Components().DXScene.BGColor = 0x00FF00FF;  // magenta sky, so that bare background shows
+    form.Components().StartTimer.start(0);
     form.show();
     int failures = 0;
     const auto fail = [&failures](const char* what, int x, int y) {
@@ -213,9 +215,9 @@ int checkScaledView()
     QTimer check;
     check.setInterval(0);
     QObject::connect(&check, &QTimer::timeout, [&] {
-        if (!form.Workspace().Life().HasWorkspace() || !form.DXCore.Running)
+        if (!form.Workspace().Life().HasWorkspace() || !form.Components().DXCore.Running)
             return;
-        rm::Device* device = form.DXCore.GetD3DRM()->Device.get();
+        rm::Device* device = form.Components().DXCore.GetD3DRM()->Device.get();
         if (frames++ == 0) {
             device->setKeepFrames(true);
             return;
@@ -242,7 +244,7 @@ int checkScaledView()
     check.start();
     QTimer::singleShot(60000, [&] {
         fail("no frame", 0, 0);
-        form.DXCore.Running = false;
+        form.Components().DXCore.Running = false;
         QCoreApplication::exit(1);
     });
     QApplication::exec();

@@ -11,6 +11,7 @@
 #include "scene3d/DirectX3DRM.h"
 #include "workspace/notebook/NotebookStore.h"
 #include "workspace/ui/MainForm.h"
+#include "workspace/ui/MainParts.h"
 #include "workspace/ui/OwnButtonDlg.h"
 
 #include <QApplication>
@@ -50,9 +51,9 @@ protected:
             return win::idNo;
         });
         form = std::make_unique<TMainForm>();
-        form->TextureArchive = PROGRAM_DIR "/bmp.mte";
-        form->FramePacer.Paced = false;  // frames back to back: the scripts count frames
-        form->StartTimer.stop();
+        form->Components().TextureArchive = PROGRAM_DIR "/bmp.mte";
+        form->Components().FramePacer.Paced = false;  // frames back to back: the scripts count frames
+        form->Components().StartTimer.stop();
         form->show();
         QApplication::processEvents();
     }
@@ -70,11 +71,11 @@ protected:
         everyFrame.setInterval(0);
         QObject::connect(&everyFrame, &QTimer::timeout, [&] {
             // The script starts once the frame loop runs with the window enabled.
-            if (!form->Workspace().Life().HasWorkspace() || !form->DXCore.Running
+            if (!form->Workspace().Life().HasWorkspace() || !form->Components().DXCore.Running
                 || (frame == 0 && !form->isEnabled()))
                 return;
             if (frame == 0)
-                form->DXCore.GetD3DRM()->Device->setKeepFrames(true);
+                form->Components().DXCore.GetD3DRM()->Device->setKeepFrames(true);
             if (!script(frame++) || frame > 20000) {
                 everyFrame.stop();
                 form->close();
@@ -103,15 +104,16 @@ protected:
     // Where a world point on the floor lands in the 400 x 300 view.
     QPoint project(float x, float z) const
     {
-        return viewPoint(form->DXScene.Camera->Frame()->worldTransform(), {x, 0, z});
+        return viewPoint(form->Components().DXScene.Camera->Frame()->worldTransform(), {x, 0, z});
     }
 
-    QImage view() const { return form->DXCore.GetD3DRM()->Device->lastFrame(); }
+    QImage view() const { return form->Components().DXCore.GetD3DRM()->Device->lastFrame(); }
     // The window as the child sees it: a grab leaves the 3D view blank, so its last frame goes in.
     QImage seen() const
     {
         QImage shot = form->grab().toImage();
-        QPainter(&shot).drawImage(form->Controls.DXViewport->mapTo(form.get(), QPoint(0, 0)), view());
+        QPainter(&shot).drawImage(
+            form->Components().Controls.DXViewport->mapTo(form.get(), QPoint(0, 0)), view());
         return shot;
     }
 

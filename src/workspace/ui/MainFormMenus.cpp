@@ -1,8 +1,8 @@
-// The workspace window's menus and dialogs: each dialog is filled from the turtle, shown
-// modally, and only an OK changes anything.
+// The workspace window's menus: the settings dialogs, each filled from the turtle, shown modally,
+// and only an OK changes anything; help; the Zeszyt menu and undo, which forward to the
+// notebook's flow; and the menus' hints in the status bar.
 #include "MainForm.h"
 
-#include "platform/win/DialogPopups.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/TextureStore.h"
 #include "workspace/characters/AnimationEntry.h"
@@ -13,6 +13,7 @@
 #include "workspace/ui/AboutDlg.h"
 #include "workspace/ui/CharacterPortrait.h"
 #include "workspace/ui/DisplayDlg.h"
+#include "workspace/ui/MainParts.h"
 #include "workspace/ui/PenDlg.h"
 #include "workspace/ui/PosDlg.h"
 #include "workspace/ui/ScreenDlg.h"
@@ -26,28 +27,20 @@
 #include <QStatusTipEvent>
 #include <QToolButton>
 
-void TMainForm::MakeDialogs()
-{
-    AboutDlg = new TAboutDlg(this);
-    PenDlg = new TPenDlg(this);
-    PosDlg = new TPosDlg(this);
-    ScreenDlg = new TScreenDlg(this);
-    DisplayDlg = new TDisplayDlg(this);
-    ShapeDlg = new TShapeDlg(this);
-    SetBGDlg = new QFileDialog(this, QString::fromUtf8("Umieść tło"));
-    SetBGDlg->setAcceptMode(QFileDialog::AcceptOpen);
-    SetBGDlg->setFileMode(QFileDialog::ExistingFile);
-    SetBGDlg->setDefaultSuffix("bmp");
-    SetBGDlg->setNameFilters({"Obrazy (*.bmp *.png *.jpg *.jpeg *.gif)", "Bitmaps (*.bmp)"});
-    win::closePopupsWithDialog(*SetBGDlg);
-    HelpWindow = new THelpWindow(this);
-}
-
-void TMainForm::ConnectDialogs()
+void TMainForm::ConnectMenus()
 {
     const auto on = [this](QAction* action, void (TMainForm::*handler)()) {
         connect(action, &QAction::triggered, this, handler);
     };
+    on(Controls.NewMenu, &TMainForm::NewBtnClick);
+    on(Controls.OpenMenu, &TMainForm::LoadBtnClick);
+    on(Controls.SaveMenu, &TMainForm::SaveBtnClick);
+    on(Controls.SaveAsMenu, &TMainForm::SaveAsBtnClick);
+    // A timer event, handled in the frame loop's pump or while it waits for the next frame, so
+    // the copy's milliseconds never lengthen a frame's own work.
+    FRecoveryCheck.setInterval(TRecoveryTimer::kCheckMs);
+    connect(&FRecoveryCheck, &QTimer::timeout, this, [this] { FWorkspace.Flow().WriteRecoveryWhenDue(); });
+    FRecoveryCheck.start();
     on(Controls.UndoMenu, &TMainForm::UndoBtnClick);
     on(Controls.RedoMenu, &TMainForm::RedoBtnClick);
     // Both keys people know for redo.
@@ -203,4 +196,51 @@ void TMainForm::ContHelpMenuClick()
 void TMainForm::TutorBtnClick()
 {
     HelpWindow->ShowContents("OzeLess");
+}
+
+// --- the Zeszyt menu and undo -------------------------------------------------------------------
+// Each may give the notebook another name, which the status bar then shows unless a hint covers it.
+
+void TMainForm::NewBtnClick()
+{
+    FWorkspace.Flow().New();
+    ShowStatusHint(FStatusHint);
+}
+
+void TMainForm::LoadBtnClick()
+{
+    FWorkspace.Flow().Load();
+    ShowStatusHint(FStatusHint);
+}
+
+void TMainForm::SaveBtnClick()
+{
+    FWorkspace.Flow().Save();
+    ShowStatusHint(FStatusHint);
+}
+
+void TMainForm::SaveAsBtnClick()
+{
+    FWorkspace.Flow().SaveAs();
+    ShowStatusHint(FStatusHint);
+}
+
+void TMainForm::UndoBtnClick()
+{
+    FWorkspace.Flow().Undo();
+}
+
+void TMainForm::RedoBtnClick()
+{
+    FWorkspace.Flow().Redo();
+}
+
+void TMainForm::UpdateProgramViews()
+{
+    Controls.UndoMenu->setEnabled(FWorkspace.Flow().CanUndo());
+    Controls.RedoMenu->setEnabled(FWorkspace.Flow().CanRedo());
+    FParts->Program.Update();
+    FParts->OwnButtons.Update();
+    FParts->BigView.ShowLines();
+    FParts->Lessons.Update();
 }

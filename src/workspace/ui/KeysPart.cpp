@@ -1,17 +1,19 @@
-// The workspace window from the keyboard alone: a shortcut for each row of the key table, each
-// doing what a click on its control does; each key in its button's hint; and a frame around the
-// control that has the keyboard's focus, so a child always sees where Space will press.
-#include "MainForm.h"
+#include "KeysPart.h"
 
 #include "workspace/controls/CommandTable.h"
 #include "workspace/controls/KeyTable.h"
+#include "workspace/desk/Workspace.h"
 #include "workspace/sheet/SheetPalette.h"
+#include "workspace/turtle/CameraNavigator.h"
 #include "workspace/ui/FocusMark.h"
+#include "workspace/ui/MainComponents.h"
 #include "workspace/ui/ProgramPanel.h"
+#include "workspace/ui/WorkspaceView.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QShortcut>
 #include <QSlider>
 #include <QToolBar>
@@ -92,37 +94,40 @@ QToolButton* ButtonOf(const TMainControls& controls, Control id)
 
 }  // namespace
 
-void TMainForm::ConnectKeys()
+TKeysPart::TKeysPart(QMainWindow& window, TMainComponents& components, const TWorkspace& workspace,
+    TWorkspaceView& view, TCameraNavigator& camera)
 {
+    const TMainControls& controls = components.Controls;
+    QWidget* client = components.Client;
     // The buttons beside the sheet join the sliders in the focus chain: Tab reaches each, Space
     // presses it. The walk starts at "Naprzód".
-    for (QToolButton* button : FClient->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+    for (QToolButton* button : client->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
         button->setFocusPolicy(Qt::StrongFocus);
-    auto* moving = new TMovingKeys(this);
-    for (QWidget* widget : FClient->findChildren<QWidget*>())
+    auto* moving = new TMovingKeys(&window);
+    for (QWidget* widget : client->findChildren<QWidget*>())
         if (qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QAbstractItemView*>(widget))
             widget->installEventFilter(moving);
-    new TFocusMark(FClient);
-    Controls.ForwardBtn->setFocus();
+    new TFocusMark(client);
+    controls.ForwardBtn->setFocus();
 
     // The command the size keys change: the one whose button or slider has the focus, else the
     // one given last, by key or by click.
     auto last = std::make_shared<TCommand>(TCommand::Forward);
     for (const TCommandEntry& row : kCommandTable)
-        connect(Controls.Command(row.Command).Button, &QToolButton::clicked, this,
+        connect(controls.Command(row.Command).Button, &QToolButton::clicked, this,
             [last, command = row.Command] { *last = command; });
-    const auto chosen = [this, last] {
+    const auto chosen = [&controls, last] {
         const QWidget* focused = QApplication::focusWidget();
         for (const TCommandEntry& row : kCommandTable) {
-            const TCommandControls controls = Controls.Command(row.Command);
-            if (focused == controls.Button || focused == controls.Track)
+            const TCommandControls command = controls.Command(row.Command);
+            if (focused == command.Button || focused == command.Track)
                 return row.Command;
         }
         return *last;
     };
 
     for (const TKeyEntry& key : TKeyTable::Keys()) {
-        QToolButton* button = key.Button ? ButtonOf(Controls, *key.Button) : nullptr;
+        QToolButton* button = key.Button ? ButtonOf(controls, *key.Button) : nullptr;
         if (button) {
             // The plain hint stays the button's name, which reading aloud says.
             if (button->accessibleName().isEmpty())
@@ -131,52 +136,54 @@ void TMainForm::ConnectKeys()
             button->setStatusTip(button->toolTip());
         }
         auto* shortcut
-            = new QShortcut(QKeySequence(QString::fromLatin1(key.Key), QKeySequence::PortableText), this);
+            = new QShortcut(QKeySequence(QString::fromLatin1(key.Key), QKeySequence::PortableText), &window);
         shortcut->setContext(Qt::WindowShortcut);
         shortcut->setAutoRepeat(false);  // a held key is one press, as a held mouse button is
-        connect(shortcut, &QShortcut::activated, this, [this, &key, button, chosen] {
-            const auto stepped = [this](TActionKind kind, int index, int step) {
-                const int number = TKeyTable::SteppedColor(TSheetPalette::ColorIndexToNumber(index), step);
-                Perform({kind, TSheetPalette::ColorNumberToIndex(number)});
-            };
-            switch (key.Action) {
-            case TKeyAction::Command:
-                // The focus goes with the press, so the frame shows the command the size keys change.
-                button->setFocus();
-                button->click();
-                break;
-            case TKeyAction::Larger:
-            case TKeyAction::Smaller: {
-                const TCommandEntry& command = CommandEntry(chosen());
-                QSlider* track = Controls.Command(command.Command).Track;
-                track->setValue(
-                    TKeyTable::Resized(command, track->value(), key.Action == TKeyAction::Larger));
-                break;
-            }
-            case TKeyAction::Press:
-                button->click();
-                break;
-            case TKeyAction::NextColor:
-            case TKeyAction::PreviousColor:
-                stepped(TActionKind::PenColor, FWorkspace.Turtle().ColorIndex,
-                    key.Action == TKeyAction::NextColor ? 1 : -1);
-                break;
-            case TKeyAction::NextBackground:
-            case TKeyAction::PreviousBackground:
-                stepped(TActionKind::Background, FWorkspace.Turtle().BackgroundIndex,
-                    key.Action == TKeyAction::NextBackground ? 1 : -1);
-                break;
-            case TKeyAction::Thicker:
-            case TKeyAction::Thinner:
-                Perform({TActionKind::PenWidth,
-                    TKeyTable::SteppedWidth(
-                        FWorkspace.Turtle().PenWidth, key.Action == TKeyAction::Thicker ? 1 : -1)});
-                break;
-            case TKeyAction::Camera:
-                if (FWorkspace.Life().HasWorkspace())
-                    FCamera.StepCamera(*key.Camera);
-                break;
-            }
-        });
+        connect(shortcut, &QShortcut::activated, this,
+            [&controls, &workspace, &view, &camera, &key, button, chosen] {
+                const auto stepped = [&view](TActionKind kind, int index, int step) {
+                    const int number
+                        = TKeyTable::SteppedColor(TSheetPalette::ColorIndexToNumber(index), step);
+                    view.Perform({kind, TSheetPalette::ColorNumberToIndex(number)});
+                };
+                switch (key.Action) {
+                case TKeyAction::Command:
+                    // The focus goes with the press, so the frame shows the command the size keys change.
+                    button->setFocus();
+                    button->click();
+                    break;
+                case TKeyAction::Larger:
+                case TKeyAction::Smaller: {
+                    const TCommandEntry& command = CommandEntry(chosen());
+                    QSlider* track = controls.Command(command.Command).Track;
+                    track->setValue(
+                        TKeyTable::Resized(command, track->value(), key.Action == TKeyAction::Larger));
+                    break;
+                }
+                case TKeyAction::Press:
+                    button->click();
+                    break;
+                case TKeyAction::NextColor:
+                case TKeyAction::PreviousColor:
+                    stepped(TActionKind::PenColor, workspace.Turtle().ColorIndex,
+                        key.Action == TKeyAction::NextColor ? 1 : -1);
+                    break;
+                case TKeyAction::NextBackground:
+                case TKeyAction::PreviousBackground:
+                    stepped(TActionKind::Background, workspace.Turtle().BackgroundIndex,
+                        key.Action == TKeyAction::NextBackground ? 1 : -1);
+                    break;
+                case TKeyAction::Thicker:
+                case TKeyAction::Thinner:
+                    view.Perform({TActionKind::PenWidth,
+                        TKeyTable::SteppedWidth(
+                            workspace.Turtle().PenWidth, key.Action == TKeyAction::Thicker ? 1 : -1)});
+                    break;
+                case TKeyAction::Camera:
+                    if (workspace.Life().HasWorkspace())
+                        camera.StepCamera(*key.Camera);
+                    break;
+                }
+            });
     }
 }

@@ -1,84 +1,88 @@
-// A teacher's lesson followed press by press: started from the help's "Ćwicz tę lekcję" or the
-// menu, shown in the program panel in place of the page's lines. Every press the window takes
-// passes here once (Perform), so the buttons, the strips, the keys and the dialogs are all held
-// against the lesson alike.
-#include "MainForm.h"
+#include "LessonPart.h"
 
 #include "platform/win/MessageBox.h"
+#include "workspace/desk/Workspace.h"
 #include "workspace/helpwindow/HelpWindow.h"
 #include "workspace/lessons/Lessons.h"
+#include "workspace/ui/BigViewPart.h"
 #include "workspace/ui/LessonView.h"
+#include "workspace/ui/MainComponents.h"
 #include "workspace/ui/ProgramPanel.h"
+#include "workspace/ui/ProgramPart.h"
+#include "workspace/ui/ReadAloud.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 
-void TMainForm::ConnectLessons()
+TLessonPart::TLessonPart(
+    QMainWindow& window, TMainComponents& components, const TWorkspace& workspace, TNeighbours parts)
+    : FWindow(window)
+    , FComponents(components)
+    , FWorkspace(workspace)
+    , FParts(parts)
 {
-    auto* menu = new QMenu(this);
+    auto* menu = new QMenu(&window);
     int number = 0;
     for (const lessons::Lesson& lesson : lessons::all()) {
         ++number;
         // The first nine are chosen by their number's key as well.
         const QString caption = number < 10 ? QString("&%1. %2") : QString("%1. %2");
         QAction* item = menu->addAction(caption.arg(number).arg(QString::fromUtf8(lesson.title)));
-        connect(item, &QAction::triggered, this,
-            [this, file = QString::fromUtf8(lesson.file)] { StartLesson(file); });
+        connect(
+            item, &QAction::triggered, this, [this, file = QString::fromUtf8(lesson.file)] { Start(file); });
     }
-    Controls.LessonMenu->setMenu(menu);
-    connect(HelpWindow, &THelpWindow::LessonAsked, this, &TMainForm::StartLesson);
+    components.Controls.LessonMenu->setMenu(menu);
+    connect(components.HelpWindow, &THelpWindow::LessonAsked, this, &TLessonPart::Start);
 }
 
-void TMainForm::StartLesson(const QString& file)
+void TLessonPart::Start(const QString& file)
 {
     const lessons::Lesson* lesson = lessons::named(file);
     if (!lesson || !FWorkspace.Life().HasWorkspace())
         return;
     FLesson.emplace(*lesson);
     FPraiseDue = false;
-    if (!FLessonView) {
-        FLessonView = new TLessonView(Controls.ProgramPanel);
-        connect(FLessonView, &TLessonView::EndClicked, this, &TMainForm::EndLesson);
+    if (!FView) {
+        FView = new TLessonView(FComponents.Controls.ProgramPanel);
+        connect(FView, &TLessonView::EndClicked, this, &TLessonPart::End);
     }
     // The lesson's lines stand in the panel, which only the normal window has.
-    if (InBigView())
-        LeaveBigView();
-    if (!Controls.ProgramPanel->isVisible())
-        ShowProgramPanel(true);
-    Controls.ProgramPanel->ShowInPlaceOfLines(FLessonView);
-    PlaceOwnButtonsRow();
-    FLessonView->Show(*FLesson);
+    FParts.BigView.Leave();
+    if (!FComponents.Controls.ProgramPanel->isVisible())
+        FParts.Program.Show(true);
+    FParts.Program.ShowLesson(FView);
+    FView->Show(*FLesson);
     // Asked for from the help window: the child goes on in this one.
-    raise();
-    activateWindow();
-    Say(FLessonView->Title->text());
+    FWindow.raise();
+    FWindow.activateWindow();
+    FParts.ReadAloud.Say(FView->Title->text());
 }
 
-void TMainForm::EndLesson()
+void TLessonPart::End()
 {
     FLesson.reset();
     FPraiseDue = false;
-    Controls.ProgramPanel->ShowInPlaceOfLines(nullptr);
-    PlaceOwnButtonsRow();
+    FParts.Program.ShowLesson(nullptr);
 }
 
-void TMainForm::FollowLesson(const TAction& action, bool madeLine)
+void TLessonPart::Follow(const TAction& action, bool madeLine)
 {
     if (!FLesson)
         return;
     const TLessonFollow::TStep step = FLesson->Take(action, madeLine);
     if (step.Outcome == TLessonFollow::TOutcome::Wrong)
-        Say(FLesson->WaitsFor());
+        FParts.ReadAloud.Say(FLesson->WaitsFor());
     FPraiseDue = step.Outcome == TLessonFollow::TOutcome::Finished;
-    UpdateLessonView();
+    Update();
 }
 
-void TMainForm::UpdateLessonView()
+void TLessonPart::Update()
 {
     if (!FLesson)
         return;
-    FLessonView->Show(*FLesson);
+    FView->Show(*FLesson);
     if (!FPraiseDue || FWorkspace.Life().Walks())
         return;
     // Once the turtle stands: a box shown while it walks would hold it mid-line. Through the
@@ -91,7 +95,7 @@ void TMainForm::UpdateLessonView()
                 return;
             win::messageBox(
                 TLessonFollow::Praise().toStdString(), lesson->title, win::mbOk | win::mbIconInformation);
-            EndLesson();
+            End();
         },
         Qt::QueuedConnection);
 }

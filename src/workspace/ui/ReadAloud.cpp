@@ -1,15 +1,14 @@
-// Reading aloud, for a child who cannot read yet: the hint of the control the pointer rests on or
-// the keyboard reaches, each new line of the page's program, the line the keyboard chooses in
-// it, and every message box. Off until it
-// is turned on, and remembered across runs like the program panel; where nothing here speaks
-// Polish the menu item is grey and says why, and the workspace works as ever.
-#include "MainForm.h"
+#include "ReadAloud.h"
 
 #include "platform/speech/EspeakVoice.h"
 #include "platform/win/MessageBox.h"
 #include "workspace/controls/CommandTable.h"
+#include "workspace/controls/ControlTable.h"
+#include "workspace/notebook/NotebookDocument.h"
 #include "workspace/program/ProgramTexts.h"
+#include "workspace/ui/MainControls.h"
 #include "workspace/ui/ProgramPanel.h"
+#include "workspace/ui/WindowChoices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,8 +46,8 @@ QString SpokenHint(const QWidget* control)
 // through.
 class THintReader : public QObject {
 public:
-    THintReader(QWidget* area, std::function<void(const QString&)> say)
-        : QObject(area)
+    THintReader(QWidget* area, std::function<void(const QString&)> say, QObject* owner)
+        : QObject(owner)
         , FArea(area)
         , FSay(std::move(say))
     {
@@ -73,47 +72,55 @@ private:
 
 }  // namespace
 
-void TMainForm::ConnectSpeech()
+TReadAloud::TReadAloud(TMainControls& controls, QWidget* client)
+    : FControls(controls)
 {
     // The strips and sliders have no tool tip of their own (one would change how the window
     // behaves with reading off); their names are what they say.
     for (const TCommandEntry& row : kCommandTable)
-        Controls.Command(row.Command).Track->setAccessibleName(QString::fromUtf8(row.Word));
-    Controls.ColorImage->setAccessibleName(QString::fromUtf8(kColorStripName));
-    Controls.WidthImage->setAccessibleName(QString::fromUtf8(kWidthStripName));
+        FControls.Command(row.Command).Track->setAccessibleName(QString::fromUtf8(row.Word));
+    FControls.ColorImage->setAccessibleName(QString::fromUtf8(kColorStripName));
+    FControls.WidthImage->setAccessibleName(QString::fromUtf8(kWidthStripName));
 
-    new THintReader(FClient, [this](const QString& hint) { Say(hint); });
+    new THintReader(
+        client, [this](const QString& hint) { Say(hint); }, this);
     // The program's line the keyboard chooses, as the line's words.
-    QListView* lines = Controls.ProgramPanel->Lines;
+    QListView* lines = FControls.ProgramPanel->Lines;
     connect(lines->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [this, lines](const QModelIndex& now) {
             if (lines->hasFocus() && now.isValid())
                 Say(now.data().toString());
         });
 
-    connect(Controls.ReadAloudMenu, &QAction::triggered, this, &TMainForm::ReadAloudMenuClick);
+    connect(FControls.ReadAloudMenu, &QAction::triggered, this,
+        [this] { WindowChoices().setValue(kReadAloudKey, FControls.ReadAloudMenu->isChecked()); });
     // Only this item has a tool tip of its own in the menu: the grey item says why there.
-    Controls.OptionsMenu->setToolTipsVisible(true);
+    FControls.OptionsMenu->setToolTipsVisible(true);
     win::setMessageBoxObserver(
         [this](const win::MessageBoxRequest& box) { Say(QString::fromStdString(box.text)); });
     UseVoice(std::make_unique<speech::EspeakVoice>());
 }
 
-void TMainForm::UseVoice(std::unique_ptr<speech::Voice> voice)
+TReadAloud::~TReadAloud()
+{
+    win::setMessageBoxObserver({});
+}
+
+void TReadAloud::UseVoice(std::unique_ptr<speech::Voice> voice)
 {
     FVoice = std::move(voice);
-    FVoice->onChange([this] { ShowVoice(Controls.ReadAloudMenu->isChecked()); });
+    FVoice->onChange([this] { ShowVoice(FControls.ReadAloudMenu->isChecked()); });
     ShowVoice(false);
 }
 
-void TMainForm::ShowVoice(bool wasOn)
+void TReadAloud::ShowVoice(bool wasOn)
 {
     // The child's choice stays remembered while the voice cannot be heard, so reading comes back
     // on with the sound output.
-    QAction* item = Controls.ReadAloudMenu;
+    QAction* item = FControls.ReadAloudMenu;
     const bool available = FVoice->available();
     item->setEnabled(available);
-    item->setChecked(available && Choices().value(kReadAloudKey, false).toBool());
+    item->setChecked(available && WindowChoices().value(kReadAloudKey, false).toBool());
     const QString hint
         = available ? QString::fromUtf8(TControlTable::Entry(Control::ReadAloudMenu).Hint) : FVoice->whyNot();
     item->setStatusTip(hint);
@@ -122,18 +129,13 @@ void TMainForm::ShowVoice(bool wasOn)
         win::messageBox(hint.toStdString(), TNotebookDocument::kTitle, win::mbOk | win::mbIconExclamation);
 }
 
-void TMainForm::ReadAloudMenuClick()
+void TReadAloud::Say(const QString& text)
 {
-    Choices().setValue(kReadAloudKey, Controls.ReadAloudMenu->isChecked());
-}
-
-void TMainForm::Say(const QString& text)
-{
-    if (Controls.ReadAloudMenu->isChecked())
+    if (FControls.ReadAloudMenu->isChecked())
         FVoice->say(text);
 }
 
-void TMainForm::SayLine(const TAction& action)
+void TReadAloud::SayLine(const TAction& action)
 {
     Say(TProgramTexts::Line(action));
 }

@@ -1,15 +1,17 @@
-// "Eksportuj film…": the shown page's program played again in the 3D view, frame by frame on the
-// film's own clock, and written as an AVI film while a box shows how far it got.
-#include "MainForm.h"
+#include "FilmPart.h"
 
 #include "platform/media/FilmWriter.h"
 #include "platform/rm/Device.h"
 #include "platform/win/MessageBox.h"
 #include "scene3d/DXViewport.h"
 #include "scene3d/DirectX3DRM.h"
+#include "workspace/desk/Workspace.h"
 #include "workspace/notebook/NotebookDocument.h"
 #include "workspace/ui/FilmProgressDlg.h"
 #include "workspace/ui/FilmRecording.h"
+#include "workspace/ui/MainComponents.h"
+#include "workspace/ui/PageOutputPart.h"
+#include "workspace/ui/WorkspaceView.h"
 
 #include <QAction>
 
@@ -27,33 +29,40 @@ rm::Device* ViewDevice(const TDXCore& core)
 
 }  // namespace
 
-void TMainForm::ConnectFilm()
+TFilmPart::TFilmPart(
+    TMainComponents& components, TWorkspace& workspace, TWorkspaceView& view, const TPageOutputPart& output)
+    : FComponents(components)
+    , FWorkspace(workspace)
+    , FView(view)
+    , FOutput(output)
 {
-    FilmProgressDlg = new TFilmProgressDlg(this);
-    connect(Controls.ExportFilmMenu, &QAction::triggered, this, &TMainForm::ExportFilmMenuClick);
-    connect(FilmProgressDlg, &TFilmProgressDlg::Cancelled, this, [this] {
+    connect(components.Controls.ExportFilmMenu, &QAction::triggered, this, &TFilmPart::Export);
+    connect(components.FilmProgressDlg, &TFilmProgressDlg::Cancelled, this, [this] {
         if (FWorkspace.Life().Films())
-            EndFilm(std::nullopt);
+            End(std::nullopt);
     });
 }
 
-QSize TMainForm::FilmSize() const
+TFilmPart::~TFilmPart() = default;
+
+QSize TFilmPart::Size() const
 {
     // The view as the screen shows it, pixel for pixel; the coding needs even sides.
-    const QSize view = Controls.DXViewport->size() * Controls.DXViewport->devicePixelRatio();
+    const TDXViewport* placeholder = FComponents.Controls.DXViewport;
+    const QSize view = placeholder->size() * placeholder->devicePixelRatio();
     return {view.width() & ~1, view.height() & ~1};
 }
 
-void TMainForm::ExportFilmMenuClick()
+void TFilmPart::Export()
 {
-    rm::Device* device = ViewDevice(DXCore);
+    rm::Device* device = ViewDevice(FComponents.DXCore);
     if (!FWorkspace.Life().TakesPresses() || FWorkspace.Notebook().PageCount() == 0 || !device)
         return;
-    const std::optional<QString> fileName = AskExportName(kExportFilmCaption, kExportFilmFilter, "avi");
+    const std::optional<QString> fileName
+        = FOutput.AskExportName(kExportFilmCaption, kExportFilmFilter, "avi");
     if (!fileName || !FWorkspace.Life().TakesPresses())
         return;
-    files::Result<std::unique_ptr<media::FilmWriter>> writer
-        = media::FilmWriter::create(*fileName, FilmSize());
+    files::Result<std::unique_ptr<media::FilmWriter>> writer = media::FilmWriter::create(*fileName, Size());
     if (!writer) {
         win::messageBox(writer.refusal().message.toStdString(), TNotebookDocument::kTitle,
             win::mbOk | win::mbIconExclamation);
@@ -61,70 +70,63 @@ void TMainForm::ExportFilmMenuClick()
     }
     if (!FWorkspace.BeginFilm())
         return;
-    FollowLife();
+    FView.Apply({});
     FFilm = std::make_unique<TFilmRecording>(*std::move(writer), device->keepsFrames());
     // Each frame is read back as it is shown, even one that looks like the one before.
     device->setKeepFrames(true);
-    FilmProgressDlg->Start(FWorkspace.FilmFrameCount());
+    FComponents.FilmProgressDlg->Start(FWorkspace.FilmFrameCount());
 }
 
-bool TMainForm::FilmFrame()
+bool TFilmPart::Frame()
 {
-    rm::Device* device = ViewDevice(DXCore);
-    if (!device)
+    rm::Device* device = ViewDevice(FComponents.DXCore);
+    if (!device || !FFilm)
         return false;
     if (!FFilm->Pending) {
         TWorkspaceChange change;
         if (!FWorkspace.StepFilm(change)) {
             const files::Result<void> finished = FFilm->Writer->finish();
-            EndFilm(finished ? std::nullopt : std::optional(finished.refusal()));
+            End(finished ? std::nullopt : std::optional(finished.refusal()));
             return false;
         }
-        if (!change.Rows.Empty())
-            UploadSheet();
-        if (FWorkspace.Turtle().Character != FShownCharacter)
-            ChangeCharacter(FWorkspace.Turtle().Character);
-        DXAnimation.Play = FWorkspace.Walks();
-        DXAnimation.Animate(TFilmReplay::kFrameMs);
-        AimCamera();
-        PlaceCharacter();
+        FView.ShowScene(change, TFilmReplay::kFrameMs);
     }
     const uint64_t shown = device->presentedFrames();
-    DXCore.RenderScene();
+    FComponents.DXCore.RenderScene();
     // A view the window system does not show (a minimised window) draws nothing: the film waits.
     FFilm->Pending = device->presentedFrames() == shown;
     if (FFilm->Pending)
         return false;
     if (const files::Result<void> written = FFilm->Writer->write(device->lastFrame()); !written) {
-        EndFilm(written.refusal());
+        End(written.refusal());
         return false;
     }
-    FilmProgressDlg->ShowFrame(FWorkspace.FilmFrame());
+    FComponents.FilmProgressDlg->ShowFrame(FWorkspace.FilmFrame());
     return true;
 }
 
-void TMainForm::EndFilm(const std::optional<files::Refusal>& failure)
+void TFilmPart::End(const std::optional<files::Refusal>& failure)
 {
-    if (rm::Device* device = ViewDevice(DXCore))
+    if (rm::Device* device = ViewDevice(FComponents.DXCore))
         device->setKeepFrames(FFilm->KeptFrames);
     // A film not finished removes its file here.
     FFilm.reset();
-    FilmProgressDlg->hide();
-    Apply(FWorkspace.EndFilm());
-    AimCamera();
-    PlaceCharacter();
+    FComponents.FilmProgressDlg->hide();
+    const TWorkspaceChange change = FWorkspace.EndFilm();
+    FView.Apply(change);
+    FView.ShowScene({}, 0);
     if (failure)
         win::messageBox(
             failure->message.toStdString(), TNotebookDocument::kTitle, win::mbOk | win::mbIconExclamation);
 }
 
-bool TMainForm::StopFilmToClose()
+bool TFilmPart::StopToClose()
 {
     if (win::messageBox(kStopFilmText, TNotebookDocument::kTitle, win::mbYesNo | win::mbIconQuestion)
         != win::idYes) {
         FWorkspace.KeepFilming();
         return false;
     }
-    EndFilm(std::nullopt);
+    End(std::nullopt);
     return true;
 }
