@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -26,9 +27,14 @@ bool Wipes(TActionKind kind)
 
 uint64_t PictureSignature(TSheet::ConstPixels pixels)
 {
-    uint64_t hash = 1469598103934665603ull;  // FNV-1a
-    for (const uint8_t pixel : pixels)
-        hash = (hash ^ pixel) * 1099511628211ull;
+    // FNV-1a over whole words: a picture is hashed once per wipe, so a byte at a time would show.
+    uint64_t hash = 1469598103934665603ull;
+    for (size_t i = 0; i < pixels.size(); i += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, pixels.data() + i, sizeof word);
+        hash = (hash ^ word) * 1099511628211ull;
+        hash ^= hash >> 29;
+    }
     return hash | 1;  // never 0, which means no picture
 }
 
@@ -70,10 +76,15 @@ public:
                 continue;
             if (leg.Kind == TCommandPath::TLeg::Move
                 && std::hypot(leg.ToX - leg.FromX, leg.ToY - leg.FromY) > kNoLength)
-                FDrawing.Pieces.push_back(TStroke::LineBetween(leg.FromX, leg.FromY, leg.ToX, leg.ToY, FStyle, Line));
+                FDrawing.Pieces.push_back(
+                    TStroke::LineBetween(leg.FromX, leg.FromY, leg.ToX, leg.ToY, FStyle, Line));
             if (leg.Kind == TCommandPath::TLeg::Sweep && leg.Radius > kNoLength)
-                FDrawing.Pieces.push_back({.Shape = TStroke::Circle, .X0 = leg.FromX, .Y0 = leg.FromY,
-                    .Radius = leg.Radius, .Style = FStyle, .Lines = {Line}});
+                FDrawing.Pieces.push_back({.Shape = TStroke::Circle,
+                    .X0 = leg.FromX,
+                    .Y0 = leg.FromY,
+                    .Radius = leg.Radius,
+                    .Style = FStyle,
+                    .Lines = {Line}});
         }
     }
 
@@ -90,21 +101,36 @@ public:
 private:
     void AddFill(const TSheet& sheet)
     {
-        TFill fill{.ColorIndex = FColor, .Left = TSheet::kSize, .Top = TSheet::kSize, .Right = -1, .Bottom = -1,
+        TFill fill{.ColorIndex = FColor,
+            .Left = TSheet::kSize,
+            .Top = TSheet::kSize,
+            .Right = -1,
+            .Bottom = -1,
             .Lines = {Line}};
         double sumX = 0.0, sumY = 0.0;
-        for (int y = 0; y < TSheet::kSize; ++y)
+        const TSheet::ConstPixels after = sheet.AllPixels();
+        for (int y = 0; y < TSheet::kSize; ++y) {
+            const uint8_t* now = after.data() + static_cast<size_t>(y) * TSheet::kSize;
+            const uint8_t* was = FBefore.data() + static_cast<size_t>(y) * TSheet::kSize;
+            // Most rows a fill leaves alone; in the others, count without a branch per pixel.
+            if (std::memcmp(now, was, TSheet::kSize) == 0)
+                continue;
+            int count = 0, sum = 0, first = 0, last = 0;
             for (int x = 0; x < TSheet::kSize; ++x) {
-                if (sheet.Pixel(x, y) == FBefore[static_cast<size_t>(y * TSheet::kSize + x)])
-                    continue;
-                ++fill.PixelCount;
-                sumX += x;
-                sumY += y;
-                fill.Left = std::min(fill.Left, x);
-                fill.Right = std::max(fill.Right, x);
-                fill.Top = std::min(fill.Top, y);
-                fill.Bottom = std::max(fill.Bottom, y);
+                const int changed = now[x] != was[x];
+                count += changed;
+                sum += changed * x;
             }
+            for (; now[first] == was[first]; ++first) { }
+            for (last = TSheet::kSize - 1; now[last] == was[last]; --last) { }
+            fill.PixelCount += count;
+            sumX += sum;
+            sumY += static_cast<double>(count) * y;
+            fill.Left = std::min(fill.Left, first);
+            fill.Right = std::max(fill.Right, last);
+            fill.Top = std::min(fill.Top, y);
+            fill.Bottom = std::max(fill.Bottom, y);
+        }
         if (fill.PixelCount == 0)
             return;
         fill.MiddleX = sumX / fill.PixelCount;
@@ -120,7 +146,7 @@ private:
         FDrawing.Pieces.clear();
         FDrawing.Fills.clear();
         FDrawing.Base = FKind == TActionKind::Picture ? TSheetBase{-1, PictureSignature(sheet.AllPixels())}
-                                                     : TSheetBase{turtle.BackgroundIndex, 0};
+                                                      : TSheetBase{turtle.BackgroundIndex, 0};
     }
 
     TDrawing& FDrawing;
@@ -155,9 +181,9 @@ bool TFill::SameArea(const TFill& other) const
 {
     const auto near = [](double a, double b) { return std::fabs(a - b) <= kFillShift; };
     const int larger = std::max(PixelCount, other.PixelCount);
-    return std::abs(PixelCount - other.PixelCount) <= kFillPixels + kFillShare * larger && near(Left, other.Left)
-        && near(Right, other.Right) && near(Top, other.Top) && near(Bottom, other.Bottom)
-        && near(MiddleX, other.MiddleX) && near(MiddleY, other.MiddleY);
+    return std::abs(PixelCount - other.PixelCount) <= kFillPixels + kFillShare * larger
+        && near(Left, other.Left) && near(Right, other.Right) && near(Top, other.Top)
+        && near(Bottom, other.Bottom) && near(MiddleX, other.MiddleX) && near(MiddleY, other.MiddleY);
 }
 
 TDrawing TDrawing::Of(const TurtleState& start, std::span<const TAction> actions)

@@ -71,7 +71,8 @@ QString Number(double value)
 
 bool SameShape(std::span<const TStroke> a, std::span<const TStroke> b)
 {
-    return TStrokeCover::AllOn(TStrokeCover::Of(a, b, false)) && TStrokeCover::AllOn(TStrokeCover::Of(b, a, false));
+    return TStrokeCover::AllOn(TStrokeCover::Of(a, b, false))
+        && TStrokeCover::AllOn(TStrokeCover::Of(b, a, false));
 }
 
 // The strokes moved point by point; circles' radii grow by `scale`.
@@ -120,7 +121,8 @@ std::optional<TDrawingDifference> WholeShape(const TDrawing& target, const TDraw
             drawnLength += s.Length();
             AddLines(sides, s.Lines);
         }
-    if (longest == 0.0)
+    // Nothing drawn yet is not the shape made small.
+    if (longest == 0.0 || drawnLength <= TDrawing::kTolerance)
         return std::nullopt;
     const double scale = drawnLength / targetLength;
     if (std::fabs(scale - 1.0) * longest <= TDrawing::kTolerance)
@@ -128,8 +130,8 @@ std::optional<TDrawingDifference> WholeShape(const TDrawing& target, const TDraw
     const auto grown = [&](Point p) { return start + (p - start) * scale; };
     if (!SameShape(Mapped(target.Strokes, grown, scale), drawn.Strokes))
         return std::nullopt;
-    return Said({scale < 1.0 ? TDifferenceKind::SidesTooShort : TDifferenceKind::SidesTooLong, std::move(sides),
-        {Number(longest * scale), Number(longest)}});
+    return Said({scale < 1.0 ? TDifferenceKind::SidesTooShort : TDifferenceKind::SidesTooLong,
+        std::move(sides), {Number(longest * scale), Number(longest)}});
 }
 
 // Strokes off the target, target strokes not drawn, each a difference of its own.
@@ -157,8 +159,9 @@ std::optional<TDrawingDifference> Strokes(const TDrawing& target, const TDrawing
                 continue;
             }
             const double radius = target.Strokes[static_cast<size_t>(*other)].Radius;
-            found.push_back({s.Radius < radius ? TDifferenceKind::CircleTooSmall : TDifferenceKind::CircleTooBig,
-                s.Lines, {Number(s.Radius), Number(radius)}});
+            found.push_back(
+                {s.Radius < radius ? TDifferenceKind::CircleTooSmall : TDifferenceKind::CircleTooBig, s.Lines,
+                    {Number(s.Radius), Number(radius)}});
         }
     }
     for (size_t i = 0; i < target.Strokes.size(); ++i) {
@@ -196,7 +199,8 @@ std::optional<TDrawingDifference> Styles(const TDrawing& target, const TDrawing&
     std::vector<TFound> found;
     const auto differ = [&](const TStroke& want, const TStroke& have) {
         if (want.Style.ColorIndex != have.Style.ColorIndex)
-            found.push_back({TDifferenceKind::Color, have.Lines, {TProgramTexts::ColorName(want.Style.ColorIndex)}});
+            found.push_back(
+                {TDifferenceKind::Color, have.Lines, {TProgramTexts::ColorName(want.Style.ColorIndex)}});
         else if (want.Style.Width != have.Style.Width)
             found.push_back({TDifferenceKind::Width, have.Lines, {QString::number(want.Style.Width)}});
         else if (want.Style.PenMode != have.Style.PenMode)
@@ -208,8 +212,10 @@ std::optional<TDrawingDifference> Styles(const TDrawing& target, const TDrawing&
             for (const int p : covers[i].Off > 0.0 ? covers[i].Partners : std::vector<int>{})
                 pair(strokes[i], others[static_cast<size_t>(p)]);
     };
-    compare(drawn.Strokes, target.Strokes, [&](const TStroke& have, const TStroke& want) { differ(want, have); });
-    compare(target.Strokes, drawn.Strokes, [&](const TStroke& want, const TStroke& have) { differ(want, have); });
+    compare(
+        drawn.Strokes, target.Strokes, [&](const TStroke& have, const TStroke& want) { differ(want, have); });
+    compare(
+        target.Strokes, drawn.Strokes, [&](const TStroke& want, const TStroke& have) { differ(want, have); });
     return Biggest(Gathered(found));
 }
 
@@ -243,7 +249,8 @@ std::optional<TDrawingDifference> TDrawingCheck::Compare(const TDrawing& target,
     if (target.Base.Picture != drawn.Base.Picture)
         return Said({TDifferenceKind::Picture, {}, {}});
     if (target.Base != drawn.Base)
-        return Said({TDifferenceKind::Background, {}, {TProgramTexts::ColorName(target.Base.BackgroundIndex)}});
+        return Said(
+            {TDifferenceKind::Background, {}, {TProgramTexts::ColorName(target.Base.BackgroundIndex)}});
     if (!SameShape(target.Strokes, drawn.Strokes)) {
         if (auto whole = WholeShape(target, drawn))
             return whole;

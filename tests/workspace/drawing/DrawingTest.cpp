@@ -35,17 +35,21 @@ TEST_P(Merge, PiecesBecomeTheseStrokes)
             return std::abs(s.X0 - want.X0) < 1e-6 && std::abs(s.Y0 - want.Y0) < 1e-6
                 && std::abs(s.X1 - want.X1) < 1e-6 && std::abs(s.Y1 - want.Y1) < 1e-6;
         });
-        ASSERT_NE(found, drawing.Strokes.end()) << want.X0 << "," << want.Y0 << " - " << want.X1 << "," << want.Y1;
+        ASSERT_NE(found, drawing.Strokes.end())
+            << want.X0 << "," << want.Y0 << " - " << want.X1 << "," << want.Y1;
         EXPECT_EQ(found->Lines, want.Lines);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Merge,
-    ::testing::Values(MergeCase{"FourStepsAreOneLine", {F(25), F(25), F(25), F(25)}, {{0, 0, 0, 100, {0, 1, 2, 3}}}},
+    ::testing::Values(
+        MergeCase{"FourStepsAreOneLine", {F(25), F(25), F(25), F(25)}, {{0, 0, 0, 100, {0, 1, 2, 3}}}},
         MergeCase{"DrawnBackOverItself", {F(100), B(100)}, {{0, -0, 0, 100, {0, 1}}}},
         MergeCase{"OverlappingBothWays", {B(50), F(100)}, {{0, -50, 0, 50, {0, 1}}}},
-        MergeCase{"PenUpGapKeepsTwo", {F(20), PenUp(), F(20), PenDown(), F(20)}, {{0, 0, 0, 20, {0}}, {0, 40, 0, 60, {4}}}},
-        MergeCase{"OtherColourKeepsTwo", {F(20), Color("czerwony"), F(20)}, {{0, 0, 0, 20, {0}}, {0, 20, 0, 40, {2}}}},
+        MergeCase{"PenUpGapKeepsTwo", {F(20), PenUp(), F(20), PenDown(), F(20)},
+            {{0, 0, 0, 20, {0}}, {0, 40, 0, 60, {4}}}},
+        MergeCase{"OtherColourKeepsTwo", {F(20), Color("czerwony"), F(20)},
+            {{0, 0, 0, 20, {0}}, {0, 20, 0, 40, {2}}}},
         MergeCase{"WestwardLineRunsEast", {L(90), F(50)}, {{-50, 0, 0, 0, {1}}}},
         MergeCase{"SquareCommandIsFourLines", {S(10)},
             {{0, 0, 0, 10, {0}}, {0, 10, 10, 10, {0}}, {10, 0, 10, 10, {0}}, {0, 0, 10, 0, {0}}}},

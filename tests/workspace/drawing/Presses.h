@@ -10,18 +10,54 @@
 // Programs written as a child presses them: {F(100), R(90), ...}.
 namespace presses {
 
-inline TAction F(int value) { return {TActionKind::Forward, value}; }
-inline TAction B(int value) { return {TActionKind::Backward, value}; }
-inline TAction R(int value) { return {TActionKind::Right, value}; }
-inline TAction L(int value) { return {TActionKind::Left, value}; }
-inline TAction C(int value) { return {TActionKind::Circle, value}; }
-inline TAction S(int value) { return {TActionKind::Square, value}; }
-inline TAction Fill() { return {TActionKind::Fill}; }
-inline TAction Clear() { return {TActionKind::Clear}; }
-inline TAction PenUp() { return {TActionKind::Pen, 0}; }
-inline TAction PenDown() { return {TActionKind::Pen, 1}; }
-inline TAction Width(int width) { return {TActionKind::PenWidth, width}; }
-inline TAction Background(int index) { return {TActionKind::Background, index}; }
+inline TAction F(int value)
+{
+    return {TActionKind::Forward, value};
+}
+inline TAction B(int value)
+{
+    return {TActionKind::Backward, value};
+}
+inline TAction R(int value)
+{
+    return {TActionKind::Right, value};
+}
+inline TAction L(int value)
+{
+    return {TActionKind::Left, value};
+}
+inline TAction C(int value)
+{
+    return {TActionKind::Circle, value};
+}
+inline TAction S(int value)
+{
+    return {TActionKind::Square, value};
+}
+inline TAction Fill()
+{
+    return {TActionKind::Fill};
+}
+inline TAction Clear()
+{
+    return {TActionKind::Clear};
+}
+inline TAction PenUp()
+{
+    return {TActionKind::Pen, 0};
+}
+inline TAction PenDown()
+{
+    return {TActionKind::Pen, 1};
+}
+inline TAction Width(int width)
+{
+    return {TActionKind::PenWidth, width};
+}
+inline TAction Background(int index)
+{
+    return {TActionKind::Background, index};
+}
 
 // The colour index a child knows by this name.
 inline int ColorNamed(const char* name)
@@ -31,7 +67,10 @@ inline int ColorNamed(const char* name)
             return index;
     return -1;
 }
-inline TAction Color(const char* name) { return {TActionKind::PenColor, ColorNamed(name)}; }
+inline TAction Color(const char* name)
+{
+    return {TActionKind::PenColor, ColorNamed(name)};
+}
 
 inline TAction Own(std::vector<TAction> body)
 {
@@ -56,6 +95,9 @@ inline std::vector<TAction> Then(std::vector<TAction> first, const std::vector<T
     return first;
 }
 
-inline TDrawing Drawn(const std::vector<TAction>& actions) { return TDrawing::Of(TurtleState{}, actions); }
+inline TDrawing Drawn(const std::vector<TAction>& actions)
+{
+    return TDrawing::Of(TurtleState{}, actions);
+}
 
 }  // namespace presses
