@@ -60,7 +60,6 @@ public:
     {
         FKind = action.Kind;
         FStyle = {turtle.ColorIndex, turtle.PenWidth, turtle.PenMode};
-        FColor = turtle.ColorIndex;
         // A picture that is no whole sheet is not laid on it.
         FWipes = Wipes(FKind)
             && (FKind != TActionKind::Picture
@@ -101,7 +100,7 @@ public:
 private:
     void AddFill(const TSheet& sheet)
     {
-        TFill fill{.ColorIndex = FColor,
+        TFill fill{.ColorIndex = FStyle.ColorIndex,
             .Left = TSheet::kSize,
             .Top = TSheet::kSize,
             .Right = -1,
@@ -153,7 +152,6 @@ private:
     TActionKind FKind = TActionKind::Forward;
     bool FWipes = false;
     TStrokeStyle FStyle;
-    int32_t FColor = 0;
     std::vector<uint8_t> FBefore;
 };
 

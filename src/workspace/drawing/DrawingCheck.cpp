@@ -96,9 +96,42 @@ std::vector<TStroke> Mapped(std::span<const TStroke> strokes, Map map, double sc
     return mapped;
 }
 
-// The whole shape mirrored about the line the turtle starts on, or the whole shape larger or
-// smaller around its start.
-std::optional<TDrawingDifference> WholeShape(const TDrawing& target, const TDrawing& drawn)
+// The middle of the strokes' bounds; nothing for no strokes.
+std::optional<Point> Middle(std::span<const TStroke> strokes)
+{
+    if (strokes.empty())
+        return std::nullopt;
+    Point low{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    Point high = low * -1.0;
+    const auto take = [&](double x, double y, double r) {
+        low = {std::min(low.x, x - r), std::min(low.y, y - r)};
+        high = {std::max(high.x, x + r), std::max(high.y, y + r)};
+    };
+    for (const TStroke& s : strokes) {
+        take(s.X0, s.Y0, s.Radius);
+        if (s.Shape == TStroke::Line)
+            take(s.X1, s.Y1, 0.0);
+    }
+    return (low + high) * 0.5;
+}
+
+// The whole shape somewhere else: begun in another place.
+std::optional<TDrawingDifference> MovedDifference(const TDrawing& target, const TDrawing& drawn)
+{
+    const std::optional<Point> want = Middle(target.Strokes), have = Middle(drawn.Strokes);
+    if (!want || !have)
+        return std::nullopt;
+    const Point shift = *have - *want;
+    if (std::hypot(shift.x, shift.y) <= TDrawing::kTolerance
+        || !SameShape(Mapped(
+                          target.Strokes, [&](Point p) { return p + shift; }, 1.0),
+            drawn.Strokes))
+        return std::nullopt;
+    return Said({TDifferenceKind::Moved, {drawn.Pieces.front().Lines.front()}, {}});
+}
+
+// The whole shape mirrored about the line the turtle starts on.
+std::optional<TDrawingDifference> MirroredDifference(const TDrawing& target, const TDrawing& drawn)
 {
     const Point start{target.Start.X, target.Start.Y};
     const Point ahead = core::headingDirection(target.Start.Heading);
@@ -106,9 +139,15 @@ std::optional<TDrawingDifference> WholeShape(const TDrawing& target, const TDraw
         const Point v = p - start;
         return start + ahead * (2.0 * (v.x * ahead.x + v.y * ahead.y)) - v;
     };
-    if (SameShape(Mapped(target.Strokes, mirror, 1.0), drawn.Strokes))
-        return Said({TDifferenceKind::TurnOtherWay, drawn.Turns, {}});
+    if (!SameShape(Mapped(target.Strokes, mirror, 1.0), drawn.Strokes))
+        return std::nullopt;
+    return Said({TDifferenceKind::TurnOtherWay, drawn.Turns, {}});
+}
 
+// The whole shape larger or smaller around the turtle's start.
+std::optional<TDrawingDifference> ScaledDifference(const TDrawing& target, const TDrawing& drawn)
+{
+    const Point start{target.Start.X, target.Start.Y};
     double targetLength = 0.0, drawnLength = 0.0, longest = 0.0;
     std::vector<int> sides;
     for (const TStroke& s : target.Strokes)
@@ -135,7 +174,7 @@ std::optional<TDrawingDifference> WholeShape(const TDrawing& target, const TDraw
 }
 
 // Strokes off the target, target strokes not drawn, each a difference of its own.
-std::optional<TDrawingDifference> Strokes(const TDrawing& target, const TDrawing& drawn)
+std::optional<TDrawingDifference> StrokeDifference(const TDrawing& target, const TDrawing& drawn)
 {
     const std::vector<TStrokeCover> off = TStrokeCover::Of(drawn.Strokes, target.Strokes, false);
     const std::vector<TStrokeCover> left = TStrokeCover::Of(target.Strokes, drawn.Strokes, false);
@@ -194,7 +233,7 @@ std::optional<TDrawingDifference> Strokes(const TDrawing& target, const TDrawing
 
 // The shape is the same: a stroke drawn in another colour, width or pen mode than the target's
 // stroke it lies on.
-std::optional<TDrawingDifference> Styles(const TDrawing& target, const TDrawing& drawn)
+std::optional<TDrawingDifference> StyleDifference(const TDrawing& target, const TDrawing& drawn)
 {
     std::vector<TFound> found;
     const auto differ = [&](const TStroke& want, const TStroke& have) {
@@ -209,8 +248,9 @@ std::optional<TDrawingDifference> Styles(const TDrawing& target, const TDrawing&
     const auto compare = [&](std::span<const TStroke> strokes, std::span<const TStroke> others, auto pair) {
         const std::vector<TStrokeCover> covers = TStrokeCover::Of(strokes, others, true);
         for (size_t i = 0; i < strokes.size(); ++i)
-            for (const int p : covers[i].Off > 0.0 ? covers[i].Partners : std::vector<int>{})
-                pair(strokes[i], others[static_cast<size_t>(p)]);
+            if (covers[i].Off > 0.0)
+                for (const int p : covers[i].Partners)
+                    pair(strokes[i], others[static_cast<size_t>(p)]);
     };
     compare(
         drawn.Strokes, target.Strokes, [&](const TStroke& have, const TStroke& want) { differ(want, have); });
@@ -225,7 +265,7 @@ const TFill* SameArea(const TFill& fill, std::span<const TFill> fills)
     return same == fills.end() ? nullptr : &*same;
 }
 
-std::optional<TDrawingDifference> Fills(const TDrawing& target, const TDrawing& drawn)
+std::optional<TDrawingDifference> FillDifference(const TDrawing& target, const TDrawing& drawn)
 {
     std::vector<TFound> found;
     for (const TFill& want : target.Fills) {
@@ -252,13 +292,14 @@ std::optional<TDrawingDifference> TDrawingCheck::Compare(const TDrawing& target,
         return Said(
             {TDifferenceKind::Background, {}, {TProgramTexts::ColorName(target.Base.BackgroundIndex)}});
     if (!SameShape(target.Strokes, drawn.Strokes)) {
-        if (auto whole = WholeShape(target, drawn))
-            return whole;
-        return Strokes(target, drawn);
+        for (const auto whole : {MirroredDifference, ScaledDifference, MovedDifference})
+            if (auto difference = whole(target, drawn))
+                return difference;
+        return StrokeDifference(target, drawn);
     }
-    if (auto style = Styles(target, drawn))
+    if (auto style = StyleDifference(target, drawn))
         return style;
-    return Fills(target, drawn);
+    return FillDifference(target, drawn);
 }
 
 int TDrawingCheck::FirstLineOffTarget(const TDrawing& target, const TDrawing& drawn)

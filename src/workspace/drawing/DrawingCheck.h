@@ -17,6 +17,7 @@ enum class TDifferenceKind : uint8_t {
     TurnOtherWay,  // the mirror image: every turn the other way
     SidesTooShort,  // the same shape, smaller
     SidesTooLong,  // the same shape, bigger
+    Moved,  // the same shape in another place
     CircleTooSmall,
     CircleTooBig,
     LineTooLong,  // a line goes on past the end of the one it should be
@@ -47,6 +48,7 @@ inline constexpr std::array kDifferenceTable{
     TDifferenceRow{TDifferenceKind::TurnOtherWay, "Skręć w drugą stronę"},
     TDifferenceRow{TDifferenceKind::SidesTooShort, "Boki są za krótkie: %1 zamiast %2"},
     TDifferenceRow{TDifferenceKind::SidesTooLong, "Boki są za długie: %1 zamiast %2"},
+    TDifferenceRow{TDifferenceKind::Moved, "Rysunek jest w innym miejscu"},
     TDifferenceRow{TDifferenceKind::CircleTooSmall, "Koło jest za małe: %1 zamiast %2"},
     TDifferenceRow{TDifferenceKind::CircleTooBig, "Koło jest za duże: %1 zamiast %2"},
     TDifferenceRow{TDifferenceKind::LineTooLong, "Jedna linia jest za długa"},

@@ -2,6 +2,7 @@
 
 #include "workspace/drawing/Drawing.h"
 #include "workspace/program/ProgramTexts.h"
+#include "workspace/sheet/Sheet.h"
 
 #include <initializer_list>
 #include <memory>
@@ -57,6 +58,20 @@ inline TAction Width(int width)
 inline TAction Background(int index)
 {
     return {TActionKind::Background, index};
+}
+
+inline TAction PenMode(int mode)
+{
+    TAction pen(TActionKind::PenDialog);
+    pen.Pen.Mode = mode;
+    return pen;
+}
+// A picture of one palette entry laid on the sheet.
+inline TAction Picture(uint8_t entry)
+{
+    TAction picture(TActionKind::Picture);
+    picture.Picture = std::make_shared<const std::vector<uint8_t>>(TSheet::kPixelCount, entry);
+    return picture;
 }
 
 // The colour index a child knows by this name.
