@@ -3,7 +3,8 @@
 // 1,000 actions at once in the same run (what working out a page costs without watching it).
 // The programs are random actions of every kind (tests/workspace/program/RandomProgram.h), or
 // only the commands and colours a child draws a challenge with; the child's drawing is the
-// target's own (every stroke matched both ways) or another one.
+// target's own (every stroke matched both ways) or another one. Nearly all of a check is the two
+// replays themselves; a window that keeps the target's drawing pays for one a press.
 #include "RandomProgram.h"
 
 #include "workspace/drawing/DrawingCheck.h"
@@ -74,6 +75,17 @@ void CheckProgram(benchmark::State& state)
     state.counters["strokes"] = static_cast<double>(strokes);
 }
 
+// The check after a press as a window would run it: the target's drawing worked out once, when
+// the challenge opened, the child's worked out and compared. range 0 as above; another drawing.
+void CheckAgainstKeptTarget(benchmark::State& state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    const TDrawing want = TDrawing::Of(TurtleState{}, Program(kind, 1));
+    const std::vector<TAction> drawn = Program(kind, 2);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TDrawingCheck::Compare(want, TDrawing::Of(TurtleState{}, drawn)));
+}
+
 }  // namespace
 
 BENCHMARK(ReplayAtOnce)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -83,4 +95,5 @@ BENCHMARK(CheckProgram)
     ->Args({1, 0})
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckAgainstKeptTarget)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -38,13 +38,6 @@ uint64_t PictureSignature(TSheet::ConstPixels pixels)
     return hash | 1;  // never 0, which means no picture
 }
 
-void AddLines(std::vector<int>& into, const std::vector<int>& lines)
-{
-    std::vector<int> merged;
-    std::ranges::set_union(into, lines, std::back_inserter(merged));
-    into = std::move(merged);
-}
-
 // Watches the actions being done and keeps what they leave drawn.
 class TDrawingTrace final : public TTraceObserver {
 public:
@@ -205,6 +198,13 @@ TDrawing TDrawing::Of(const TurtleState& start, std::span<const TAction> actions
     return drawing;
 }
 
+void TDrawing::JoinLines(std::vector<int>& lines, std::span<const int> more)
+{
+    std::vector<int> joined;
+    std::ranges::set_union(lines, more, std::back_inserter(joined));
+    lines = std::move(joined);
+}
+
 std::vector<TStroke> TDrawing::Normalised(std::span<const TStroke> pieces)
 {
     std::vector<TStroke> strokes;
@@ -220,7 +220,7 @@ std::vector<TStroke> TDrawing::Normalised(std::span<const TStroke> pieces)
         if (same == strokes.end())
             strokes.push_back(piece);
         else
-            AddLines(same->Lines, piece.Lines);
+            JoinLines(same->Lines, piece.Lines);
     }
     const TStrokeLines lines(all);
     for (const std::vector<TStrokeLines::TSpan>& line : lines.Lines()) {
@@ -239,7 +239,7 @@ std::vector<TStroke> TDrawing::Normalised(std::span<const TStroke> pieces)
                 if (line[next].From > to + kTolerance)
                     break;
                 taken[next] = true;
-                AddLines(merged.Lines, piece.Lines);
+                JoinLines(merged.Lines, piece.Lines);
                 if (line[next].To > to) {
                     to = line[next].To;
                     merged.X1 = piece.X1;

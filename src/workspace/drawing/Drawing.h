@@ -72,6 +72,9 @@ struct TDrawing {
     // one style, circles drawn more than once kept once; in an order of their own.
     static std::vector<TStroke> Normalised(std::span<const TStroke> pieces);
 
+    // Adds `more` to `lines`; both in order, each line once.
+    static void JoinLines(std::vector<int>& lines, std::span<const int> more);
+
     TurtleState Start;
     TSheetBase Base;
     std::vector<TStroke> Strokes;  // normalised

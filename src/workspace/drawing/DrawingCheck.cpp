@@ -41,13 +41,6 @@ std::optional<TDrawingDifference> Biggest(std::vector<TFound> found)
     }));
 }
 
-void AddLines(std::vector<int>& into, const std::vector<int>& lines)
-{
-    std::vector<int> merged;
-    std::ranges::set_union(into, lines, std::back_inserter(merged));
-    into = std::move(merged);
-}
-
 // Differences of one kind and value as one, on all their lines: a square drawn in the wrong
 // colour is one difference, shown on each of its sides.
 std::vector<TFound> Gathered(const std::vector<TFound>& found)
@@ -59,7 +52,7 @@ std::vector<TFound> Gathered(const std::vector<TFound>& found)
         if (same == gathered.end())
             gathered.push_back(f);
         else
-            AddLines(same->Lines, f.Lines);
+            TDrawing::JoinLines(same->Lines, f.Lines);
     }
     return gathered;
 }
@@ -158,7 +151,7 @@ std::optional<TDrawingDifference> ScaledDifference(const TDrawing& target, const
     for (const TStroke& s : drawn.Strokes)
         if (s.Shape == TStroke::Line) {
             drawnLength += s.Length();
-            AddLines(sides, s.Lines);
+            TDrawing::JoinLines(sides, s.Lines);
         }
     // Nothing drawn yet is not the shape made small.
     if (longest == 0.0 || drawnLength <= TDrawing::kTolerance)
@@ -189,7 +182,7 @@ std::optional<TDrawingDifference> StrokeDifference(const TDrawing& target, const
             found.push_back({TDifferenceKind::LineTooLong, s.Lines, {}});
         } else if (s.Shape == TStroke::Line) {
             ++extras;
-            AddLines(extra.Lines, s.Lines);
+            TDrawing::JoinLines(extra.Lines, s.Lines);
         } else {
             const auto other = std::ranges::find_if(
                 off[i].Partners, [&](int p) { return left[static_cast<size_t>(p)].Off > 0.0; });
@@ -215,7 +208,7 @@ std::optional<TDrawingDifference> StrokeDifference(const TDrawing& target, const
         } else {
             TFound shorter{TDifferenceKind::LineTooShort, {}, {}};
             for (const int p : left[i].Partners)
-                AddLines(shorter.Lines, drawn.Strokes[static_cast<size_t>(p)].Lines);
+                TDrawing::JoinLines(shorter.Lines, drawn.Strokes[static_cast<size_t>(p)].Lines);
             found.push_back(std::move(shorter));
         }
     }
