@@ -142,9 +142,11 @@ std::optional<TDrawingDifference> ScaledDifference(const TDrawing& target, const
 {
     const Point start{target.Start.X, target.Start.Y};
     double targetLength = 0.0, drawnLength = 0.0, longest = 0.0;
+    int targetSides = 0;
     std::vector<int> sides;
     for (const TStroke& s : target.Strokes)
         if (s.Shape == TStroke::Line) {
+            ++targetSides;
             targetLength += s.Length();
             longest = std::max(longest, s.Length());
         }
@@ -153,8 +155,9 @@ std::optional<TDrawingDifference> ScaledDifference(const TDrawing& target, const
             drawnLength += s.Length();
             TDrawing::JoinLines(sides, s.Lines);
         }
-    // Nothing drawn yet is not the shape made small.
-    if (longest == 0.0 || drawnLength <= TDrawing::kTolerance)
+    // A shape has sides: one line drawn short is a line too short. Nothing drawn yet is not the
+    // shape made small.
+    if (targetSides < 2 || drawnLength <= TDrawing::kTolerance)
         return std::nullopt;
     const double scale = drawnLength / targetLength;
     if (std::fabs(scale - 1.0) * longest <= TDrawing::kTolerance)
