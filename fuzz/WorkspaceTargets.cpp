@@ -96,11 +96,13 @@ void notebook(Input input)
 void challenge(Input input)
 {
     // The fuzzer's bytes as they are, and then as the payload of a header that holds.
-    if (const files::Result<TChallenge> raw = TChallengeFile::Read(input); !raw && raw.refusal().message.isEmpty())
+    if (const files::Result<TChallenge> raw = TChallengeFile::Read(input);
+        !raw && raw.refusal().message.isEmpty())
         fault("a challenge refused without a message");
     const QByteArray file = Sealed(QByteArrayView(input.data(), static_cast<qsizetype>(input.size())),
         TChallengeFile::kVersion, TChallengeFile::kMagic);
-    const std::span<const uint8_t> sealed(reinterpret_cast<const uint8_t*>(file.data()), static_cast<size_t>(file.size()));
+    const std::span<const uint8_t> sealed(
+        reinterpret_cast<const uint8_t*>(file.data()), static_cast<size_t>(file.size()));
     const files::Result<TChallenge> read = TChallengeFile::Read(sealed);
     if (read) {
         if (!read->Valid())
@@ -115,8 +117,8 @@ void challenge(Input input)
     }
 
     // Opened from disk, as a double-click does: a refusal always says why.
-    const files::Result<TChallenge> loaded = TChallengeFile::Load(
-        QString::fromStdString(scratchFile("zadanie.zadanie", sealed)));
+    const files::Result<TChallenge> loaded
+        = TChallengeFile::Load(QString::fromStdString(scratchFile("zadanie.zadanie", sealed)));
     if (!loaded && loaded.refusal().message.isEmpty())
         fault("a challenge refused from disk without a message");
 }

@@ -20,17 +20,50 @@ constexpr int kBlue = 12;
 constexpr double kEast = std::numbers::pi / 2.0;
 constexpr double kSouth = std::numbers::pi;
 
-TAction Forward(int units) { return {TActionKind::Forward, units}; }
-TAction Backward(int units) { return {TActionKind::Backward, units}; }
-TAction Right(int degrees) { return {TActionKind::Right, degrees}; }
-TAction Left(int degrees) { return {TActionKind::Left, degrees}; }
-TAction Circle(int radius) { return {TActionKind::Circle, radius}; }
-TAction Square(int side) { return {TActionKind::Square, side}; }
-TAction Fill() { return {TActionKind::Fill}; }
-TAction PenUp() { return {TActionKind::Pen, 0}; }
-TAction PenDown() { return {TActionKind::Pen, 1}; }
-TAction Color(int index) { return {TActionKind::PenColor, index}; }
-TAction Width(int pixels) { return {TActionKind::PenWidth, pixels}; }
+TAction Forward(int units)
+{
+    return {TActionKind::Forward, units};
+}
+TAction Backward(int units)
+{
+    return {TActionKind::Backward, units};
+}
+TAction Right(int degrees)
+{
+    return {TActionKind::Right, degrees};
+}
+TAction Left(int degrees)
+{
+    return {TActionKind::Left, degrees};
+}
+TAction Circle(int radius)
+{
+    return {TActionKind::Circle, radius};
+}
+TAction Square(int side)
+{
+    return {TActionKind::Square, side};
+}
+TAction Fill()
+{
+    return {TActionKind::Fill};
+}
+TAction PenUp()
+{
+    return {TActionKind::Pen, 0};
+}
+TAction PenDown()
+{
+    return {TActionKind::Pen, 1};
+}
+TAction Color(int index)
+{
+    return {TActionKind::PenColor, index};
+}
+TAction Width(int pixels)
+{
+    return {TActionKind::PenWidth, pixels};
+}
 
 TAction Button(const char* name, int picture, Lines body)
 {
@@ -68,7 +101,8 @@ TurtleState At(double x, double y, double heading = 0.0)
 
 TChallenge Make(const char* title, const char* goal, const char* note, TurtleState start, Lines target)
 {
-    return {QString::fromUtf8(title), QString::fromUtf8(goal), QString::fromUtf8(note), start, std::move(target)};
+    return {
+        QString::fromUtf8(title), QString::fromUtf8(goal), QString::fromUtf8(note), start, std::move(target)};
 }
 
 // Pen up across to the next square of a row, then down again.
@@ -85,7 +119,8 @@ std::vector<TChallenge> MakeAll()
         TurtleState{}, Repeat(4, {Forward(100), Right(90)})));
     all.push_back(Make("Linia", "Narysuj prostą linię o długości 100.",
         "Pierwszy krok: przycisk „Naprzód” i suwak, który mówi, jak daleko.", At(0, -50), {Forward(100)}));
-    all.push_back(Make("Litera L", "Narysuj literę L: kreskę w dół o długości 100, a na dole kreskę w prawo o długości 60.",
+    all.push_back(Make("Litera L",
+        "Narysuj literę L: kreskę w dół o długości 100, a na dole kreskę w prawo o długości 60.",
         "Pierwszy zakręt. Żółw patrzy w dół, więc jego lewa strona jest po prawej stronie kartki: to dobra "
         "okazja, żeby o tym porozmawiać.",
         At(-30, 50, kSouth), {Forward(100), Left(90), Forward(60)}));
@@ -131,15 +166,19 @@ std::vector<TChallenge> MakeAll()
     all.push_back(Make("Okulary", "Narysuj okulary: dwa koła o promieniu 30 połączone krótką kreską.",
         "Pisak podnosi się i opuszcza kilka razy: rysuje tylko mostek między szkłami.", At(-40, 0, kEast),
         {Circle(30), PenUp(), Forward(30), PenDown(), Forward(20), PenUp(), Forward(30), Circle(30)}));
-    all.push_back(Make("Kwiatek", "Narysuj kwiatek: koło o promieniu 20 w środku i cztery takie płatki dookoła.",
-        "Żółw stoi w środku okręgu, który rysuje, więc przed płatkiem idzie naprzód, a po nim wraca.",
-        TurtleState{},
-        Join({{Color(kRed), Circle(20), PenUp()}, Repeat(4, {Forward(40), Circle(20), Backward(40), Right(90)})})));
+    all.push_back(
+        Make("Kwiatek", "Narysuj kwiatek: koło o promieniu 20 w środku i cztery takie płatki dookoła.",
+            "Żółw stoi w środku okręgu, który rysuje, więc przed płatkiem idzie naprzód, a po nim wraca.",
+            TurtleState{},
+            Join({{Color(kRed), Circle(20), PenUp()},
+                Repeat(4, {Forward(40), Circle(20), Backward(40), Right(90)})})));
     all.push_back(Make("Słoneczko", "Narysuj słoneczko: koło o promieniu 25 i osiem promieni dookoła.",
-        "Osiem zakrętów po 45 stopni to pełny obrót. Każdy promień zaczyna się kawałek od koła.", TurtleState{},
+        "Osiem zakrętów po 45 stopni to pełny obrót. Każdy promień zaczyna się kawałek od koła.",
+        TurtleState{},
         Join({{Color(kYellow), Width(3), Circle(25), PenUp()},
             Repeat(8, {Forward(30), PenDown(), Forward(25), PenUp(), Backward(55), Right(45)})})));
-    all.push_back(Make("Spirala", "Narysuj kwadratową spiralę: każda kreska jest o 10 dłuższa od poprzedniej, od 10 do 100.",
+    all.push_back(Make("Spirala",
+        "Narysuj kwadratową spiralę: każda kreska jest o 10 dłuższa od poprzedniej, od 10 do 100.",
         "Tu pętla nie wystarczy, bo każdy krok jest trochę inny: niech dzieci odgadują następną liczbę.",
         TurtleState{}, [] {
             Lines lines;
@@ -151,8 +190,7 @@ std::vector<TChallenge> MakeAll()
             return lines;
         }()));
     all.push_back(Make("Kwadraty w kwadracie", "Narysuj trzy kwadraty jeden w drugim: o bokach 100, 60 i 20.",
-        "Przycisk „Kwadrat” i przejście z podniesionym pisakiem do rogu następnego kwadratu.",
-        At(-50, -50),
+        "Przycisk „Kwadrat” i przejście z podniesionym pisakiem do rogu następnego kwadratu.", At(-50, -50),
         Join({{Square(100)}, kInward, {Square(60)}, kInward, {Square(20)}})));
     all.push_back(Make("Wiatraczek", "Narysuj wiatraczek z czterech kwadratów o boku 50 wokół środka.",
         "Cztery razy ten sam kwadrat i ten sam zakręt: czy dzieci widzą pętlę?", TurtleState{},
@@ -161,24 +199,29 @@ std::vector<TChallenge> MakeAll()
         "Własny przycisk zapamiętuje kilka poleceń pod jedną nazwą. Deska kończy się tam, gdzie zaczyna "
         "się następna, więc płotek to cztery naciśnięcia jednego przycisku.",
         At(-60, -30),
-        Repeat(4, {Button("deska", 5,
-                      {Forward(60), Right(90), Forward(20), Right(90), Forward(60), Left(90), Forward(10),
-                          Left(90)})})));
+        Repeat(4,
+            {Button("deska", 5,
+                {Forward(60), Right(90), Forward(20), Right(90), Forward(60), Left(90), Forward(10),
+                    Left(90)})})));
     all.push_back(Make("Trzy kolory", "Narysuj trzy grube kreski po 100: czerwoną, zieloną i niebieską.",
         "Kolor i grubość pisaka zmieniają tylko to, co żółw narysuje potem.", At(-50, -30, kEast),
-        {Width(4), Color(kRed), Forward(100), PenUp(), Left(90), Forward(30), Left(90), PenDown(), Color(kGreen),
-            Forward(100), PenUp(), Right(90), Forward(30), Right(90), PenDown(), Color(kBlue), Forward(100)}));
-    all.push_back(Make("Drzewko", "Narysuj drzewko: brązowy pień o długości 40 i zieloną koronę o promieniu 30.",
-        "„Wypełnij” maluje kolorem pisaka cały obszar, na którym stoi żółw, aż do linii innego koloru.",
-        At(0, -70),
-        {Color(kOlive), Width(4), Forward(40), PenUp(), Forward(30), Color(kLightGreen), Circle(30), Fill()}));
-    all.push_back(Make("Rząd szachownicy", "Narysuj rząd czterech kwadratów o boku 30 i zamaluj pierwszy i trzeci.",
+        {Width(4), Color(kRed), Forward(100), PenUp(), Left(90), Forward(30), Left(90), PenDown(),
+            Color(kGreen), Forward(100), PenUp(), Right(90), Forward(30), Right(90), PenDown(), Color(kBlue),
+            Forward(100)}));
+    all.push_back(
+        Make("Drzewko", "Narysuj drzewko: brązowy pień o długości 40 i zieloną koronę o promieniu 30.",
+            "„Wypełnij” maluje kolorem pisaka cały obszar, na którym stoi żółw, aż do linii innego koloru.",
+            At(0, -70),
+            {Color(kOlive), Width(4), Forward(40), PenUp(), Forward(30), Color(kLightGreen), Circle(30),
+                Fill()}));
+    all.push_back(Make("Rząd szachownicy",
+        "Narysuj rząd czterech kwadratów o boku 30 i zamaluj pierwszy i trzeci.",
         "Najpierw cztery kwadraty obok siebie, potem żółw z podniesionym pisakiem wchodzi do środka "
         "kwadratu i go wypełnia. Figura musi być zamknięta, inaczej farba wyleje się na kartkę.",
         At(-60, -15),
         Join({{Color(kMaroon), Square(30)}, kNextSquare, {Square(30)}, kNextSquare, {Square(30)}, kNextSquare,
-            {Square(30), PenUp(), Left(90), Forward(15), Right(90), Forward(15), Fill(), Left(90), Forward(60),
-                Fill()}})));
+            {Square(30), PenUp(), Left(90), Forward(15), Right(90), Forward(15), Fill(), Left(90),
+                Forward(60), Fill()}})));
     return all;
 }
 

@@ -58,5 +58,5 @@ bool TChallenge::Valid() const
     return FitText(Title, 1, kMaxTitleBytes, false) && FitText(Goal, 1, kMaxGoalBytes, true)
         && FitText(TeacherNote, 0, kMaxNoteBytes, true) && ValidStart(Start) && !Target.empty()
         && Target.size() <= size_t{kMaxActions}
-        && std::ranges::all_of(Target, [](const TAction& action) { return action.Valid(); });
+    && std::ranges::all_of(Target, [](const TAction& action) { return action.Valid(); });
 }

@@ -117,13 +117,15 @@ files::Result<TChallenge> ReadPayload(std::span<const uint8_t> payload)
 
 files::Refusal LoadFailure(const QString& path, const files::Refusal& refusal)
 {
-    qCInfo(lcChallenges).noquote() << "challenge" << QDir::toNativeSeparators(path) << "refused:" << refusal.reason;
+    qCInfo(lcChallenges).noquote() << "challenge" << QDir::toNativeSeparators(path)
+                                   << "refused:" << refusal.reason;
     return refusal;
 }
 
 files::Refusal SaveFailure(const QString& path, const QString& why, const QString& reason)
 {
-    qCInfo(lcChallenges).noquote() << "challenge" << QDir::toNativeSeparators(path) << "not written:" << reason;
+    qCInfo(lcChallenges).noquote() << "challenge" << QDir::toNativeSeparators(path)
+                                   << "not written:" << reason;
     return {QString::fromUtf8("Nie można zapisać zadania: %1.").arg(why), reason};
 }
 
@@ -225,13 +227,13 @@ files::Result<void> TChallengeFile::Save(const QString& path, const TChallenge& 
     file.setDirectWriteFallback(false);
     const auto size = static_cast<qint64>(bytes.size());
     if (!file.open(QIODevice::WriteOnly))
-        return SaveFailure(path, QString::fromUtf8("błąd zapisu pliku (%1)").arg(file.errorString()),
-            file.errorString());
+        return SaveFailure(
+            path, QString::fromUtf8("błąd zapisu pliku (%1)").arg(file.errorString()), file.errorString());
     // Qt counts a write cut short by a full disk as written; only the count tells.
     if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
         file.cancelWriting();
     if (!file.commit())
-        return SaveFailure(path, QString::fromUtf8("błąd zapisu pliku (%1)").arg(file.errorString()),
-            file.errorString());
+        return SaveFailure(
+            path, QString::fromUtf8("błąd zapisu pliku (%1)").arg(file.errorString()), file.errorString());
     return {};
 }

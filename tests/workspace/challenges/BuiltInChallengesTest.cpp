@@ -21,7 +21,8 @@ public:
     {
         for (const TCommandPath::TLeg& leg : path.Legs()) {
             if (leg.Kind == TCommandPath::TLeg::Move)
-                Watch(std::max({std::fabs(leg.FromX), std::fabs(leg.FromY), std::fabs(leg.ToX), std::fabs(leg.ToY)}));
+                Watch(std::max(
+                    {std::fabs(leg.FromX), std::fabs(leg.FromY), std::fabs(leg.ToX), std::fabs(leg.ToY)}));
             else if (leg.Kind == TCommandPath::TLeg::Sweep)
                 Watch(std::max(std::fabs(leg.FromX), std::fabs(leg.FromY)) + leg.Radius);
         }
@@ -41,8 +42,8 @@ TEST(BuiltInChallengesTest, TheFirstIsTheSquareOfSide100DrawnWithRightTurns)
     EXPECT_EQ(first.Goal, QString::fromUtf8("Narysuj kwadrat o boku 100, skręcając w prawo."));
     EXPECT_EQ(first.Start, TurtleState{});
     const std::vector<TAction> square{{TActionKind::Forward, 100}, {TActionKind::Right, 90},
-        {TActionKind::Forward, 100}, {TActionKind::Right, 90}, {TActionKind::Forward, 100}, {TActionKind::Right, 90},
-        {TActionKind::Forward, 100}, {TActionKind::Right, 90}};
+        {TActionKind::Forward, 100}, {TActionKind::Right, 90}, {TActionKind::Forward, 100},
+        {TActionKind::Right, 90}, {TActionKind::Forward, 100}, {TActionKind::Right, 90}};
     EXPECT_EQ(first.Target, square);
 }
 

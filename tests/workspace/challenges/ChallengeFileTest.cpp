@@ -1,5 +1,5 @@
-#include "workspace/challenges/BuiltInChallenges.h"
 #include "workspace/challenges/ChallengeFile.h"
+#include "workspace/challenges/BuiltInChallenges.h"
 #include "workspace/notebook/Crc32.h"
 #include "workspace/notebook/NotebookRecords.h"
 #include "workspace/sheet/Sheet.h"
@@ -59,12 +59,14 @@ struct TFileBuilder {
         files::LittleEndianWriter out(start);
         TNotebookRecords::WriteState(out, Start);
         std::string payload = Le16(static_cast<uint16_t>(Title.size())) + Title
-            + Le16(static_cast<uint16_t>(Goal.size())) + Goal + Le16(static_cast<uint16_t>(Note.size())) + Note
-            + std::string(start.begin(), start.end()) + Le32(Count.value_or(static_cast<uint32_t>(Actions.size())));
+            + Le16(static_cast<uint16_t>(Goal.size())) + Goal + Le16(static_cast<uint16_t>(Note.size()))
+            + Note + std::string(start.begin(), start.end())
+            + Le32(Count.value_or(static_cast<uint32_t>(Actions.size())));
         for (const std::string& action : Actions)
             payload += action;
         std::string file = Magic + Le32(Version) + Le32(static_cast<uint32_t>(payload.size()))
-            + Le32(Checksum.value_or(TCrc32::Of(QByteArrayView(payload.data(), payload.size())))) + payload + After;
+            + Le32(Checksum.value_or(TCrc32::Of(QByteArrayView(payload.data(), payload.size())))) + payload
+            + After;
         file.resize(file.size() - Cut);
         return file;
     }
@@ -112,7 +114,8 @@ TEST(ChallengeFileTest, AChallengeItCouldNotReadBackIsNotWritten)
 TEST(ChallengeFileTest, BadFilesAreRefusedWithTheirReason)
 {
     const QString damaged = QString::fromUtf8("Plik zadania jest uszkodzony i nie można go otworzyć.");
-    const QString truncated = QString::fromUtf8("Plik zadania jest niepełny (został ucięty) i nie można go otworzyć.");
+    const QString truncated
+        = QString::fromUtf8("Plik zadania jest niepełny (został ucięty) i nie można go otworzyć.");
     struct Case {
         const char* what;
         std::function<void(TFileBuilder&)> edit;
@@ -122,17 +125,20 @@ TEST(ChallengeFileTest, BadFilesAreRefusedWithTheirReason)
     const std::string forward = "\x01"s + Le32(100);
     const Case cases[] = {
         {"a notebook's magic", [](TFileBuilder& b) { b.Magic = "OZE3DZSZ"; },
-            QString::fromUtf8("Ten plik nie jest zadaniem programu OZE 3D i nie można go otworzyć."), "not a challenge"},
+            QString::fromUtf8("Ten plik nie jest zadaniem programu OZE 3D i nie można go otworzyć."),
+            "not a challenge"},
         {"the header cut short", [](TFileBuilder& b) { b.Cut = b.Bytes().size() - 12; }, truncated, "header"},
         {"the last byte cut off", [](TFileBuilder& b) { b.Cut = 1; }, truncated, "payload cut short"},
         {"a future version", [](TFileBuilder& b) { b.Version = 2; },
-            QString::fromUtf8("Zadanie zostało zapisane przez nowszą wersję programu i nie można go otworzyć."),
+            QString::fromUtf8(
+                "Zadanie zostało zapisane przez nowszą wersję programu i nie można go otworzyć."),
             "newer"},
         {"version 0", [](TFileBuilder& b) { b.Version = 0; }, damaged, "version 0"},
         {"a wrong checksum", [](TFileBuilder& b) { b.Checksum = 12345; }, damaged, "checksum"},
         {"a byte past the payload", [](TFileBuilder& b) { b.After = "x"; }, damaged, "after the payload"},
-        {"a title a byte too long", [](TFileBuilder& b) { b.Title = std::string(TChallenge::kMaxTitleBytes + 1, 'a'); },
-            damaged, "text"},
+        {"a title a byte too long",
+            [](TFileBuilder& b) { b.Title = std::string(TChallenge::kMaxTitleBytes + 1, 'a'); }, damaged,
+            "text"},
         {"a goal that is not UTF-8", [](TFileBuilder& b) { b.Goal = "\xc5"; }, damaged, "text"},
         {"no goal", [](TFileBuilder& b) { b.Goal.clear(); }, damaged, "out of range"},
         {"a start colour past the palette", [](TFileBuilder& b) { b.Start.ColorIndex = 16; }, damaged,
@@ -140,18 +146,21 @@ TEST(ChallengeFileTest, BadFilesAreRefusedWithTheirReason)
         {"a forward past its slider", [&](TFileBuilder& b) { b.Actions = {"\x01"s + Le32(101)}; }, damaged,
             "an action"},
         {"a kind no action has", [](TFileBuilder& b) { b.Actions = {"\x15"s}; }, damaged, "an action"},
-        {"an own button named against the rule", [](TFileBuilder& b) {
-             b.Actions = {"\x14"s + Le32(0) + "\x02" + "a " + Le32(1) + "\x07"};
-         },
+        {"an own button named against the rule",
+            [](TFileBuilder& b) { b.Actions = {"\x14"s + Le32(0) + "\x02" + "a " + Le32(1) + "\x07"}; },
             damaged, "an action"},
         {"an action cut inside its fields", [](TFileBuilder& b) { b.Actions = {"\x03\x5a\0"s}; }, damaged,
             "an action"},
         {"no actions", [](TFileBuilder& b) { b.Actions.clear(); }, damaged, "no target"},
-        {"one action past the limit", [&](TFileBuilder& b) { b.Actions.assign(TChallenge::kMaxActions + 1, forward); },
-            damaged, "too many actions"},
+        {"one action past the limit",
+            [&](TFileBuilder& b) { b.Actions.assign(TChallenge::kMaxActions + 1, forward); }, damaged,
+            "too many actions"},
         {"a count past the bytes", [](TFileBuilder& b) { b.Count = 1000; }, damaged, "more actions counted"},
-        {"an action past the count", [&](TFileBuilder& b) { b.Count = 1, b.Actions = {forward, forward}; }, damaged,
-            "after the last action"},
+        {"an action past the count",
+            [&](TFileBuilder& b) {
+                b.Count = 1, b.Actions = {forward, forward};
+            },
+            damaged, "after the last action"},
     };
     ASSERT_TRUE(TChallengeFile::Read(Span(TFileBuilder().Bytes())));
     for (const Case& c : cases) {
@@ -162,7 +171,8 @@ TEST(ChallengeFileTest, BadFilesAreRefusedWithTheirReason)
         const files::Result<TChallenge> read = TChallengeFile::Read(Span(bytes));
         ASSERT_FALSE(read);
         EXPECT_EQ(read.refusal().message, c.message);
-        EXPECT_TRUE(read.refusal().reason.contains(QString::fromUtf8(c.reason))) << read.refusal().reason.toStdString();
+        EXPECT_TRUE(read.refusal().reason.contains(QString::fromUtf8(c.reason)))
+            << read.refusal().reason.toStdString();
     }
     const files::Result<TChallenge> empty = TChallengeFile::Read({});
     ASSERT_FALSE(empty);

@@ -13,7 +13,8 @@ TEST(ChallengeTest, StarsCountTheChildsLinesAgainstTheTargets)
     struct Case {
         int target, child, stars;
     };
-    for (const Case c : {Case{8, 2, 3}, Case{8, 8, 3}, Case{8, 9, 2}, Case{8, 16, 2}, Case{8, 17, 1}, Case{1, 3, 1}}) {
+    for (const Case c :
+        {Case{8, 2, 3}, Case{8, 8, 3}, Case{8, 9, 2}, Case{8, 16, 2}, Case{8, 17, 1}, Case{1, 3, 1}}) {
         SCOPED_TRACE(testing::Message() << c.target << " / " << c.child);
         EXPECT_EQ(TChallenge::Stars(c.target, c.child), c.stars);
     }
@@ -35,23 +36,23 @@ TEST(ChallengeTest, ValidHoldsTheTextsStartAndTargetToTheirLimits)
     };
     const QString polish = QString::fromUtf8("ż");  // two bytes in UTF-8
     const Case cases[] = {
-        {"a title at its limit in bytes", [&](TChallenge& c) { c.Title = polish.repeated(TChallenge::kMaxTitleBytes / 2); },
-            true},
-        {"a title a byte past it", [&](TChallenge& c) { c.Title = polish.repeated(TChallenge::kMaxTitleBytes / 2) + "a"; },
-            false},
+        {"a title at its limit in bytes",
+            [&](TChallenge& c) { c.Title = polish.repeated(TChallenge::kMaxTitleBytes / 2); }, true},
+        {"a title a byte past it",
+            [&](TChallenge& c) { c.Title = polish.repeated(TChallenge::kMaxTitleBytes / 2) + "a"; }, false},
         {"no title", [](TChallenge& c) { c.Title.clear(); }, false},
         {"a title on two lines", [](TChallenge& c) { c.Title = "a\nb"; }, false},
         {"no goal", [](TChallenge& c) { c.Goal.clear(); }, false},
         {"a tab in the note", [](TChallenge& c) { c.TeacherNote = "a\tb"; }, false},
-        {"a note past its limit", [](TChallenge& c) { c.TeacherNote = QString(TChallenge::kMaxNoteBytes + 1, 'a'); },
-            false},
+        {"a note past its limit",
+            [](TChallenge& c) { c.TeacherNote = QString(TChallenge::kMaxNoteBytes + 1, 'a'); }, false},
         {"no target", [](TChallenge& c) { c.Target.clear(); }, false},
         {"too many actions", [](TChallenge& c) { c.Target.resize(TChallenge::kMaxActions + 1); }, false},
         {"an action out of range", [](TChallenge& c) { c.Target[0].Value = 101; }, false},
         {"a start on the border", [](TChallenge& c) { c.Start.X = -127.0; }, true},
         {"a start off the sheet", [](TChallenge& c) { c.Start.Y = 127.5; }, false},
-        {"a heading not a number", [](TChallenge& c) { c.Start.Heading = std::numeric_limits<double>::quiet_NaN(); },
-            false},
+        {"a heading not a number",
+            [](TChallenge& c) { c.Start.Heading = std::numeric_limits<double>::quiet_NaN(); }, false},
         {"a pen colour past the palette", [](TChallenge& c) { c.Start.ColorIndex = 16; }, false},
         {"a pen width of 0", [](TChallenge& c) { c.Start.PenWidth = 0; }, false},
         {"a background colour below 0", [](TChallenge& c) { c.Start.BackgroundIndex = -1; }, false},
