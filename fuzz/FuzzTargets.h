@@ -18,6 +18,7 @@ void xReply(Input input);
 void xFile(Input input);
 void backgroundPicture(Input input);
 void notebook(Input input);
+void challenge(Input input);
 void clipshowCommandLine(Input input);
 void clipshowSettings(Input input);
 void film(Input input);

@@ -1,7 +1,8 @@
-// Files the child chooses in the workspace: background pictures and notebooks.
+// Files the child chooses in the workspace: background pictures, notebooks and challenges.
 #include "FuzzTargets.h"
 #include "ScratchFile.h"
 
+#include "workspace/challenges/ChallengeFile.h"
 #include "workspace/notebook/Crc32.h"
 #include "workspace/notebook/NotebookFile.h"
 #include "workspace/notebook/NotebookFormat.h"
@@ -25,10 +26,11 @@ void backgroundPicture(Input input)
 
 namespace {
 
-// The bytes as the payload of a header that holds: the fuzzer gets past the checksum.
-QByteArray Sealed(QByteArrayView payload, uint32_t version)
+// The bytes as the payload of a header that holds, after the file's magic: the fuzzer gets past
+// the checksum.
+QByteArray Sealed(QByteArrayView payload, uint32_t version, const char* magic = TNotebookFormat::kMagic)
 {
-    QByteArray file(TNotebookFormat::kMagic, 8);
+    QByteArray file(magic, 8);
     const auto append32 = [&file](uint32_t value) {
         const uint32_t little = qToLittleEndian(value);
         file.append(reinterpret_cast<const char*>(&little), 4);
@@ -89,6 +91,36 @@ void notebook(Input input)
         "zeszyt");
     if (!read && read.refusal().message.isEmpty())
         fault("a notebook refused without a message");
+}
+
+void challenge(Input input)
+{
+    // The fuzzer's bytes as they are, and then as the payload of a header that holds.
+    if (const files::Result<TChallenge> raw = TChallengeFile::Read(input);
+        !raw && raw.refusal().message.isEmpty())
+        fault("a challenge refused without a message");
+    const QByteArray file = Sealed(QByteArrayView(input.data(), static_cast<qsizetype>(input.size())),
+        TChallengeFile::kVersion, TChallengeFile::kMagic);
+    const std::span<const uint8_t> sealed(
+        reinterpret_cast<const uint8_t*>(file.data()), static_cast<size_t>(file.size()));
+    const files::Result<TChallenge> read = TChallengeFile::Read(sealed);
+    if (read) {
+        if (!read->Valid())
+            fault("a challenge read that could not have been written");
+        // Written and read again, the challenge is the same to the last bit.
+        const std::vector<uint8_t> again = TChallengeFile::Write(*read);
+        const files::Result<TChallenge> reread = TChallengeFile::Read(again);
+        if (!reread || !(*reread == *read) || TChallengeFile::Write(*reread) != again)
+            fault("a challenge that changes when it is written again");
+    } else if (read.refusal().message.isEmpty()) {
+        fault("a challenge refused without a message");
+    }
+
+    // Opened from disk, as a double-click does: a refusal always says why.
+    const files::Result<TChallenge> loaded
+        = TChallengeFile::Load(QString::fromStdString(scratchFile("zadanie.zadanie", sealed)));
+    if (!loaded && loaded.refusal().message.isEmpty())
+        fault("a challenge refused from disk without a message");
 }
 
 }  // namespace fuzz

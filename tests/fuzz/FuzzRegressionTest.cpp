@@ -54,6 +54,14 @@ const Case kCases[] = {
     {"notebook own button whose body counts more lines than it holds", fuzz::notebook,
         "\x01\0\0\0\0\0\0\0"s + std::string(2 * (48 + 65536), '\0') + "\x01\0\0\0\x01\0\0\0"s
             + "\x14\0\0\0\0\x03dom\xff\xff\xff\x7f\x07\0\0\0\0"s},
+    {"empty challenge", fuzz::challenge, ""s},
+    {"challenge whose title counts more bytes than it holds", fuzz::challenge, "\xff\xff"s},
+    {"challenge counting more actions than it holds", fuzz::challenge,
+        "\x01\0a\x01\0b\0\0\x01\0\0\0\x03\0\0\0\x0c\0\0\0\x02\0\0\0\x08\0\0\0\0\0\0\0"s
+            + std::string(24, '\0') + "\xff\xff\xff\xff\x07"s},
+    {"challenge own button whose body counts more lines than it holds", fuzz::challenge,
+        "\x01\0a\x01\0b\0\0\x01\0\0\0\x03\0\0\0\x0c\0\0\0\x02\0\0\0\x08\0\0\0\0\0\0\0"s
+            + std::string(24, '\0') + "\x01\0\0\0\x14\0\0\0\0\x05deska\xff\xff\xff\x7f\x07"s},
     {"command line of a lone quote", fuzz::clipshowCommandLine, "\"\0.\0"s},
     {"command line ending in bytes above 127", fuzz::clipshowCommandLine, "introi\xec\xec\xec\xec"s},
     {"settings that remove every drive", fuzz::clipshowSettings,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workspace/notebook/NotebookContent.h"
+#include "workspace/notebook/NotebookRecords.h"
 #include "workspace/notebook/OwnButtons.h"
 #include "workspace/program/PageProgram.h"
 
@@ -53,7 +54,7 @@ public:
     static constexpr char kMagic[9] = "OZE3DZSZ";
     static constexpr uint32_t kVersion = 3;
     static constexpr int kHeaderSize = 20;
-    static constexpr int kStateSize = 48;
+    static constexpr int kStateSize = TNotebookRecords::kStateSize;
     static constexpr int kPageSize = kStateSize + TSheet::kPixelCount;
     // A page's program before its actions: its start, kept as a page is, the count and cursor.
     static constexpr int kProgramHeadSize = kPageSize + 8;
