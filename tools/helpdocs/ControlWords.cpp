@@ -141,6 +141,15 @@ const char* words(Control id)
         return "Żółw robi tylko jedną, następną linię programu i czeka. Kliknij znowu, a zrobi kolejną.";
     case Control::StopBtn:
         return "Żółw przestaje odtwarzać program. Kartka zostaje taka, jaka jest.";
+
+    case Control::ChallengesBtn:
+    case Control::ChallengesMenu:
+        return "Lista zadań. Każde zadanie to obrazek do narysowania: jego linie widać blado na "
+               "kartce. Narysuj taki sam obrazek, a program powie, czy się udało, a jeśli nie, co "
+               "jest inne.";
+    case Control::MakeChallengeMenu:
+        return "Dla nauczyciela: zapisuje rysunek tej strony jako zadanie w pliku, który dzieci "
+               "otworzą z listy zadań.";
     }
     return nullptr;
 }

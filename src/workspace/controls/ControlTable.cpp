@@ -26,6 +26,9 @@ constexpr TControlEntry kSheetItems[] = {
         .Caption = "Eksportuj &program…",
         .Hint = "Zapisanie programu strony jako tekstu"},
     {.Id = ExportFilmMenu, .Caption = "Eksportuj &film…", .Hint = "Zapisanie rysowania strony jako filmu"},
+    {.Id = MakeChallengeMenu,
+        .Caption = "Zrób za&danie z tej strony…",
+        .Hint = "Zapisanie rysunku tej strony jako zadania dla dzieci"},
     {.Id = ExitMenu,
         .Caption = "&Koniec",
         .Hint = "Zakończ działanie programu",
@@ -82,6 +85,10 @@ constexpr TControlEntry kHelpItems[] = {
         .Hint = "Wyswietlenie informacji z opisem przykładów",
         .Image = Glyph::Teacher,
         .SeparatorBefore = true},
+    {.Id = ChallengesMenu,
+        .Caption = "&Zadania…",
+        .Hint = "Zadania: narysuj taki sam obrazek",
+        .Image = Glyph::Star},
     // A submenu of the teacher's lessons by title; the window lists them under it.
     {.Id = LessonMenu, .Caption = "Ćwicz &lekcję", .Hint = "Lekcja w panelu programu, krok po kroku"},
     {.Id = AboutMenu,
@@ -109,6 +116,7 @@ constexpr TControlEntry kToolBar[] = {
         .SeparatorBefore = true,
         .Checkable = true},
     {.Id = BigViewBtn, .Hint = "Duży widok (F11)", .Image = Glyph::BigView},
+    {.Id = ChallengesBtn, .Hint = "Zadania", .Image = Glyph::Star},
     {.Id = ExitBtn, .Hint = "Koniec", .Image = Glyph::Exit, .SeparatorBefore = true},
 };
 

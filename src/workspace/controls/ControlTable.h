@@ -60,6 +60,9 @@ enum class Control {
     PlayBtn,
     StepBtn,
     StopBtn,
+    ChallengesMenu,
+    ChallengesBtn,
+    MakeChallengeMenu,
 };
 
 // One control as the child meets it. Texts are UTF-8.

@@ -114,6 +114,11 @@ TPageTurn TWorkspace::AddPage(bool shift, TWorkspaceChange& change)
     return FLife.HasWorkspace() ? Turned(FNotebook.AddPage(shift), change) : TPageTurn{};
 }
 
+TPageTurn TWorkspace::AddPageFrom(const TurtleState& start, TWorkspaceChange& change)
+{
+    return FLife.TakesPresses() ? Turned(FNotebook.AddPage(false, start), change) : TPageTurn{};
+}
+
 TPageTurn TWorkspace::DeletePage(TWorkspaceChange& change)
 {
     return FLife.HasWorkspace() ? Turned(FNotebook.DeletePage(), change) : TPageTurn{};

@@ -72,6 +72,8 @@ public:
     TPressed Press(const TAction& action, TWorkspaceChange& change);
     // The page buttons; PageShown tells the window to show the other page.
     TPageTurn AddPage(bool shift, TWorkspaceChange& change);
+    // A new page after the shown one whose turtle starts at `start`: a challenge's own page.
+    TPageTurn AddPageFrom(const TurtleState& start, TWorkspaceChange& change);
     TPageTurn DeletePage(TWorkspaceChange& change);
     TPageTurn PreviousPage(TWorkspaceChange& change);
     TPageTurn NextPage(TWorkspaceChange& change);

@@ -12,9 +12,8 @@ TLogoPage TNotebook::NewPage(const TurtleState& turtle, TSheet::ConstPixels pixe
     return TLogoPage(TPageRecord(std::move(program), FPaper));
 }
 
-TLogoPage TNotebook::FreshPage() const
+TLogoPage TNotebook::FreshPage(const TurtleState& start) const
 {
-    const TurtleState start;
     TSheet sheet = FPaper;
     sheet.Fill(TSheetPalette::EntryOfIndex(start.BackgroundIndex));
     return NewPage(start, sheet.AllPixels());
@@ -57,7 +56,7 @@ bool TNotebook::ReplaceNotebook(const TNotebookContent& content, std::vector<TPa
     return true;
 }
 
-TPageTurn TNotebook::AddPage(bool shift)
+TPageTurn TNotebook::AddPage(bool shift, const TurtleState& start)
 {
     if (FPages.empty())
         return {};
@@ -65,7 +64,7 @@ TPageTurn TNotebook::AddPage(bool shift)
         return Refused(kTooManyPagesText);
     EndReplay();
     const int insertion = shift ? FCurrentPage : FCurrentPage + 1;
-    FPages.insert(FPages.begin() + insertion, FreshPage());
+    FPages.insert(FPages.begin() + insertion, FreshPage(start));
     FCurrentPage = insertion;
     Changed();
     return {{}, true};

@@ -42,8 +42,9 @@ public:
     bool ReplaceNotebook(const TNotebookContent& content, std::vector<TPageProgram> programs);
 
     // The page buttons. A new page goes after the shown one, or before it with shift, and starts
-    // with the turtle at its start on the start's background colour.
-    TPageTurn AddPage(bool shift);
+    // with the turtle at `start` (the usual start unless a challenge gives another) on its
+    // background colour.
+    TPageTurn AddPage(bool shift, const TurtleState& start = TurtleState{});
     // Drops the shown page; the one after it is shown, or the one before when it was the last.
     TPageTurn DeletePage();
     TPageTurn PreviousPage();
@@ -97,7 +98,7 @@ private:
     TPageTurn Refused(const char* text) const { return {QString::fromUtf8(text)}; }
     TPageTurn ShowPage(int index);
     TLogoPage NewPage(const TurtleState& turtle, TSheet::ConstPixels pixels) const;
-    TLogoPage FreshPage() const;
+    TLogoPage FreshPage(const TurtleState& start = TurtleState{}) const;
     TPageRecord& ShownRecord() { return FPages[static_cast<size_t>(FCurrentPage)].Record(); }
     // The program of the page at `page` as saving sees it: before the replay, if one watches it.
     const TPageProgram& Kept(size_t page) const;

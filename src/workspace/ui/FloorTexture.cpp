@@ -3,6 +3,7 @@
 #include "platform/rm/Frame.h"
 #include "platform/rm/Texture.h"
 #include "scene3d/DXCore.h"
+#include "workspace/challenges/TargetOverlay.h"
 #include "workspace/sheet/Sheet.h"
 
 bool TFloorTexture::Take(rm::Frame* frame)
@@ -23,13 +24,16 @@ void TFloorTexture::Release()
     FFloorFrame = nullptr;
 }
 
-void TFloorTexture::Upload(const TSheet& sheet)
+void TFloorTexture::Upload(const TSheet& sheet, const TTargetOverlay* overlay)
 {
     if (!FFloorTexture)
         return;
     rm::Image& floor = FFloorTexture->image();
-    if (sheet.CopyRowsTo(floor.row(0), floor.bytesPerLine))
-        FFloorTexture->changed(true, false);
+    if (!sheet.CopyRowsTo(floor.row(0), floor.bytesPerLine))
+        return;
+    if (overlay)
+        overlay->LayOver(floor.row(0), floor.bytesPerLine, sheet);
+    FFloorTexture->changed(true, false);
 }
 
 void TFloorTexture::Fill(int colorIndex)

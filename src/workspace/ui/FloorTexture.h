@@ -5,6 +5,7 @@
 #include <vector>
 
 class TSheet;
+class TTargetOverlay;
 namespace rm {
 class Frame;
 class Texture;
@@ -17,8 +18,9 @@ public:
     // False when `frame` is no floor the sheet fits on: no mesh, or no paletted 256 x 256 texture.
     bool Take(rm::Frame* frame);
     void Release();
-    // Copies the sheet's rows into the texture, which is then drawn anew where they changed.
-    void Upload(const TSheet& sheet);
+    // Copies the sheet's rows into the texture, with a challenge's target faintly beneath the
+    // child's lines when there is one; the texture is then drawn anew.
+    void Upload(const TSheet& sheet, const TTargetOverlay* overlay = nullptr);
     // The whole texture in one colour, before any sheet is there.
     void Fill(int colorIndex);
     // The texture's colours, which the sheet's indices name; none before the floor is taken.

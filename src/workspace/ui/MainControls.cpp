@@ -228,6 +228,8 @@ QAction** TMainControls::ActionOf(Control id)
         return &ProgramBtn;
     case Control::BigViewBtn:
         return &BigViewBtn;
+    case Control::ChallengesBtn:
+        return &ChallengesBtn;
     case Control::ExitBtn:
         return &ToolButton7;
     case Control::NewMenu:
@@ -246,6 +248,8 @@ QAction** TMainControls::ActionOf(Control id)
         return &ExportProgramMenu;
     case Control::ExportFilmMenu:
         return &ExportFilmMenu;
+    case Control::MakeChallengeMenu:
+        return &MakeChallengeMenu;
     case Control::ExitMenu:
         return &ExitMenu;
     case Control::UndoMenu:
@@ -272,6 +276,8 @@ QAction** TMainControls::ActionOf(Control id)
         return &ContHelpMenu;
     case Control::TutorMenu:
         return &TutorMenu;
+    case Control::ChallengesMenu:
+        return &ChallengesMenu;
     case Control::LessonMenu:
         return &LessonMenu;
     case Control::AboutMenu:

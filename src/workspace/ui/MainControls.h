@@ -34,6 +34,7 @@ struct TMainControls {
     QAction* TutorBtn = nullptr;
     QAction* ProgramBtn = nullptr;  // checkable, as ProgramMenu
     QAction* BigViewBtn = nullptr;
+    QAction* ChallengesBtn = nullptr;
     QAction* ToolButton7 = nullptr;  // exit
     TDXViewport* DXViewport = nullptr;
 
@@ -97,6 +98,7 @@ struct TMainControls {
     QAction* ExportMenu = nullptr;
     QAction* ExportProgramMenu = nullptr;
     QAction* ExportFilmMenu = nullptr;
+    QAction* MakeChallengeMenu = nullptr;
     QAction* ExitMenu = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* UndoMenu = nullptr;
@@ -113,6 +115,7 @@ struct TMainControls {
     QMenu* HelpMenu = nullptr;
     QAction* ContHelpMenu = nullptr;
     QAction* TutorMenu = nullptr;
+    QAction* ChallengesMenu = nullptr;
     QAction* LessonMenu = nullptr;  // holds the submenu of the lessons
     QAction* AboutMenu = nullptr;
 

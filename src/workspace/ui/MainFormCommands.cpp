@@ -212,7 +212,7 @@ void TMainForm::ShowPageTurn(const TPageTurn& turn, const TWorkspaceChange& chan
 
 void TMainForm::UploadSheet()
 {
-    Floor.Upload(FWorkspace.Sheet());
+    Floor.Upload(FWorkspace.Sheet(), FParts ? FParts->Challenges.Overlay() : nullptr);
 }
 
 void TMainForm::ColorImageMouseUp(QPoint at)

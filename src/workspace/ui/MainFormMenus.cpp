@@ -243,4 +243,5 @@ void TMainForm::UpdateProgramViews()
     FParts->OwnButtons.Update();
     FParts->BigView.ShowLines();
     FParts->Lessons.Update();
+    FParts->Challenges.Update();
 }

@@ -2,6 +2,7 @@
 
 #include "workspace/desk/Workspace.h"
 #include "workspace/ui/BigViewPart.h"
+#include "workspace/ui/ChallengePart.h"
 #include "workspace/ui/FilmPart.h"
 #include "workspace/ui/InputGate.h"
 #include "workspace/ui/KeysPart.h"
@@ -26,6 +27,7 @@ struct TMainParts {
         , Lessons(window, components, workspace, {Program, BigView, ReadAloud})
         , Output(window, components, workspace)
         , Film(components, workspace, view, Output)
+        , Challenges(window, components, workspace, view, {Program, Output, ReadAloud})
         , Keys(window, components, workspace, view, camera)
     {
     }
@@ -38,5 +40,6 @@ struct TMainParts {
     TLessonPart Lessons;
     TPageOutputPart Output;
     TFilmPart Film;
+    TChallengePart Challenges;
     TKeysPart Keys;
 };

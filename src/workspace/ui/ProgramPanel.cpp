@@ -48,6 +48,7 @@ const QColor kInk(40, 40, 50);
 const QColor kGreyInk(160, 160, 165);
 const QColor kNumberInk(110, 110, 120);
 const QColor kRunning(255, 226, 110);
+const QColor kMarked(255, 200, 195);  // a line that made a challenge's drawing differ
 const QColor kSelected(200, 222, 250);
 const QColor kRepeatInk(60, 110, 180);
 
@@ -113,6 +114,8 @@ public:
             return grey;
         case TProgramPanel::kRunningRole:
             return index.row() == RowOf(FRunning);
+        case TProgramPanel::kMarkedRole:
+            return std::ranges::any_of(FMarked, [&](int action) { return RowOf(action) == index.row(); });
         case TProgramPanel::kRepeatRole:
             return row.Kind == TRowKind::Closed || row.Kind == TRowKind::Open;
         case TProgramPanel::kButtonRole:
@@ -170,6 +173,13 @@ public:
         for (int changed : {before, RowOf(action)})
             if (changed >= 0)
                 emit dataChanged(index(changed), index(changed), {TProgramPanel::kRunningRole});
+    }
+
+    void Mark(std::span<const int> actions)
+    {
+        FMarked.assign(actions.begin(), actions.end());
+        if (rowCount() > 0)
+            emit dataChanged(index(0), index(rowCount() - 1), {TProgramPanel::kMarkedRole});
     }
 
     // The row that shows the action: its line, or the closed repeat holding it; -1 for none.
@@ -383,6 +393,7 @@ private:
     std::set<TOpenKey> FOpen;
     int FCursor = 0;
     int FRunning = -1;  // an action
+    std::vector<int> FMarked;  // actions
     QFont FFont;
     int FTextWidth = TProgramPanel::kWidth - kTextLeft - 40;
     mutable QHash<QString, QPixmap> FPictures;
@@ -403,6 +414,11 @@ public:
         const QRect r = option.rect;
         if (option.state & QStyle::State_Selected)
             painter->fillRect(r, kSelected);
+        if (index.data(TProgramPanel::kMarkedRole).toBool()) {
+            painter->setPen(QPen(kMarked.darker(160), 2));
+            painter->setBrush(kMarked);
+            painter->drawRoundedRect(QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+        }
         if (index.data(TProgramPanel::kRunningRole).toBool()) {
             painter->setPen(QPen(kRunning.darker(140), 1));
             painter->setBrush(kRunning);
@@ -586,6 +602,7 @@ TProgramPanel::TProgramPanel(QWidget* parent)
         buttons->addWidget(button);
     buttons->addStretch();
     auto* content = new QVBoxLayout;
+    FContent = content;
     content->setContentsMargins(6, 0, 8, 6);
     content->setSpacing(6);
     auto* titleBox = new QWidget(this);
@@ -617,6 +634,11 @@ void TProgramPanel::ShowProgram(std::span<const TAction> actions, int cursor)
     if (FClickMoved && FLines->Cursor() != FClickMoved->second)
         FClickMoved.reset();
     UpdateButtons();
+}
+
+void TProgramPanel::MarkLines(std::span<const int> indices)
+{
+    FLines->Mark(indices);
 }
 
 void TProgramPanel::SetRunning(int index)
@@ -787,6 +809,22 @@ void TProgramPanel::ShowSpeed()
 {
     SpeedLabel->setText(QString::fromUtf8("Szybkość: <b>%1</b>")
                             .arg(QString::fromUtf8(kSpeedNames[static_cast<size_t>(SpeedTrack->value())])));
+}
+
+void TProgramPanel::ShowAboveLines(QWidget* view)
+{
+    if (view == FAboveLines)
+        return;
+    if (FAboveLines) {
+        FContent->removeWidget(FAboveLines);
+        FAboveLines->hide();
+    }
+    FAboveLines = view;
+    if (view) {
+        view->setParent(this);
+        FContent->insertWidget(1, view);
+        view->show();
+    }
 }
 
 void TProgramPanel::ShowInPlaceOfLines(QWidget* view)

@@ -14,6 +14,7 @@ class QLabel;
 class QListView;
 class QSlider;
 class QToolButton;
+class QVBoxLayout;
 class TProgramLines;
 
 // "Program": the page's program beside the 3D view. One row per line of its outline
@@ -40,6 +41,7 @@ public:
     static constexpr int kDepthRole = Qt::UserRole + 4;  // int: how far inside open repeats
     static constexpr int kFirstRole = Qt::UserRole + 5;  // int: the first action the row shows; -1 for none
     static constexpr int kButtonRole = Qt::UserRole + 6;  // an own button's line, which opens
+    static constexpr int kMarkedRole = Qt::UserRole + 7;  // shows a line a challenge found wrong
 
     explicit TProgramPanel(QWidget* parent = nullptr);
 
@@ -51,6 +53,9 @@ public:
     // Highlights the row showing the action at `index` (0-based) and keeps it in view; -1 for
     // none.
     void SetRunning(int index);
+    // Marks the rows showing the actions at `indices` (0-based), as the lines that made a
+    // challenge's drawing differ; none unmarks them all.
+    void MarkLines(std::span<const int> indices);
     // Opens or closes the repeat or the own button's line shown at `row`; nothing for another row.
     void ToggleRepeat(int row);
     // The actions the selected rows cover, as one block: {first index, count}; nullopt when
@@ -65,6 +70,9 @@ public:
     // Shows `view` where the lines stand (a lesson followed), or the lines again for nullptr. The
     // panel keeps the view as its child once shown.
     void ShowInPlaceOfLines(QWidget* view);
+    // Shows `view` between the title and the lines (a challenge taken up), or nothing there for
+    // nullptr. The panel keeps the view as its child once shown.
+    void ShowAboveLines(QWidget* view);
 
     QLabel* Title;
     QListView* Lines;
@@ -111,4 +119,6 @@ private:
     // The cursor before the last plain click on a line and the one it went to.
     std::optional<std::pair<int, int>> FClickMoved;
     QWidget* FInPlaceOfLines = nullptr;
+    QWidget* FAboveLines = nullptr;
+    QVBoxLayout* FContent = nullptr;
 };

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "workspace/challenges/ChallengeRun.h"
+#include "workspace/challenges/TargetOverlay.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+
+#include <optional>
+#include <vector>
+
+class QMainWindow;
+class TChallengeView;
+class TPageOutputPart;
+class TProgramPart;
+class TReadAloud;
+class TWorkspace;
+class TWorkspaceView;
+struct TMainComponents;
+
+// Challenges, "draw this picture": "Pomoc › Zadania…" lists them and takes one up on a new page
+// of its own, its target faintly on the floor and its goal above the page's lines; every change
+// of the page's program is checked against the target by its shape, and the one difference is
+// told in a child's words with the lines that made it marked, or the praise and the stars once
+// the drawing is the same. "Zeszyt › Zrób zadanie z tej strony" writes the shown page as a
+// challenge file. Turning to another page ends the challenge.
+class TChallengePart : public QObject {
+public:
+    struct TNeighbours {
+        TProgramPart& Program;
+        TPageOutputPart& Output;
+        TReadAloud& ReadAloud;
+    };
+    TChallengePart(QMainWindow& window, TMainComponents& components, TWorkspace& workspace,
+        TWorkspaceView& view, TNeighbours parts);
+
+    void ShowList();
+    void Open(const TChallenge& challenge);
+    void End();
+    // "Znajdź różnicę": the program played again from its start up to the first line that leaves
+    // the target, which stays marked.
+    void FindDifference();
+    void MakeFromPage();
+    // The check once the page's program changed and the turtle stands.
+    void Update();
+
+    const TChallengeRun* Run() const { return FRun ? &*FRun : nullptr; }
+    TChallengeView* View() const { return FChallengeView; }
+    // What the floor shows beneath the child's lines while a challenge is taken up.
+    const TTargetOverlay* Overlay() const { return FRun ? &FOverlay : nullptr; }
+
+private:
+    // The target's picture on its bare sheet, as the list and the view show it.
+    QImage Picture(const TChallenge& challenge) const;
+    std::vector<TAction> LinesInForce() const;
+    void ShowFloor();
+
+    QMainWindow& FWindow;
+    TMainComponents& FComponents;
+    TWorkspace& FWorkspace;
+    TWorkspaceView& FView;
+    TNeighbours FParts;
+    std::optional<TChallengeRun> FRun;
+    TTargetOverlay FOverlay;
+    int FPage = -1;  // the challenge's page, while the notebook keeps its pages as they were
+    int FPageCount = 0;
+    std::optional<std::vector<TAction>> FChecked;  // the lines the last check saw
+    TChallengeView* FChallengeView = nullptr;  // made on the first challenge; the panel owns it
+    QHash<QString, int> FStars;  // the most stars earned per challenge title, this run
+};
