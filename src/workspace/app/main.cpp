@@ -3,7 +3,9 @@
 #include "platform/win/Application.h"
 #include "platform/win/FloatingPoint.h"
 #include "workspace/app/ErrorBox.h"
+#include "workspace/challenges/ChallengeFile.h"
 #include "workspace/ui/MainForm.h"
+#include "workspace/ui/MainParts.h"
 
 int main(int argc, char** argv)
 {
@@ -14,6 +16,12 @@ int main(int argc, char** argv)
     i18n::installPolishQtTexts(app);
     TMainForm MainForm;
     TErrorBox::Install(app, MainForm);
+    // A challenge file the desktop opened the program with, by a double click on it.
+    for (const QString& argument : app.arguments().mid(1))
+        if (argument.endsWith(QString::fromLatin1(TChallengeFile::kSuffix), Qt::CaseInsensitive)) {
+            MainForm.Parts().Challenges.OpenWhenReady(argument);
+            break;
+        }
     MainForm.show();
     return app.exec();
 }

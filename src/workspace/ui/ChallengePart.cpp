@@ -21,6 +21,8 @@
 #include <QInputDialog>
 #include <QMainWindow>
 
+#include <utility>
+
 namespace {
 
 constexpr const char* kTitle = "Zadania";
@@ -102,9 +104,13 @@ void TChallengePart::ShowList()
     files.setAcceptMode(QFileDialog::AcceptOpen);
     files.setFileMode(QFileDialog::ExistingFile);
     files.setNameFilter(QString::fromUtf8(kFilter));
-    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
-        return;
-    files::Result<TChallenge> read = TChallengeFile::Load(files.selectedFiles().first());
+    if (files.exec() == QDialog::Accepted && !files.selectedFiles().isEmpty())
+        OpenFile(files.selectedFiles().first());
+}
+
+void TChallengePart::OpenFile(const QString& path)
+{
+    files::Result<TChallenge> read = TChallengeFile::Load(path);
     if (!read) {
         Tell(read.refusal().message);
         return;
@@ -165,6 +171,13 @@ std::vector<TAction> TChallengePart::LinesInForce() const
 
 void TChallengePart::Update()
 {
+    if (!FPendingFile.isEmpty() && FWorkspace.Life().TakesPresses()) {
+        // Through the message queue: the file may ask a question, which must not open inside the
+        // frame's own work.
+        QMetaObject::invokeMethod(
+            this, [this, path = std::exchange(FPendingFile, QString())] { OpenFile(path); },
+            Qt::QueuedConnection);
+    }
     if (!FRun)
         return;
     const TNotebook& notebook = FWorkspace.Notebook();

@@ -37,6 +37,11 @@ public:
 
     void ShowList();
     void Open(const TChallenge& challenge);
+    // A teacher's challenge file, read and taken up; one that cannot be read is told and left.
+    void OpenFile(const QString& path);
+    // The file is taken up once the workspace is up and idle: a file the program was started
+    // with, by a double click on it.
+    void OpenWhenReady(const QString& path) { FPendingFile = path; }
     void End();
     // "Znajdź różnicę": the program played again from its start up to the first line that leaves
     // the target, which stays marked.
@@ -68,4 +73,5 @@ private:
     std::optional<std::vector<TAction>> FChecked;  // the lines the last check saw
     TChallengeView* FChallengeView = nullptr;  // made on the first challenge; the panel owns it
     QHash<QString, int> FStars;  // the most stars earned per challenge title, this run
+    QString FPendingFile;
 };
