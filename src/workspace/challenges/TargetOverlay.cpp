@@ -14,6 +14,9 @@ namespace {
 constexpr double kTintStrength = 0.3;
 // The start place's mark: a cross this many pixels each way from the turtle.
 constexpr int kMarkArm = 4;
+// A stray stretch is the sheet's own bright red.
+constexpr uint8_t kStrayEntry = 9;
+static_assert(TSheetPalette::kColors[kStrayEntry] == 0xFFFF0000);
 
 int Distance(QRgb a, QRgb b)
 {
@@ -67,9 +70,12 @@ TTargetOverlay TTargetOverlay::Of(const TurtleState& start, std::span<const TAct
         return static_cast<uint8_t>(tints[entry]);
     };
     const auto pixels = drawn.AllPixels();
+    overlay.FOnTarget.assign(pixels.size(), false);
     for (size_t offset = 0; offset < pixels.size(); ++offset)
-        if (pixels[offset] != overlay.FBackground)
+        if (pixels[offset] != overlay.FBackground) {
             overlay.FPixels.push_back({static_cast<uint16_t>(offset), tintOf(pixels[offset])});
+            overlay.FOnTarget[offset] = true;
+        }
 
     // The start place, in the tint of the turtle's pen.
     const QPoint at = TSheet::SheetPoint(start.X, start.Y);
@@ -82,14 +88,28 @@ TTargetOverlay TTargetOverlay::Of(const TurtleState& start, std::span<const TAct
     return overlay;
 }
 
+void TTargetOverlay::SetStray(const TSheet& before, const TSheet& after)
+{
+    FStray.clear();
+    const auto was = before.AllPixels();
+    const auto now = after.AllPixels();
+    for (size_t offset = 0; offset < now.size(); ++offset)
+        if (now[offset] != was[offset] && !(offset < FOnTarget.size() && FOnTarget[offset]))
+            FStray.push_back(static_cast<uint16_t>(offset));
+}
+
 void TTargetOverlay::LayOver(uint8_t* rows, int bytesPerLine, const TSheet& sheet) const
 {
     if (!rows || bytesPerLine < TSheet::kSize)
         return;
+    const auto at = [&](uint16_t offset) -> uint8_t& {
+        return rows[static_cast<size_t>(offset / TSheet::kSize) * static_cast<size_t>(bytesPerLine)
+            + offset % TSheet::kSize];
+    };
     const auto pixels = sheet.AllPixels();
     for (const TPixel& pixel : FPixels)
         if (pixels[pixel.Offset] == FBackground)
-            rows[static_cast<size_t>(pixel.Offset / TSheet::kSize) * static_cast<size_t>(bytesPerLine)
-                + pixel.Offset % TSheet::kSize]
-                = pixel.Entry;
+            at(pixel.Offset) = pixel.Entry;
+    for (const uint16_t offset : FStray)
+        at(offset) = kStrayEntry;
 }

@@ -27,6 +27,12 @@ public:
     // still shows the target's background there.
     void LayOver(uint8_t* rows, int bytesPerLine, const TSheet& sheet) const;
 
+    // The stretch a line drew off the target (the pixels it changed from `before` to `after`
+    // that are not the target's), shown in red over whatever is there, until ClearStray.
+    void SetStray(const TSheet& before, const TSheet& after);
+    void ClearStray() { FStray.clear(); }
+    bool HasStray() const { return !FStray.empty(); }
+
     // The entry of `palette` nearest to `color` faded `toward` the background: what the child
     // sees of a target's line.
     static uint8_t Tint(QRgb color, QRgb toward, std::span<const QRgb> palette);
@@ -37,5 +43,7 @@ private:
         uint8_t Entry;
     };
     std::vector<TPixel> FPixels;
+    std::vector<bool> FOnTarget;  // per sheet pixel: the target's trace or its start mark
+    std::vector<uint16_t> FStray;  // offsets shown in red
     uint8_t FBackground = TSheet::kInitialEntry;
 };

@@ -27,7 +27,7 @@ constexpr TControlEntry kSheetItems[] = {
         .Hint = "Zapisanie programu strony jako tekstu"},
     {.Id = ExportFilmMenu, .Caption = "Eksportuj &film…", .Hint = "Zapisanie rysowania strony jako filmu"},
     {.Id = MakeChallengeMenu,
-        .Caption = "Zrób za&danie z tej strony…",
+        .Caption = "Zrób z&adanie z tej strony…",
         .Hint = "Zapisanie rysunku tej strony jako zadania dla dzieci"},
     {.Id = ExitMenu,
         .Caption = "&Koniec",

@@ -192,10 +192,16 @@ void TChallengePart::Update()
     if (FChecked && *FChecked == lines)
         return;
     const TChallengeVerdict verdict = FRun->Check(lines);
-    FChecked = std::move(lines);
     FChallengeView->ShowVerdict(verdict);
     FComponents.Controls.ProgramPanel->MarkLines(
         verdict.Difference ? std::span<const int>(verdict.Difference->Lines) : std::span<const int>());
+    if (const int stray = std::exchange(FStrayLine, -1); stray >= 0)
+        ShowStray(lines, stray);
+    else if (FOverlay.HasStray()) {
+        FOverlay.ClearStray();
+        ShowFloor();
+    }
+    FChecked = std::move(lines);
     if (!verdict.Passed)
         return;
     int& best = FStars[FRun->Challenge().Title];
@@ -218,10 +224,28 @@ void TChallengePart::FindDifference()
     const int first = FRun->FirstLineOffTarget(lines);
     if (first < 0)
         return;
-    // Back in time to just after the line that left the target, then played again from the start.
+    // Back in time to just after the line that left the target, then played again from the
+    // start; the stretch shows once the turtle stands there.
     FWorkspace.Flow().GoToLine(first + 1);
+    FStrayLine = first;
     FView.Apply(FWorkspace.Play(FComponents.Controls.ProgramPanel->Speed()));
-    const int marked[] = {first};
+}
+
+void TChallengePart::ShowStray(std::span<const TAction> lines, int line)
+{
+    if (line >= static_cast<int>(lines.size()))
+        return;
+    const TChallenge& challenge = FRun->Challenge();
+    TSheet before = FWorkspace.Sheet();
+    before.Fill(TSheetPalette::EntryOfIndex(challenge.Start.BackgroundIndex));
+    TurtleState turtle = challenge.Start;
+    for (const TAction& action : lines.first(static_cast<size_t>(line)))
+        TActionPlayer::Perform(action, turtle, before);
+    TSheet after = before;
+    TActionPlayer::Perform(lines[static_cast<size_t>(line)], turtle, after);
+    FOverlay.SetStray(before, after);
+    ShowFloor();
+    const int marked[] = {line};
     FComponents.Controls.ProgramPanel->MarkLines(marked);
 }
 

@@ -59,6 +59,8 @@ private:
     // The target's picture on its bare sheet, as the list and the view show it.
     QImage Picture(const TChallenge& challenge) const;
     std::vector<TAction> LinesInForce() const;
+    // The stretch `line` drew off the target, in red, and the line marked.
+    void ShowStray(std::span<const TAction> lines, int line);
     void ShowFloor();
 
     QMainWindow& FWindow;
@@ -71,6 +73,7 @@ private:
     int FPage = -1;  // the challenge's page, while the notebook keeps its pages as they were
     int FPageCount = 0;
     std::optional<std::vector<TAction>> FChecked;  // the lines the last check saw
+    int FStrayLine = -1;  // "Znajdź różnicę" found this line: shown once its replay is over
     TChallengeView* FChallengeView = nullptr;  // made on the first challenge; the panel owns it
     QHash<QString, int> FStars;  // the most stars earned per challenge title, this run
     QString FPendingFile;

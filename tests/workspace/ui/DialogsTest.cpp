@@ -45,7 +45,9 @@ TEST_F(DialogsTest, MenuBarHasTheFourMenusWithTheirItemsAndHints)
     };
     const std::vector<std::vector<Row>> menus = {
         {{"&Zeszyt", "Tworzenie, otweiranie, zahpisywanie, drukowanie zeszytu", true},
-            {"Eksportuj &film…", "Zapisanie rysowania strony jako filmu", true}, {"-", "", true},
+            {"Eksportuj &film…", "Zapisanie rysowania strony jako filmu", true},
+            {"Zrób z&adanie z tej strony…", "Zapisanie rysunku tej strony jako zadania dla dzieci", true},
+            {"-", "", true},
             {"&Koniec", "Zakończ działanie programu", true}},
         {{"&Edycja", "Edycja", true}, {"&Cofnij", "Cofni ostatnią operacje", false},
             {"&Ponów", "Ponów cofniętą operację", false}, {"-", "", true},
@@ -59,6 +61,7 @@ TEST_F(DialogsTest, MenuBarHasTheFourMenusWithTheirItemsAndHints)
         {{"Pomo&c", "Pomoc i opis lekcji", true},
             {"&Wprowadzenie", "Podstawowe informacjie o programie", true}, {"-", "", true},
             {"&Nauczyciel", "Wyswietlenie informacji z opisem przykładów", true},
+            {"&Zadania…", "Zadania: narysuj taki sam obrazek", true},
             {"Ćwicz &lekcję", "Lekcja w panelu programu, krok po kroku", true}, {"-", "", true},
             {"&O programie", "Wyświetlenie informacji o programie", true}},
     };
