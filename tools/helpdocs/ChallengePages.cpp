@@ -10,6 +10,7 @@
 #include "workspace/drawing/DrawingCheck.h"
 #include "workspace/sheet/SheetPalette.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <functional>
@@ -67,7 +68,8 @@ Picture challengePicture(size_t index)
 QRgb mixed(QRgb color, QRgb toward, double share)
 {
     const auto mix = [share](int a, int b) { return static_cast<int>(share * a + (1 - share) * b + 0.5); };
-    return qRgb(mix(qRed(color), qRed(toward)), mix(qGreen(color), qGreen(toward)), mix(qBlue(color), qBlue(toward)));
+    return qRgb(
+        mix(qRed(color), qRed(toward)), mix(qGreen(color), qGreen(toward)), mix(qBlue(color), qBlue(toward)));
 }
 
 // The first challenge as the floor shows it once the child has drawn two of its sides: the target
@@ -87,7 +89,8 @@ Picture faintPicture()
     for (const QRgb color : TSheetPalette::kColors)
         for (int step = 1; step <= kSteps; ++step)
             palette.push_back(mixed(color, paper, double(step) / (kSteps + 1)));
-    const TTargetOverlay overlay = TTargetOverlay::Of(challenge.Start, challenge.Target, runner.sheet(), palette);
+    const TTargetOverlay overlay
+        = TTargetOverlay::Of(challenge.Start, challenge.Target, runner.sheet(), palette);
 
     QImage floor = runner.picture();
     floor.setColorTable(QList<QRgb>(palette.begin(), palette.end()));
@@ -119,7 +122,7 @@ const char* whatToDo(TDifferenceKind kind)
     using enum TDifferenceKind;
     switch (kind) {
     case Picture:
-        return "Pod rysunkiem ma być obrazek z pliku: ten z zadania, a nie inny.";
+        return R"(Pod rysunkiem ma być inny obrazek z pliku: zobacz <a href="okna.html#tlo">Umieść tło</a>.)";
     case Background:
         return "Przytrzymaj <b>Shift</b> i kliknij ten kolor na pasku kolorów.";
     case TurnOtherWay:
@@ -203,7 +206,8 @@ QString starRows(int targetLines)
     const int fewest = TChallenge::Stars(targetLines, 1000 * targetLines);
     QString rows;
     const auto row = [&](const QString& lines, int stars) {
-        rows += QString(R"(<tr><td>%1</td><td><b>%2</b></td></tr>)").arg(lines, starsText(stars));
+        rows += QString(R"(<tr><td>%1</td><td><b><span style="color: #e0a000">%2</span></b></td></tr>)")
+                    .arg(lines, starsText(stars));
     };
     for (int lines = 1, from = 1;; ++lines) {
         const int stars = TChallenge::Stars(targetLines, lines);
@@ -310,7 +314,7 @@ programu, w porównaniu z liczbą linii programu obrazka. Pierwsze zadanie ma %3
 Na liście zadań przy każdym zadaniu widać najwięcej gwiazdek, jakie dziecko za nie dostało.</p>
 
 <a name="lista"></a><h2>Zadania w programie</h2>
-<p>Od najłatwiejszego. Liczba linii mówi, ile linii ma program obrazka.</p>
+<p>Od najłatwiejszego. Liczba linii to długość programu obrazka, od której zależą gwiazdki.</p>
 %5
 
 <a name="zrob"></a><h2>Jak zrobić zadanie</h2>
@@ -360,8 +364,9 @@ QString builtInRows()
     const std::span<const TChallenge> all = BuiltInChallenges();
     for (size_t index = 0; index < all.size(); ++index) {
         const TChallenge& challenge = all[index];
-        rows += QString(R"(<tr><td valign="top">{{%1}}</td><td valign="top"><b>%2. %3</b> <span class="small">)"
-                        R"((%4 linii)</span><br><i>%5</i><br>%6</td></tr>)")
+        rows += QString(
+            R"(<tr><td valign="top">{{%1}}</td><td valign="top"><b>%2. %3</b> <span class="small">)"
+            R"((liczba linii: %4)</span><br><i>%5</i><br>%6</td></tr>)")
                     .arg(pictureName(index))
                     .arg(index + 1)
                     .arg(challenge.Title.toHtmlEscaped())
@@ -377,7 +382,7 @@ QString limits()
                    "bajtów, a obrazek – najwyżej %3 linii programu.")
         .arg(TChallenge::kMaxTitleBytes)
         .arg(TChallenge::kMaxGoalBytes)
-        .arg(TChallenge::kMaxActions);
+        .arg(QLocale(QLocale::Polish).toString(TChallenge::kMaxActions));
 }
 
 // What reading says of files it refuses: the first challenge's file spoilt in each way a file
@@ -389,8 +394,10 @@ QString refusalRows()
     const std::pair<const char*, Spoil> cases[] = {
         {"Plik jest pusty.", [](auto& bytes) { bytes.clear(); }},
         {"To inny plik, na przykład zeszyt albo obrazek.", [](auto& bytes) { bytes[0] ^= 0xFF; }},
-        {"Plik zapisała nowsza wersja programu.", [](auto& bytes) { bytes[8] = TChallengeFile::kVersion + 1; }},
-        {"Plik jest ucięty, na przykład nie skończyło się kopiowanie.", [](auto& bytes) { bytes.pop_back(); }},
+        {"Plik zapisała nowsza wersja programu.",
+            [](auto& bytes) { bytes[8] = TChallengeFile::kVersion + 1; }},
+        {"Plik jest ucięty, na przykład nie skończyło się kopiowanie.",
+            [](auto& bytes) { bytes.pop_back(); }},
         {"Plik jest zmieniony albo uszkodzony.", [](auto& bytes) { bytes.back() ^= 0x01; }},
     };
     QString rows;

@@ -236,7 +236,8 @@ Picture drawingPicture(const QString& name, const QImage& sheet, int side)
     const int cut = std::min(rgb.width(), std::max({drawn.width(), drawn.height(), side / 2}) + 16);
     QRect square(0, 0, cut, cut);
     square.moveCenter(drawn.center());
-    square.moveTo(std::clamp(square.left(), 0, rgb.width() - cut), std::clamp(square.top(), 0, rgb.height() - cut));
+    square.moveTo(
+        std::clamp(square.left(), 0, rgb.width() - cut), std::clamp(square.top(), 0, rgb.height() - cut));
     const QSize size(side, side);
     return {name, rgb.copy(square).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation), size};
 }
