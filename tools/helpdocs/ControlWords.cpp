@@ -146,10 +146,10 @@ const char* words(Control id)
     case Control::ChallengesMenu:
         return "Lista zadań. Każde zadanie to obrazek do narysowania: jego linie widać blado na "
                "kartce. Narysuj taki sam obrazek, a program powie, czy się udało, a jeśli nie, co "
-               "jest inne.";
+               R"(jest inne. <a href="zadania.html">Więcej…</a>)";
     case Control::MakeChallengeMenu:
         return "Dla nauczyciela: zapisuje rysunek tej strony jako zadanie w pliku, który dzieci "
-               "otworzą z listy zadań.";
+               R"(otworzą z listy zadań. <a href="zadania.html#nauczyciel">Więcej…</a>)";
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "IntroDocument.h"
 
+#include "ChallengePages.h"
 #include "ControlWords.h"
 #include "LessonRunner.h"
 
@@ -167,6 +168,10 @@ const char* const kContents = R"(
 <a href="zeszyt.html#drukuj">drukowanie</a>, <a href="zeszyt.html#obrazki">strony jako obrazki</a></span></td></tr>
 <tr><td>{{program}}</td><td><a href="program.html">Program strony</a><br><span class="small">
 każde kliknięcie to linia programu: odtwarzanie, krok po kroku, powrót w czasie, moje przyciski</span></td></tr>
+<tr><td>{{gwiazdka}}</td><td><a href="zadania.html">Zadania</a><br><span class="small">
+narysuj taki sam obrazek: <a href="zadania.html#blady">blady obrazek</a>,
+<a href="zadania.html#zdania">co mówi program</a>, <a href="zadania.html#gwiazdki">gwiazdki</a>,
+<a href="zadania.html#znajdz">znajdź różnicę</a></span></td></tr>
 <tr><td>{{mysz-mala}}</td><td><a href="kamera.html">Kamera</a><br><span class="small">jak obejrzeć żółwia z każdej strony</span></td></tr>
 <tr><td>{{klawisz-gora}}</td><td><a href="klawiatura.html">Klawiatura</a><br><span class="small">żółw bez myszy: klawisze wszystkich przycisków, do wydrukowania</span></td></tr>
 <tr><td>{{pomoc}}</td><td><a href="menu.html">Menu i pasek narzędzi</a><br><span class="small">co jest na górze okna, i klawisze</span></td></tr>
@@ -177,7 +182,8 @@ każde kliknięcie to linia programu: odtwarzanie, krok po kroku, powrót w czas
 <a href="okna.html#nazwa">Nazwa zeszytu</a>, <a href="okna.html#oprogramie">O programie</a></span></td></tr>
 </table>
 <p class="small">Dla nauczyciela: lekcje krok po kroku są w menu <b>Pomoc → Nauczyciel</b>. Każdą lekcję
-można ćwiczyć w programie: menu <b>Pomoc → Ćwicz lekcję</b>.</p>
+można ćwiczyć w programie: menu <b>Pomoc → Ćwicz lekcję</b>. Tam jest też, jak zrobić
+<a href="zadania.html#nauczyciel">zadanie</a> dla dzieci.</p>
 )";
 
 const char* const kCommands = R"(
@@ -539,6 +545,7 @@ DocumentWriter introDocument()
                 QString::fromUtf8(TNotebookDocument::kAskRecoverText)));
     doc.addPage(
         "program.html", "Program strony", QString(kProgram).arg(house, buttons({PlayBtn, StepBtn, StopBtn})));
+    addChildChallengePage(doc);
     doc.addPage("kamera.html", "Kamera", kCamera);
     doc.addPage("klawiatura.html", "Klawiatura", kKeys + keyCard() + kKeysAfter);
     doc.addPage("menu.html", "Menu i pasek narzędzi", kMenu + menus());

@@ -13,6 +13,13 @@ LessonRunner::LessonRunner()
     TActionPlayer::TakePen(turtle_, sheet_);
 }
 
+LessonRunner::LessonRunner(const TurtleState& start)
+    : turtle_(start)
+{
+    sheet_.Fill(TSheetPalette::EntryOfIndex(start.BackgroundIndex));
+    TActionPlayer::TakePen(turtle_, sheet_);
+}
+
 void LessonRunner::run(const lessons::Lesson& lesson)
 {
     for (const lessons::Press& p : lessons::pressesOf(lesson))
@@ -21,7 +28,11 @@ void LessonRunner::run(const lessons::Lesson& lesson)
 
 void LessonRunner::press(const lessons::Press& press)
 {
-    const TAction action = lessons::actionOf(press);
+    perform(lessons::actionOf(press));
+}
+
+void LessonRunner::perform(const TAction& action)
+{
     if (const auto command = TAction::CommandOf(action.Kind)) {
         TCommandPath::Plan(turtle_, *command, action.Value).ForEachSegment([this](const TPathSegment& s) {
             for (const double coordinate : {s.X0, s.Y0, s.X1, s.Y1})

@@ -11,13 +11,16 @@ namespace helpdocs {
 
 // Does a lesson's presses the way the workspace window does them: each press is the action the
 // window would put in the page's program, performed by the same code, starting from the state the
-// program starts in (blue pen of width 2 on a white sheet).
+// program starts in (blue pen of width 2 on a white sheet), or from a challenge's start.
 class LessonRunner {
 public:
     LessonRunner();
+    // A turtle from `start` on a bare sheet of the start's background colour.
+    explicit LessonRunner(const TurtleState& start);
 
     void run(const lessons::Lesson& lesson);
     void press(const lessons::Press& press);
+    void perform(const TAction& action);
 
     const TSheet& sheet() const { return sheet_; }
     const TurtleState& turtle() const { return turtle_; }

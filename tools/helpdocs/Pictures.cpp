@@ -21,7 +21,7 @@ namespace {
 constexpr int kGlyphSize = 40;
 constexpr int kStripScale = 3;
 
-const std::array<std::pair<Glyph, const char*>, 31> kGlyphNames{{
+const std::array<std::pair<Glyph, const char*>, 32> kGlyphNames{{
     {Glyph::Forward, "naprzod"},
     {Glyph::Backward, "do-tylu"},
     {Glyph::Right, "w-prawo"},
@@ -53,6 +53,7 @@ const std::array<std::pair<Glyph, const char*>, 31> kGlyphNames{{
     {Glyph::Width, "grubosc"},
     {Glyph::Background, "kolor-tla"},
     {Glyph::Picture, "obrazek"},
+    {Glyph::Star, "gwiazdka"},
 }};
 
 Picture scaled(const char* name, const QImage& image, int scale)
@@ -221,6 +222,24 @@ std::vector<Picture> keyPictures()
             if (std::ranges::none_of(pictures, [&](const Picture& p) { return p.name == keyCapName(cap); }))
                 pictures.push_back(keyCap(cap));
     return pictures;
+}
+
+Picture drawingPicture(const QString& name, const QImage& sheet, int side)
+{
+    const QImage rgb = sheet.convertToFormat(QImage::Format_RGB32);
+    const QRgb background = rgb.pixel(0, 0);
+    QRect drawn;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (rgb.pixel(x, y) != background)
+                drawn |= QRect(x, y, 1, 1);
+    const int cut = std::min(rgb.width(), std::max({drawn.width(), drawn.height(), side / 2}) + 16);
+    QRect square(0, 0, cut, cut);
+    square.moveCenter(drawn.center());
+    square.moveTo(
+        std::clamp(square.left(), 0, rgb.width() - cut), std::clamp(square.top(), 0, rgb.height() - cut));
+    const QSize size(side, side);
+    return {name, rgb.copy(square).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation), size};
 }
 
 std::vector<Picture> controlPictures()

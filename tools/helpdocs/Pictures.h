@@ -22,6 +22,11 @@ struct Picture {
 // QGuiApplication (the glyphs are pixmaps with text).
 std::vector<Picture> controlPictures();
 
+// The part of a sheet's picture that holds the drawing, as a square of `side` pixels, smoothly
+// scaled: the whole sheet at a small size would leave the drawing too small and its lines too thin
+// to see. The sheet's background is the colour of its top left pixel.
+Picture drawingPicture(const QString& name, const QImage& sheet, int side);
+
 // A key cap for each key the key table names, as printed on a keyboard ("Shift", "↑", "K").
 std::vector<Picture> keyPictures();
 

@@ -1,12 +1,13 @@
 #include "TeacherDocument.h"
 
+#include "ChallengePages.h"
 #include "LessonRunner.h"
 #include "StepText.h"
 
 #include "workspace/lessons/Lessons.h"
 
-#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace helpdocs {
 
@@ -24,6 +25,9 @@ const char* const kIntroduction = R"(
 i zakręty o dowolny kąt, aż do kolorowego domku. Przeczytaj najpierw <a href="#zanim">kilka słów
 o tym, jak czytać kroki</a>. Każdą lekcję dziecko może też <a href="#cwicz">ćwiczyć w programie</a>,
 krok po kroku.</p>
+<p>Oprócz lekcji są <a href="zadania.html">zadania</a>: obrazki, które dziecko rysuje po swojemu, a program
+sprawdza, czy wyszedł taki sam rysunek, i mówi, co jest inne. Tam też: <a href="zadania.html#lista">zadania
+w programie</a> i <a href="zadania.html#zrob">jak zrobić własne zadanie</a>.</p>
 )";
 
 const char* const kBeforeYouStart = R"(
@@ -79,27 +83,6 @@ QImage lessonPicture(const Lesson& lesson)
     return runner.picture();
 }
 
-// The part of a lesson's picture that holds the drawing, as a square, smoothly scaled: the whole
-// sheet at this size would leave the drawing too small and its lines too thin to see.
-Picture thumbnail(const Lesson& lesson, const QImage& sheet)
-{
-    const QImage rgb = sheet.convertToFormat(QImage::Format_RGB32);
-    const QRgb background = rgb.pixel(0, 0);
-    QRect drawn;
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            if (rgb.pixel(x, y) != background)
-                drawn |= QRect(x, y, 1, 1);
-    const int side = std::min(rgb.width(), std::max({drawn.width(), drawn.height(), kThumbnail / 2}) + 16);
-    QRect square(0, 0, side, side);
-    square.moveCenter(drawn.center());
-    square.moveTo(
-        std::clamp(square.left(), 0, rgb.width() - side), std::clamp(square.top(), 0, rgb.height() - side));
-    const QSize size(kThumbnail, kThumbnail);
-    return {QString(lesson.file) + "-mala",
-        rgb.copy(square).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation), size};
-}
-
 QString lessonPage(const Lesson& lesson, const DocumentWriter& doc)
 {
     return QString(
@@ -142,7 +125,7 @@ DocumentWriter teacherDocument(const std::vector<Lesson>& lessons)
     for (const Lesson& lesson : lessons) {
         const QImage picture = lessonPicture(lesson);
         doc.addPicture({lesson.file, picture, picture.size()});
-        doc.addPicture(thumbnail(lesson, picture));
+        doc.addPicture(drawingPicture(QString(lesson.file) + "-mala", picture, kThumbnail));
     }
 
     doc.addPage(DocumentWriter::kContentsPage, "Oze 3D – lekcje dla nauczyciela", contents(lessons, doc));
@@ -150,6 +133,7 @@ DocumentWriter teacherDocument(const std::vector<Lesson>& lessons)
     for (const Lesson& lesson : lessons)
         doc.addPage(QString(lesson.file) + ".html", QString("Lekcja %1: %2").arg(++number).arg(lesson.title),
             lessonPage(lesson, doc));
+    addTeacherChallengePage(doc);
     return doc;
 }
 

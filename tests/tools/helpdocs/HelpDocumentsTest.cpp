@@ -1,10 +1,13 @@
 #include "HelpDocuments.h"
+#include "ChallengePages.h"
 #include "DocumentWriter.h"
 #include "LessonRunner.h"
 #include "Pictures.h"
 #include "TeacherDocument.h"
 
+#include "workspace/challenges/BuiltInChallenges.h"
 #include "workspace/controls/ControlTable.h"
+#include "workspace/drawing/DrawingCheck.h"
 #include "workspace/lessons/Lessons.h"
 
 #include <QDir>
@@ -216,4 +219,67 @@ TEST(DocumentWriterTest, PageThatNamesAMissingPictureIsRefused)
     DocumentWriter document(12);
     document.addPage(DocumentWriter::kContentsPage, "Spis", "<p>{{nie-ma-takiego}}</p>");
     EXPECT_THROW(document.write(dir.path()), std::runtime_error);
+}
+
+namespace {
+
+QString PlainText(const QString& html)
+{
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
+}  // namespace
+
+TEST_F(HelpDocumentsTest, BothDocumentsLeadToTheirPageOnChallenges)
+{
+    for (const QString& document : kDocuments) {
+        const QStringList fromContents = Addresses(Read(QDir(Folder(document)).filePath("index.html")));
+        EXPECT_TRUE(std::ranges::any_of(fromContents, [](const QString& address) {
+            return address.section('#', 0, 0) == kChallengePage;
+        })) << document.toStdString();
+    }
+    // The challenge controls' words in the child's menu page send the child on to it.
+    const QStringList fromMenu = Addresses(Read(QDir(Folder("Oze")).filePath("menu.html")));
+    for (const QString& address : {QString(kChallengePage), QString(kChallengePage) + "#nauczyciel"})
+        EXPECT_TRUE(fromMenu.contains(address)) << address.toStdString();
+}
+
+TEST_F(HelpDocumentsTest, EverySentenceTheCheckSaysIsOnBothChallengePages)
+{
+    static const QRegularExpression value(R"(%\d)");
+    for (const QString& document : kDocuments) {
+        const QString page = PlainText(Read(QDir(Folder(document)).filePath(kChallengePage)));
+        for (const TDifferenceRow& row : kDifferenceTable) {
+            // The fixed words in order, whatever stands for the values between them.
+            QStringList parts = QString::fromUtf8(row.Sentence).split(value);
+            for (QString& part : parts)
+                part = QRegularExpression::escape(part);
+            EXPECT_TRUE(page.contains(QRegularExpression(parts.join(".{1,12}?"))))
+                << document.toStdString() << ": " << row.Sentence;
+        }
+    }
+}
+
+TEST_F(HelpDocumentsTest, TeachersPageShowsEveryBuiltInChallengeWithItsPicture)
+{
+    const QDir folder(Folder("OzeLess"));
+    const QString html = Read(folder.filePath(kChallengePage));
+    const QString page = PlainText(html);
+    const std::span<const TChallenge> all = BuiltInChallenges();
+    for (size_t index = 0; index < all.size(); ++index) {
+        const TChallenge& challenge = all[index];
+        SCOPED_TRACE(challenge.Title.toStdString());
+        for (const QString& text : {challenge.Title, challenge.Goal, challenge.TeacherNote})
+            EXPECT_TRUE(page.contains(text.simplified()));
+        const QString picture = QString("obrazki/zadanie-%1.png").arg(index + 1);
+        ASSERT_TRUE(html.contains(picture));
+        // Drawn from the challenge's own start: a target that left the picture would leave it bare.
+        const QImage image = QImage(folder.filePath(picture)).convertToFormat(QImage::Format_RGB32);
+        const QRgb paper = image.pixel(0, 0);
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y)
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = image.pixel(x, y) != paper;
+        EXPECT_TRUE(drawn);
+    }
 }
