@@ -233,8 +233,8 @@ QString challengeCell(size_t index)
 // %4: the sentences, %5: the first challenge's lines, %6: its stars, %7: the way to make one.
 const char* const kChildPage = R"(
 <p><b>Zadanie</b> to obrazek, który masz narysować. Program pokaże ci obrazek, a ty narysujesz taki sam.</p>
-<p>Nieważne, jak klikasz. Ważne, co narysuje żółw. Kwadrat możesz narysować w prawo albo w lewo, małymi
-krokami albo przyciskiem <b>Kwadrat</b>. Gdy wyjdzie taki sam, jest dobrze!</p>
+<p>Nieważne, jak klikasz. Ważne, co narysuje żółw. Kwadrat możesz obejść w jedną albo w drugą stronę,
+narysować małymi krokami albo przyciskiem <b>Kwadrat</b>. Gdy wyjdzie taki sam, jest dobrze!</p>
 <table cellpadding="8"><tr>%1</tr></table>
 
 <a name="zacznij"></a><h2>Jak zacząć</h2>
