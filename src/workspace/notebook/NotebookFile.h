@@ -31,9 +31,10 @@ struct TNotebookRead {
 // apart, but each lands whole.
 class TNotebookFile {
 public:
-    // Creates the folder when missing. Programs, buttons and progress as TNotebookFormat::Encode takes them.
+    // Creates the folder when missing. Programs, buttons and progress as TNotebookFormat::Encode
+    // takes them.
     static files::Result<void> Write(const QString& path, const TNotebookContent& content,
-        std::span<const TPageProgram> programs, const QString& name,
-        std::span<const TOwnButton> buttons = {}, std::span<const TChallengeProgress> progress = {});
+        std::span<const TPageProgram> programs, const QString& name, std::span<const TOwnButton> buttons = {},
+        std::span<const TChallengeProgress> progress = {});
     static files::Result<TNotebookRead> Read(const QString& path, const QString& name);
 };

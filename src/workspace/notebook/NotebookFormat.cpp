@@ -96,7 +96,8 @@ void WriteProgress(LittleEndianWriter& out, std::span<const TChallengeProgress> 
     for (const TChallengeProgress& record : progress) {
         const QByteArray title = record.Title.toUtf8();
         out.u8(static_cast<uint8_t>(title.size()));
-        out.bytes(std::span(reinterpret_cast<const uint8_t*>(title.data()), static_cast<size_t>(title.size())));
+        out.bytes(
+            std::span(reinterpret_cast<const uint8_t*>(title.data()), static_cast<size_t>(title.size())));
         out.u8(static_cast<uint8_t>(record.Stars));
         out.u32(static_cast<uint32_t>(record.Tries));
         out.u32(static_cast<uint32_t>(record.Seconds));

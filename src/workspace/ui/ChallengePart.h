@@ -23,8 +23,8 @@ struct TMainComponents;
 // of the page's program is checked against the target by its shape, and the one difference is
 // told in a child's words with the lines that made it marked, or the praise and the stars once
 // the drawing is the same. Taking a challenge up, passing it and putting it aside go into the
-// notebook's progress, whose stars the list shows. "Zeszyt › Zrób zadanie z tej strony" writes the shown page as a
-// challenge file. Turning to another page ends the challenge.
+// notebook's progress, whose stars the list shows. "Zeszyt › Zrób zadanie z tej strony" writes
+// the shown page as a challenge file. Turning to another page ends the challenge.
 class TChallengePart : public QObject {
 public:
     struct TNeighbours {

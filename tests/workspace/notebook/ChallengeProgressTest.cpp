@@ -48,11 +48,11 @@ TEST(ChallengeProgressTest, TriesStarsAndTimeFollowWhatTheChildDid)
         {"taken up only", {{Step::TakeUp, 0}}, 0, 1, 0},
         {"passed at once", {{Step::TakeUp, 0}, {Step::Pass, 42.5, kSquare, 3}}, 3, 1, 42},
         {"left, then passed on the second try",
-            {{Step::TakeUp, 0}, {Step::Leave, 30}, {Step::TakeUp, 100}, {Step::Pass, 110, kSquare, 2}}, 2,
-            2, 40},
+            {{Step::TakeUp, 0}, {Step::Leave, 30}, {Step::TakeUp, 100}, {Step::Pass, 110, kSquare, 2}}, 2, 2,
+            40},
         {"parts of seconds add up over leaves",
-            {{Step::TakeUp, 0}, {Step::Leave, 0.6}, {Step::TakeUp, 10}, {Step::Pass, 10.6, kSquare, 1}}, 1,
-            2, 0},
+            {{Step::TakeUp, 0}, {Step::Leave, 0.6}, {Step::TakeUp, 10}, {Step::Pass, 10.6, kSquare, 1}}, 1, 2,
+            0},
         {"passed again with fewer stars keeps the best",
             {{Step::TakeUp, 0}, {Step::Pass, 5, kSquare, 3}, {Step::Pass, 9, kSquare, 1}}, 3, 1, 5},
         {"passed again with more stars",
@@ -126,8 +126,8 @@ TEST(ChallengeProgressTest, TakesOnlyRecordsItCouldHaveMade)
         {"seconds below zero", with([](auto& r) { r.Seconds = -1; }), false},
         {"two of one title", {good, good}, false},
         {"titles differing in case", {good, {kSquare.toUpper(), 0, 1, 0}}, true},
-        {"one record too many",
-            std::vector<TChallengeProgress>(TProgressBook::kMaxChallenges + 1, good), false},
+        {"one record too many", std::vector<TChallengeProgress>(TProgressBook::kMaxChallenges + 1, good),
+            false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

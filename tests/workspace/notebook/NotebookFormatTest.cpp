@@ -50,8 +50,8 @@ QByteArray SecondVersion(const TNotebookContent& content, std::span<const TPageP
 
 // A file as the third version wrote it: the pages, their programs, the buttons and nothing after
 // them.
-QByteArray ThirdVersion(
-    const TNotebookContent& content, std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons)
+QByteArray ThirdVersion(const TNotebookContent& content, std::span<const TPageProgram> programs,
+    std::span<const TOwnButton> buttons)
 {
     QByteArray bytes = TNotebookFormat::Encode(content, programs, buttons);
     bytes.chop(4);  // no progress
@@ -396,7 +396,8 @@ TEST(NotebookFormatTest, ProgressComesBackAndThirdVersionFilesOpenWithout)
     EXPECT_EQ(
         TNotebookFormat::Encode(decoded.Content, decoded.Programs, decoded.Buttons, decoded.Progress), bytes);
 
-    const TDecodedNotebook third = TNotebookFormat::Decode(ThirdVersion(notebook, programs, buttons.Buttons()));
+    const TDecodedNotebook third
+        = TNotebookFormat::Decode(ThirdVersion(notebook, programs, buttons.Buttons()));
     ASSERT_EQ(third.Fault, TNotebookFault::None);
     EXPECT_TRUE(third.Buttons == buttons.Buttons());
     EXPECT_TRUE(third.Progress.empty());
@@ -428,16 +429,22 @@ TEST(NotebookFormatTest, RefusesDamagedProgress)
         {"a count past the records", progress(2, good)},
         {"a count of FFFFFFFF", progress(0xFFFFFFFFu, good)},
         {"more records than a notebook keeps",
-            progress(TProgressBook::kMaxChallenges + 1, [&] {
-                std::string all;
-                for (int i = 0; i <= TProgressBook::kMaxChallenges; ++i)
-                    all += record(std::to_string(i), 0, 1, 0);
-                return all;
-            }())},
+            progress(TProgressBook::kMaxChallenges + 1,
+                [&] {
+                    std::string all;
+                    for (int i = 0; i <= TProgressBook::kMaxChallenges; ++i)
+                        all += record(std::to_string(i), 0, 1, 0);
+                    return all;
+                }())},
         {"two records of one title", progress(2, good + good)},
         {"no title", progress(1, record("", 0, 1, 0))},
-        {"a title past its limit", progress(1, record(std::string(TProgressBook::kMaxTitleBytes + 1, 'a'), 0, 1, 0))},
-        {"a title not UTF-8", progress(1, record("Kw\xFF" "drat", 0, 1, 0))},
+        {"a title past its limit",
+            progress(1, record(std::string(TProgressBook::kMaxTitleBytes + 1, 'a'), 0, 1, 0))},
+        {"a title not UTF-8",
+            progress(1,
+                record("Kw\xFF"
+                       "drat",
+                    0, 1, 0))},
         {"a title of two lines", progress(1, record("Kwa\ndrat", 0, 1, 0))},
         {"four stars", progress(1, record("Kwadrat", 4, 1, 0))},
         {"no try", progress(1, record("Kwadrat", 0, 0, 0))},
