@@ -69,9 +69,10 @@ public:
     // not start as the page's did.
     bool Edit(TPageProgram program);
 
-    // True when the programs, own buttons or progress changed since the last call, so the window refreshes
-    // what shows them; each such change starts the recovery copy's pause again. A replay the
-    // window no longer plays ends here. Called each frame and before anything that depends on it.
+    // True when the programs, own buttons or progress changed since the last call, so the window
+    // refreshes what shows them; each such change starts the recovery copy's pause again. A
+    // replay the window no longer plays ends here. Called each frame and before anything that
+    // depends on it.
     bool TakeChanges();
     // Asked, never stored: some page's program, an own button or the progress differs from what
     // was last saved or opened, unless the child declined to save and nothing changed since. The
