@@ -58,17 +58,20 @@ void CheckRead(const QByteArray& file, uint32_t version)
             fault("a notebook read with a program it could not have written");
     if (!TOwnButtons::Valid(decoded.Buttons) || (version < 3 && !decoded.Buttons.empty()))
         fault("a notebook read with own buttons it could not have written");
+    if (!TProgressBook::Valid(decoded.Progress) || (version < 4 && !decoded.Progress.empty()))
+        fault("a notebook read with challenge progress it could not have written");
     const auto preview = TNotebookFormat::Preview(file);
     if (!preview || preview->PageCount != static_cast<int>(content.Pages.size())
         || preview->FirstPage.Pixels != content.Pages[0].Pixels)
         fault("a notebook whose preview is not its first page");
     // Written and read again, the notebook is the same to the last bit.
-    const QByteArray again = TNotebookFormat::Encode(content, decoded.Programs, decoded.Buttons);
+    const QByteArray again
+        = TNotebookFormat::Encode(content, decoded.Programs, decoded.Buttons, decoded.Progress);
     const TDecodedNotebook reread = TNotebookFormat::Decode(again);
     if (reread.Fault != TNotebookFault::None)
         fault("a notebook read that cannot be read again once written");
-    if (reread.Buttons != decoded.Buttons
-        || TNotebookFormat::Encode(reread.Content, reread.Programs, reread.Buttons) != again)
+    if (reread.Buttons != decoded.Buttons || reread.Progress != decoded.Progress
+        || TNotebookFormat::Encode(reread.Content, reread.Programs, reread.Buttons, reread.Progress) != again)
         fault("a notebook that changes when it is written again");
 }
 

@@ -54,6 +54,14 @@ const Case kCases[] = {
     {"notebook own button whose body counts more lines than it holds", fuzz::notebook,
         "\x01\0\0\0\0\0\0\0"s + std::string(2 * (48 + 65536), '\0') + "\x01\0\0\0\x01\0\0\0"s
             + "\x14\0\0\0\0\x03dom\xff\xff\xff\x7f\x07\0\0\0\0"s},
+    {"notebook with the progress of one challenge", fuzz::notebook,
+        "\x01\0\0\0\0\0\0\0"s + std::string(2 * (48 + 65536) + 12, '\0')
+            + "\x01\0\0\0\x07Kwadrat\x03\x01\0\0\0\x05\0\0\0"s},
+    {"notebook progress counting more challenges than it holds", fuzz::notebook,
+        "\x01\0\0\0\0\0\0\0"s + std::string(2 * (48 + 65536) + 12, '\0')
+            + "\xe8\x03\0\0\x07Kwadrat\x03\x01\0\0\0\x05\0\0\0"s},
+    {"notebook progress whose title counts more bytes than it holds", fuzz::notebook,
+        "\x01\0\0\0\0\0\0\0"s + std::string(2 * (48 + 65536) + 12, '\0') + "\x01\0\0\0\xffKw"s},
     {"empty challenge", fuzz::challenge, ""s},
     {"challenge whose title counts more bytes than it holds", fuzz::challenge, "\xff\xff"s},
     {"challenge counting more actions than it holds", fuzz::challenge,

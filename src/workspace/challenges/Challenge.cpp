@@ -1,9 +1,13 @@
 #include "workspace/challenges/Challenge.h"
 
+#include "workspace/notebook/ChallengeProgress.h"
 #include "workspace/turtle/CommandPath.h"
 
 #include <algorithm>
 #include <cmath>
+
+// The notebook keeps a child's progress by the challenge's title.
+static_assert(TChallenge::kMaxTitleBytes == TProgressBook::kMaxTitleBytes);
 
 namespace {
 

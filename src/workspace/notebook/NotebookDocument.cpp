@@ -14,9 +14,10 @@ QString TNotebookDocument::ShownName() const
 }
 
 files::Result<void> TNotebookDocument::Save(const TNotebookContent& content,
-    std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons)
+    std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons,
+    std::span<const TChallengeProgress> progress)
 {
-    files::Result<void> saved = FStore.Save(FChosen, content, programs, buttons);
+    files::Result<void> saved = FStore.Save(FChosen, content, programs, buttons, progress);
     if (saved)
         Commit();
     else

@@ -36,9 +36,9 @@ public:
     // save never goes to the name it was refused under.
     void ForgetChoice() { FChosen = FName; }
 
-    // Programs and buttons as TNotebookFormat::Encode takes them.
+    // Programs, buttons and progress as TNotebookFormat::Encode takes them.
     files::Result<void> Save(const TNotebookContent& content, std::span<const TPageProgram> programs,
-        std::span<const TOwnButton> buttons = {});
+        std::span<const TOwnButton> buttons = {}, std::span<const TChallengeProgress> progress = {});
     files::Result<TNotebookRead> Load();
     void New();
 

@@ -95,14 +95,15 @@ QString FaultText(TNotebookFault fault)
 }  // namespace
 
 files::Result<void> TNotebookFile::Write(const QString& path, const TNotebookContent& content,
-    std::span<const TPageProgram> programs, const QString& name, std::span<const TOwnButton> buttons)
+    std::span<const TPageProgram> programs, const QString& name, std::span<const TOwnButton> buttons,
+    std::span<const TChallengeProgress> progress)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return SaveFailure(path, name,
             QString::fromUtf8("nie można utworzyć katalogu %1").arg(QDir::toNativeSeparators(folder)),
             QStringLiteral("the folder cannot be made"));
-    const QByteArray bytes = TNotebookFormat::Encode(content, programs, buttons);
+    const QByteArray bytes = TNotebookFormat::Encode(content, programs, buttons, progress);
     if (bytes.isEmpty())
         return SaveFailure(path, name, QString::fromUtf8("zeszyt jest za duży"),
             QStringLiteral("the notebook is beyond the format's sizes"));
@@ -147,5 +148,6 @@ files::Result<TNotebookRead> TNotebookFile::Read(const QString& path, const QStr
     TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
     if (decoded.Fault != TNotebookFault::None)
         return ReadFailure(path, FaultReason(decoded.Fault), name, FaultText(decoded.Fault));
-    return TNotebookRead{std::move(decoded.Content), std::move(decoded.Programs), std::move(decoded.Buttons)};
+    return TNotebookRead{std::move(decoded.Content), std::move(decoded.Programs), std::move(decoded.Buttons),
+        std::move(decoded.Progress)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/Result.h"
+#include "workspace/notebook/ChallengeProgress.h"
 #include "workspace/notebook/NotebookContent.h"
 #include "workspace/notebook/OwnButtons.h"
 #include "workspace/program/PageProgram.h"
@@ -19,6 +20,8 @@ struct TNotebookRead {
     std::vector<TPageProgram> Programs;
     // The notebook's own buttons; none from a file older than the third version.
     std::vector<TOwnButton> Buttons;
+    // The challenges' progress; none from a file older than the fourth version.
+    std::vector<TChallengeProgress> Progress;
 };
 
 // Reads and writes one notebook file. The write goes to a temporary file in the same folder,
@@ -28,9 +31,10 @@ struct TNotebookRead {
 // apart, but each lands whole.
 class TNotebookFile {
 public:
-    // Creates the folder when missing. Programs and buttons as TNotebookFormat::Encode takes them.
+    // Creates the folder when missing. Programs, buttons and progress as TNotebookFormat::Encode
+    // takes them.
     static files::Result<void> Write(const QString& path, const TNotebookContent& content,
-        std::span<const TPageProgram> programs, const QString& name,
-        std::span<const TOwnButton> buttons = {});
+        std::span<const TPageProgram> programs, const QString& name, std::span<const TOwnButton> buttons = {},
+        std::span<const TChallengeProgress> progress = {});
     static files::Result<TNotebookRead> Read(const QString& path, const QString& name);
 };

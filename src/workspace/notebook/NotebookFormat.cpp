@@ -87,6 +87,62 @@ bool ReadButtons(LittleEndianReader& in, std::vector<TOwnButton>& buttons)
     return TOwnButtons::Valid(buttons);
 }
 
+// A record's fixed part: title length, stars, tries and seconds.
+constexpr size_t kProgressFixedSize = 1 + 1 + 4 + 4;
+
+void WriteProgress(LittleEndianWriter& out, std::span<const TChallengeProgress> progress)
+{
+    out.u32(static_cast<uint32_t>(progress.size()));
+    for (const TChallengeProgress& record : progress) {
+        const QByteArray title = record.Title.toUtf8();
+        out.u8(static_cast<uint8_t>(title.size()));
+        out.bytes(
+            std::span(reinterpret_cast<const uint8_t*>(title.data()), static_cast<size_t>(title.size())));
+        out.u8(static_cast<uint8_t>(record.Stars));
+        out.u32(static_cast<uint32_t>(record.Tries));
+        out.u32(static_cast<uint32_t>(record.Seconds));
+    }
+}
+
+qsizetype ProgressSize(std::span<const TChallengeProgress> progress)
+{
+    qsizetype size = 4;
+    for (const TChallengeProgress& record : progress)
+        size += static_cast<qsizetype>(kProgressFixedSize) + record.Title.toUtf8().size();
+    return size;
+}
+
+// Counts read as they stand and left to TProgressBook::Valid, so that a count past its limit is
+// refused, never cut to fit.
+bool ReadProgress(LittleEndianReader& in, std::vector<TChallengeProgress>& progress)
+{
+    const auto count = in.u32();
+    // Each record takes at least its fixed part and a byte of title.
+    if (!count || *count > static_cast<uint32_t>(TProgressBook::kMaxChallenges)
+        || *count > in.remaining() / (kProgressFixedSize + 1))
+        return false;
+    for (uint32_t i = 0; i < *count; ++i) {
+        const auto length = in.u8();
+        const auto title = length ? in.bytes(*length) : std::nullopt;
+        if (!title || in.remaining() < kProgressFixedSize - 1)
+            return false;
+        const QByteArrayView utf8(title->data(), static_cast<qsizetype>(title->size()));
+        TChallengeProgress record{QString::fromUtf8(utf8)};
+        if (record.Title.toUtf8() != utf8)
+            return false;
+        record.Stars = *in.u8();
+        const uint32_t tries = *in.u32();
+        const uint32_t seconds = *in.u32();
+        if (tries > static_cast<uint32_t>(TProgressBook::kMaxTries)
+            || seconds > static_cast<uint32_t>(TProgressBook::kMaxSeconds))
+            return false;
+        record.Tries = static_cast<int>(tries);
+        record.Seconds = static_cast<int>(seconds);
+        progress.push_back(std::move(record));
+    }
+    return TProgressBook::Valid(progress);
+}
+
 bool HasMagic(QByteArrayView bytes)
 {
     return bytes.size() >= 8 && std::memcmp(bytes.data(), TNotebookFormat::kMagic, 8) == 0;
@@ -114,7 +170,7 @@ qsizetype PayloadSize(uint32_t pageCount)
 }  // namespace
 
 QByteArray TNotebookFormat::Encode(const TNotebookContent& content, std::span<const TPageProgram> programs,
-    std::span<const TOwnButton> buttons)
+    std::span<const TOwnButton> buttons, std::span<const TChallengeProgress> progress)
 {
     const auto count = static_cast<uint32_t>(content.Pages.size());
     qsizetype size = PayloadSize(count) + static_cast<qsizetype>(count) * kProgramHeadSize;
@@ -127,6 +183,7 @@ QByteArray TNotebookFormat::Encode(const TNotebookContent& content, std::span<co
     size += 4;
     for (const TOwnButton& button : buttons)
         size += static_cast<qsizetype>(TNotebookRecords::ActionSize(button.Press()));
+    size += ProgressSize(progress);
     if (size > kMaxFileSize - kHeaderSize)
         return {};
 
@@ -147,6 +204,7 @@ QByteArray TNotebookFormat::Encode(const TNotebookContent& content, std::span<co
     for (const TPageProgram& program : programs)
         WriteProgram(body, program);
     WriteButtons(body, buttons);
+    WriteProgress(body, progress);
 
     const QByteArrayView payloadBytes(payload.data(), static_cast<qsizetype>(payload.size()));
     std::vector<uint8_t> header;
@@ -206,6 +264,8 @@ TDecodedNotebook TNotebookFormat::Decode(QByteArrayView bytes)
             if (!ReadProgram(in, program, version))
                 return fault(TNotebookFault::Damaged);
         if (version >= 3 && !ReadButtons(in, result.Buttons))
+            return fault(TNotebookFault::Damaged);
+        if (version >= 4 && !ReadProgress(in, result.Progress))
             return fault(TNotebookFault::Damaged);
         if (in.remaining() != 0)
             return fault(TNotebookFault::Damaged);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workspace/notebook/ChallengeProgress.h"
 #include "workspace/notebook/NotebookContent.h"
 #include "workspace/notebook/NotebookRecords.h"
 #include "workspace/notebook/OwnButtons.h"
@@ -30,6 +31,8 @@ struct TDecodedNotebook {
     std::vector<TPageProgram> Programs;
     // TOwnButtons::Valid; none from a file older than the third version.
     std::vector<TOwnButton> Buttons;
+    // TProgressBook::Valid; none from a file older than the fourth version.
+    std::vector<TChallengeProgress> Progress;
 };
 
 // What the open dialog shows of a notebook without reading it whole.
@@ -45,14 +48,16 @@ struct TNotebookPreview {
 //   programs  (version 2) per page its start as a page is kept, u32 action count, u32 cursor,
 //             then each action as a u8 kind and the fields that kind has
 //   buttons   (version 3) u32 count, then each own button as the line its press adds
+//   progress  (version 4) u32 count, then per challenge u8 title length, the title in UTF-8,
+//             u8 stars, u32 tries, u32 seconds
 // The pages come first and keep their places, so that the open dialog's preview reads the first
 // one from the head of a file of any version. Version 1 ends after the pages, version 2 after the
-// programs; both still open.
+// programs, version 3 after the buttons; all still open.
 // Pure functions of their arguments: any thread.
 class TNotebookFormat {
 public:
     static constexpr char kMagic[9] = "OZE3DZSZ";
-    static constexpr uint32_t kVersion = 3;
+    static constexpr uint32_t kVersion = 4;
     static constexpr int kHeaderSize = 20;
     static constexpr int kStateSize = TNotebookRecords::kStateSize;
     static constexpr int kPageSize = kStateSize + TSheet::kPixelCount;
@@ -68,10 +73,10 @@ public:
 
     // Content must be Valid(); programs one per page in order, each Valid(), or none, which
     // writes for each page a program that starts from the page as it is and has no actions;
-    // buttons TOwnButtons::Valid. Empty when the notebook passes a limit above, as it could not
-    // be read back.
+    // buttons TOwnButtons::Valid; progress TProgressBook::Valid. Empty when the notebook passes a
+    // limit above, as it could not be read back.
     static QByteArray Encode(const TNotebookContent& content, std::span<const TPageProgram> programs,
-        std::span<const TOwnButton> buttons = {});
+        std::span<const TOwnButton> buttons = {}, std::span<const TChallengeProgress> progress = {});
     static TDecodedNotebook Decode(QByteArrayView bytes);
     // From the first kPreviewSize bytes of a file of either version (or all of a shorter one);
     // the checksum is not looked at, so a damaged notebook may show here and still be refused on

@@ -59,12 +59,13 @@ bool TNotebookStore::Exists(const QString& name) const
 }
 
 files::Result<void> TNotebookStore::Save(const QString& name, const TNotebookContent& content,
-    std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons) const
+    std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons,
+    std::span<const TChallengeProgress> progress) const
 {
     const QString path = PathOf(name);
     if (path.isEmpty())
         return BadName(name);
-    return TNotebookFile::Write(path, content, programs, TNotebookName::Normalized(name), buttons);
+    return TNotebookFile::Write(path, content, programs, TNotebookName::Normalized(name), buttons, progress);
 }
 
 files::Result<TNotebookRead> TNotebookStore::Load(const QString& name) const
@@ -102,9 +103,11 @@ bool TNotebookStore::HasRecovery() const
 }
 
 files::Result<void> TNotebookStore::WriteRecovery(const TNotebookContent& content,
-    std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons) const
+    std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons,
+    std::span<const TChallengeProgress> progress) const
 {
-    return TNotebookFile::Write(RecoveryPath(), content, programs, QString::fromUtf8(kRecoveryName), buttons);
+    return TNotebookFile::Write(
+        RecoveryPath(), content, programs, QString::fromUtf8(kRecoveryName), buttons, progress);
 }
 
 files::Result<TNotebookRead> TNotebookStore::LoadRecovery() const

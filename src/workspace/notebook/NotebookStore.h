@@ -39,9 +39,10 @@ public:
     // Anything at the notebook's path counts, so that saving never replaces it unasked.
     bool Exists(const QString& name) const;
     // A name that breaks the rule is refused with the rule as the message. Programs as
-    // TNotebookFormat::Encode takes them, and buttons too.
+    // TNotebookFormat::Encode takes them, and buttons and progress too.
     files::Result<void> Save(const QString& name, const TNotebookContent& content,
-        std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons = {}) const;
+        std::span<const TPageProgram> programs, std::span<const TOwnButton> buttons = {},
+        std::span<const TChallengeProgress> progress = {}) const;
     files::Result<TNotebookRead> Load(const QString& name) const;
     // Newest first; files whose names no notebook could have are left out.
     std::vector<TNotebookEntry> List() const;
@@ -49,7 +50,7 @@ public:
     QString RecoveryPath() const;
     bool HasRecovery() const;
     files::Result<void> WriteRecovery(const TNotebookContent& content, std::span<const TPageProgram> programs,
-        std::span<const TOwnButton> buttons = {}) const;
+        std::span<const TOwnButton> buttons = {}, std::span<const TChallengeProgress> progress = {}) const;
     files::Result<TNotebookRead> LoadRecovery() const;
     void RemoveRecovery() const;
 

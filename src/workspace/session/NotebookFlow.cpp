@@ -8,6 +8,7 @@ TNotebookFlow::TNotebookFlow(TNotebook& notebook, const TWindowLife& life, Noteb
     , FLife(life)
     , FHost(host)
     , FDocument(std::move(store))
+    , FClock(clock)
     , FRecovery(std::move(clock))
 {
 }
@@ -15,7 +16,23 @@ TNotebookFlow::TNotebookFlow(TNotebook& notebook, const TWindowLife& life, Noteb
 void TNotebookFlow::Begin()
 {
     FButtons.Take({});
+    FProgress.Take({});
     MarkSaved();
+}
+
+void TNotebookFlow::TakeUpChallenge(const QString& title)
+{
+    FProgress.TakeUp(title, FClock());
+}
+
+void TNotebookFlow::PassChallenge(int stars)
+{
+    FProgress.Pass(stars, FClock());
+}
+
+void TNotebookFlow::LeaveChallenge()
+{
+    FProgress.Leave(FClock());
 }
 
 // --- the document component's host ----------------------------------------------------------
@@ -39,7 +56,7 @@ void TNotebookFlow::ForgetChanges()
 
 bool TNotebookFlow::Modified() const
 {
-    return Versions() != FForgotten && (FNotebook.Modified() || FButtons.Modified());
+    return Versions() != FForgotten && (FNotebook.Modified() || FButtons.Modified() || FProgress.Modified());
 }
 
 std::optional<QString> TNotebookFlow::ChooseSaveName()
@@ -67,6 +84,7 @@ TDiskResult TNotebookFlow::NewDocument()
 {
     FNotebook.StartNotebook();
     FButtons.Take({});
+    FProgress.Take({});
     FDocument.New();
     FRecovery.Settle();
     MarkSaved();
@@ -94,7 +112,7 @@ TDiskResult TNotebookFlow::SaveDocument(const std::optional<QString>& name)
     if (name)
         FDocument.Choose(*name);
     const files::Result<void> saved
-        = FDocument.Save(FNotebook.Content(), FNotebook.Programs(), FButtons.Buttons());
+        = FDocument.Save(FNotebook.Content(), FNotebook.Programs(), FButtons.Buttons(), FProgress.Progress());
     if (!saved) {
         // The close that asked for this save does not go on, so the drawings stay on screen.
         FHost.Ask(saved.refusal().message, win::mbOk | win::mbIconExclamation);
@@ -110,6 +128,7 @@ void TNotebookFlow::ShowNotebook(TNotebookRead read)
 {
     FNotebook.ReplaceNotebook(read.Content, std::move(read.Programs));
     FButtons.Take(std::move(read.Buttons));
+    FProgress.Take(std::move(read.Progress));
     FHost.ShowRecord();
 }
 
@@ -117,6 +136,7 @@ void TNotebookFlow::MarkSaved()
 {
     FNotebook.MarkSaved();
     FButtons.MarkSaved();
+    FProgress.MarkSaved();
 }
 
 // --- the Zeszyt menu and closing -------------------------------------------------------------
@@ -282,6 +302,6 @@ void TNotebookFlow::WriteRecovery()
     // A command still walking is in its program already: the copy holds the page it ends on.
     // A copy refused is logged where it is refused; the next change tries again, and the child
     // is not interrupted for a copy they never asked for.
-    static_cast<void>(
-        FDocument.Store().WriteRecovery(FNotebook.Content(), FNotebook.Programs(), FButtons.Buttons()));
+    static_cast<void>(FDocument.Store().WriteRecovery(
+        FNotebook.Content(), FNotebook.Programs(), FButtons.Buttons(), FProgress.Progress()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/DiskFile.h"
+#include "workspace/notebook/ChallengeProgress.h"
 #include "workspace/notebook/Notebook.h"
 #include "workspace/notebook/NotebookDocument.h"
 #include "workspace/notebook/OwnButtons.h"
@@ -8,8 +9,8 @@
 #include "workspace/session/NotebookFlowHost.h"
 #include "workspace/session/WindowLife.h"
 
+#include <array>
 #include <optional>
-#include <utility>
 
 // The notebook's flow: the host of the document component's dialogue, asking, choosing,
 // creating, opening and saving for it; the document's name; undo, redo and going to a line in the
@@ -28,6 +29,13 @@ public:
     // change to them modifies the notebook as a change to a program does.
     TOwnButtons& Buttons() { return FButtons; }
     const TOwnButtons& Buttons() const { return FButtons; }
+    // The child's progress with the challenges travels with the notebook as its own buttons do.
+    const TProgressBook& Progress() const { return FProgress; }
+    // The challenge of that title taken up, passed with its stars, and put aside, on the flow's
+    // clock (TProgressBook).
+    void TakeUpChallenge(const QString& title);
+    void PassChallenge(int stars);
+    void LeaveChallenge();
 
     // The start-up's notebook, just started: nothing to save yet.
     void Begin();
@@ -61,13 +69,14 @@ public:
     // not start as the page's did.
     bool Edit(TPageProgram program);
 
-    // True when the programs or own buttons changed since the last call, so the window refreshes
-    // what shows them; each such change starts the recovery copy's pause again. A replay the
-    // window no longer plays ends here. Called each frame and before anything that depends on it.
+    // True when the programs, own buttons or progress changed since the last call, so the window
+    // refreshes what shows them; each such change starts the recovery copy's pause again. A
+    // replay the window no longer plays ends here. Called each frame and before anything that
+    // depends on it.
     bool TakeChanges();
-    // Asked, never stored: some page's program or an own button differs from what was last saved
-    // or opened, unless the child declined to save and nothing changed since. The close asks
-    // about saving and the recovery copy is kept only then.
+    // Asked, never stored: some page's program, an own button or the progress differs from what
+    // was last saved or opened, unless the child declined to save and nothing changed since. The
+    // close asks about saving and the recovery copy is kept only then.
     bool Modified() const override;
     // The recovery copy, when the changes' pause came and the notebook is modified; called from
     // the window's timer every TRecoveryTimer::kCheckMs.
@@ -76,8 +85,9 @@ public:
     void KeepDrawings();
 
 private:
-    // The programs' and the buttons' versions: either changing is a change to the notebook.
-    using TVersions = std::pair<uint64_t, uint64_t>;
+    // The programs', the buttons' and the progress's versions: any changing is a change to the
+    // notebook.
+    using TVersions = std::array<uint64_t, 3>;
 
     // The document component's host.
     TSaveChanges AskSave() override;
@@ -92,7 +102,7 @@ private:
     // Readies a dialogue of the document component: the programs' state taken. False when
     // there is no workspace to talk about.
     bool BeginDialogue();
-    TVersions Versions() const { return {FNotebook.Version(), FButtons.Version()}; }
+    TVersions Versions() const { return {FNotebook.Version(), FButtons.Version(), FProgress.Version()}; }
     void ShowNotebook(TNotebookRead read);
     void MarkSaved();
     void MoveCursor(int cursor);
@@ -104,6 +114,8 @@ private:
     NotebookFlowHost& FHost;
     TNotebookDocument FDocument;
     TOwnButtons FButtons;
+    TProgressBook FProgress;
+    TRecoveryTimer::Clock FClock;
     TRecoveryTimer FRecovery;
     TVersions FTaken;  // what TakeChanges last looked at
     std::optional<TVersions> FForgotten;  // where the child declined to save

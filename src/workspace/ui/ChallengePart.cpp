@@ -89,7 +89,7 @@ void TChallengePart::ShowList()
     std::vector<int> stars;
     for (const TChallenge& challenge : challenges) {
         pictures.push_back(Picture(challenge));
-        stars.push_back(FStars.value(challenge.Title, 0));
+        stars.push_back(FWorkspace.Flow().Progress().Of(challenge.Title).Stars);
     }
     TChallengesDlg dialog(&FWindow);
     dialog.Fill(challenges, pictures, stars);
@@ -129,6 +129,7 @@ void TChallengePart::Open(const TChallenge& challenge)
     if (!turn.PageShown)
         return;
     FRun.emplace(challenge);
+    FWorkspace.Flow().TakeUpChallenge(challenge.Title);
     FOverlay = TTargetOverlay::Of(
         challenge.Start, challenge.Target, FWorkspace.Sheet(), FComponents.Floor.Palette());
     FPage = FWorkspace.Notebook().CurrentPage();
@@ -153,6 +154,7 @@ void TChallengePart::End()
         return;
     FRun.reset();
     FChecked.reset();
+    FWorkspace.Flow().LeaveChallenge();
     FComponents.Controls.ProgramPanel->ShowAboveLines(nullptr);
     FComponents.Controls.ProgramPanel->MarkLines({});
     ShowFloor();
@@ -204,8 +206,7 @@ void TChallengePart::Update()
     FChecked = std::move(lines);
     if (!verdict.Passed)
         return;
-    int& best = FStars[FRun->Challenge().Title];
-    best = std::max(best, verdict.Stars);
+    FWorkspace.Flow().PassChallenge(verdict.Stars);
     // Through the message queue, so that the box never opens inside the frame's own work.
     QMetaObject::invokeMethod(
         this,

@@ -3,7 +3,6 @@
 #include "workspace/challenges/ChallengeRun.h"
 #include "workspace/challenges/TargetOverlay.h"
 
-#include <QHash>
 #include <QImage>
 #include <QObject>
 
@@ -23,8 +22,9 @@ struct TMainComponents;
 // of its own, its target faintly on the floor and its goal above the page's lines; every change
 // of the page's program is checked against the target by its shape, and the one difference is
 // told in a child's words with the lines that made it marked, or the praise and the stars once
-// the drawing is the same. "Zeszyt › Zrób zadanie z tej strony" writes the shown page as a
-// challenge file. Turning to another page ends the challenge.
+// the drawing is the same. Taking a challenge up, passing it and putting it aside go into the
+// notebook's progress, whose stars the list shows. "Zeszyt › Zrób zadanie z tej strony" writes
+// the shown page as a challenge file. Turning to another page ends the challenge.
 class TChallengePart : public QObject {
 public:
     struct TNeighbours {
@@ -75,6 +75,5 @@ private:
     std::optional<std::vector<TAction>> FChecked;  // the lines the last check saw
     int FStrayLine = -1;  // "Znajdź różnicę" found this line: shown once its replay is over
     TChallengeView* FChallengeView = nullptr;  // made on the first challenge; the panel owns it
-    QHash<QString, int> FStars;  // the most stars earned per challenge title, this run
     QString FPendingFile;
 };

@@ -42,23 +42,36 @@ QByteArray FirstVersion(const TNotebookContent& content)
 QByteArray SecondVersion(const TNotebookContent& content, std::span<const TPageProgram> programs)
 {
     QByteArray bytes = TNotebookFormat::Encode(content, programs);
-    bytes.chop(4);  // no buttons
+    bytes.chop(8);  // no buttons, no progress
     PutU32(bytes, 8, 2);
     Reseal(bytes);
     return bytes;
 }
 
+// A file as the third version wrote it: the pages, their programs, the buttons and nothing after
+// them.
+QByteArray ThirdVersion(const TNotebookContent& content, std::span<const TPageProgram> programs,
+    std::span<const TOwnButton> buttons)
+{
+    QByteArray bytes = TNotebookFormat::Encode(content, programs, buttons);
+    bytes.chop(4);  // no progress
+    PutU32(bytes, 8, 3);
+    Reseal(bytes);
+    return bytes;
+}
+
 // A notebook of one page whose program holds `actions` as they stand in the file, under the
-// given count and cursor, then `buttons` as they stand in the file.
+// given count and cursor, then `buttons` and `progress` as they stand in the file.
 QByteArray OneProgram(const std::string& actions, uint32_t count, uint32_t cursor,
-    const std::string& buttons = std::string(4, '\0'))
+    const std::string& buttons = std::string(4, '\0'), const std::string& progress = std::string(4, '\0'))
 {
     QByteArray bytes = TNotebookFormat::Encode(SampleNotebook(1, 0), {});
-    bytes.chop(4);
+    bytes.chop(8);
     PutU32(bytes, bytes.size() - 8, count);
     PutU32(bytes, bytes.size() - 4, cursor);
     bytes.append(actions.data(), static_cast<qsizetype>(actions.size()));
     bytes.append(buttons.data(), static_cast<qsizetype>(buttons.size()));
+    bytes.append(progress.data(), static_cast<qsizetype>(progress.size()));
     Reseal(bytes);
     return bytes;
 }
@@ -87,7 +100,7 @@ TEST(NotebookFormatTest, EachActionIsItsKindByteThenItsOwnFields)
         const QByteArray bytes = TNotebookFormat::Encode(notebook, {&program, 1});
         const QByteArray expected = QByteArray("\x01\0\0\0\x01\0\0\0", 8)
             + QByteArray(sample.Bytes.data(), static_cast<qsizetype>(sample.Bytes.size()))
-            + QByteArray(4, '\0');
+            + QByteArray(8, '\0');
         EXPECT_EQ(bytes.right(expected.size()), expected);
         const TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
         ASSERT_EQ(decoded.Fault, TNotebookFault::None);
@@ -137,9 +150,9 @@ TEST(NotebookFormatTest, FieldsAreLittleEndianWhereTheLayoutSaysAndTheChecksumIs
     notebook.Pages[0].State.X = 1.0;
     const QByteArray bytes = TNotebookFormat::Encode(notebook, {});
     EXPECT_EQ(bytes.left(8), QByteArray("OZE3DZSZ"));
-    EXPECT_EQ(bytes.mid(8, 4), QByteArray("\x03\0\0\0", 4));
+    EXPECT_EQ(bytes.mid(8, 4), QByteArray("\x04\0\0\0", 4));
     EXPECT_EQ(qFromLittleEndian<uint32_t>(bytes.data() + 12),
-        8u + 2 * TNotebookFormat::kPageSize + 2 * TNotebookFormat::kProgramHeadSize + 4);
+        8u + 2 * TNotebookFormat::kPageSize + 2 * TNotebookFormat::kProgramHeadSize + 4 + 4);
     EXPECT_EQ(qFromLittleEndian<uint32_t>(bytes.data() + 16), TCrc32::Of(QByteArrayView(bytes).sliced(20)));
     EXPECT_EQ(bytes.mid(20, 8), QByteArray("\x02\0\0\0\x01\0\0\0", 8));
     const int state = 28;
@@ -358,6 +371,94 @@ TEST(NotebookFormatTest, RefusesADamagedButton)
     for (const Case& c : lists) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(TNotebookFormat::Decode(OneProgram("", 0, 0, c.button)).Fault, TNotebookFault::Damaged);
+    }
+}
+
+TEST(NotebookFormatTest, ProgressComesBackAndThirdVersionFilesOpenWithout)
+{
+    const TNotebookContent notebook = SampleNotebook(2, 0);
+    const std::vector<TPageProgram> programs = SamplePrograms(notebook);
+    TOwnButtons buttons;
+    ASSERT_FALSE(buttons.Make("dom", 2, std::vector<TAction>{TAction(TActionKind::Forward, 30)}));
+    const std::vector<TChallengeProgress> progress{
+        {QString::fromUtf8("Żółwi kwadrat"), 3, 2, 75}, {QStringLiteral("Linia"), 0, 1, 4}};
+    const QByteArray bytes = TNotebookFormat::Encode(notebook, programs, buttons.Buttons(), progress);
+    // Last in the file: the count, then each title with its length before it, stars, tries and
+    // seconds.
+    using namespace std::string_literals;
+    const std::string tail = "\x02\0\0\0"s + "\x10" + "Żółwi kwadrat" + "\x03\x02\0\0\0\x4B\0\0\0"s + "\x05"
+        + "Linia" + "\0\x01\0\0\0\x04\0\0\0"s;
+    EXPECT_EQ(bytes.right(static_cast<qsizetype>(tail.size())), QByteArray::fromStdString(tail));
+    const TDecodedNotebook decoded = TNotebookFormat::Decode(bytes);
+    ASSERT_EQ(decoded.Fault, TNotebookFault::None);
+    EXPECT_EQ(decoded.Progress, progress);
+    EXPECT_TRUE(decoded.Buttons == buttons.Buttons());
+    EXPECT_EQ(
+        TNotebookFormat::Encode(decoded.Content, decoded.Programs, decoded.Buttons, decoded.Progress), bytes);
+
+    const TDecodedNotebook third
+        = TNotebookFormat::Decode(ThirdVersion(notebook, programs, buttons.Buttons()));
+    ASSERT_EQ(third.Fault, TNotebookFault::None);
+    EXPECT_TRUE(third.Buttons == buttons.Buttons());
+    EXPECT_TRUE(third.Progress.empty());
+}
+
+// Every progress record this program could not have written, each alone in an otherwise whole
+// file.
+TEST(NotebookFormatTest, RefusesDamagedProgress)
+{
+    using namespace std::string_literals;
+    const auto u32 = [](uint32_t value) {
+        std::string bytes(4, '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    const auto record = [&](const std::string& title, char stars, uint32_t tries, uint32_t seconds) {
+        return static_cast<char>(title.size()) + title + stars + u32(tries) + u32(seconds);
+    };
+    const std::string good = record("Kwadrat", 3, 1, 60);
+    const auto progress = [&](uint32_t count, const std::string& records) { return u32(count) + records; };
+    ASSERT_EQ(
+        TNotebookFormat::Decode(OneProgram("", 0, 0, u32(0), progress(1, good))).Fault, TNotebookFault::None);
+    struct Case {
+        const char* what;
+        std::string progress;
+    };
+    const Case cases[] = {
+        {"no count", ""},
+        {"a count past the records", progress(2, good)},
+        {"a count of FFFFFFFF", progress(0xFFFFFFFFu, good)},
+        {"more records than a notebook keeps",
+            progress(TProgressBook::kMaxChallenges + 1,
+                [&] {
+                    std::string all;
+                    for (int i = 0; i <= TProgressBook::kMaxChallenges; ++i)
+                        all += record(std::to_string(i), 0, 1, 0);
+                    return all;
+                }())},
+        {"two records of one title", progress(2, good + good)},
+        {"no title", progress(1, record("", 0, 1, 0))},
+        {"a title past its limit",
+            progress(1, record(std::string(TProgressBook::kMaxTitleBytes + 1, 'a'), 0, 1, 0))},
+        {"a title not UTF-8",
+            progress(1,
+                record("Kw\xFF"
+                       "drat",
+                    0, 1, 0))},
+        {"a title of two lines", progress(1, record("Kwa\ndrat", 0, 1, 0))},
+        {"four stars", progress(1, record("Kwadrat", 4, 1, 0))},
+        {"no try", progress(1, record("Kwadrat", 0, 0, 0))},
+        {"tries past the limit", progress(1, record("Kwadrat", 0, TProgressBook::kMaxTries + 1, 0))},
+        {"seconds past the limit", progress(1, record("Kwadrat", 0, 1, 0xFFFFFFFFu))},
+        {"cut in the title", progress(1, "\x07Kwa"s)},
+        {"cut in the counts", progress(1, good.substr(0, good.size() - 1))},
+        {"bytes after the last record", progress(1, good + "\0"s)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TDecodedNotebook decoded = TNotebookFormat::Decode(OneProgram("", 0, 0, u32(0), c.progress));
+        EXPECT_EQ(decoded.Fault, TNotebookFault::Damaged);
+        EXPECT_TRUE(decoded.Content.Pages.empty());
     }
 }
 

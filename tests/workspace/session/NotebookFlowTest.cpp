@@ -333,3 +333,46 @@ TEST_F(NotebookFlowTest, OwnButtonsAreSavedAndOpenedWithTheNotebook)
 }
 
 }  // namespace
+
+namespace {
+
+// The progress belongs to the notebook as its buttons do, timed on the flow's clock: a try
+// modifies it, saving, opening and the recovery copy keep it, a new notebook has none.
+TEST_F(NotebookFlowTest, ChallengeProgressTravelsWithTheNotebook)
+{
+    const QString square = QStringLiteral("Kwadrat");
+    host.Name = "ola";
+    flow.Save();
+    flow.TakeUpChallenge(square);
+    EXPECT_TRUE(flow.TakeChanges());
+    EXPECT_TRUE(flow.Modified()) << "a try is a change";
+    nowMs += 61'500;
+    flow.PassChallenge(2);
+    const TChallengeProgress passed{square, 2, 1, 61};
+    EXPECT_EQ(flow.Progress().Of(square), passed);
+
+    flow.Save();
+    EXPECT_FALSE(flow.Modified());
+    flow.New();
+    EXPECT_TRUE(flow.Progress().Progress().empty()) << "a new notebook has none";
+    flow.Load();
+    EXPECT_EQ(flow.Progress().Of(square), passed);
+    flow.TakeChanges();
+    EXPECT_FALSE(flow.Modified());
+
+    // Taken up again and the program ends unasked: the recovery copy holds the second try.
+    flow.TakeUpChallenge(square);
+    flow.KeepDrawings();
+    TSheet otherSheet;
+    TNotebook other{otherSheet};
+    other.StartNotebook();
+    TNotebookFlow next{other, life, host, TNotebookStore(temp.path())};
+    next.Begin();
+    host.Answers = {win::idYes};
+    next.OfferRecovery();
+    EXPECT_EQ(next.Progress().Of(square).Tries, 2);
+    EXPECT_EQ(next.Progress().Of(square).Stars, 2);
+    EXPECT_TRUE(next.Modified());
+}
+
+}  // namespace

@@ -1,17 +1,22 @@
 // Challenges taken up in the real window, as a child draws them: the first square passes however
 // it is pressed, a drawing that differs is told in a child's words with its lines marked,
-// "Znajdź różnicę" stops at the first wrong line, and a page becomes a challenge file.
+// "Znajdź różnicę" stops at the first wrong line, a page becomes a challenge file, and the stars
+// earned travel with the notebook.
 #include "WorkspaceWindow.h"
 
 #include "workspace/challenges/BuiltInChallenges.h"
 #include "workspace/challenges/ChallengeFile.h"
 #include "workspace/ui/ChallengeView.h"
+#include "workspace/ui/ChallengesDlg.h"
+#include "workspace/ui/OpenDlg.h"
 #include "workspace/ui/ProgramPanel.h"
+#include "workspace/ui/SaveDlg.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -55,6 +60,28 @@ public:
     {
         return std::ranges::any_of(boxes, [](const win::MessageBoxRequest& box) {
             return QString::fromStdString(box.text).startsWith(QString::fromUtf8("Brawo!"));
+        });
+    }
+
+    // The list's text of the first challenge, the dialog closed again.
+    QString firstInList()
+    {
+        QString text;
+        whenModal([&text](QWidget* modal) {
+            auto* dialog = as<TChallengesDlg>(modal);
+            text = dialog->List->item(0)->text();
+            dialog->reject();
+        });
+        challenges().ShowList();
+        return text;
+    }
+    // The next notebook dialog, the name or the open one, takes `name` and its OK.
+    void notebookNamed(const char* name)
+    {
+        whenModal([name](QWidget* modal) {
+            auto* dialog = as<TNotebookDlg>(modal);
+            dialog->FileName->setText(name);
+            dialog->accept();
         });
     }
 
@@ -191,6 +218,35 @@ TEST_F(ChallengeWindowTest, APageMadeIntoAChallengeComesBackAsThatPage)
     again.push_back([] {});
     scriptAtRest(again);
     EXPECT_TRUE(praised());
+}
+
+// The stars are the notebook's: saved with it, none in a new notebook, back when it is opened.
+TEST_F(ChallengeWindowTest, TheStarsEarnedAreKeptInTheNotebook)
+{
+    QString passed, fresh, opened;
+    play(times(4, {forward(100), right(90)}),
+        {[this, &passed] {
+             passed = firstInList();
+             notebookNamed("ola");
+             form->SaveBtnClick();
+         },
+            [this, &fresh] {
+                form->NewBtnClick();
+                fresh = firstInList();
+            },
+            [this, &opened] {
+                notebookNamed("ola");
+                form->LoadBtnClick();
+                opened = firstInList();
+            }});
+    const QString kwadrat = QString("1. %1\n").arg(BuiltInChallenges().front().Title);
+    EXPECT_EQ(passed, kwadrat + TChallengeView::StarsText(3));
+    EXPECT_EQ(fresh, kwadrat + TChallengeView::StarsText(0));
+    EXPECT_EQ(opened, kwadrat + TChallengeView::StarsText(3));
+    const TChallengeProgress progress
+        = form->Workspace().Flow().Progress().Of(BuiltInChallenges().front().Title);
+    EXPECT_EQ(progress.Tries, 1);
+    EXPECT_GT(progress.Seconds, 0) << "the presses took time on the window's clock";
 }
 
 }  // namespace
