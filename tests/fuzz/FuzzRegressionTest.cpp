@@ -69,7 +69,9 @@ const Case kCases[] = {
             + std::string(24, '\0') + "\xff\xff\xff\xff\x07"s},
     {"challenge own button whose body counts more lines than it holds", fuzz::challenge,
         "\x01\0a\x01\0b\0\0\x01\0\0\0\x03\0\0\0\x0c\0\0\0\x02\0\0\0\x08\0\0\0\0\0\0\0"s
-            + std::string(24, '\0') + "\x01\0\0\0\x14\0\0\0\0\x05deska\xff\xff\xff\x7f\x07"s},
+            + std::string(24, '\0')
+            + "\x01\0\0\0\x14\0\0\0\0\x05"
+              "deska\xff\xff\xff\x7f\x07"s},
     {"command line of a lone quote", fuzz::clipshowCommandLine, "\"\0.\0"s},
     {"command line ending in bytes above 127", fuzz::clipshowCommandLine, "introi\xec\xec\xec\xec"s},
     {"settings that remove every drive", fuzz::clipshowSettings,

@@ -26,8 +26,10 @@ struct TFound {
 TDrawingDifference Said(TFound found)
 {
     QString sentence = QString::fromUtf8(kDifferenceTable[static_cast<size_t>(found.Kind)].Sentence);
+    // A sentence that already says its number in words ("jednej linii") takes no value.
     for (const QString& value : found.Values)
-        sentence = sentence.arg(value);
+        if (sentence.contains(QLatin1Char('%')))
+            sentence = sentence.arg(value);
     return {found.Kind, std::move(found.Lines), sentence};
 }
 

@@ -53,7 +53,8 @@ TEST(TargetOverlayTest, TheTargetShowsFaintlyWhereTheSheetIsBareAndTheChildsLine
     const uint8_t tint = At(floor, onLine);
     EXPECT_NE(tint, bare) << "the target's line shows on the bare sheet";
     EXPECT_NE(tint, pen) << "faintly, not in the pen's own colour";
-    EXPECT_EQ(tint, TTargetOverlay::Tint(TSheetPalette::kColors[pen], TSheetPalette::kColors[bare], Palette()));
+    EXPECT_EQ(
+        tint, TTargetOverlay::Tint(TSheetPalette::kColors[pen], TSheetPalette::kColors[bare], Palette()));
     EXPECT_EQ(At(floor, offLine), bare);
     EXPECT_NE(At(floor, TSheet::SheetPoint(3, 0)), bare) << "the start place is marked";
     EXPECT_EQ(sheet.Pixel(onLine.x(), onLine.y()), bare) << "never on the sheet itself";
@@ -68,7 +69,8 @@ TEST(TargetOverlayTest, TheTargetShowsFaintlyWhereTheSheetIsBareAndTheChildsLine
 TEST(TargetOverlayTest, AStrayStretchIsRedOverTheChildsLineUntilCleared)
 {
     const TurtleState start;
-    TTargetOverlay overlay = TTargetOverlay::Of(start, std::vector<TAction>{{TActionKind::Forward, 50}}, Bare(start), Palette());
+    TTargetOverlay overlay
+        = TTargetOverlay::Of(start, std::vector<TAction>{{TActionKind::Forward, 50}}, Bare(start), Palette());
     TSheet before = Bare(start);
     TSheet after = before;
     TurtleState turtle = start;
