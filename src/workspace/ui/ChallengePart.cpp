@@ -135,6 +135,7 @@ void TChallengePart::Open(const TChallenge& challenge)
     FPage = FWorkspace.Notebook().CurrentPage();
     FPageCount = FWorkspace.Notebook().PageCount();
     FChecked.reset();
+    FPassed = false;
     if (!FChallengeView) {
         FChallengeView = new TChallengeView(FComponents.Controls.ProgramPanel);
         connect(FChallengeView, &TChallengeView::FindClicked, this, &TChallengePart::FindDifference);
@@ -204,7 +205,10 @@ void TChallengePart::Update()
         ShowFloor();
     }
     FChecked = std::move(lines);
-    if (!verdict.Passed)
+    // The praise once, as the drawing becomes the target; a turn after it is no second pass.
+    const bool passedNow = verdict.Passed && !FPassed;
+    FPassed = verdict.Passed;
+    if (!passedNow)
         return;
     FWorkspace.Flow().PassChallenge(verdict.Stars);
     // Through the message queue, so that the box never opens inside the frame's own work.

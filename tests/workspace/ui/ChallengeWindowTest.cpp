@@ -56,9 +56,9 @@ public:
         return actions;
     }
     QString verdict() const { return form->Parts().Challenges.View()->Message->text(); }
-    bool praised() const
+    long praises() const
     {
-        return std::ranges::any_of(boxes, [](const win::MessageBoxRequest& box) {
+        return std::ranges::count_if(boxes, [](const win::MessageBoxRequest& box) {
             return QString::fromStdString(box.text).startsWith(QString::fromUtf8("Brawo!"));
         });
     }
@@ -118,7 +118,8 @@ TEST_P(ChallengeVerdictTest, TheDrawingIsCheckedByItsShape)
     play(GetParam().presses(*this));
     const QString expected = QString::fromUtf8(GetParam().verdict);
     EXPECT_EQ(verdict(), expected);
-    EXPECT_EQ(praised(), expected.startsWith(QString::fromUtf8("Brawo!"))) << "the praise box";
+    // Once, as the drawing becomes the target: the turn after the last side is no second pass.
+    EXPECT_EQ(praises(), expected.startsWith(QString::fromUtf8("Brawo!")) ? 1 : 0) << "the praise box";
     EXPECT_EQ(marked(), GetParam().marked);
 }
 
@@ -217,7 +218,7 @@ TEST_F(ChallengeWindowTest, APageMadeIntoAChallengeComesBackAsThatPage)
         again.push_back(step);
     again.push_back([] {});
     scriptAtRest(again);
-    EXPECT_TRUE(praised());
+    EXPECT_EQ(praises(), 1);
 }
 
 // The stars are the notebook's: saved with it, none in a new notebook, back when it is opened.
