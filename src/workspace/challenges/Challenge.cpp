@@ -1,6 +1,8 @@
 #include "workspace/challenges/Challenge.h"
 
 #include "workspace/notebook/ChallengeProgress.h"
+#include "workspace/program/ActionPlayer.h"
+#include "workspace/sheet/SheetPalette.h"
 #include "workspace/turtle/CommandPath.h"
 
 #include <algorithm>
@@ -63,4 +65,14 @@ bool TChallenge::Valid() const
         && FitText(TeacherNote, 0, kMaxNoteBytes, true) && ValidStart(Start) && !Target.empty()
         && Target.size() <= size_t{kMaxActions}
     && std::ranges::all_of(Target, [](const TAction& action) { return action.Valid(); });
+}
+
+TSheet TChallenge::Drawn(const TurtleState& start, std::span<const TAction> actions, const TSheet& paper)
+{
+    TSheet sheet = paper;
+    sheet.Fill(TSheetPalette::EntryOfIndex(start.BackgroundIndex));
+    TurtleState turtle = start;
+    for (const TAction& action : actions)
+        TActionPlayer::Perform(action, turtle, sheet);
+    return sheet;
 }

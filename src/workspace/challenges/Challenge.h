@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workspace/program/Action.h"
+#include "workspace/sheet/Sheet.h"
 #include "workspace/turtle/TurtleState.h"
 
 #include <QString>
@@ -34,6 +35,9 @@ struct TChallenge {
     // target's: 3 for no more lines than the target, 2 for up to twice as many, else 1. Fewer
     // lines than the target (a repeat, an own button) still earn 3.
     static int Stars(int targetLines, int childLines);
+    // The sheet `actions` leave, done from `start` on a bare sheet of the start's background
+    // colour with `paper`'s palette: the target's picture, or the child's lines as far as asked.
+    static TSheet Drawn(const TurtleState& start, std::span<const TAction> actions, const TSheet& paper);
 
     // Everything a challenge file can keep: a title of 1 to kMaxTitleBytes on one line, a goal of
     // 1 to kMaxGoalBytes and a note of up to kMaxNoteBytes (both may break lines), none with any

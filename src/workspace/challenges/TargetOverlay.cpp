@@ -1,6 +1,6 @@
 #include "workspace/challenges/TargetOverlay.h"
 
-#include "workspace/program/ActionPlayer.h"
+#include "workspace/challenges/Challenge.h"
 #include "workspace/sheet/SheetPalette.h"
 
 #include <QColor>
@@ -54,12 +54,7 @@ TTargetOverlay TTargetOverlay::Of(const TurtleState& start, std::span<const TAct
     if (palette.empty() || !TSheetPalette::ValidColor(start.BackgroundIndex))
         return overlay;
     overlay.FBackground = TSheetPalette::EntryOfIndex(start.BackgroundIndex);
-    TSheet bare = paper;
-    bare.Fill(overlay.FBackground);
-    TSheet drawn = bare;
-    TurtleState turtle = start;
-    for (const TAction& action : target)
-        TActionPlayer::Perform(action, turtle, drawn, nullptr);
+    const TSheet drawn = TChallenge::Drawn(start, target, paper);
 
     const QRgb paperColor = palette[std::min<size_t>(overlay.FBackground, palette.size() - 1)];
     std::array<int, 256> tints;

@@ -5,7 +5,6 @@
 #include "workspace/challenges/ChallengeFile.h"
 #include "workspace/desk/Workspace.h"
 #include "workspace/notebook/SheetImage.h"
-#include "workspace/program/ActionPlayer.h"
 #include "workspace/sheet/SheetPalette.h"
 #include "workspace/ui/ChallengeView.h"
 #include "workspace/ui/ChallengesDlg.h"
@@ -57,13 +56,8 @@ TChallengePart::TChallengePart(QMainWindow& window, TMainComponents& components,
 
 QImage TChallengePart::Picture(const TChallenge& challenge) const
 {
-    TSheet sheet = FWorkspace.Sheet();
-    const uint8_t background = TSheetPalette::EntryOfIndex(
-        TSheetPalette::ValidColor(challenge.Start.BackgroundIndex) ? challenge.Start.BackgroundIndex : 0);
-    sheet.Fill(background);
-    TurtleState turtle = challenge.Start;
-    for (const TAction& action : challenge.Target)
-        TActionPlayer::Perform(action, turtle, sheet);
+    const TSheet sheet = TChallenge::Drawn(challenge.Start, challenge.Target, FWorkspace.Sheet());
+    const uint8_t background = TSheetPalette::EntryOfIndex(challenge.Start.BackgroundIndex);
     // Only the drawing and a margin, square, so that a small picture's lines stay visible.
     QRect drawn;
     for (int y = 0; y < TSheet::kSize; ++y)
@@ -134,7 +128,7 @@ void TChallengePart::Open(const TChallenge& challenge)
         challenge.Start, challenge.Target, FWorkspace.Sheet(), FComponents.Floor.Palette());
     FPage = FWorkspace.Notebook().CurrentPage();
     FPageCount = FWorkspace.Notebook().PageCount();
-    FChecked.reset();
+    FCheckedVersion.reset();
     FPassed = false;
     if (!FChallengeView) {
         FChallengeView = new TChallengeView(FComponents.Controls.ProgramPanel);
@@ -154,7 +148,7 @@ void TChallengePart::End()
     if (!FRun)
         return;
     FRun.reset();
-    FChecked.reset();
+    FCheckedVersion.reset();
     FWorkspace.Flow().LeaveChallenge();
     FComponents.Controls.ProgramPanel->ShowAboveLines(nullptr);
     FComponents.Controls.ProgramPanel->MarkLines({});
@@ -191,9 +185,10 @@ void TChallengePart::Update()
     // Once the turtle stands: a verdict on half a line would say what the child did not do.
     if (!FWorkspace.Life().TakesPresses())
         return;
-    std::vector<TAction> lines = LinesInForce();
-    if (FChecked && *FChecked == lines)
+    // Every frame comes here; only a change of the page's program is checked again.
+    if (FCheckedVersion == notebook.Version())
         return;
+    const std::vector<TAction> lines = LinesInForce();
     const TChallengeVerdict verdict = FRun->Check(lines);
     FChallengeView->ShowVerdict(verdict);
     FComponents.Controls.ProgramPanel->MarkLines(
@@ -204,7 +199,7 @@ void TChallengePart::Update()
         FOverlay.ClearStray();
         ShowFloor();
     }
-    FChecked = std::move(lines);
+    FCheckedVersion = notebook.Version();
     // The praise once, as the drawing becomes the target; a turn after it is no second pass.
     const bool passedNow = verdict.Passed && !FPassed;
     FPassed = verdict.Passed;
@@ -240,15 +235,10 @@ void TChallengePart::ShowStray(std::span<const TAction> lines, int line)
 {
     if (line >= static_cast<int>(lines.size()))
         return;
-    const TChallenge& challenge = FRun->Challenge();
-    TSheet before = FWorkspace.Sheet();
-    before.Fill(TSheetPalette::EntryOfIndex(challenge.Start.BackgroundIndex));
-    TurtleState turtle = challenge.Start;
-    for (const TAction& action : lines.first(static_cast<size_t>(line)))
-        TActionPlayer::Perform(action, turtle, before);
-    TSheet after = before;
-    TActionPlayer::Perform(lines[static_cast<size_t>(line)], turtle, after);
-    FOverlay.SetStray(before, after);
+    const TurtleState& start = FRun->Challenge().Start;
+    const TSheet& paper = FWorkspace.Sheet();
+    FOverlay.SetStray(TChallenge::Drawn(start, lines.first(static_cast<size_t>(line)), paper),
+        TChallenge::Drawn(start, lines.first(static_cast<size_t>(line) + 1), paper));
     ShowFloor();
     const int marked[] = {line};
     FComponents.Controls.ProgramPanel->MarkLines(marked);

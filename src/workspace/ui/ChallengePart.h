@@ -72,7 +72,7 @@ private:
     TTargetOverlay FOverlay;
     int FPage = -1;  // the challenge's page, while the notebook keeps its pages as they were
     int FPageCount = 0;
-    std::optional<std::vector<TAction>> FChecked;  // the lines the last check saw
+    std::optional<uint64_t> FCheckedVersion;  // the notebook's version the last check saw
     bool FPassed = false;  // the last check passed
     int FStrayLine = -1;  // "Znajdź różnicę" found this line: shown once its replay is over
     TChallengeView* FChallengeView = nullptr;  // made on the first challenge; the panel owns it
