@@ -35,6 +35,23 @@ public:
     void ShowRecord() override { ++Shown; }
 };
 
+// The next run's notebook and flow, which restore the recovery copy in `folder` as the child's
+// "Tak" asks.
+struct TRecovered {
+    TRecovered(const TWindowLife& life, ScriptedHost& host, const QString& folder)
+        : Flow(Notebook, life, host, TNotebookStore(folder))
+    {
+        Notebook.StartNotebook();
+        Flow.Begin();
+        host.Answers = {win::idYes};
+        Flow.OfferRecovery();
+    }
+
+    TSheet Sheet;
+    TNotebook Notebook{Sheet};
+    TNotebookFlow Flow;
+};
+
 class NotebookFlowTest : public ::testing::Test {
 protected:
     QTemporaryDir temp;
@@ -287,13 +304,9 @@ TEST_F(NotebookFlowTest, RecoveredDrawingsShowAsModified)
     Press();
     Press();
     flow.KeepDrawings();
-    TSheet otherSheet;
-    TNotebook other{otherSheet};
-    other.StartNotebook();
-    TNotebookFlow next{other, life, host, TNotebookStore(temp.path())};
-    next.Begin();
-    host.Answers = {win::idYes};
-    next.OfferRecovery();
+    TRecovered recovered(life, host, temp.path());
+    const TNotebook& other = recovered.Notebook;
+    TNotebookFlow& next = recovered.Flow;
     EXPECT_EQ(other.Shown().Count(), 2);
     EXPECT_TRUE(next.TakeChanges());
     EXPECT_TRUE(next.Modified());
@@ -363,13 +376,8 @@ TEST_F(NotebookFlowTest, ChallengeProgressTravelsWithTheNotebook)
     // Taken up again and the program ends unasked: the recovery copy holds the second try.
     flow.TakeUpChallenge(square);
     flow.KeepDrawings();
-    TSheet otherSheet;
-    TNotebook other{otherSheet};
-    other.StartNotebook();
-    TNotebookFlow next{other, life, host, TNotebookStore(temp.path())};
-    next.Begin();
-    host.Answers = {win::idYes};
-    next.OfferRecovery();
+    TRecovered recovered(life, host, temp.path());
+    TNotebookFlow& next = recovered.Flow;
     EXPECT_EQ(next.Progress().Of(square).Tries, 2);
     EXPECT_EQ(next.Progress().Of(square).Stars, 2);
     EXPECT_TRUE(next.Modified());
